@@ -1,0 +1,80 @@
+#pragma once
+// The frame loop and the application's life. One `App` per process; it owns
+// the window (or none, for tests and the playtest driver), the renderer, the
+// audio device and the order of work in a frame:
+//   input -> Update -> routines -> tweens -> LateUpdate -> end-of-frame
+//   routines -> late destruction -> main-thread queue -> scene switch -> draw.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/math.h"
+#include "engine/signal.h"
+
+namespace engine {
+
+class Renderer;
+
+struct AppConfig {
+    std::string title = "Casebook";
+    int width = 540, height = 960;
+    bool headless = false;  ///< no window, no sound; draws only for screenshots
+    bool debug = false;     ///< behave as a debug build
+    int fps = 60;
+};
+
+class App {
+public:
+    /// Opens the window (unless headless). False with a log line on failure.
+    bool Init(const AppConfig& config);
+    void Shutdown();
+    /// Runs until quit. Returns the exit code.
+    int Run();
+    /// One frame of `dt` seconds (virtual time; the playtest driver and tests).
+    void Step(float dt);
+    /// Raises pause then quit, and ends Run after this frame.
+    void Quit();
+    bool IsQuitting() const { return _quitting; }
+    /// Raises OnApplicationPause on every live node (and the signal).
+    void SetPaused(bool paused);
+    bool IsPaused() const { return _paused; }
+    /// Draws the current frame offscreen and writes a PNG.
+    bool Screenshot(const std::string& path);
+    void Resize(int width, int height);
+    Vec2 ScreenSize() const;
+    const AppConfig& Config() const { return _config; }
+    Renderer* GetRenderer() const { return _renderer.get(); }
+
+    Signal<bool> PauseCallback;
+    Signal<> QuitCallback;
+
+    App();
+    ~App();
+
+private:
+    void Frame(float dt);
+    void Draw(bool present);
+    AppConfig _config;
+    std::unique_ptr<Renderer> _renderer;
+    void* _window = nullptr;
+    bool _quitting = false, _paused = false, _minimised = false;
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+namespace app {
+App& Get();
+bool Exists();
+bool IsDebug();
+void SetDebug(bool debug);
+/// Runs `fn` on the main thread at the end of this frame (thread-safe).
+void Post(std::function<void()> fn);
+/// Runs `fn` at the end of the next frame unless `owner` dies first: how
+/// outside services answer "on a later frame".
+void Later(const class Object& owner, std::function<void()> fn, int frames = 1);
+/// Returns every global (tweens, routines, scenes, input, prefs, clock, random,
+/// files, logs, audio) to its initial state. Tests call it between cases.
+void ResetGlobals();
+}  // namespace app
+
+}  // namespace engine

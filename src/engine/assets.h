@@ -1,0 +1,55 @@
+#pragma once
+// Pictures by name. Content names pictures in content/art (SVG or PNG) and
+// emoji glyphs; the engine rasterises SVG at the size it is drawn, caching a
+// few sizes. A missing sprite draws as nothing and logs once.
+#include <string>
+#include <string_view>
+
+#include "engine/draw.h"
+#include "engine/math.h"
+
+namespace engine {
+
+/// A picture reference: a named content image, or one emoji glyph sequence.
+class Sprite {
+public:
+    Sprite() = default;
+    /// A content image ("card_frame") or, when the name starts with "emoji:",
+    /// the glyph that follows ("emoji:👮‍♀️").
+    static Sprite Named(std::string_view name);
+    static Sprite Emoji(std::string_view utf8);
+    bool IsEmpty() const { return _name.empty(); }
+    const std::string& GetName() const { return _name; }
+    bool IsEmoji() const { return _emoji; }
+    /// The texture for drawing at `pixelSize` (larger side in screen pixels).
+    TextureId GetTexture(float pixelSize) const;
+    /// Natural size in pixels (SVG: its view box; emoji: square).
+    Vec2 NaturalSize() const;
+    /// Nine-slice borders in natural pixels (l, b, r, t as x, y, w, h), from content.
+    Rect GetBorder() const;
+    bool operator==(const Sprite& o) const { return _name == o._name && _emoji == o._emoji; }
+
+private:
+    std::string _name;
+    bool _emoji = false;
+};
+
+namespace assets {
+/// Where the content folder is; set once at start.
+void SetContentRoot(std::string root);
+const std::string& ContentRoot();
+/// Finds a content file by kind (its folder: "art", "levels", "sounds", "texts",
+/// "remote", ...) and name, through the index built at start. Empty when unknown.
+std::string Find(std::string_view kind, std::string_view name);
+/// Reads a content file found by kind and name. False when missing.
+bool ReadText(std::string_view kind, std::string_view name, std::string& out);
+/// Every name of a kind, sorted.
+std::vector<std::string> Names(std::string_view kind);
+/// Builds the index; false (with a log line) when the folder is missing.
+bool BuildIndex();
+/// Frees every texture (scene changes keep them; tests call this).
+void ReleaseTextures();
+int TextureCount();
+}  // namespace assets
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+// The draw list. Each frame the tree walk asks every visible node to append
+// commands in screen space; when the list equals the previous frame's, the
+// frame presents nothing and the loop sleeps.
+#include <cstdint>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+/// A loaded picture (PNG, SVG rasterised at a size, a rendered glyph or text).
+/// 0 is "no texture": commands with it draw flat colour.
+using TextureId = uint32_t;
+
+struct Vertex {
+    Vec2 pos;  ///< screen pixels, origin lower left
+    Color color;
+    Vec2 uv;
+};
+
+struct DrawCommand {
+    TextureId texture = 0;
+    uint32_t firstIndex = 0, indexCount = 0;
+    /// Scissor in screen pixels; w < 0 means none.
+    Rect clip{0, 0, -1, -1};
+    bool operator==(const DrawCommand&) const = default;
+};
+
+class DrawList {
+public:
+    void Clear();
+    /// The transform from the current node's local space to the screen,
+    /// and the group opacity in effect. Set by the tree walk.
+    void SetTransform(const Matrix& screenFromLocal) { _m = screenFromLocal; }
+    const Matrix& GetTransform() const { return _m; }
+    void SetOpacity(float o) { _opacity = o; }
+    float GetOpacity() const { return _opacity; }
+    void PushClip(Rect localRect);
+    void PopClip();
+
+    /// Quads and shapes in the current local space.
+    void FillRect(Rect r, Color c);
+    void FillRoundRect(Rect r, float radius, Color c, int segments = 6);
+    /// Gradient from `top` to `bottom` colour.
+    void FillRoundRectGradient(Rect r, float radius, Color top, Color bottom, int segments = 6);
+    void StrokeRoundRect(Rect r, float radius, float width, Color c, int segments = 6);
+    void FillCircle(Vec2 center, float radius, Color c, int segments = 32);
+    void StrokeCircle(Vec2 center, float radius, float width, Color c, int segments = 32);
+    /// A pie or ring fill (fill amount 0..1 clockwise from the top).
+    void FillArc(Vec2 center, float radius, float innerRadius, float fromDeg, float toDeg, Color c, int segments = 48);
+    void Line(Vec2 a, Vec2 b, float width, Color c);
+    void Polygon(const std::vector<Vec2>& convexPoints, Color c);
+    /// Textured quad: `uv` selects part of the texture (0..1, v down).
+    void Image(TextureId tex, Rect r, Color tint, Rect uv = {0, 0, 1, 1});
+    /// Nine-sliced image: `border` in texture pixels (l, b, r, t as x, y, w, h),
+    /// `scale` maps texture pixels to local units.
+    void SlicedImage(TextureId tex, Vec2 texSize, Rect r, Rect border, float scale, Color tint);
+    /// Raw triangles in local space.
+    void Triangles(TextureId tex, const std::vector<Vertex>& verts, const std::vector<uint32_t>& indices);
+
+    const std::vector<Vertex>& Vertices() const { return _vertices; }
+    const std::vector<uint32_t>& Indices() const { return _indices; }
+    const std::vector<DrawCommand>& Commands() const { return _commands; }
+    bool operator==(const DrawList& o) const;
+    /// Pixels per local unit at the current transform (for crisp text and SVG).
+    float PixelScale() const;
+
+private:
+    void AddCommand(TextureId tex, uint32_t first, uint32_t count);
+    Vertex Map(Vec2 local, Color c, Vec2 uv) const;
+    std::vector<Vertex> _vertices;
+    std::vector<uint32_t> _indices;
+    std::vector<DrawCommand> _commands;
+    std::vector<Rect> _clipStack;
+    Matrix _m;
+    float _opacity = 1;
+};
+
+/// Turns a draw list into pixels. The SDL renderer draws to the window or, for
+/// screenshots, to an offscreen surface.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void Render(const DrawList& list, Color clear) = 0;
+    virtual void Present() = 0;
+    /// Writes the last rendered frame to a PNG.
+    virtual bool SaveScreenshot(const char* path) = 0;
+    virtual Vec2 OutputSize() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+// JSON that keeps member order and never throws at a reader. A Json is a
+// view into a shared document: copies share, `Clone()` copies deeply. Reading
+// a missing member or the wrong type gives the default you pass.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Json {
+public:
+    Json();  ///< null
+    Json(std::nullptr_t) : Json() {}
+    Json(bool v);
+    Json(int v);
+    Json(long v);
+    Json(long long v);
+    Json(unsigned v);
+    Json(unsigned long v);
+    Json(unsigned long long v);
+    Json(double v);
+    Json(float v) : Json(static_cast<double>(v)) {}
+    Json(const char* v);
+    Json(std::string_view v);
+    Json(const std::string& v);
+    static Json Object();
+    static Json Array();
+    /// Parses; on failure gives null and, if asked, the reason.
+    static Json Parse(std::string_view text, std::string* error = nullptr);
+    Json Clone() const;
+
+    bool IsNull() const;
+    bool IsObject() const;
+    bool IsArray() const;
+    bool IsString() const;
+    bool IsNumber() const;
+    bool IsInteger() const;
+    bool IsBool() const;
+
+    /// Member or element; null (detached) when missing. Never creates.
+    Json operator[](std::string_view key) const;
+    Json operator[](const char* key) const { return (*this)[std::string_view(key)]; }
+    Json operator[](size_t index) const;
+    Json operator[](int index) const { return (*this)[static_cast<size_t>(index < 0 ? SIZE_MAX : index)]; }
+    bool Has(std::string_view key) const;
+    size_t Size() const;  ///< members or elements; 0 otherwise
+    std::vector<std::string> Keys() const;
+    /// Visits members (objects) in order.
+    void ForEach(const std::function<void(const std::string& key, const Json& value)>& fn) const;
+
+    /// Readers: the wrong type or a missing value gives `fallback`. Integers
+    /// outside the target range saturate; fractions truncate toward zero.
+    bool AsBool(bool fallback = false) const;
+    int AsInt(int fallback = 0) const;
+    int64_t AsInt64(int64_t fallback = 0) const;
+    double AsDouble(double fallback = 0) const;
+    float AsFloat(float fallback = 0) const;
+    std::string AsString(std::string_view fallback = {}) const;
+    /// Strict readers: false when absent or of another type.
+    bool Get(std::string_view key, int& out) const;
+    bool Get(std::string_view key, int64_t& out) const;
+    bool Get(std::string_view key, float& out) const;
+    bool Get(std::string_view key, double& out) const;
+    bool Get(std::string_view key, bool& out) const;
+    bool Get(std::string_view key, std::string& out) const;
+
+    /// Writers: turn this value into an object or array as needed.
+    Json& Set(std::string_view key, const Json& value);
+    Json& Push(const Json& value);
+    bool Erase(std::string_view key);
+    /// The member, created as null when missing (this becomes an object).
+    Json At(std::string_view key);
+
+    /// Compact by default; `indent` >= 0 pretty-prints. Invalid UTF-8 is replaced.
+    std::string Dump(int indent = -1) const;
+    bool operator==(const Json& o) const;
+
+    struct Impl;
+
+private:
+    std::shared_ptr<void> _doc;  // keeps the document alive
+    void* _node = nullptr;       // points into it
+    Json(std::shared_ptr<void> doc, void* node) : _doc(std::move(doc)), _node(node) {}
+    friend struct Impl;
+};
+
+}  // namespace engine

@@ -1,0 +1,217 @@
+#pragma once
+// The scene tree. One kind of thing: a Node, with a name, tags, a rectangle,
+// active/enabled switches, group opacity and touch flags. Parents own their
+// children. Views and behaviours derive from Node; a behaviour is a child
+// that acts on its parent.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/layout.h"
+#include "engine/math.h"
+#include "engine/object.h"
+
+namespace engine {
+
+class DrawList;
+struct PointerEvent;
+class Scene;
+
+class Node : public Object {
+public:
+    explicit Node(std::string name = {}, const Layout& layout = {});
+    ~Node() override;
+
+    // ---- identity -------------------------------------------------------
+    const std::string& GetName() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    void AddTag(std::string_view tag);
+    bool HasTag(std::string_view tag) const;
+    void RemoveTag(std::string_view tag);
+
+    // ---- tree -----------------------------------------------------------
+    /// Creates a child of type T, appended last, and returns it. The child is
+    /// alive at once; its enable hooks run now if this node is live in the tree.
+    template <class T, class... A>
+    T& Add(A&&... args) {
+        auto child = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *child;
+        AdoptChild(std::move(child), -1);
+        return ref;
+    }
+    /// Takes ownership of an existing node (made elsewhere) as the last child.
+    Node& Adopt(std::unique_ptr<Node> child, int index = -1) { return AdoptChild(std::move(child), index); }
+    Node* GetParent() const { return _parent; }
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    Node& GetChild(int i) const { return *_children[i]; }
+    const std::vector<std::unique_ptr<Node>>& Children() const { return _children; }
+    /// Moves this node under `parent`. With `keepWorld`, its world position,
+    /// rotation and scale stay where they are on screen.
+    void SetParent(Node& parent, bool keepWorld = true, int index = -1);
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(-1); }
+    /// Depth-first search by name (this node excluded); null when missing.
+    Node* Find(std::string_view name) const;
+    /// Searches this node, then its ancestors, for a T.
+    template <class T>
+    T* FindInParents() {
+        for (Node* n = this; n; n = n->_parent)
+            if (auto* t = dynamic_cast<T*>(n)) return t;
+        return nullptr;
+    }
+    /// Every descendant of type T, depth first (this node included).
+    template <class T>
+    void CollectAll(std::vector<T*>& out, bool includeInactive = true) {
+        if (!includeInactive && !IsActiveInTree()) return;
+        if (auto* t = dynamic_cast<T*>(this)) out.push_back(t);
+        for (auto& c : _children) c->CollectAll(out, includeInactive);
+    }
+    bool IsDescendantOf(const Node& ancestor) const;
+    Scene* GetScene() const;
+
+    // ---- life -----------------------------------------------------------
+    /// Late destruction: the node is deactivated now and deleted at the end of
+    /// the frame. Weak handles and bound subscriptions see it as gone at once.
+    void Destroy();
+    bool IsDestroying() const { return _destroying; }
+    /// Deletes the node immediately. Never call it from inside one of its own hooks.
+    void DestroyImmediate();
+
+    void SetActive(bool active);
+    bool IsActiveSelf() const { return _activeSelf; }
+    /// Active itself and every ancestor active, and attached to a live root.
+    bool IsActiveInTree() const { return _activeInTree; }
+    void SetEnabled(bool enabled);
+    bool IsEnabled() const { return _enabled; }
+    /// Hooks run only while active in the tree and enabled.
+    bool IsLive() const { return _activeInTree && _enabled; }
+
+    // ---- rectangle -------------------------------------------------------
+    void SetLayout(const Layout& layout);
+    Layout GetLayout() const { return {_anchorMin, _anchorMax, _pivot, _position, _size}; }
+    Vec2 GetAnchorMin() const { return _anchorMin; }
+    Vec2 GetAnchorMax() const { return _anchorMax; }
+    void SetAnchors(Vec2 min, Vec2 max) { _anchorMin = min; _anchorMax = max; Dirty(); }
+    Vec2 GetPivot() const { return _pivot; }
+    void SetPivot(Vec2 p) { _pivot = p; Dirty(); }
+    /// Anchored position: the pivot's offset from its anchor point.
+    Vec2 GetPosition() const { return _position; }
+    void SetPosition(Vec2 p) { _position = p; Dirty(); }
+    /// Size delta: added to the anchored span. With equal anchors it is the size.
+    Vec2 GetSizeDelta() const { return _size; }
+    void SetSizeDelta(Vec2 s) { _size = s; Dirty(); }
+    /// The node's actual width and height in its own units.
+    Vec2 GetSize() const;
+    /// The node's rectangle in its own space (origin at the pivot).
+    Rect GetLocalRect() const;
+    Vec2 GetScale() const { return _scale; }
+    void SetScale(Vec2 s) { _scale = s; Dirty(); }
+    void SetScale(float s) { SetScale({s, s}); }
+    /// Degrees, counter-clockwise.
+    float GetRotation() const { return _rotation; }
+    void SetRotation(float degrees) { _rotation = degrees; Dirty(); }
+    /// Turn about the vertical axis in degrees: 90 shows the card edge-on, 180 its back.
+    float GetTurn() const { return _turn; }
+    void SetTurn(float degrees) { _turn = degrees; Dirty(); }
+    /// Where the pivot sits in the parent's space.
+    Vec2 GetLocalPosition() const;
+    void SetLocalPosition(Vec2 p);
+    Matrix GetLocalMatrix() const;
+    Matrix GetWorldMatrix() const;
+    Vec2 GetWorldPosition() const { return GetWorldMatrix().Apply({0, 0}); }
+    void SetWorldPosition(Vec2 p);
+    /// The node's rectangle corners mapped to world space (bounding box).
+    Rect GetWorldRect() const;
+    Vec2 WorldToLocal(Vec2 world) const { return GetWorldMatrix().Inverse().Apply(world); }
+    Vec2 LocalToWorld(Vec2 local) const { return GetWorldMatrix().Apply(local); }
+
+    // ---- groups and touch -----------------------------------------------
+    /// Group opacity, multiplied down the tree. 0 still catches touches.
+    float GetOpacity() const { return _opacity; }
+    void SetOpacity(float o) { _opacity = o; }
+    float GetEffectiveOpacity() const;
+    /// When false, nothing in this subtree is hit by touches.
+    bool GetBlocksTouches() const { return _blocksTouches; }
+    void SetBlocksTouches(bool v) { _blocksTouches = v; }
+    /// When false, buttons in this subtree do not react.
+    bool GetInteractable() const { return _interactable; }
+    void SetInteractable(bool v) { _interactable = v; }
+    /// Opacity, touch and interactable flags of ancestors stop applying here.
+    void SetIgnoreParentGroups(bool v) { _ignoreParentGroups = v; }
+    bool GetIgnoreParentGroups() const { return _ignoreParentGroups; }
+    bool IsInteractableInTree() const;
+    /// Whether this node itself is hit by touches (its rectangle).
+    bool IsTouchable() const { return _touchable; }
+    void SetTouchable(bool v) { _touchable = v; }
+    /// Children are clipped to this node's rectangle (drawing and touches).
+    void SetClipChildren(bool v) { _clip = v; }
+    bool GetClipChildren() const { return _clip; }
+    /// Draws this subtree after everything of lower order (default 0 = tree order).
+    void SetDrawOrder(int order, bool overrideOrder = true) { _drawOrder = order; _overrideOrder = overrideOrder; }
+    int GetDrawOrder() const { return _drawOrder; }
+    bool HasDrawOrder() const { return _overrideOrder; }
+    /// Hit test in the node's own space; the default is its rectangle.
+    virtual bool HitTest(Vec2 local) const;
+
+    // ---- hooks (override as needed; bases do nothing) --------------------
+    /// Once, the first time the node becomes live, before OnEnable.
+    virtual void OnCreated() {}
+    virtual void OnEnable() {}
+    /// Once, before the first frame step after the node first became live.
+    virtual void OnFirstEnable() {}
+    virtual void Update(float /*dt*/) {}
+    /// After every node's Update and every tween and routine of the frame.
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroyed() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    /// Appends this node's own drawing (children are drawn by the tree walk).
+    virtual void Draw(DrawList& /*list*/) const {}
+    /// Pointer events reach the topmost touchable node and bubble to ancestors
+    /// until one sets `event.handled`.
+    virtual void OnPointer(PointerEvent& /*event*/) {}
+    /// The rectangle changed size; layouts rebuild here.
+    virtual void OnRectChanged() {}
+
+    // ---- engine internals --------------------------------------------------
+    /// Used by the frame loop; game code does not call these.
+    void RunFirstEnableIfPending();
+    bool NeedsFirstEnable() const { return _needsFirstEnable; }
+    void MarkAsRoot(Scene* scene);
+    void RefreshActiveState();
+    uint64_t GetRectVersion() const { return _rectVersion; }
+    void RemoveChildNow(Node& child);
+
+protected:
+    void Dirty();
+
+private:
+    Node& AdoptChild(std::unique_ptr<Node> child, int index);
+    void PropagateActive(bool parentActive);
+
+    std::string _name;
+    std::vector<std::string> _tags;
+    Node* _parent = nullptr;
+    Scene* _rootScene = nullptr;  // set on roots only
+    std::vector<std::unique_ptr<Node>> _children;
+
+    Vec2 _anchorMin{0.5f, 0.5f}, _anchorMax{0.5f, 0.5f}, _pivot{0.5f, 0.5f};
+    Vec2 _position{}, _size{100, 100}, _scale{1, 1};
+    float _rotation = 0, _turn = 0;
+    Vec2 _lastSize{-1, -1};
+    uint64_t _rectVersion = 0;
+
+    float _opacity = 1;
+    bool _blocksTouches = true, _interactable = true, _ignoreParentGroups = false;
+    bool _touchable = false, _clip = false, _overrideOrder = false;
+    int _drawOrder = 0;
+
+    bool _activeSelf = true, _activeInTree = false, _enabled = true;
+    bool _wasLive = false, _created = false, _needsFirstEnable = true, _destroying = false;
+};
+
+}  // namespace engine

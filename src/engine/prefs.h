@@ -1,0 +1,28 @@
+#pragma once
+// Preferences: one flat JSON object in preferences.json. Written when flushed,
+// on pause and quit, and within a second of any change; unchanged data is not
+// rewritten. An unreadable file is set aside under another name, logged and
+// never overwritten.
+#include <string>
+#include <string_view>
+
+namespace engine::prefs {
+
+void Load();  ///< from the data folder (called at start)
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+/// Writes now if anything changed. False when the write failed (old file kept).
+bool Flush();
+/// Called by the frame loop: flushes a second after the first unsaved change.
+void Tick(double unscaledNow);
+/// Stops all further writing (after a progress wipe).
+void Freeze(bool frozen = true);
+
+}  // namespace engine::prefs

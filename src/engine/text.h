@@ -1,0 +1,74 @@
+#pragma once
+// Text layout and rendering: UTF-8, wrapping, alignment, automatic size,
+// outline, strike-through, and the tags <u>, <b>, <s>, <color=...> (hex or name)
+// and <sprite name=...>. Invalid UTF-8 and broken tags draw harmlessly.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/draw.h"
+#include "engine/math.h"
+
+namespace engine {
+
+enum class FontFace { Regular, Medium, Bold };
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+    FontFace face = FontFace::Bold;
+    float size = 40;  ///< pixels of the local space
+    Color color{0.165f, 0.129f, 0.22f, 1};
+    HAlign align = HAlign::Center;
+    VAlign valign = VAlign::Middle;
+    bool wrap = true;
+    /// Shrink to fit the box, never below `minSize`.
+    bool autoSize = false;
+    float minSize = 24;
+    float lineSpacing = 1.0f;
+    float outlineWidth = 0;  ///< pixels of the local space
+    Color outlineColor{0, 0, 0, 1};
+    bool strike = false;
+    bool underline = false;
+    /// Treat the text literally: no tags.
+    bool literal = false;
+    bool operator==(const TextStyle&) const = default;
+};
+
+/// The result of laying out a text in a box.
+struct TextLayout {
+    struct Run {
+        std::string text;  ///< UTF-8 of one style run on one line
+        Vec2 pos;          ///< top-left of the run in box space (origin top-left, Y down)
+        float width = 0;
+        Color color;
+        bool bold = false, underline = false, strike = false;
+        std::string sprite;  ///< a <sprite> run: its name
+        bool emoji = false;
+    };
+    std::vector<Run> runs;
+    float fontSize = 0;  ///< the size actually used (after auto-size)
+    Vec2 size;           ///< extent of the laid-out text
+    bool clipped = false;  ///< does not fit the box even at its smallest size
+    int lines = 0;
+};
+
+namespace text {
+/// Loads the faces; false with one clear log line when a font is missing.
+bool Init(const std::string& contentRoot);
+bool IsReady();
+/// Removes tags (and resolves sprite tags to nothing) for plain reading.
+std::string StripTags(std::string_view rich);
+/// Escapes '<' so that a text shows literally inside rich text.
+std::string Escape(std::string_view plain);
+/// Lays out `text` in a box of `box` local units at `pixelScale` screen pixels a unit.
+TextLayout Layout(std::string_view text, const TextStyle& style, Vec2 box);
+/// Width of a single line at a size (local units).
+float MeasureWidth(std::string_view text, const TextStyle& style);
+/// Appends the laid-out text to the list; `box` is the node's local rectangle.
+void Draw(DrawList& list, const TextLayout& layout, const TextStyle& style, Rect box);
+/// Drops cached glyph textures.
+void ClearCache();
+}  // namespace text
+
+}  // namespace engine
