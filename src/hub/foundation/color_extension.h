@@ -4,7 +4,7 @@
 
 #include "engine/math.h"
 
-namespace hub::ColorExtension {
+namespace game::ColorExtension {
 
 /// The colour with its alpha replaced.
 constexpr engine::Color NewAlpha(engine::Color c, float a) { return {c.r, c.g, c.b, a}; }
@@ -16,9 +16,9 @@ engine::Color NewDarken(engine::Color c, float factor);
 /// Transparent black (0, 0, 0, 0) when it is not one.
 engine::Color ParseHexColor(std::string_view text);
 
-}  // namespace hub::ColorExtension
+}  // namespace game::ColorExtension
 
-namespace hub::VectorExtension {
+namespace game::VectorExtension {
 
 constexpr engine::Vec2 NewX(engine::Vec2 v, float x) { return {x, v.y}; }
 constexpr engine::Vec2 NewY(engine::Vec2 v, float y) { return {v.x, y}; }
@@ -30,4 +30,4 @@ engine::Vec3 NewAbs(engine::Vec3 v);
 /// The summed distances between consecutive points; 0 for fewer than two.
 float TotalDistance(const engine::Vec2* points, int count);
 
-}  // namespace hub::VectorExtension
+}  // namespace game::VectorExtension

@@ -9,7 +9,7 @@
 #include <compare>
 #include <cstdint>
 
-namespace hub {
+namespace game {
 
 /// A signed span of milliseconds with the usual components.
 class TimeSpan {
@@ -102,4 +102,4 @@ private:
     int64_t _ms = MinMs;
 };
 
-}  // namespace hub
+}  // namespace game

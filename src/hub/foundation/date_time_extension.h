@@ -13,7 +13,7 @@
 
 #include "hub/foundation/date_time.h"
 
-namespace hub::DateTimeExtension {
+namespace game::DateTimeExtension {
 
 inline constexpr std::string_view DateFormat = "dd/MM/yyyy";
 inline constexpr std::string_view DateTimeFormat = "dd/MM/yyyy HH:mm:ss";
@@ -68,4 +68,4 @@ std::string ParseToDateStr(std::string_view text, std::string_view fallback, std
 std::string ParseToDateTimeStr(std::string_view text, std::string_view fallback,
                                std::string_view format = DateTimeFormat);
 
-}  // namespace hub::DateTimeExtension
+}  // namespace game::DateTimeExtension

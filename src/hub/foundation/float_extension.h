@@ -2,7 +2,7 @@
 // Fractions: the chance roll every random reward and event uses, and small maths.
 #include <optional>
 
-namespace hub::FloatExtension {
+namespace game::FloatExtension {
 
 /// True when `p` is at least a uniform draw from 0.01 to 0.99 (both included):
 /// below 0.01 never succeeds, 0.99 or more always does.
@@ -16,4 +16,4 @@ float GetCircleCircumference(float radius);
 bool IsNearlyEqual(float a, float b, float threshold);
 inline float GetValueOrDefault(std::optional<float> value, float fallback) { return value.value_or(fallback); }
 
-}  // namespace hub::FloatExtension
+}  // namespace game::FloatExtension

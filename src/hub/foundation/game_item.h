@@ -10,7 +10,7 @@
 #include "engine/json.h"
 #include "hub/foundation/random_range.h"
 
-namespace hub {
+namespace game {
 
 /// Item kinds. The numbers are fixed: saved files and remote data use them.
 enum class GameItemType : int32_t {
@@ -114,4 +114,4 @@ struct IntGameItemGens {
         : DataName(std::move(name)), IntValue(value), ItemGens(std::move(gens)) {}
 };
 
-}  // namespace hub
+}  // namespace game

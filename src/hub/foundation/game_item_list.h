@@ -7,7 +7,7 @@
 #include "hub/foundation/game_item.h"
 #include "sdk/tavo_analytics_records.h"
 
-namespace hub::GameItemExtension {
+namespace game::GameItemExtension {
 
 /// The first item of that type, or null.
 const GameItem* GetGameItem(const std::vector<GameItem>& list, GameItemType type);
@@ -35,4 +35,4 @@ void FromJSONArray(std::vector<GameItem>& list, const engine::Json& array);
 sdk::Product ToTavoProduct(const std::vector<GameItem>& list);
 sdk::Product ToTavoProduct(const GameItem& item);
 
-}  // namespace hub::GameItemExtension
+}  // namespace game::GameItemExtension

@@ -5,7 +5,7 @@
 
 #include "hub/foundation/date_time.h"
 
-namespace hub::IntExtension {
+namespace game::IntExtension {
 
 /// `OriginDateTime` plus that many seconds: the inverse of `ToEpoch`.
 DateTime EpochToDateTime(int64_t epoch);
@@ -29,4 +29,4 @@ int GetStarCount(int64_t seconds, int64_t threeStar, int64_t twoStar, int64_t on
 /// negative seconds, else "{s}s".
 std::string ToPrettyShortTimeString(TimeSpan span);
 
-}  // namespace hub::IntExtension
+}  // namespace game::IntExtension

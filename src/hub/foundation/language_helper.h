@@ -3,7 +3,7 @@
 // what the localisation layer stores in the preferences.
 #include <string_view>
 
-namespace hub {
+namespace game {
 
 enum class SystemLanguage : int {
     Afrikaans = 0,
@@ -60,4 +60,4 @@ std::string_view LanguageName(SystemLanguage language);
 SystemLanguage DeviceLanguage();
 }  // namespace LanguageHelper
 
-}  // namespace hub
+}  // namespace game

@@ -9,7 +9,7 @@
 
 #include "engine/random.h"
 
-namespace hub::ListExtension {
+namespace game::ListExtension {
 
 /// The element at `index` clamped into 0 .. count - 1; a default value when
 /// the list is empty (the same object every time; do not keep a reference
@@ -58,4 +58,4 @@ V& GetOrAdd(std::map<K, V, C, A>& map, const K& key) {
     return map.try_emplace(key).first->second;
 }
 
-}  // namespace hub::ListExtension
+}  // namespace game::ListExtension

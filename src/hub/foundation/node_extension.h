@@ -6,7 +6,7 @@
 #include "engine/node.h"
 #include "engine/tween.h"
 
-namespace hub::NodeExtension {
+namespace game::NodeExtension {
 
 /// Activates or deactivates every present node; null entries are skipped.
 void SetActives(const std::vector<engine::Node*>& nodes, bool value);
@@ -49,4 +49,4 @@ void DestroyAllChilds(engine::Node& node);
 /// The same, at once.
 void DestroyAllChildsImmediate(engine::Node& node);
 
-}  // namespace hub::NodeExtension
+}  // namespace game::NodeExtension

@@ -7,7 +7,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-namespace hub {
+namespace game {
 
 /// Base of every saved record. A record names its file (relative to the data
 /// folder) and turns itself into text and back. It must have a constructor
@@ -79,4 +79,4 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<BasePersonalData>> _cache;
 };
 
-}  // namespace hub
+}  // namespace game

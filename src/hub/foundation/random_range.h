@@ -2,7 +2,7 @@
 // Ranges that designers fill in content data and that draw a random value from
 // the engine's generator (so a seeded run repeats).
 
-namespace hub {
+namespace game {
 
 /// A float range; `Get` draws uniformly between min and max, both included.
 /// A maximum below the minimum gives the minimum.
@@ -39,4 +39,4 @@ private:
     int _minValue = 0, _maxValue = 0, _step = 1;
 };
 
-}  // namespace hub
+}  // namespace game

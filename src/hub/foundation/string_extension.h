@@ -7,7 +7,7 @@
 
 #include "engine/json.h"
 
-namespace hub::StringExtension {
+namespace game::StringExtension {
 
 /// Every "{...}" run (braces included, at least one character inside), in
 /// order of first appearance, each once.
@@ -54,4 +54,4 @@ std::string FormatArgs(std::string_view text, const A&... args) {
     return Format(text, std::vector<std::string>{ToArg(args)...});
 }
 
-}  // namespace hub::StringExtension
+}  // namespace game::StringExtension
