@@ -74,12 +74,12 @@ L10NString LevelTemplateTextRepo::GetRandomL10N(const std::vector<L10NString>& l
 }
 
 std::optional<L10NString> LevelTemplateTextRepo::GetL10NString(std::string_view search) const {
-    const std::string cleaned = hub::StringExtension::RemoveVarWords(search);
+    const std::string cleaned = game::StringExtension::RemoveVarWords(search);
     for (const auto* list : {&CriminalTemplates, &LastInnocentTemplates, &MidInnocentCorrectTemplates,
                              &MidInnocentWrongTemplates, &WitnessCriminalTemplates, &WitnessInnocentTemplates,
                              &QuestSuccessTemplates, &QuestFailTemplates, &ScoutCriminalNameTemplates})
         for (const auto& s : *list)
-            if (s.Key == cleaned || hub::StringExtension::RemoveVarWords(s.Value) == cleaned) return s;
+            if (s.Key == cleaned || game::StringExtension::RemoveVarWords(s.Value) == cleaned) return s;
     return std::nullopt;
 }
 

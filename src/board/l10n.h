@@ -32,9 +32,6 @@ void SetClueNeedFormat(bool value);
 }  // namespace board
 
 namespace board {
-/// Snake case as localisation keys use it: "S1-2" gives "s1_2", "Level12"
-/// "level12", "GameplayScene" "gameplay_scene", "Easy Level 3" "easy_level_3".
-std::string ToSnakeCase(std::string_view text);
 /// "Levels/" + snake case of the level name + "." + snake case of the card id.
 std::string ClueKey(std::string_view levelName, std::string_view cardId);
 }  // namespace board

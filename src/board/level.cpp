@@ -191,9 +191,12 @@ Slot* Level::GetSlot(Cell cell) const {
 
 bool Level::IsLastClosedSlot(const Slot& slot) const {
     if (!slot.IsClosed()) return false;
-    for (Slot* s : GetSlots())
-        if (s != &slot && s->IsClosed()) return false;
-    return true;
+    bool listed = false;
+    for (Slot* s : GetSlots()) {
+        if (s == &slot) listed = true;
+        else if (s->IsClosed()) return false;
+    }
+    return listed;
 }
 
 std::pair<engine::Tween, std::vector<Slot*>> Level::AnimateClearSlots(Slot* excluded) {
@@ -250,7 +253,7 @@ void Level::SetWitnessShown(int n) {
 
 bool Level::CanShowMoreWitness() const { return WitnessLimitCount > 0 && !GetClosedSlots().empty(); }
 
-void Level::AddWinReward(const hub::GameItem& item) {
+void Level::AddWinReward(const game::GameItem& item) {
     for (auto& r : WinReward)
         if (r.ItemType == item.ItemType) {
             r.AddIntValue(item.IntValue);
@@ -259,8 +262,8 @@ void Level::AddWinReward(const hub::GameItem& item) {
     WinReward.push_back(item);
 }
 
-std::vector<hub::GameItem> Level::GetClaimedCorrectRewards() const {
-    std::vector<hub::GameItem> out;
+std::vector<game::GameItem> Level::GetClaimedCorrectRewards() const {
+    std::vector<game::GameItem> out;
     for (Slot* s : GetSlots()) {
         if (!s->HasCorrectReward() || !s->IsCorrectRewardClaimed()) continue;
         const auto& item = *s->CorrectReward();

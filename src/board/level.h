@@ -70,6 +70,8 @@ public:
     virtual void InternalLoadLevelProgress(const engine::Json& record);
     virtual bool IsProgressSavable() const;
     virtual std::string GetLevelProgressString() const;
+    /// Whether every field of a record has the type it must have.
+    virtual bool IsProgressRecordReadable(const engine::Json& record) const;
 
     // ---- set-up --------------------------------------------------------------
     void SetSlotPrefab(SlotFactory factory) { _slotPrefab = std::move(factory); _slotDistance.reset(); }
@@ -168,9 +170,9 @@ public:
     bool CanShowMoreWitness() const;
 
     // ---- rewards -------------------------------------------------------------------------------
-    void SetWinReward(std::vector<hub::GameItem> items) { WinReward = std::move(items); }
-    void AddWinReward(const hub::GameItem& item);
-    std::vector<hub::GameItem> GetClaimedCorrectRewards() const;
+    void SetWinReward(std::vector<game::GameItem> items) { WinReward = std::move(items); }
+    void AddWinReward(const game::GameItem& item);
+    std::vector<game::GameItem> GetClaimedCorrectRewards() const;
 
     // ---- animations ------------------------------------------------------------------------------
     engine::Tween AnimateHighlightCriminals();
@@ -225,7 +227,7 @@ public:
     int WitnessLimitCount = -1;
     float TimerDuration = 0;
     float TimerTick = 0;
-    std::vector<hub::GameItem> WinReward;
+    std::vector<game::GameItem> WinReward;
     int InitOpenedSlotCount = 0;
 
     engine::Signal<int> LifeChangedCallback;
@@ -261,7 +263,6 @@ private:
     engine::Ref<GameplayLevelQuestManager> _gpLevelQuestManager;
     std::vector<engine::Ref<BaseLevelAddon>> _levelAddons;
     std::vector<engine::Ref<BaseSlotQuest>> _slotQuests;
-    std::vector<engine::Connection> _questConnections;
 };
 
 }  // namespace board

@@ -8,6 +8,7 @@
 #include "board/level.h"
 #include "engine/log.h"
 #include "hub/foundation/string_extension.h"
+#include "sdk/string_util.h"
 
 namespace board {
 
@@ -53,7 +54,7 @@ bool ApplySlotData(Slot& slot, const SlotDataMap& data, const std::string& level
     slot.SetIsCriminal(isCriminal);
     slot.SetIsLiar(isLiar);
     if (isQuest) slot.SetIsGivingQuest(true);
-    hub::GameItem reward;
+    game::GameItem reward;
     if (data.count(LevelSlotUtil::DataKeyReward)) reward.Deserialize(text(LevelSlotUtil::DataKeyReward));
     slot.SetOpenReward(reward);
     slot.SetScoutNumber(scoutNumber);
@@ -169,14 +170,14 @@ std::optional<std::vector<int>> Level::GetRowColIndexes(std::string_view part, i
                 start = i + 1;
             }
         if (pieces.size() < 2) return std::nullopt;
-        const int from = hub::StringExtension::ExtractNumber(pieces[0]);
-        const int to = hub::StringExtension::ExtractNumber(pieces[1]);
+        const int from = game::StringExtension::ExtractNumber(pieces[0]);
+        const int to = game::StringExtension::ExtractNumber(pieces[1]);
         if (from < 0 || to < 0) return std::nullopt;
         // Cut to the board: cells past it match nothing anyway.
         for (int i = from; i <= std::min(to, highestIndex); ++i) out.push_back(i);
         return out;
     }
-    out.push_back(hub::StringExtension::ExtractNumber(part));
+    out.push_back(game::StringExtension::ExtractNumber(part));
     return out;
 }
 
@@ -253,8 +254,8 @@ std::string Level::GetLevelRawtexts() const {
     std::string out;
     for (Slot* s : GetSlots()) {
         if (s->RawL10NString().Value.empty()) continue;
-        std::string id = ToSnakeCase(s->SlotId());
-        out += fmt::format("{}.{}\t{}\n", ToSnakeCase(GetName()), id, s->RawL10NString().Value);
+        std::string id = sdk::StringUtil::ToSnakeCase(s->SlotId());
+        out += fmt::format("{}.{}\t{}\n", sdk::StringUtil::ToSnakeCase(GetName()), id, s->RawL10NString().Value);
     }
     return out;
 }

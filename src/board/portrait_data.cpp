@@ -252,7 +252,7 @@ std::vector<const PortraitConfig*> PortraitRepo::GetRandomPortraitConfigs(int co
     female = Shuffled(std::move(female));
     size_t mi = 0, fi = 0;
     for (int i = 0; i < count; ++i) {
-        auto& list = hub::FloatExtension::Roll(0.5f) ? male : female;
+        auto& list = game::FloatExtension::Roll(0.5f) ? male : female;
         auto& index = &list == &male ? mi : fi;
         if (list.empty()) continue;
         out.push_back(list[index++ % list.size()]);

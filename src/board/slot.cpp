@@ -15,7 +15,7 @@ Slot::~Slot() = default;
 void Slot::OnDestroyed() { _winTween.Kill(); }
 
 bool Slot::HasCorrectReward() const {
-    return _correctReward && _correctReward->ItemType != hub::GameItemType::None;
+    return _correctReward && _correctReward->ItemType != game::GameItemType::None;
 }
 
 bool Slot::IsCompleted() const {
@@ -95,7 +95,7 @@ engine::Json Slot::GetCorrectRewardJSON() const {
 }
 
 void Slot::SetCorrectRewardJSON(const engine::Json& json) {
-    if (json.Has(KeyCorectRewardItem)) SetCorrectReward(hub::GameItem(json[KeyCorectRewardItem]));
+    if (json.Has(KeyCorectRewardItem)) SetCorrectReward(game::GameItem(json[KeyCorectRewardItem]));
     if (json.Has(KeyCorectRewardClaimed)) _isCorrectRewardClaimed = json[KeyCorectRewardClaimed].AsBool();
 }
 

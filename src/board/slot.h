@@ -59,8 +59,8 @@ public:
     std::vector<Slot*> AnswerSlots() const;
     const std::string& DataString() const { return _dataString; }
     const L10NString& RawL10NString() const { return _rawL10NString; }
-    const hub::GameItem& OpenReward() const { return _openReward; }
-    const std::optional<hub::GameItem>& CorrectReward() const { return _correctReward; }
+    const game::GameItem& OpenReward() const { return _openReward; }
+    const std::optional<game::GameItem>& CorrectReward() const { return _correctReward; }
     bool IsCorrectRewardClaimed() const { return _isCorrectRewardClaimed; }
     BaseSlotQuest* GetSlotQuest() const { return _slotQuest.Get(); }
     /// The first Slot on the node or its ancestors, looking at ten nodes at most.
@@ -80,7 +80,7 @@ public:
     void SetIsLiar(bool v) { _isLiar = v; }
     void SetRawL10NString(L10NString s) { _rawL10NString = std::move(s); }
     void SetDataString(std::string data) { _dataString = std::move(data); }
-    void SetOpenReward(hub::GameItem item) { _openReward = std::move(item); }
+    void SetOpenReward(game::GameItem item) { _openReward = std::move(item); }
     void SetIsCorrectRewardClaimed(bool v) { _isCorrectRewardClaimed = v; }
     void SetScoutNumber(int n) { ScoutNumber = n; }
     void SetIsScoutWinCard(bool v) { IsScoutWinCard = v; }
@@ -95,7 +95,7 @@ public:
     // ---- view operations (base behaviour as noted) ---------------------------
     /// Sets the grid label from `GetSlotLabel`.
     virtual void Initialize();
-    virtual void SetCorrectReward(const hub::GameItem& item) { _correctReward = item; }
+    virtual void SetCorrectReward(const game::GameItem& item) { _correctReward = item; }
     virtual void RefreshCorrectRewardView() {}
     virtual void SetIsGivingQuest(bool v) { _isGivingQuest = v; }
     virtual void RefreshSlotQuestTickView() {}
@@ -147,8 +147,8 @@ private:
     std::vector<engine::Ref<Slot>> _answerSlots;
     std::string _dataString;
     SlotState _slotState = SlotState::None;
-    hub::GameItem _openReward;
-    std::optional<hub::GameItem> _correctReward;
+    game::GameItem _openReward;
+    std::optional<game::GameItem> _correctReward;
     bool _isCorrectRewardClaimed = false;
     bool _isGivingQuest = false;
     engine::Tween _winTween;

@@ -136,8 +136,8 @@ std::optional<int> LevelSlotUtil::ParseInt(std::string_view value) {
 std::optional<Cell> LevelSlotUtil::ParseSlotId(std::string_view id) {
     const size_t hyphen = id.find('-');
     if (hyphen == std::string_view::npos) return std::nullopt;
-    const int row = hub::StringExtension::ExtractNumber(id.substr(0, hyphen));
-    const int column = hub::StringExtension::ExtractNumber(id.substr(hyphen + 1));
+    const int row = game::StringExtension::ExtractNumber(id.substr(0, hyphen));
+    const int column = game::StringExtension::ExtractNumber(id.substr(hyphen + 1));
     if (row < 0 || column < 0 || row > MaxGridIndex || column > MaxGridIndex) return std::nullopt;
     return Cell{row, column};
 }
