@@ -108,7 +108,7 @@ const ui::ButtonStyle RoundButton = [] {
 }();
 const ui::ButtonStyle Pill = [] {
     ui::ButtonStyle b;
-    b.face = Flat(NightDeep.WithAlpha(0.9f), 999);
+    b.face = Flat(NightDeep, 999);  // opaque: pills sit on busy backgrounds
     b.disabledFace = b.face;
     b.text = Number;
     b.pressScale = 0.96f;
