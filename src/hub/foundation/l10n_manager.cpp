@@ -121,7 +121,7 @@ std::string BaseL10NManager::Unescape(const std::string& text) {
                 out += text[i];  // a broken escape stays as written
                 continue;
             }
-            char hex[8];
+            char hex[20];
             snprintf(hex, sizeof hex, "%lx", cp);
             out += StringExtension::GetUnicodeString(hex);
             i += 1 + n;
