@@ -32,7 +32,8 @@ TEST_F(BoardSetup, ReadsRolesStateRewardsAndClueKeys) {
     EXPECT_TRUE(At("S0-1").IsCriminal());
     EXPECT_TRUE(Card("S0-1").HasLiarLook());
     EXPECT_EQ(At("S0-1").OpenReward(), game::GameItem(game::GameItemType::Coin, 5));
-    EXPECT_EQ(At("S0-1").RawL10NString(), L10NString("Levels/level12.s0_1", ""));
+    EXPECT_EQ(At("S0-1").RawL10NString().Key, "Levels/level12.s0_1");
+    EXPECT_EQ(At("S0-1").RawL10NString().Value, "");
     EXPECT_EQ(At("S10-3").RawL10NString().Key, "Levels/level12.s10_3");
     EXPECT_EQ(At("S10-3").GetGridLabelText(), "0");  // numbered cards show their number
     EXPECT_EQ(At("S10-3").Mechanism, MechanismType::ClockSystem);
