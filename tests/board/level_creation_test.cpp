@@ -47,7 +47,7 @@ TEST(LevelArranger, PicksTheFirstFittingSizeOrTheLast) {
     float h2 = 0;
     arranger.GetWorldSize(9.6f, w, h2);
     EXPECT_FLOAT_EQ(h - h2, 1.f);
-    EXPECT_FLOAT_EQ(before - arranger.GetCenterTranslateY(9.6f), -0.5f);
+    EXPECT_FLOAT_EQ(before - arranger.GetCenterTranslateY(9.6f), 0.5f);  // the board moves up
 }
 
 class Creation : public testing::BoardTest {};

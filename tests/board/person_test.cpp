@@ -46,7 +46,8 @@ TEST(Portraits, QueriesSkipExcludedConfigurationsAndRepeatInTurn) {
     ASSERT_EQ(five.size(), 5u);
     EXPECT_NE(five[0], five[1]);
     EXPECT_EQ(five[0], five[2]);
-    EXPECT_EQ(five[1], five[4]);
+    EXPECT_EQ(five[1], five[3]);
+    EXPECT_EQ(five[0], five[4]);
     EXPECT_NE(repo.GetPortraitConfig("hidden"), nullptr);
     EXPECT_EQ(repo.GetOccupationConfigs(false).size(), 2u);
     EXPECT_EQ(repo.GetOccupationConfigs(true).size(), 1u);

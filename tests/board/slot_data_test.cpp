@@ -12,7 +12,7 @@ using testing::ErrorLog;
 TEST(SlotData, ParsesLinesKeysAndValues) {
     ErrorLog log;
     const auto map = LevelSlotUtil::ParseSlotDataMap(
-        "\"id: S1-0\r\ntext: The baker: lies about S1-0\rtext\n\n~answer: S0-0\nreward: {\"type\": \"Coin\", "
+        "\"id: S1-0\r\ntext: The baker: lies about S1-0\rtext:\n\n~answer: S0-0\nreward: {\"type\": \"Coin\", "
         "\"int\": 5}\nreward: x\nAnswer: S0-0\nno colon here\nisOpened:\"");
     EXPECT_EQ(map.at("id"), "S1-0");
     EXPECT_EQ(map.at("text"), "The baker: lies about S1-0");  // later colons belong to the value
