@@ -3,6 +3,7 @@
 // commands in screen space; when the list equals the previous frame's, the
 // frame presents nothing and the loop sleeps.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math.h"
@@ -88,5 +89,15 @@ public:
     virtual bool SaveScreenshot(const char* path) = 0;
     virtual Vec2 OutputSize() const = 0;
 };
+
+/// The SDL renderer of a window (an `SDL_Window*`); null with a log line on failure.
+std::unique_ptr<Renderer> MakeWindowRenderer(void* sdlWindow);
+/// A renderer that draws into an offscreen surface of `size` pixels (screenshots).
+std::unique_ptr<Renderer> MakeOffscreenRenderer(Vec2 size);
+
+/// Builds the frame's draw list: the live tree in drawing order (draw-order
+/// overrides last, by order), each visible node's Draw with its screen
+/// transform and group opacity, clipped by clipping ancestors.
+void BuildDrawList(DrawList& list);
 
 }  // namespace engine

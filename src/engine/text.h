@@ -47,8 +47,8 @@ struct TextLayout {
         bool emoji = false;
     };
     std::vector<Run> runs;
-    float fontSize = 0;  ///< the size actually used (after auto-size)
-    Vec2 size;           ///< extent of the laid-out text
+    float fontSize = 0;    ///< the size actually used (after auto-size)
+    Vec2 size;             ///< extent of the laid-out text
     bool clipped = false;  ///< does not fit the box even at its smallest size
     int lines = 0;
 };
