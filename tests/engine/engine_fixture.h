@@ -13,6 +13,8 @@ namespace enginetest {
 class EngineTest : public ::testing::Test {
 protected:
     engine::App& app = engine::app::Get();
+    /// The scene goes before the fixture's members that its nodes may write to.
+    void TearDown() override { engine::app::ResetGlobals(); }
 
     /// Frames of `dt` seconds (binary fractions keep the sums exact).
     void Step(int frames = 1, float dt = 0.125f) {
