@@ -90,8 +90,12 @@ void ScrollView::OnPointer(engine::PointerEvent& e) {
             const float max = MaxOffset(*this, _content, _axis);
             float offset = Offset(_content, _axis);
             // Past an edge the content follows the finger only part of the way.
-            const bool beyond = (offset < 0 && delta < 0) || (offset > max && delta > 0);
-            offset += beyond ? delta * Elasticity : delta;
+            float free = delta;
+            if (delta < 0)
+                free = std::max(delta, std::min(0.f, -offset));
+            else if (delta > 0)
+                free = std::min(delta, std::max(0.f, max - offset));
+            offset += free + (delta - free) * Elasticity;
             SetOffset(_content, _axis, offset);
             const float dt = std::max(engine::time::UnscaledDeltaTime(), 1.f / 240);
             _velocity = engine::math::Lerp(_velocity, delta / dt, 0.6f);
