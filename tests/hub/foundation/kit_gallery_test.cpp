@@ -61,6 +61,8 @@ void AddCard(Node& parent, const CardSpec& c, Vec2 pos, Vec2 size, int index) {
 
 void BuildBoard(Node& root) {
     root.Add<ui::Gradient>("Background", theme::NightTop, theme::NightBottom);
+    auto& skyline = root.Add<ui::Image>("Skyline", Sprite::Named("skyline"), BottomStrip(0, 360));
+    skyline.SetPreserveAspect(false);
     auto& coins =
         root.Add<game::PillCounter>("Coins", TopLeft({30, 30}, {250, 88}), Sprite::Named("emoji:\U0001FA99"), "1,240");
     (void)coins;
