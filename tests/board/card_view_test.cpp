@@ -22,6 +22,7 @@ class CardViews : public testing::BoardTest {
 protected:
     engine::App& app = engine::app::Get();
     PortraitRepo shipped;
+    PersonNameRepo shippedNames;
     GameLevelQuestManager questSettings;
     GameplayLevelQuestManager quests{&questSettings};
 
@@ -30,6 +31,7 @@ protected:
         ASSERT_TRUE(engine::assets::BuildIndex());
         if (!engine::text::IsReady()) engine::text::Init(CASEBOOK_TEST_CONTENT);
         shipped = PortraitRepo::LoadFromContent();
+        shippedNames = PersonNameRepo::LoadFromContent();
         app.Resize(1080, 1920);
         engine::scenes::Register("Board", [] { return std::make_unique<engine::Scene>("Board"); });
         engine::scenes::Load("Board");
@@ -60,7 +62,7 @@ protected:
 
     LevelCard& BuildViews(const std::vector<std::string>& data, const std::vector<std::string>& models,
                           SlotCardLayout layout) {
-        auto made = std::make_unique<LevelCard>("Gallery", LevelContent{&shipped, &names, &templates});
+        auto made = std::make_unique<LevelCard>("Gallery", LevelContent{&shipped, &shippedNames, &templates});
         made->SetSlotPrefab([layout] { return std::make_unique<SlotCardView>(layout); });
         for (size_t i = 0; i < data.size(); ++i)
             made->SlotCardsData.emplace_back("", data[i], "", "", i < models.size() ? models[i] : "man_01", "");
