@@ -35,17 +35,21 @@ private:
 };
 
 namespace assets {
-/// Where the content folder is; set once at start.
+/// Where the content folder is; set once at start (this forgets the index).
 void SetContentRoot(std::string root);
 const std::string& ContentRoot();
-/// Finds a content file by kind (its folder: "art", "levels", "sounds", "texts",
-/// "remote", ...) and name, through the index built at start. Empty when unknown.
+/// Finds a content file by kind (its top folder: "art", "levels", "sounds",
+/// "texts", "remote", ...; "" for files at the top) and name (the file name
+/// without extension, wherever it lies below that folder), through the index
+/// built at start. Gives the absolute path, or empty when unknown.
 std::string Find(std::string_view kind, std::string_view name);
 /// Reads a content file found by kind and name. False when missing.
 bool ReadText(std::string_view kind, std::string_view name, std::string& out);
 /// Every name of a kind, sorted.
 std::vector<std::string> Names(std::string_view kind);
-/// Builds the index; false (with a log line) when the folder is missing.
+/// Builds the index; false (with a log line) when the folder is missing. Two
+/// files of one kind with the same name are logged, and the first in path
+/// order is kept.
 bool BuildIndex();
 /// Frees every texture (scene changes keep them; tests call this).
 void ReleaseTextures();

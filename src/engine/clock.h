@@ -32,11 +32,14 @@ private:
 
 namespace clock {
 WallClock& Get();
+/// Installs a clock; null puts the system clock back.
 void Set(std::unique_ptr<WallClock> clock);
 /// Local wall time in microseconds since 1970 (zone-less).
 int64_t LocalMicros();
 /// The manual clock if one is installed, else null.
 ManualClock* GetManual();
+/// Back to the system clock (tests).
+void Reset();
 }  // namespace clock
 
 }  // namespace engine

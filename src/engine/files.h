@@ -27,10 +27,11 @@ public:
 
 /// The real file system, rooted at a folder.
 std::unique_ptr<FileSystem> MakeDiskFileSystem(std::string root);
-/// A file system in memory (tests).
+/// A file system in memory (tests; the default until the game sets a disk one).
 std::unique_ptr<FileSystem> MakeMemoryFileSystem();
 /// Wraps another and fails the operations that `shouldFail(opIndex, opName)`
-/// picks; counts every operation.
+/// picks (opName is the method's name, "Write", "Sync", ...); counts every
+/// operation from 0. A failed Write leaves half the data behind, as a full disk does.
 std::unique_ptr<FileSystem> MakeFailingFileSystem(FileSystem& inner,
                                                   std::function<bool(int, std::string_view)> shouldFail);
 
@@ -41,11 +42,14 @@ void Set(std::unique_ptr<FileSystem> fs);
 /// result, fsyncs, renames it over the old file and fsyncs the folder. On any
 /// failure the old file stays as it was and false is returned.
 bool SaveAtomic(const std::string& path, std::string_view data);
-/// Moves an unreadable file aside ("name.bad-<n>") so it is never overwritten.
+/// Moves an unreadable file aside ("name.bad-<n>", the first free n) so it is
+/// never overwritten. Gives the new path, or empty when it could not be moved.
 std::string SetAside(const std::string& path);
 /// The absolute data folder.
 const std::string& DataDir();
 void SetDataDir(std::string dir);
+/// Back to an empty file system in memory and no data folder (tests).
+void Reset();
 }  // namespace files
 
 }  // namespace engine

@@ -2,6 +2,11 @@
 // JSON that keeps member order and never throws at a reader. A Json is a
 // view into a shared document: copies share, `Clone()` copies deeply. Reading
 // a missing member or the wrong type gives the default you pass.
+//
+// A view remembers its path from the document's root, so it never dangles:
+// after any edit of the document it finds its value again by that path, and a
+// view whose value was removed reads as null (writing through it recreates
+// the missing objects on the way).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,7 +54,8 @@ public:
     bool Has(std::string_view key) const;
     size_t Size() const;  ///< members or elements; 0 otherwise
     std::vector<std::string> Keys() const;
-    /// Visits members (objects) in order.
+    /// Visits members (objects) in order, or elements (arrays, with the index
+    /// as key). The callback may edit the document; visiting stops at the end.
     void ForEach(const std::function<void(const std::string& key, const Json& value)>& fn) const;
 
     /// Readers: the wrong type or a missing value gives `fallback`. Integers
@@ -82,9 +88,11 @@ public:
     struct Impl;
 
 private:
-    std::shared_ptr<void> _doc;  // keeps the document alive
-    void* _node = nullptr;       // points into it
-    Json(std::shared_ptr<void> doc, void* node) : _doc(std::move(doc)), _node(node) {}
+    std::shared_ptr<void> _doc;         // the document: its root value and its edit count
+    std::shared_ptr<const void> _path;  // the steps from the root; null for the root itself
+    mutable void* _node = nullptr;      // the value found by the path at `_edits`
+    mutable uint64_t _edits = 0;
+    Json(std::shared_ptr<void> doc, std::shared_ptr<const void> path) : _doc(std::move(doc)), _path(std::move(path)) {}
     friend struct Impl;
 };
 

@@ -8,7 +8,9 @@
 
 namespace engine::prefs {
 
-void Load();  ///< from the data folder (called at start)
+/// Reads preferences.json through files::Get() (called at start). A missing
+/// file is an empty set; an unreadable one is set aside and logged.
+void Load();
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
@@ -20,9 +22,12 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 /// Writes now if anything changed. False when the write failed (old file kept).
 bool Flush();
-/// Called by the frame loop: flushes a second after the first unsaved change.
+/// Called by the frame loop each frame: flushes a second after the first
+/// unsaved change (and, after a failed write, a second later again).
 void Tick(double unscaledNow);
 /// Stops all further writing (after a progress wipe).
 void Freeze(bool frozen = true);
+/// Forgets everything without writing (tests).
+void Reset();
 
 }  // namespace engine::prefs

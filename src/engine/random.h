@@ -1,10 +1,12 @@
 #pragma once
-// The random generator, given by the engine so a run can be repeated.
+// The random generator, given by the engine so a run can be repeated. The
+// same seed gives the same numbers on every machine (xoroshiro128+).
 #include <cstdint>
 #include <vector>
 
 namespace engine {
 
+/// A small, fast generator; copies continue the same sequence independently.
 class Random {
 public:
     explicit Random(uint64_t seed = 1) { Seed(seed); }
@@ -25,6 +27,7 @@ private:
 };
 
 namespace random {
+/// The game's generator (seed 1 until seeded).
 Random& Get();
 void Seed(uint64_t seed);
 }  // namespace random

@@ -1,0 +1,103 @@
+// The content index: every file under the content folder, found by its top
+// folder (the kind) and its file name without extension. Built once at start
+// so that nothing joins names to paths.
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/assets.h"
+#include "engine/log.h"
+
+namespace engine::assets {
+
+namespace {
+
+struct Index {
+    std::string root;
+    std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> kinds;
+};
+
+Index& I() {
+    static Index index;
+    return index;
+}
+
+bool Hidden(const std::filesystem::path& p) {
+    std::string name = p.filename().string();
+    return name.empty() || name[0] == '.';
+}
+
+}  // namespace
+
+void SetContentRoot(std::string root) {
+    I().root = std::move(root);
+    I().kinds.clear();
+}
+
+const std::string& ContentRoot() { return I().root; }
+
+bool BuildIndex() {
+    namespace fs = std::filesystem;
+    Index& index = I();
+    index.kinds.clear();
+    std::error_code ec;
+    if (index.root.empty() || !fs::is_directory(index.root, ec)) {
+        log::Error(fmt::format("Content folder not found: {}", index.root.empty() ? "(none)" : index.root));
+        return false;
+    }
+    // Sorted, so that the file kept when two share a name is the same every run.
+    std::vector<fs::path> found;
+    for (auto it = fs::recursive_directory_iterator(index.root, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (Hidden(it->path())) {
+            if (it->is_directory(ec)) it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_regular_file(ec)) found.push_back(it->path());
+    }
+    std::sort(found.begin(), found.end());
+    for (const fs::path& path : found) {
+        fs::path relative = path.lexically_relative(index.root);
+        // Files at the top have the empty kind.
+        std::string kind = std::distance(relative.begin(), relative.end()) > 1 ? relative.begin()->string() : "";
+        std::string name = path.stem().string();
+        auto& names = index.kinds[kind];
+        auto [it, added] = names.emplace(name, path.string());
+        if (!added)
+            log::Error(
+                fmt::format("Content: {} has the same name as {}; the second is ignored", path.string(), it->second));
+    }
+    return true;
+}
+
+std::string Find(std::string_view kind, std::string_view name) {
+    auto k = I().kinds.find(kind);
+    if (k == I().kinds.end()) return {};
+    auto n = k->second.find(name);
+    return n == k->second.end() ? std::string() : n->second;
+}
+
+bool ReadText(std::string_view kind, std::string_view name, std::string& out) {
+    std::string path = Find(kind, name);
+    if (path.empty()) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return false;
+    out = std::move(text).str();
+    return true;
+}
+
+std::vector<std::string> Names(std::string_view kind) {
+    std::vector<std::string> out;
+    auto k = I().kinds.find(kind);
+    if (k != I().kinds.end())
+        for (auto& [name, _] : k->second) out.push_back(name);
+    return out;
+}
+
+}  // namespace engine::assets

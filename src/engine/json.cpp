@@ -1,0 +1,362 @@
+#include "engine/json.h"
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+using Value = nlohmann::ordered_json;
+
+struct Doc {
+    Value root;
+    uint64_t edits = 1;  // bumped by every write, so cached views look again
+};
+
+/// One step of a view's path: a member name or an element index.
+struct Step {
+    std::shared_ptr<const Step> parent;
+    std::string key;
+    size_t index = 0;
+    bool isIndex = false;
+};
+
+// Deeply nested input would recurse the parser past the stack; content and
+// preferences never come close to this.
+constexpr int MaxDepth = 256;
+
+bool TooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MaxDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+Value* Walk(Value* v, const Step* step) {
+    if (!step) return v;
+    Value* parent = Walk(v, step->parent.get());
+    if (!parent) return nullptr;
+    if (step->isIndex) {
+        if (!parent->is_array() || step->index >= parent->size()) return nullptr;
+        return &(*parent)[step->index];
+    }
+    if (!parent->is_object()) return nullptr;
+    auto it = parent->find(step->key);
+    return it == parent->end() ? nullptr : &*it;
+}
+
+// Like Walk, but makes missing members (and turns non-objects into objects) on
+// the way. An element index past the end cannot be made: null.
+Value* WalkCreating(Value* v, const Step* step) {
+    if (!step) return v;
+    Value* parent = WalkCreating(v, step->parent.get());
+    if (!parent) return nullptr;
+    if (step->isIndex) {
+        if (!parent->is_array() || step->index >= parent->size()) return nullptr;
+        return &(*parent)[step->index];
+    }
+    if (!parent->is_object()) *parent = Value::object();
+    return &(*parent)[step->key];
+}
+
+int64_t ToInt64(const Value& v, int64_t fallback) {
+    if (v.is_number_integer() && !v.is_number_unsigned()) return v.get<int64_t>();
+    if (v.is_number_unsigned()) {
+        uint64_t u = v.get<uint64_t>();
+        return u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? std::numeric_limits<int64_t>::max()
+                                                                              : static_cast<int64_t>(u);
+    }
+    if (v.is_number_float()) {
+        double d = v.get<double>();
+        if (std::isnan(d)) return fallback;
+        if (d >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
+        if (d <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min();
+        return static_cast<int64_t>(std::trunc(d));
+    }
+    return fallback;
+}
+
+}  // namespace
+
+struct Json::Impl {
+    static Doc& DocOf(const Json& j) { return *static_cast<Doc*>(j._doc.get()); }
+    static const Step* PathOf(const Json& j) { return static_cast<const Step*>(j._path.get()); }
+
+    /// The value, or null when the path no longer leads anywhere.
+    static Value* Find(const Json& j) {
+        Doc& doc = DocOf(j);
+        if (j._edits != doc.edits) {
+            j._node = Walk(&doc.root, PathOf(j));
+            j._edits = doc.edits;
+        }
+        return static_cast<Value*>(j._node);
+    }
+    /// The value for writing: every write counts as an edit of the document.
+    static Value* ForWrite(Json& j) {
+        Doc& doc = DocOf(j);
+        Value* v = WalkCreating(&doc.root, PathOf(j));
+        ++doc.edits;
+        j._node = v;
+        j._edits = doc.edits;
+        return v;
+    }
+    static Json Child(const Json& j, Step step) {
+        step.parent = std::static_pointer_cast<const Step>(j._path);
+        return Json(j._doc, std::make_shared<const Step>(std::move(step)));  // found on first use
+    }
+    static Json FromValue(Value v) {
+        Json out;
+        DocOf(out).root = std::move(v);
+        return out;
+    }
+};
+
+Json::Json() : _doc(std::make_shared<Doc>()) {}
+Json::Json(bool v) : Json() { Impl::DocOf(*this).root = v; }
+Json::Json(int v) : Json() { Impl::DocOf(*this).root = v; }
+Json::Json(long v) : Json() { Impl::DocOf(*this).root = v; }
+Json::Json(long long v) : Json() { Impl::DocOf(*this).root = v; }
+Json::Json(unsigned v) : Json() { Impl::DocOf(*this).root = v; }
+Json::Json(unsigned long v) : Json() { Impl::DocOf(*this).root = v; }
+Json::Json(unsigned long long v) : Json() { Impl::DocOf(*this).root = v; }
+Json::Json(double v) : Json() {
+    // JSON has no NaN or infinity: they would dump as null anyway.
+    if (std::isfinite(v)) Impl::DocOf(*this).root = v;
+}
+Json::Json(const char* v) : Json() {
+    if (v) Impl::DocOf(*this).root = std::string(v);
+}
+Json::Json(std::string_view v) : Json() { Impl::DocOf(*this).root = std::string(v); }
+Json::Json(const std::string& v) : Json() { Impl::DocOf(*this).root = v; }
+
+Json Json::Object() { return Impl::FromValue(Value::object()); }
+Json Json::Array() { return Impl::FromValue(Value::array()); }
+
+Json Json::Parse(std::string_view text, std::string* error) {
+    if (TooDeep(text)) {
+        if (error) *error = "nested too deeply";
+        return Json();
+    }
+    try {
+        return Impl::FromValue(Value::parse(text.begin(), text.end()));
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return Json();
+    }
+}
+
+Json Json::Clone() const {
+    const Value* v = Impl::Find(*this);
+    return v ? Impl::FromValue(*v) : Json();
+}
+
+bool Json::IsNull() const {
+    const Value* v = Impl::Find(*this);
+    return !v || v->is_null();
+}
+bool Json::IsObject() const {
+    const Value* v = Impl::Find(*this);
+    return v && v->is_object();
+}
+bool Json::IsArray() const {
+    const Value* v = Impl::Find(*this);
+    return v && v->is_array();
+}
+bool Json::IsString() const {
+    const Value* v = Impl::Find(*this);
+    return v && v->is_string();
+}
+bool Json::IsNumber() const {
+    const Value* v = Impl::Find(*this);
+    return v && v->is_number();
+}
+bool Json::IsInteger() const {
+    const Value* v = Impl::Find(*this);
+    return v && v->is_number_integer();
+}
+bool Json::IsBool() const {
+    const Value* v = Impl::Find(*this);
+    return v && v->is_boolean();
+}
+
+Json Json::operator[](std::string_view key) const {
+    const Value* v = Impl::Find(*this);
+    if (!v || !v->is_object() || v->find(key) == v->end()) return Json();
+    Step step;
+    step.key = std::string(key);
+    return Impl::Child(*this, std::move(step));
+}
+
+Json Json::operator[](size_t index) const {
+    const Value* v = Impl::Find(*this);
+    if (!v || !v->is_array() || index >= v->size()) return Json();
+    Step step;
+    step.index = index;
+    step.isIndex = true;
+    return Impl::Child(*this, std::move(step));
+}
+
+bool Json::Has(std::string_view key) const {
+    const Value* v = Impl::Find(*this);
+    return v && v->is_object() && v->find(key) != v->end();
+}
+
+size_t Json::Size() const {
+    const Value* v = Impl::Find(*this);
+    return v && (v->is_object() || v->is_array()) ? v->size() : 0;
+}
+
+std::vector<std::string> Json::Keys() const {
+    std::vector<std::string> out;
+    const Value* v = Impl::Find(*this);
+    if (v && v->is_object())
+        for (auto& [key, _] : v->items()) out.push_back(key);
+    return out;
+}
+
+void Json::ForEach(const std::function<void(const std::string& key, const Json& value)>& fn) const {
+    if (IsArray()) {
+        for (size_t i = 0; i < Size(); ++i) fn(std::to_string(i), (*this)[i]);
+        return;
+    }
+    // By key, so that an edit inside the callback cannot break the walk.
+    for (const std::string& key : Keys())
+        if (Has(key)) fn(key, (*this)[key]);
+}
+
+bool Json::AsBool(bool fallback) const {
+    const Value* v = Impl::Find(*this);
+    return v && v->is_boolean() ? v->get<bool>() : fallback;
+}
+
+int Json::AsInt(int fallback) const {
+    const Value* v = Impl::Find(*this);
+    if (!v) return fallback;
+    int64_t wide = ToInt64(*v, fallback);
+    return static_cast<int>(
+        std::clamp<int64_t>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int64_t Json::AsInt64(int64_t fallback) const {
+    const Value* v = Impl::Find(*this);
+    return v ? ToInt64(*v, fallback) : fallback;
+}
+
+double Json::AsDouble(double fallback) const {
+    const Value* v = Impl::Find(*this);
+    return v && v->is_number() ? v->get<double>() : fallback;
+}
+
+float Json::AsFloat(float fallback) const {
+    const Value* v = Impl::Find(*this);
+    if (!v || !v->is_number()) return fallback;
+    double d = v->get<double>();
+    constexpr double max = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(d, -max, max));
+}
+
+std::string Json::AsString(std::string_view fallback) const {
+    const Value* v = Impl::Find(*this);
+    return v && v->is_string() ? v->get<std::string>() : std::string(fallback);
+}
+
+bool Json::Get(std::string_view key, int& out) const {
+    Json m = (*this)[key];
+    if (!m.IsNumber()) return false;
+    out = m.AsInt();
+    return true;
+}
+bool Json::Get(std::string_view key, int64_t& out) const {
+    Json m = (*this)[key];
+    if (!m.IsNumber()) return false;
+    out = m.AsInt64();
+    return true;
+}
+bool Json::Get(std::string_view key, float& out) const {
+    Json m = (*this)[key];
+    if (!m.IsNumber()) return false;
+    out = m.AsFloat();
+    return true;
+}
+bool Json::Get(std::string_view key, double& out) const {
+    Json m = (*this)[key];
+    if (!m.IsNumber()) return false;
+    out = m.AsDouble();
+    return true;
+}
+bool Json::Get(std::string_view key, bool& out) const {
+    Json m = (*this)[key];
+    if (!m.IsBool()) return false;
+    out = m.AsBool();
+    return true;
+}
+bool Json::Get(std::string_view key, std::string& out) const {
+    Json m = (*this)[key];
+    if (!m.IsString()) return false;
+    out = m.AsString();
+    return true;
+}
+
+Json& Json::Set(std::string_view key, const Json& value) {
+    // Copy first: the value may be a view into this very document.
+    const Value* src = Impl::Find(value);
+    Value copy = src ? *src : Value();
+    if (Value* v = Impl::ForWrite(*this)) {
+        if (!v->is_object()) *v = Value::object();
+        (*v)[std::string(key)] = std::move(copy);
+    }
+    return *this;
+}
+
+Json& Json::Push(const Json& value) {
+    const Value* src = Impl::Find(value);
+    Value copy = src ? *src : Value();
+    if (Value* v = Impl::ForWrite(*this)) {
+        if (!v->is_array()) *v = Value::array();
+        v->push_back(std::move(copy));
+    }
+    return *this;
+}
+
+bool Json::Erase(std::string_view key) {
+    if (!Has(key)) return false;
+    Value* v = Impl::ForWrite(*this);
+    return v && v->erase(std::string(key)) > 0;
+}
+
+Json Json::At(std::string_view key) {
+    if (!Has(key)) Set(key, Json());
+    return (*this)[key];
+}
+
+std::string Json::Dump(int indent) const {
+    const Value* v = Impl::Find(*this);
+    if (!v) return "null";
+    return v->dump(indent < 0 ? -1 : indent, ' ', false, Value::error_handler_t::replace);
+}
+
+bool Json::operator==(const Json& o) const {
+    const Value* a = Impl::Find(*this);
+    const Value* b = Impl::Find(o);
+    if (!a || !b) return (!a || a->is_null()) && (!b || b->is_null());
+    return *a == *b;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Shared enumerations of the level play and the menu. Their numbers are
+// stored in saves and reported to analytics: never renumber them.
+
+namespace game {
+
+/// Which kind of level the gameplay scene runs next.
+enum class GameplayMode {
+    Undefined = 0,
+    Main = 100,
+    DailyChallenge = 200,
+    Story = 300,
+    StoryXmas = 310,
+    EscapeRoom = 400
+};
+
+/// The result of the level just played, carried by the hub to the menu.
+enum class LevelCompleteStatus { None = 0, Win = 1, Fail = 2 };
+
+enum class LevelDifficulty {
+    None = 0,
+    Easy = 10,
+    EasyStory = 12,
+    Normal = 20,
+    SemiHard = 30,
+    Hard = 100,
+    DailyChallenge = 200,
+    Story = 300
+};
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets.h"
+#include "engine/log.h"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+void Put(const fs::path& path, std::string_view text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+}  // namespace
+
+TEST(AssetsIndex, FindsByKindAndStemAndLogsDuplicates) {
+    fs::path root = fs::temp_directory_path() / ("casebook_content_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    Put(root / "levels/main/level1.json", "one");
+    Put(root / "levels/zz/level1.json", "other");
+    Put(root / "levels/level2.json", "two");
+    Put(root / "art/card_frame.svg", "<svg/>");
+    Put(root / "art/.hidden/secret.svg", "x");
+    Put(root / "fonts.json", "{}");
+    std::vector<std::string> errors;
+    log::SetHook([&](log::Level level, std::string_view line) {
+        if (level == log::Level::Error) errors.emplace_back(line);
+    });
+    assets::SetContentRoot(root.string());
+    ASSERT_TRUE(assets::BuildIndex());
+    log::SetHook(nullptr);
+
+    std::string text;
+    ASSERT_TRUE(assets::ReadText("levels", "level1", text));
+    EXPECT_EQ(text, "one");  // the first in path order wins
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("zz"), std::string::npos);
+    EXPECT_EQ(assets::Names("levels"), (std::vector<std::string>{"level1", "level2"}));
+    EXPECT_EQ(assets::Find("art", "card_frame"), (root / "art/card_frame.svg").string());
+    EXPECT_EQ(assets::Find("art", "secret"), "");
+    EXPECT_EQ(assets::Find("art", "card_frame.svg"), "");
+    EXPECT_EQ(assets::Find("sounds", "card_frame"), "");
+    EXPECT_EQ(assets::Find("", "fonts"), (root / "fonts.json").string());
+    EXPECT_FALSE(assets::ReadText("levels", "missing", text));
+    fs::remove_all(root);
+
+    assets::SetContentRoot((root / "gone").string());
+    EXPECT_FALSE(assets::BuildIndex());
+    EXPECT_EQ(assets::Find("levels", "level2"), "");
+}

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+#include "engine/json.h"
+
+using engine::Json;
+
+TEST(Json, KeepsMemberOrderThroughParseAndDump) {
+    Json j = Json::Parse(R"({"zeta":1,"alpha":[true,null,"x"],"mid":{"b":2,"a":1}})");
+    EXPECT_EQ(j.Keys(), (std::vector<std::string>{"zeta", "alpha", "mid"}));
+    EXPECT_EQ(j.Dump(), R"({"zeta":1,"alpha":[true,null,"x"],"mid":{"b":2,"a":1}})");
+    j.Set("beta", 3);
+    EXPECT_EQ(j.Keys().back(), "beta");
+}
+
+TEST(Json, ReadersNeverThrowAndGiveTheFallback) {
+    Json j = Json::Parse(R"({"n":5,"s":"text","f":2.75,"neg":-2.5,"b":true,"o":{},"a":[1]})");
+    EXPECT_EQ(j["missing"]["deeper"][3].AsInt(7), 7);
+    EXPECT_EQ(j["s"].AsInt(9), 9);
+    EXPECT_EQ(j["n"].AsString("none"), "none");
+    EXPECT_EQ(j["n"].AsBool(true), true);
+    EXPECT_EQ(j["f"].AsInt(), 2);  // fractions truncate toward zero
+    EXPECT_EQ(j["neg"].AsInt(), -2);
+    EXPECT_DOUBLE_EQ(j["n"].AsDouble(), 5.0);
+    EXPECT_EQ(j["a"][5].AsInt(-1), -1);
+    EXPECT_EQ(j["a"][-1].AsInt(-1), -1);
+    EXPECT_EQ(j["o"]["x"].AsString("d"), "d");
+    EXPECT_EQ(j["a"]["key"].AsInt(4), 4);
+    EXPECT_EQ(j.Size(), 7u);
+    EXPECT_EQ(j["s"].Size(), 0u);
+    // Reading never creates members.
+    EXPECT_FALSE(j.Has("missing"));
+}
+
+TEST(Json, IntegersSaturate) {
+    Json j = Json::Parse(R"({"big":99999999999,"small":-99999999999,"huge":1e300,"u":18446744073709551615})");
+    EXPECT_EQ(j["big"].AsInt(), INT_MAX);
+    EXPECT_EQ(j["small"].AsInt(), INT_MIN);
+    EXPECT_EQ(j["huge"].AsInt(), INT_MAX);
+    EXPECT_EQ(j["huge"].AsInt64(), INT64_MAX);
+    EXPECT_EQ(j["u"].AsInt64(), INT64_MAX);
+    EXPECT_FLOAT_EQ(j["huge"].AsFloat(), std::numeric_limits<float>::max());
+}
+
+TEST(Json, StrictGettersReportAbsenceAndType) {
+    Json j = Json::Parse(R"({"n":3,"s":"x","b":false})");
+    int n = 0;
+    std::string s;
+    bool b = true;
+    EXPECT_TRUE(j.Get("n", n));
+    EXPECT_EQ(n, 3);
+    EXPECT_FALSE(j.Get("s", n));
+    EXPECT_FALSE(j.Get("missing", s));
+    EXPECT_TRUE(j.Get("s", s));
+    EXPECT_EQ(s, "x");
+    EXPECT_TRUE(j.Get("b", b));
+    EXPECT_FALSE(b);
+}
+
+TEST(Json, BadTextParsesToNullWithAReason) {
+    for (std::string_view text : {"", "{", "{\"a\":}", "[1,2", "nul", "{\"a\":1}}"}) {
+        std::string error;
+        Json j = Json::Parse(text, &error);
+        EXPECT_TRUE(j.IsNull()) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+    // Nesting deep enough to exhaust the stack is refused, not followed.
+    std::string error;
+    EXPECT_TRUE(Json::Parse(std::string(100000, '['), &error).IsNull());
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(Json::Parse("[[[[1]]]]").IsNull());
+}
+
+TEST(Json, CopiesShareAndClonesDoNot) {
+    Json a = Json::Object();
+    Json shared = a;
+    Json clone = a.Clone();
+    a.Set("k", 1);
+    EXPECT_EQ(shared["k"].AsInt(), 1);
+    EXPECT_FALSE(clone.Has("k"));
+}
+
+TEST(Json, ViewsSurviveEditsOfTheirDocument) {
+    Json root = Json::Parse(R"({"first":{"x":1},"list":[{"y":2}]})");
+    Json first = root["first"];
+    Json item = root["list"][0];
+    // Growing the parent moves its members in memory; views must find them again.
+    for (int i = 0; i < 100; ++i) root.Set(std::to_string(i), i);
+    for (int i = 0; i < 100; ++i) root["list"].Push(i);
+    EXPECT_EQ(first["x"].AsInt(), 1);
+    EXPECT_EQ(item["y"].AsInt(), 2);
+    first.Set("x", 5);
+    EXPECT_EQ(root["first"]["x"].AsInt(), 5);
+    // A removed value reads as null; writing through the view brings it back.
+    root.Erase("first");
+    EXPECT_TRUE(first.IsNull());
+    EXPECT_EQ(first["x"].AsInt(-1), -1);
+    first.Set("z", 3);
+    EXPECT_EQ(root["first"]["z"].AsInt(), 3);
+}
+
+TEST(Json, SetCopiesAValueFromTheSameDocument) {
+    Json root = Json::Parse(R"({"a":{"n":1}})");
+    root.Set("b", root["a"]);
+    root.Set("a", root);  // itself, copied before it is replaced
+    EXPECT_EQ(root["b"]["n"].AsInt(), 1);
+    EXPECT_EQ(root["a"]["a"]["n"].AsInt(), 1);
+    root["b"].Set("n", 2);
+    EXPECT_EQ(root["a"]["b"]["n"].AsInt(), 1);
+}
+
+TEST(Json, WritersReshapeAsNeeded) {
+    Json j = 5;
+    j.Set("a", "x");
+    EXPECT_TRUE(j.IsObject());
+    Json at = j.At("made");
+    EXPECT_TRUE(j.Has("made"));
+    at.Push(1).Push("two");
+    EXPECT_EQ(j.Dump(), R"({"a":"x","made":[1,"two"]})");
+    EXPECT_TRUE(j.Erase("a"));
+    EXPECT_FALSE(j.Erase("a"));
+    // A missing member is detached: writing to it leaves the document alone.
+    Json detached = j["none"];
+    detached.Set("q", 1);
+    EXPECT_FALSE(j.Has("none"));
+}
+
+TEST(Json, ForEachVisitsInOrderAndToleratesEdits) {
+    Json j = Json::Parse(R"({"a":1,"b":2,"c":3})");
+    std::string seen;
+    j.ForEach([&](const std::string& key, const Json& value) {
+        seen += key + std::to_string(value.AsInt());
+        j.Erase("c");
+        j.Set("d", 4);
+    });
+    EXPECT_EQ(seen, "a1b2");
+    std::vector<std::string> keys;
+    Json::Parse("[7,8]").ForEach([&](const std::string& key, const Json&) { keys.push_back(key); });
+    EXPECT_EQ(keys, (std::vector<std::string>{"0", "1"}));
+}
+
+TEST(Json, DumpReplacesInvalidUtf8) {
+    Json j = Json::Object();
+    j.Set("s", std::string("ok\xff\xfe", 4));
+    std::string text = j.Dump();
+    EXPECT_EQ(text, "{\"s\":\"ok\xEF\xBF\xBD\xEF\xBF\xBD\"}");
+    EXPECT_EQ(Json::Parse(text)["s"].AsString().substr(0, 2), "ok");
+    EXPECT_EQ(Json(std::nan("")).Dump(), "null");
+    EXPECT_NE(Json::Parse(R"({"a":[1]})").Dump(2).find('\n'), std::string::npos);
+}
+
+TEST(Json, EqualityComparesValues) {
+    EXPECT_EQ(Json::Parse(R"({"a":[1,2]})"), Json::Parse(R"({ "a" : [1, 2] })"));
+    EXPECT_FALSE(Json(1) == Json("1"));
+    EXPECT_EQ(Json(), Json::Parse("{}")["missing"]);
+}
