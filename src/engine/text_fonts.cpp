@@ -53,6 +53,9 @@ struct Store {
     size_t texturePixels = 0;
     Metrics metrics[3];
     float emojiAdvance = 1.2f;
+    ~Store() {
+        for (auto& [key, font] : fonts) TTF_CloseFont(font);
+    }
 };
 
 Store& S() {
