@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <list>
@@ -204,7 +205,11 @@ RunTexture Render(std::string_view text, FontKind kind, FontFace face, float pix
     if (!S().ready || text.empty()) return {};
     if (kind == FontKind::Emoji) return EmojiPicture(text, pixelSize * EmojiAdvance());
     int slot = SlotFor(kind, face);
-    int px = std::clamp(static_cast<int>(std::lround(pixelSize)), 4, 512);
+    // Large sizes come in steps of about 4%, so text inside a scale tween reuses
+    // a few renders instead of drawing anew every frame; small sizes stay exact.
+    float quantised = pixelSize;
+    if (pixelSize > 24) quantised = std::pow(1.04f, std::round(std::log(pixelSize) / std::log(1.04f)));
+    int px = std::clamp(static_cast<int>(std::lround(quantised)), 4, 512);
     std::string key = "t" + std::to_string(slot) + "|" + std::to_string(px) + "|" + std::to_string(outlinePx) + "|";
     key += text;
     if (const RunTexture* t = Recall(key)) return *t;
