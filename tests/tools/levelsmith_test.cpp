@@ -133,8 +133,8 @@ TEST(ClueWords, ReadPlainlyWithTheRightNumber) {
          "The number of criminals in column A is odd",
          "Hay un número impar de criminales en la columna A"},
         {{Area{Area::Above, 4}, Area{Area::Below, 4}, Rel::Same},
-         "There are as many criminals above {S1-1} as below",
-         "Hay tantos criminales encima de {S1-1} como debajo"},
+         "As many criminals above {S1-1} as below",
+         "Tantos criminales encima de {S1-1} como debajo"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Render(b, cast, c.clue, Lang::En).value_or("?"), c.en);

@@ -117,6 +117,7 @@ CheckResult CheckLevel(const std::string& json, const Texts* en, const Texts* es
         if (it == texts->end()) return std::string("<missing>");
         return it->second;
     };
+    std::vector<std::pair<std::string, std::string>> said;
     for (const ReadCard& card : level.cards) {
         int cell = b.FromId(card.data.at("id"));
         const auto& data = card.data;
@@ -145,6 +146,9 @@ CheckResult CheckLevel(const std::string& json, const Texts* en, const Texts* es
             bad.push_back(fmt::format("card {}: no plain words for '{}'", card.id, data.at("note")));
             continue;
         }
+        for (const auto& [other, text] : said)
+            if (text == words->en) bad.push_back(fmt::format("cards {} and {} say the same", other, card.id));
+        said.emplace_back(card.id, words->en);
         if (words->en != data.at("text"))
             bad.push_back(fmt::format("card {}: text '{}' does not say '{}'", card.id, data.at("text"), words->en));
         if (auto t = lookup(en, words->key); t && *t != words->en)
