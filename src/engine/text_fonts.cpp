@@ -339,6 +339,15 @@ bool Init(const std::string& contentRoot) {
         return false;
     }
     s.ready = true;
+    // A file that is there but is no font fails here, not on the first text drawn.
+    std::string unreadable;
+    for (int slot = 0; slot < SlotCount; ++slot)
+        if (!Font(slot, 40)) unreadable += (unreadable.empty() ? "" : ", ") + std::string(keys[slot]);
+    if (!unreadable.empty()) {
+        log::Error("Text: fonts cannot be read (" + unreadable + "); check the files named in " + listPath);
+        Shutdown();
+        return false;
+    }
     for (int face = 0; face < 3; ++face) {
         TTF_Font* f = Font(MainRegular + face, 100);
         s.metrics[face] = {TTF_FontHeight(f) / 100.f, TTF_FontAscent(f) / 100.f};

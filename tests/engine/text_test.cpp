@@ -238,6 +238,18 @@ TEST(TextInit, MissingFontsFailWithOneClearLine) {
     EXPECT_NE(line.find("regular"), std::string::npos);
     EXPECT_FALSE(text::IsReady());
     EXPECT_TRUE(text::Layout("Ada", TextStyle{}, {100, 100}).runs.empty());
+
+    // A file that is not a font counts as missing too.
+    std::ofstream(dir / "fonts.json")
+        << R"({"regular": ["fonts.json"], "medium": ["fonts.json"], "bold": ["fonts.json"],
+        "fallbackRegular": ["fonts.json"], "fallbackMedium": ["fonts.json"], "fallbackBold": ["fonts.json"],
+        "emoji": ["fonts.json"]})";
+    errors = 0;
+    log::SetHook([&](log::Level level, std::string_view) { errors += level == log::Level::Error; });
+    EXPECT_FALSE(text::Init(dir.string()));
+    log::SetHook(nullptr);
+    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(text::IsReady());
     std::filesystem::remove_all(dir);
     EXPECT_TRUE(text::Init(CASEBOOK_TEST_CONTENT));
 }

@@ -17,6 +17,7 @@ public:
     bool IsOn() const { return _on; }
     engine::Signal<bool> Changed;
     void OnPointer(engine::PointerEvent& e) override;
+    void Update(float dt) override;
     void Draw(engine::DrawList& list) const override;
 
 private:
@@ -220,6 +221,7 @@ public:
     void LateUpdate() override;
 
 private:
+    uint64_t Signature() const;
     Kind _kind;
     engine::Vec2 _spacing, _align{0.5f, 0.f}, _cell{100, 100};
     engine::Rect _padding{};  // left, top, right, bottom as x, y, w, h
