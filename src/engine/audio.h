@@ -9,7 +9,8 @@ namespace engine::audio {
 /// Opens the device if there is one; false means silent (not an error).
 bool Init();
 void Shutdown();
-/// Loads a WAV from content/sounds by name; cached. False when missing.
+/// Loads a WAV from content/sounds by name; cached. False when missing or
+/// undecodable (logged once per name). Works without a device too.
 bool Preload(std::string_view name);
 /// Plays a clip by name. Volume 0..1, pitch 1 = natural (resampled).
 void PlayOneShot(std::string_view name, float volume = 1, float pitch = 1);
@@ -17,8 +18,10 @@ void SetMasterVolume(float volume);
 void SetMuted(bool muted);
 bool IsMuted();
 void StopAll();
-/// What has been played, for tests (cleared by ResetForTests).
+/// What has been asked to play (muted or not), for tests (cleared by Reset).
 int PlayedCount();
 const std::string& LastPlayed();
+/// Stops every sound and forgets clips and counts; the device stays open (tests).
+void Reset();
 
 }  // namespace engine::audio

@@ -3,6 +3,8 @@
 // commands in screen space; when the list equals the previous frame's, the
 // frame presents nothing and the loop sleeps.
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/math.h"
@@ -17,6 +19,7 @@ struct Vertex {
     Vec2 pos;  ///< screen pixels, origin lower left
     Color color;
     Vec2 uv;
+    bool operator==(const Vertex&) const = default;
 };
 
 struct DrawCommand {
@@ -36,11 +39,17 @@ public:
     const Matrix& GetTransform() const { return _m; }
     void SetOpacity(float o) { _opacity = o; }
     float GetOpacity() const { return _opacity; }
+    /// Clips what follows to `localRect` (mapped to its screen bounding box and
+    /// intersected with the clip in effect) until the matching PopClip.
     void PushClip(Rect localRect);
     void PopClip();
+    /// The clip in effect in screen pixels; w < 0 means none.
+    Rect CurrentClip() const;
 
     /// Quads and shapes in the current local space.
     void FillRect(Rect r, Color c);
+    /// Corners get at least `segments` steps, more when they are large on screen.
+    /// Filled shapes get a one-pixel soft edge so they look smooth at any size.
     void FillRoundRect(Rect r, float radius, Color c, int segments = 6);
     /// Gradient from `top` to `bottom` colour.
     void FillRoundRectGradient(Rect r, float radius, Color top, Color bottom, int segments = 6);
@@ -68,6 +77,12 @@ public:
 
 private:
     void AddCommand(TextureId tex, uint32_t first, uint32_t count);
+    /// Fills a convex outline (local space, any winding) with per-point colours
+    /// and a feathered screen-space edge.
+    void FillConvex(std::span<const Vec2> points, std::span<const Color> colors);
+    /// Fills the band between two outlines of equal point count.
+    void FillBand(std::span<const Vec2> outer, std::span<const Vec2> inner, Color c, bool closed);
+    int CornerSegments(float radius, int minimum) const;
     Vertex Map(Vec2 local, Color c, Vec2 uv) const;
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
@@ -87,6 +102,19 @@ public:
     /// Writes the last rendered frame to a PNG.
     virtual bool SaveScreenshot(const char* path) = 0;
     virtual Vec2 OutputSize() const = 0;
+    /// The colour of the last rendered frame at a screen pixel (origin lower
+    /// left); false where the renderer cannot read back. Tests check pictures with it.
+    virtual bool ReadPixel(Vec2 screen, Color& out) const { return false; }
 };
+
+/// The SDL renderer of a window (an `SDL_Window*`); null with a log line on failure.
+std::unique_ptr<Renderer> MakeWindowRenderer(void* sdlWindow);
+/// A renderer that draws into an offscreen surface of `size` pixels (screenshots).
+std::unique_ptr<Renderer> MakeOffscreenRenderer(Vec2 size);
+
+/// Builds the frame's draw list: the live tree in drawing order (draw-order
+/// overrides last, by order), each visible node's Draw with its screen
+/// transform and group opacity, clipped by clipping ancestors.
+void BuildDrawList(DrawList& list);
 
 }  // namespace engine

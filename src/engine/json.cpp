@@ -118,12 +118,8 @@ struct Json::Impl {
         return v;
     }
     static Json Child(const Json& j, Step step) {
-        Json out;
-        out._doc = j._doc;
         step.parent = std::static_pointer_cast<const Step>(j._path);
-        out._path = std::make_shared<const Step>(std::move(step));
-        out._edits = 0;  // found on first use
-        return out;
+        return Json(j._doc, std::make_shared<const Step>(std::move(step)));  // found on first use
     }
     static Json FromValue(Value v) {
         Json out;

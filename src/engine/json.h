@@ -92,6 +92,7 @@ private:
     std::shared_ptr<const void> _path;  // the steps from the root; null for the root itself
     mutable void* _node = nullptr;      // the value found by the path at `_edits`
     mutable uint64_t _edits = 0;
+    Json(std::shared_ptr<void> doc, std::shared_ptr<const void> path) : _doc(std::move(doc)), _path(std::move(path)) {}
     friend struct Impl;
 };
 

@@ -41,14 +41,17 @@ struct TextLayout {
         std::string text;  ///< UTF-8 of one style run on one line
         Vec2 pos;          ///< top-left of the run in box space (origin top-left, Y down)
         float width = 0;
-        Color color;
+        Color color;  ///< used when `hasColor` (a <color> tag); else the style's colour
+        bool hasColor = false;
         bool bold = false, underline = false, strike = false;
-        std::string sprite;  ///< a <sprite> run: its name
-        bool emoji = false;
+        std::string sprite;     ///< a <sprite> run: its name
+        bool emoji = false;     ///< one emoji sequence, drawn from the colour emoji font
+        bool fallback = false;  ///< characters the main face lacks, drawn from the fallback face
     };
     std::vector<Run> runs;
-    float fontSize = 0;  ///< the size actually used (after auto-size)
-    Vec2 size;           ///< extent of the laid-out text
+    float fontSize = 0;    ///< the size actually used (after auto-size)
+    float lineHeight = 0;  ///< height of one line at `fontSize`
+    Vec2 size;             ///< extent of the laid-out text
     bool clipped = false;  ///< does not fit the box even at its smallest size
     int lines = 0;
 };
@@ -57,11 +60,16 @@ namespace text {
 /// Loads the faces; false with one clear log line when a font is missing.
 bool Init(const std::string& contentRoot);
 bool IsReady();
+/// Closes the faces and drops every cache; Init may be called again.
+void Shutdown();
 /// Removes tags (and resolves sprite tags to nothing) for plain reading.
 std::string StripTags(std::string_view rich);
-/// Escapes '<' so that a text shows literally inside rich text.
+/// Escapes '<' and '&' (as &lt; and &amp;) so that a text shows literally
+/// inside rich text; rich text also reads &gt;.
 std::string Escape(std::string_view plain);
-/// Lays out `text` in a box of `box` local units at `pixelScale` screen pixels a unit.
+/// Lays out `text` in a box of `box` local units. Lines break at spaces (a
+/// word wider than the box breaks between characters); with `autoSize` the
+/// largest size from `size` down to `minSize` that fits is used.
 TextLayout Layout(std::string_view text, const TextStyle& style, Vec2 box);
 /// Width of a single line at a size (local units).
 float MeasureWidth(std::string_view text, const TextStyle& style);

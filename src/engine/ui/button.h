@@ -11,6 +11,7 @@
 
 namespace ui {
 
+/// How a button looks. The label sits on the face, above the lip.
 struct ButtonStyle {
     ShapeStyle face;
     ShapeStyle disabledFace;
@@ -19,6 +20,10 @@ struct ButtonStyle {
     engine::Sprite sprite;  ///< drawn over the face when set
 };
 
+/// A clickable face with a label. `Clicked` fires on release over the button
+/// (or `Click()`), never when it cannot be clicked; listeners may destroy the
+/// button. The press look (sinking and shrinking) is drawn on the face and
+/// label, so tweens on the button's own scale and position stay free.
 class Button : public engine::Node {
 public:
     Button(std::string name, const ButtonStyle& style, const engine::Layout& layout, std::string text = {});
@@ -41,10 +46,12 @@ public:
     void Update(float dt) override;
 
 private:
+    void ApplyLook();
+    void ApplyPress();
     ButtonStyle _style;
     Image& _face;
     Label& _label;
-    bool _interactable = true, _pressed = false;
+    bool _interactable = true, _pressed = false, _shownEnabled = true;
     float _pressAnim = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // An image: a sprite or a flat/rounded shape, tinted, nine-sliced, or filled
-// (a fill amount cuts it horizontally, vertically or radially).
+// (a fill amount cuts it horizontally, vertically or radially). A sprite that
+// cannot be found draws nothing; its shape, if any, still draws.
 #include "engine/assets.h"
 #include "engine/node.h"
 #include "engine/tween.h"
@@ -31,7 +32,10 @@ public:
     Image(std::string name, const ShapeStyle& shape, const Layout& layout = engine::Fill());
     void SetSprite(engine::Sprite sprite);
     const engine::Sprite& GetSprite() const { return _sprite; }
-    void SetShape(const ShapeStyle& shape) { _shape = shape; _hasShape = true; }
+    void SetShape(const ShapeStyle& shape) {
+        _shape = shape;
+        _hasShape = true;
+    }
     const ShapeStyle& GetShape() const { return _shape; }
     void SetColor(Color c) { _color = c; }
     Color GetColor() const { return _color; }
@@ -43,6 +47,10 @@ public:
     void SetPreserveAspect(bool v) { _preserveAspect = v; }
     /// Images catch touches by default; decorations turn it off.
     void SetRaycastTarget(bool v) { SetTouchable(v); }
+    /// How far the shape has sunk onto its lip, 0 (raised) to 1 (pressed):
+    /// a pressed button shows less of its lip.
+    void SetSink(float sink) { _sink = sink; }
+    float GetSink() const { return _sink; }
     void Draw(engine::DrawList& list) const override;
 
 private:
@@ -51,7 +59,7 @@ private:
     bool _hasShape = false, _sliced = false, _preserveAspect = true, _clockwise = true;
     Color _color = Color::White();
     FillMethod _fill = FillMethod::None;
-    float _fillAmount = 1;
+    float _fillAmount = 1, _sink = 0;
 };
 
 namespace tweens {

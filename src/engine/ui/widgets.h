@@ -17,6 +17,7 @@ public:
     bool IsOn() const { return _on; }
     engine::Signal<bool> Changed;
     void OnPointer(engine::PointerEvent& e) override;
+    void Update(float dt) override;
     void Draw(engine::DrawList& list) const override;
 
 private:
@@ -105,15 +106,15 @@ private:
 class Particles : public engine::Node {
 public:
     struct Settings {
-        engine::Sprite sprite;           ///< empty draws dots
+        engine::Sprite sprite;  ///< empty draws dots
         std::vector<engine::Color> colors{engine::Color::White()};
-        float rate = 0;                  ///< per second (0: bursts only)
+        float rate = 0;  ///< per second (0: bursts only)
         float lifetime = 1;
-        engine::Vec2 speed{100, 300};    ///< min, max (local units per second)
+        engine::Vec2 speed{100, 300};  ///< min, max (local units per second)
         float spreadDegrees = 360;
         float direction = 90;
         engine::Vec2 size{10, 20};
-        float gravity = 0;               ///< local units per second squared, downward
+        float gravity = 0;  ///< local units per second squared, downward
         float spin = 0;
         bool fadeOut = true;
         int maxParticles = 200;
@@ -182,7 +183,10 @@ class Gradient : public engine::Node {
 public:
     Gradient(std::string name, engine::Color top, engine::Color bottom, const engine::Layout& layout = engine::Fill(),
              float radius = 0);
-    void SetColors(engine::Color top, engine::Color bottom) { _top = top; _bottom = bottom; }
+    void SetColors(engine::Color top, engine::Color bottom) {
+        _top = top;
+        _bottom = bottom;
+    }
     void Draw(engine::DrawList& list) const override;
 
 private:
@@ -202,15 +206,22 @@ public:
     void SetPadding(float left, float top, float right, float bottom) { _padding = {left, top, right, bottom}; }
     /// Child alignment within the group: 0 = start (left/top), 0.5 centre, 1 end.
     void SetAlignment(engine::Vec2 a) { _align = a; }
-    void SetFitToContent(bool horizontal, bool vertical) { _fitH = horizontal; _fitV = vertical; }
+    void SetFitToContent(bool horizontal, bool vertical) {
+        _fitH = horizontal;
+        _fitV = vertical;
+    }
     /// Grid only: fixed cell size and column count (0 = as many as fit).
-    void SetCell(engine::Vec2 size, int columns = 0) { _cell = size; _columns = columns; }
+    void SetCell(engine::Vec2 size, int columns = 0) {
+        _cell = size;
+        _columns = columns;
+    }
     /// Row and Column: children stretch across the other axis.
     void SetStretchCross(bool v) { _stretchCross = v; }
     void Rebuild();
     void LateUpdate() override;
 
 private:
+    uint64_t Signature() const;
     Kind _kind;
     engine::Vec2 _spacing, _align{0.5f, 0.f}, _cell{100, 100};
     engine::Rect _padding{};  // left, top, right, bottom as x, y, w, h

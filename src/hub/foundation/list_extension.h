@@ -25,7 +25,7 @@ const T& SafeGetByIndex(const std::vector<T>& list, long long index) {
 /// entry and every level past the end takes the last.
 template <class T>
 const T& SafeGetByNumber(const std::vector<T>& list, long long number) {
-    return SafeGetByIndex(list, number - 1);
+    return SafeGetByIndex(list, number <= 0 ? 0 : number - 1);
 }
 /// A new list with the same elements in random order (engine generator); the
 /// given list is not changed. Each element gets a fresh 128-bit key and the

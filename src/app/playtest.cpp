@@ -1,0 +1,372 @@
+#include "app/playtest.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+
+#include "engine/app.h"
+#include "engine/clock.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/tween.h"
+
+namespace casebook {
+
+using engine::Json;
+using engine::Vec2;
+namespace hooks = engine::playtest;
+
+namespace {
+
+std::string Trim(std::string_view s) {
+    size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
+    return b == std::string_view::npos ? std::string() : std::string(s.substr(b, e - b + 1));
+}
+
+std::string Unquote(const std::string& word) {
+    return word.size() >= 2 && word.front() == '"' && word.back() == '"' ? word.substr(1, word.size() - 2) : word;
+}
+
+bool ParseSeconds(const std::string& text, float& out) {
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end || !std::isfinite(v)) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+int FramesFor(float seconds) { return std::max(0, static_cast<int>(std::lround(seconds / Playtest::FrameSeconds))); }
+
+const std::map<std::string, engine::Key, std::less<>>& KeyNames() {
+    using engine::Key;
+    static const std::map<std::string, Key, std::less<>> names = [] {
+        std::map<std::string, Key, std::less<>> m{
+            {"escape", Key::Escape}, {"back", Key::Back},   {"enter", Key::Enter},
+            {"return", Key::Enter},  {"space", Key::Space}, {"backspace", Key::Backspace},
+            {"delete", Key::Delete}, {"left", Key::Left},   {"right", Key::Right},
+            {"up", Key::Up},         {"down", Key::Down},   {"tab", Key::Tab},
+            {"f1", Key::F1},         {"f2", Key::F2},       {"f3", Key::F3},
+            {"f4", Key::F4}};
+        for (int i = 0; i < 26; ++i)
+            m[std::string(1, static_cast<char>('a' + i))] = static_cast<Key>(static_cast<int>(Key::A) + i);
+        for (int i = 0; i < 10; ++i)
+            m[std::string(1, static_cast<char>('0' + i))] = static_cast<Key>(static_cast<int>(Key::Num0) + i);
+        return m;
+    }();
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitWords(std::string_view line) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        if (i >= line.size()) break;
+        size_t start = i;
+        if (line[i] == '"') {
+            size_t close = line.find('"', i + 1);
+            i = close == std::string_view::npos ? line.size() : close + 1;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        }
+        words.emplace_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+std::string StripComment(std::string_view line) {
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == '#' && !quoted) return Trim(line.substr(0, i));
+    }
+    return Trim(line);
+}
+
+Json AtPointer(const Json& doc, std::string_view pointer) {
+    if (pointer.empty()) return doc;
+    if (pointer[0] != '/') return Json();
+    Json at = doc;
+    size_t i = 1;
+    for (;;) {
+        size_t slash = pointer.find('/', i);
+        std::string token(pointer.substr(i, slash == std::string_view::npos ? std::string_view::npos : slash - i));
+        std::string key;
+        for (size_t k = 0; k < token.size(); ++k) {
+            if (token[k] == '~' && k + 1 < token.size()) {
+                key += token[k + 1] == '1' ? '/' : '~';
+                ++k;
+            } else {
+                key += token[k];
+            }
+        }
+        if (at.IsArray()) {
+            char* end = nullptr;
+            unsigned long index = std::strtoul(key.c_str(), &end, 10);
+            at = key.empty() || *end ? Json() : at[static_cast<size_t>(index)];
+        } else {
+            at = at[key];
+        }
+        if (slash == std::string_view::npos) return at;
+        i = slash + 1;
+    }
+}
+
+Playtest::Playtest(engine::App& app, std::FILE* out) : _app(app), _out(out) { hooks::SetDriver(this); }
+
+Playtest::~Playtest() {
+    if (hooks::GetDriver() == this) hooks::SetDriver(nullptr);
+}
+
+int Playtest::RunScript(std::istream& in) {
+    bool failed = false;
+    std::string line;
+    while (std::getline(in, line)) {
+        Json answer = Run(line);
+        if (answer.IsNull()) continue;
+        failed |= hooks::IsFailure(answer);
+        std::string text = answer.Dump();
+        std::fprintf(_out, "%s\n", text.c_str());
+        std::fflush(_out);
+    }
+    // The end of input closes the game as closing its window does.
+    _app.Quit();
+    RunFrames(1);
+    return failed ? 1 : 0;
+}
+
+Json Playtest::Run(const std::string& raw) {
+    std::string line = StripComment(raw);
+    if (line.empty()) return Json();
+    size_t space = line.find_first_of(" \t");
+    std::string command = line.substr(0, space);
+    std::string args = space == std::string::npos ? std::string() : Trim(line.substr(space));
+    Json answer = Dispatch(command, args);
+    if (hooks::IsFailure(answer)) {
+        Json failure = Json::Object();
+        failure.Set("ok", false);
+        failure.Set("error", answer["error"].AsString("failed"));
+        return failure;
+    }
+    Json out = Json::Object();
+    out.Set("ok", true);
+    answer.ForEach([&](const std::string& key, const Json& value) {
+        if (key != "ok") out.Set(key, value);
+    });
+    return out;
+}
+
+void Playtest::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (engine::ManualClock* clock = engine::clock::GetManual()) clock->Advance(FrameSeconds);
+        auto start = std::chrono::steady_clock::now();
+        _app.Step(FrameSeconds);
+        auto ms = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+        _frameMs.push_back(ms);
+        ++_framesRun;
+    }
+}
+
+bool Playtest::RunUntil(const std::function<bool()>& done, float seconds) {
+    int frames = FramesFor(seconds);
+    for (int i = 0; i <= frames; ++i) {
+        if (done()) return true;
+        if (i < frames) RunFrames(1);
+    }
+    return false;
+}
+
+void Playtest::TapAt(Vec2 point) {
+    Vec2 p = ToEngine(point);
+    engine::input::PushTouchDown(0, p);
+    RunFrames(1);
+    engine::input::PushTouchUp(0, p);
+    RunFrames(1);
+}
+
+bool Playtest::Tap(std::string_view target, std::string* error) {
+    Vec2 point;
+    std::string why;
+    if (!ResolvePoint(target, point, why)) {
+        if (error) *error = why;
+        return false;
+    }
+    TapAt(point);
+    return true;
+}
+
+Json Playtest::Stats() {
+    Json answer = Json::Object();
+    std::vector<float> ms = std::move(_frameMs);
+    _frameMs.clear();
+    std::sort(ms.begin(), ms.end());
+    auto at = [&](double q) {
+        if (ms.empty()) return 0.0;
+        size_t i = std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())));
+        return std::round(static_cast<double>(ms[i]) * 1000) / 1000;
+    };
+    answer.Set("frames", static_cast<long long>(ms.size()));
+    answer.Set("frame_ms_p50", at(0.5));
+    answer.Set("frame_ms_p99", at(0.99));
+    answer.Set("frame_ms_max", ms.empty() ? 0.0 : std::round(static_cast<double>(ms.back()) * 1000) / 1000);
+    answer.Set("errors", engine::log::TakeErrorCount());
+    long nodes = 0;
+    auto count = [&](auto& self, const engine::Node& n) -> void {
+        ++nodes;
+        for (auto& c : n.Children()) self(self, *c);
+    };
+    if (engine::Scene* scene = engine::scenes::Current()) count(count, *scene);
+    count(count, engine::scenes::Persistent());
+    answer.Set("nodes", nodes);
+    answer.Set("tweens", engine::LiveTweenCount());
+    return answer;
+}
+
+Json Playtest::Expect(const std::string& args) {
+    std::vector<std::string> words = SplitWords(args);
+    if (words.size() < 3) return hooks::Fail("usage: expect COMMAND POINTER VALUE");
+    std::string command = Unquote(words[0]);
+    const std::string& pointer = words[1];
+    std::string valueText = Trim(std::string_view(args).substr(args.find(pointer) + pointer.size()));
+    Json answer = Run(command);
+    if (hooks::IsFailure(answer)) return hooks::Fail(command + " failed: " + answer["error"].AsString());
+    std::string parseError;
+    Json expected = Json::Parse(valueText, &parseError);
+    if (!parseError.empty()) expected = Json(valueText);  // a bare word is a text
+    Json actual = AtPointer(answer, pointer);
+    if (!(actual == expected))
+        return hooks::Fail(fmt::format("{} {} is {}, expected {}", command, pointer, actual.Dump(), expected.Dump()));
+    Json ok = Json::Object();
+    ok.Set("value", actual);
+    return ok;
+}
+
+Json Playtest::Dispatch(const std::string& command, const std::string& args) {
+    using hooks::Fail;
+    Json ok = Json::Object();
+    std::vector<std::string> words = SplitWords(args);
+    float seconds = 0;
+    if (command == "wait") {
+        if (words.size() != 1 || !ParseSeconds(words[0], seconds) || seconds < 0) return Fail("usage: wait SECONDS");
+        RunFrames(FramesFor(seconds));
+        return ok;
+    }
+    if (command == "until") {
+        if (words.empty() || words.size() > 2) return Fail("usage: until TARGET [SECONDS]");
+        float limit = 30;
+        if (words.size() == 2 && (!ParseSeconds(words[1], limit) || limit < 0)) return Fail("bad SECONDS");
+        Vec2 point;
+        std::string error;
+        long startFrame = _framesRun;
+        if (!RunUntil([&] { return ResolvePoint(words[0], point, error); }, limit))
+            return Fail(fmt::format("{} after {} s", error, limit));
+        ok.Set("seconds", std::round((_framesRun - startFrame) * FrameSeconds * 1000) / 1000);
+        return ok;
+    }
+    if (command == "tap" || command == "hold") {
+        if (words.empty() || words.size() != (command == "hold" ? 2u : 1u))
+            return Fail(command == "hold" ? "usage: hold TARGET SECONDS" : "usage: tap TARGET");
+        if (command == "hold" && (!ParseSeconds(words[1], seconds) || seconds < 0)) return Fail("bad SECONDS");
+        Vec2 point;
+        std::string error;
+        if (!ResolvePoint(words[0], point, error)) return Fail(error);
+        std::vector<engine::Node*> hits = engine::input::RaycastAll(ToEngine(point));
+        ok.Set("at", Json::Array().Push(std::lround(point.x)).Push(std::lround(point.y)));
+        ok.Set("hit", hits.empty() ? std::string() : hits[0]->GetName());
+        if (command == "tap") {
+            TapAt(point);
+        } else {
+            Vec2 p = ToEngine(point);
+            engine::input::PushTouchDown(0, p);
+            RunFrames(std::max(1, FramesFor(seconds)));
+            engine::input::PushTouchUp(0, p);
+            RunFrames(1);
+        }
+        return ok;
+    }
+    if (command == "drag") {
+        if (words.size() != 2) return Fail("usage: drag TARGET TARGET");
+        Vec2 from, to;
+        std::string error;
+        if (!ResolvePoint(words[0], from, error) || !ResolvePoint(words[1], to, error)) return Fail(error);
+        constexpr int Steps = 12;
+        engine::input::PushTouchDown(0, ToEngine(from));
+        RunFrames(1);
+        for (int i = 1; i <= Steps; ++i) {
+            engine::input::PushTouchMove(0, ToEngine(Vec2::Lerp(from, to, static_cast<float>(i) / Steps)));
+            RunFrames(1);
+        }
+        engine::input::PushTouchUp(0, ToEngine(to));
+        RunFrames(1);
+        return ok;
+    }
+    if (command == "pinch") {
+        float factor = 0;
+        if (words.size() != 1 || !ParseSeconds(words[0], factor) || factor <= 0) return Fail("usage: pinch FACTOR");
+        // Two fingers a quarter of the screen apart move to `factor` times that.
+        Vec2 size = _app.ScreenSize();
+        constexpr int Steps = 10;
+        float total = size.y * 0.25f * (factor - 1);
+        for (int i = 0; i < Steps; ++i) {
+            engine::input::PushPinch(total / Steps, size * 0.5f);
+            RunFrames(1);
+        }
+        return ok;
+    }
+    if (command == "key") {
+        std::string name = Trim(args);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        auto it = KeyNames().find(name);
+        if (it == KeyNames().end()) return Fail("unknown key " + args);
+        engine::input::PushKey(it->second, true);
+        RunFrames(1);
+        engine::input::PushKey(it->second, false);
+        RunFrames(1);
+        return ok;
+    }
+    if (command == "type") {
+        std::string text = Unquote(args);
+        if (text.empty()) return Fail("usage: type TEXT");
+        engine::input::PushText(text);
+        RunFrames(1);
+        return ok;
+    }
+    if (command == "screen") return Screen();
+    if (command == "stats") return Stats();
+    if (command == "expect") return Expect(args);
+    if (command == "shot") {
+        std::string file = Unquote(args);
+        if (file.empty()) return Fail("usage: shot FILE.png");
+        if (!_app.Screenshot(file)) return Fail("cannot write " + file);
+        ok.Set("file", file);
+        return ok;
+    }
+    if (command == "pause" || command == "resume") {
+        _app.SetPaused(command == "pause");
+        RunFrames(1);
+        return ok;
+    }
+    if (command == "clock") {
+        if (words.size() != 1 || !ParseSeconds(words[0], seconds)) return Fail("usage: clock SECONDS");
+        engine::ManualClock* clock = engine::clock::GetManual();
+        if (!clock) return Fail("the wall clock is not the driver's");
+        clock->Advance(seconds);
+        RunFrames(1);
+        ok.Set("utc_micros", static_cast<long long>(clock->UtcMicros()));
+        return ok;
+    }
+    if (hooks::Handler handler = hooks::FindCommand(command)) {
+        Json answer = handler(args);
+        return answer.IsObject() ? answer : Json::Object();
+    }
+    return Fail("unknown command " + command);
+}
+
+}  // namespace casebook

@@ -1,0 +1,70 @@
+#pragma once
+// The playtest driver: runs the game headless on a virtual clock and answers
+// one command a line with one JSON line. Features add their own commands
+// through engine/playtest.h.
+#include <cstdio>
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "engine/json.h"
+#include "engine/math.h"
+#include "engine/playtest.h"
+
+namespace engine {
+class App;
+class Node;
+}  // namespace engine
+
+namespace casebook {
+
+class Playtest final : public engine::playtest::Driver {
+public:
+    static constexpr float FrameSeconds = 1.f / 60.f;
+
+    /// Drives `app`, writing answers to `out`. Registers as the running driver.
+    Playtest(engine::App& app, std::FILE* out);
+    ~Playtest() override;
+    /// Answers every line of `in`, then closes the game as closing its window
+    /// does. Gives 1 when any command failed, else 0.
+    int RunScript(std::istream& in);
+    /// Runs one line (comments and blank lines give null: nothing to answer).
+    engine::Json Run(const std::string& line) override;
+
+    // engine::playtest::Driver
+    void RunFrames(int frames) override;
+    bool RunUntil(const std::function<bool()>& done, float seconds) override;
+    void TapAt(engine::Vec2 point) override;
+    bool Tap(std::string_view target, std::string* error = nullptr) override;
+    engine::Rect ScreenRect(const engine::Node& node) override;
+    bool IsVisible(const engine::Node& node) override;
+    bool IsReachable(const engine::Node& node) override;
+
+    /// A target as a point on screen (top-left pixels), or false with the reason.
+    bool ResolvePoint(std::string_view target, engine::Vec2& point, std::string& error);
+    /// The `screen` answer.
+    engine::Json Screen();
+    /// The `stats` answer (and starts counting again).
+    engine::Json Stats();
+
+private:
+    engine::Json Dispatch(const std::string& command, const std::string& args);
+    engine::Json Expect(const std::string& args);
+    engine::Vec2 ToEngine(engine::Vec2 point) const;
+    engine::Node* FindVisibleByName(std::string_view name);
+    engine::Node* FindLabelByText(std::string_view text);
+
+    engine::App& _app;
+    std::FILE* _out;
+    std::vector<float> _frameMs;
+    long _framesRun = 0;
+};
+
+/// Splits a line into words; a double-quoted text is one word and keeps its quotes.
+std::vector<std::string> SplitWords(std::string_view line);
+/// Strips a comment (a # outside quotes) and surrounding blanks.
+std::string StripComment(std::string_view line);
+/// The member of `doc` at a JSON pointer ("/cards/0/state"), or null.
+engine::Json AtPointer(const engine::Json& doc, std::string_view pointer);
+
+}  // namespace casebook

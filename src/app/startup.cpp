@@ -1,0 +1,206 @@
+#include "app/startup.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/app.h"
+#include "engine/assets.h"
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/node.h"
+#include "engine/prefs.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "engine/text.h"
+#include "engine/time.h"
+#include "hub/scenes.h"
+
+namespace fs = std::filesystem;
+
+namespace casebook {
+
+namespace {
+
+/// Writes preferences a second after they change, whatever scene is shown.
+class PrefsTicker : public engine::Node {
+public:
+    PrefsTicker() : Node("PrefsTicker") {}
+    void Update(float) override { engine::prefs::Tick(engine::time::UnscaledTime()); }
+};
+
+std::string ProgramDir() {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : self.parent_path().string();
+}
+
+}  // namespace
+
+std::string DefaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return (fs::path(xdg) / "casebook").string();
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        if (const passwd* pw = getpwuid(getuid())) home = pw->pw_dir;
+    }
+    return (fs::path(home ? home : ".") / ".local/share/casebook").string();
+}
+
+std::vector<std::string> ContentCandidates() {
+    std::vector<std::string> out;
+    std::string dir = ProgramDir();
+    if (!dir.empty()) {
+        out.push_back((fs::path(dir) / "content").string());
+        out.push_back((fs::path(dir) / "../share/casebook/content").lexically_normal().string());
+    }
+    out.push_back(CASEBOOK_SOURCE_CONTENT);
+    return out;
+}
+
+Game::Game() = default;
+
+Game::~Game() {
+    if (_started) {
+        engine::prefs::Flush();
+        engine::audio::Shutdown();
+        _app->Shutdown();
+        engine::log::Close();
+    }
+    _app.reset();
+    if (_lockFd >= 0) ::close(_lockFd);
+    if (!_tempDir.empty()) {
+        std::error_code ec;
+        fs::remove_all(_tempDir, ec);
+    }
+}
+
+std::optional<int> Game::Fail(const std::string& line) {
+    std::fprintf(stderr, "%s: %s\n", _program.c_str(), line.c_str());
+    return 1;
+}
+
+std::optional<int> Game::OpenDataDir(const Options& options, bool playtest) {
+    if (!options.dataDir.empty()) {
+        _dataDir = fs::absolute(options.dataDir).lexically_normal().string();
+    } else if (playtest) {
+        std::string pattern = (fs::temp_directory_path() / "casebook-playtest-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            return Fail(fmt::format("cannot make a temporary data folder: {}", std::strerror(errno)));
+        _dataDir = _tempDir = pattern;
+    } else {
+        _dataDir = DefaultDataDir();
+    }
+    std::error_code ec;
+    fs::create_directories(_dataDir, ec);
+    if (!fs::is_directory(_dataDir))
+        return Fail(fmt::format("cannot create the data folder {}: {}", _dataDir, ec ? ec.message() : "not a folder"));
+    int dirFd = ::open(_dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return Fail(fmt::format("cannot open the data folder {}: {}", _dataDir, std::strerror(errno)));
+    ::close(dirFd);
+
+    // One copy of the game per data folder: a second one would overwrite the
+    // first one's saves. A full disk cannot make the lock file, and is no reason
+    // not to start.
+    std::string lockPath = (fs::path(_dataDir) / "casebook.lock").string();
+    _lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (_lockFd < 0) {
+        if (errno != ENOSPC && errno != EDQUOT)
+            return Fail(fmt::format("cannot write in the data folder {}: {}", _dataDir, std::strerror(errno)));
+    } else if (::flock(_lockFd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        return Fail(fmt::format("another copy of the game is already using the data folder {}", _dataDir));
+    }
+    return std::nullopt;
+}
+
+std::optional<int> Game::Start(const Options& options, bool playtest) {
+    _program = playtest ? "playtest" : "casebook";
+    if (auto code = OpenDataDir(options, playtest)) return code;
+
+    engine::files::SetDataDir(_dataDir);
+    engine::files::Set(engine::MakeDiskFileSystem(_dataDir));
+    engine::log::Open();
+    engine::log::SetEcho(options.debug);
+    engine::log::Info(fmt::format("{} {} starting in {}", _program, CASEBOOK_VERSION, _dataDir));
+
+    std::string content;
+    if (!options.content.empty()) {
+        content = fs::absolute(options.content).lexically_normal().string();
+        if (!fs::is_directory(content)) return Fail(fmt::format("the content folder {} does not exist", content));
+    } else {
+        for (const std::string& candidate : ContentCandidates())
+            if (fs::is_directory(candidate)) {
+                content = candidate;
+                break;
+            }
+        if (content.empty()) return Fail("the content folder is missing (give one with --content DIR)");
+    }
+    engine::assets::SetContentRoot(content);
+    if (!engine::assets::BuildIndex()) return Fail(fmt::format("cannot read the content folder {}", content));
+
+    engine::prefs::Load();
+    if (playtest) {
+        // A manual clock that moves with the virtual frames: at --now (a local
+        // wall time, with no zone), or at the real time in the real zone.
+        if (options.nowMicros) {
+            engine::clock::Set(std::make_unique<engine::ManualClock>(*options.nowMicros, 0));
+        } else {
+            auto system = engine::MakeSystemClock();
+            engine::clock::Set(
+                std::make_unique<engine::ManualClock>(system->UtcMicros(), system->LocalOffsetSeconds()));
+        }
+    }
+    uint64_t seed = options.seed ? *options.seed
+                                 : static_cast<uint64_t>(engine::clock::Get().UtcMicros()) ^
+                                       (static_cast<uint64_t>(::getpid()) << 32);
+    engine::random::Seed(seed);
+#ifdef NDEBUG
+    engine::app::SetDebug(options.debug);
+#else
+    engine::app::SetDebug(true);
+#endif
+
+    engine::AppConfig config;
+    config.width = options.width;
+    config.height = options.height;
+    config.headless = playtest;
+    config.debug = engine::app::IsDebug();
+    _app = std::make_unique<engine::App>();
+    if (!_app->Init(config)) return Fail("cannot open the game's window (see the log in the data folder)");
+    _started = true;
+
+    // The font loader logs its own reason; that line is the one to show.
+    std::string fontError = "the fonts cannot be loaded";
+    engine::log::SetHook([&](engine::log::Level level, std::string_view line) {
+        if (level == engine::log::Level::Error) fontError = line;
+    });
+    bool fonts = engine::text::Init(content);
+    engine::log::SetHook(nullptr);
+    if (!fonts) return Fail(fontError);
+
+    if (!playtest) engine::audio::Init();
+
+    _app->PauseCallback.Connect(*this, [](bool paused) {
+        if (paused) engine::prefs::Flush();
+    });
+    _app->QuitCallback.Connect(*this, [] { engine::prefs::Flush(); });
+    auto& ticker = engine::scenes::Persistent().Add<PrefsTicker>();
+    (void)ticker;
+
+    game::RegisterScenes();
+    if (engine::scenes::IsRegistered("Boot")) engine::scenes::Load("Boot");
+    return std::nullopt;
+}
+
+}  // namespace casebook

@@ -1,0 +1,268 @@
+#pragma once
+// The model of one level in play: its cards, lives, completion, progress,
+// clearing of settled cards, timer values, witness counters, win reward,
+// add-ons and running card quests. `LevelCard` adds the content repositories.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/board_types.h"
+#include "board/l10n.h"
+#include "board/slot.h"
+#include "engine/json.h"
+#include "engine/math.h"
+#include "engine/node.h"
+#include "engine/signal.h"
+#include "engine/tween.h"
+#include "hub/foundation/game_item.h"
+#include "hub/foundation/game_modes.h"
+
+namespace play {
+class GameplayManager;
+}
+
+namespace board {
+
+class BaseLevelAddon;
+class BaseSlotQuest;
+class GameplayLevelQuestManager;
+
+/// Makes a card: the level's card template. The level-play controller may
+/// replace it (tall cards, the views) before the level is initialised.
+using SlotFactory = std::function<std::unique_ptr<Slot>()>;
+
+/// A level. Callbacks report after the change they name; the level may be
+/// changed from inside them. Lives, win and loss follow the level's rules:
+/// won when no card is closed (or, under the criminals-found rule, when every
+/// criminal is open; an escape-room level also by its open win card), lost
+/// when not won and no life is left.
+class Level : public engine::Node {
+public:
+    static constexpr const char* PrefKeySaveLevelName = "level";
+    static constexpr const char* PrefKeySaveOpenedSlots = "opened_slots";
+    static constexpr const char* PrefKeySlotCorrectRewards = "correward_slots";
+    static constexpr const char* PrefKeySaveLife = "life";
+    static constexpr const char* PrefKeySaveTimerDuration = "timer_duration";
+    static constexpr const char* PrefKeySaveTimerTick = "timer_tick";
+
+    explicit Level(std::string name = {});
+    ~Level() override;
+
+    // ---- virtual operations -------------------------------------------------
+    virtual void Initialize();
+    /// Board size and centre offset in world units (a world unit is 100 canvas px).
+    virtual engine::Vec2 GetLevelSize() const { return GetLevelOnlySize(); }
+    virtual engine::Vec2 GetLevelCenterPos() const { return GetLevelOnlyCenterPos(); }
+    virtual SlotState InternalPrepareOpenSlot(Slot& slot, SlotOpenType type, bool isCorrect);
+    virtual void InternalHandleSlotQuestCompleted(BaseSlotQuest&, std::optional<bool>) {}
+    virtual std::string FormatClueText(const std::string& text, const std::string& prefix,
+                                       const std::string& suffix) const;
+    /// The clearable cards (except `excluded`) go to Cleared together.
+    virtual std::pair<engine::Tween, std::vector<Slot*>> AnimateClearSlots(Slot* excluded);
+    virtual void OnLevelCompleted() {}
+    virtual std::vector<std::pair<std::string, std::string>> GetSlotFocusedLabel(Slot&) const { return {}; }
+    /// Lines of "level_snake.card_snake<TAB>default text" for translators.
+    virtual std::string GetLevelRawtexts() const;
+    virtual void SetupSlots();
+    virtual void InternalLoadLevelProgress(const engine::Json& record);
+    virtual bool IsProgressSavable() const;
+    virtual std::string GetLevelProgressString() const;
+    /// Whether every field of a record has the type it must have.
+    virtual bool IsProgressRecordReadable(const engine::Json& record) const;
+
+    // ---- set-up --------------------------------------------------------------
+    void SetSlotPrefab(SlotFactory factory) { _slotPrefab = std::move(factory); _slotDistance.reset(); }
+    /// Makes a card from the card template as a child of the level.
+    Slot& MakeSlot();
+    /// Adopts a card made elsewhere as the next card of the list.
+    Slot& AddSlot(std::unique_ptr<Slot> slot);
+    void SetSlotGap(engine::Vec2 gap) { _slotGap = gap; _slotDistance.reset(); }
+    engine::Vec2 SlotDistance() const;
+    void SetSlotsDataString(std::string text) { _slotsDataString = std::move(text); }
+    std::vector<std::string> GetSlotsDataString() const;
+    /// Authoring: gives each non-Empty card its block of the level-wide text.
+    void FillSlotsData();
+    Cell HighestCell() const { return {_maxRow, _maxColumn}; }
+
+    // ---- answers ---------------------------------------------------------------
+    /// The cards an answer value names, in order, each once, none Empty.
+    /// Unreadable patterns are logged with `context` and left out; ranges are
+    /// cut to the board, so a huge range costs nothing.
+    std::vector<Slot*> GetAnswerSlots(const std::string& answer, int highestRow, int highestColumn,
+                                      std::string_view context = {}) const;
+    /// Rows and columns of one pattern; nothing when it cannot be read.
+    static std::optional<std::pair<std::vector<int>, std::vector<int>>> GetRowColIndexes(const std::string& pattern,
+                                                                                         int highestRow,
+                                                                                         int highestColumn);
+    /// Indexes of one part, within 0..highestIndex; -1 for a part without
+    /// digits (it matches no cell); nothing when a range cannot be read.
+    static std::optional<std::vector<int>> GetRowColIndexes(std::string_view part, int highestIndex);
+
+    // ---- lives -------------------------------------------------------------------
+    int AddLife(int delta);
+    int SetLife(int value);
+    int GetUsedChanceCount() const;
+    int MaxLife() const { return _maxLife; }
+    int Life() const { return _life; }
+    /// The lives a level starts with unless its template sets its own (the hub's tuning; 3).
+    void SetDefaultLife(int lives) { _defaultLife = lives; }
+    void SetTemplateMaxLife(int lives) { _templateMaxLife = lives; }
+
+    // ---- outcome -------------------------------------------------------------------
+    bool CheckWin() const;
+    bool CheckLose() const;
+    bool IsWin() const { return CompleteStatus == game::LevelCompleteStatus::Win; }
+    bool IsEnded() const;
+    void CompleteLevel(bool isWin);
+    void ResetCompletion() { CompleteStatus = game::LevelCompleteStatus::None; }
+    bool IsAllSlotOpened() const;
+    void SetIsWinWhenCriminalsFound(bool v) { _isWinWhenCriminalsFound = v; }
+    bool IsWinWhenCriminalsFound() const { return _isWinWhenCriminalsFound; }
+
+    // ---- progress --------------------------------------------------------------------
+    int GetCurrProgressCount() const;
+    int GetMaxProgressCount() const;
+    float GetProgressPct() const;
+    /// Restores a record into a freshly initialised level; false leaves it fresh
+    /// (or as far as it got).
+    bool TryLoadLevelProgress(const std::string& text);
+
+    // ---- clearing and queries -----------------------------------------------------------
+    std::vector<Slot*> GetClearableSlots() const;
+    std::vector<Slot*> GetClearableInnocentSlots() const;
+    std::vector<Slot*> GetSlots() const;  ///< every card in list order
+    std::vector<Slot*> GetCriminalSlots() const;
+    std::vector<Slot*> GetClosedCriminalSlots() const;
+    std::vector<Slot*> GetOpenedSlots() const;
+    std::vector<Slot*> GetClosedSlots() const;
+    std::vector<Slot*> GetNonEmptySlots() const;
+    std::vector<Slot*> GetSlotsWithState(SlotState state) const;
+    std::vector<Slot*> GetScoutNumberedSlots(const std::vector<int>& numbers) const;
+    Slot* GetSlot(std::string_view id) const;
+    Slot* GetSlot(Cell cell) const;
+    bool IsLastClosedSlot(const Slot& slot) const;
+    /// World units: the first card's size / 100, or zero.
+    engine::Vec2 GetSlotSize() const;
+    engine::Vec2 GetLevelOnlySize() const;
+    engine::Vec2 GetLevelOnlyCenterPos() const;
+
+    // ---- opening ----------------------------------------------------------------------------
+    /// Prepares the card's clue, tells the add-ons, and returns the state to go to.
+    SlotState PrepareOpenSlot(Slot& slot, SlotOpenType type, bool isCorrect);
+
+    // ---- timer -----------------------------------------------------------------------------
+    bool IsUseTimer() const { return TimerDuration > 0.01f; }
+    float TimerTickPct() const;
+    void SetTimerData(float seconds) { TimerDuration = TimerTick = seconds; }
+    void SetTimerDuration(float s) { TimerDuration = s; }
+    void SetTimerTick(float s) { TimerTick = s; }
+    void AddTimerDuration(float s) { TimerDuration += s; }
+    void AddTimerTick(float s) { TimerTick += s; }
+
+    // ---- witnesses ---------------------------------------------------------------------------
+    void SetWitnessLimitCount(int n) { WitnessLimitCount = n; }
+    void AddWitnessShown(int n);
+    void SetWitnessShown(int n);
+    int WitnessShownCount() const { return _witnessShownCount; }
+    bool CanShowMoreWitness() const;
+
+    // ---- rewards -------------------------------------------------------------------------------
+    void SetWinReward(std::vector<game::GameItem> items) { WinReward = std::move(items); }
+    void AddWinReward(const game::GameItem& item);
+    std::vector<game::GameItem> GetClaimedCorrectRewards() const;
+
+    // ---- animations ------------------------------------------------------------------------------
+    engine::Tween AnimateHighlightCriminals();
+    void StartSlotsWinAnimation();
+    void DebugOpenAllSlots();
+    void DestroyLevel() { Destroy(); }
+
+    // ---- add-ons (forwarded in list order) -------------------------------------------------------
+    BaseLevelAddon& AddAddon(std::unique_ptr<BaseLevelAddon> addon);
+    std::vector<BaseLevelAddon*> GetAddons() const;
+    template <class T>
+    T* FindAddon() const {
+        for (auto* a : GetAddons())
+            if (auto* t = dynamic_cast<T*>(a)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void RemoveAddon() {
+        for (auto* a : GetAddons())
+            if (dynamic_cast<T*>(a)) RemoveAddonNow(*a);
+    }
+    void InitializeAddon(play::GameplayManager* controller);
+    void OnLevelIntroStart(bool isProgressLoaded);
+    void OnLevelIntroEnd(bool isProgressLoaded);
+    bool CanSelectSlot(Slot& slot);
+    void OnSlotOpenStart(Slot& slot);
+    void OnSlotOpenEnd(Slot& slot, SlotOpenType type, bool isCorrect);
+    bool CanSwitchToggle(bool isOpenMode);
+    void OnOpenModeSwitched(bool isOpenMode);
+    void OnFocusSlotViewStart(Slot& slot);
+    void OnFocusSlotViewHidden(Slot& slot);
+
+    // ---- card quests -------------------------------------------------------------------------------
+    void SetGPLevelQuestManager(GameplayLevelQuestManager* manager);
+    GameplayLevelQuestManager* GetGPLevelQuestManager() const;
+    void RegisterSlotQuest(BaseSlotQuest& quest);
+    void HandleSlotQuestCompleted(BaseSlotQuest& quest, std::optional<bool> outcome);
+    void SetPauseAllRunningQuests(bool paused);
+    void EndAllRunningQuests();
+    std::vector<BaseSlotQuest*> RunningQuests() const;
+
+    // ---- editor data ----------------------------------------------------------------------------------
+    std::string LevelIcon;
+    L10NString LevelTitleL10N;
+    game::LevelCompleteStatus CompleteStatus = game::LevelCompleteStatus::None;
+    L10NString IntroL10NString;
+    bool IsShowCriminalCount = true;
+    game::LevelDifficulty Difficulty = game::LevelDifficulty::Normal;
+    L10NString InnocentToggleL10N, CriminalToggleL10N;
+    std::string InnocentToggleSprite, CriminalToggleSprite;
+    engine::Color InnocentOverrideBGTint{0, 0, 0, 0}, CriminalOverrideBGTint{0, 0, 0, 0};
+    int WitnessLimitCount = -1;
+    float TimerDuration = 0;
+    float TimerTick = 0;
+    std::vector<game::GameItem> WinReward;
+    int InitOpenedSlotCount = 0;
+
+    engine::Signal<int> LifeChangedCallback;
+    engine::Signal<> TimerTickCallback, TimerTickEndCallback;
+    engine::Signal<int> WitnessShownCountChangedCallback;
+    engine::Signal<Slot&, SlotOpenType, bool> SlotOpenEndCallback;
+    engine::Signal<bool> CompletedCallback;
+    engine::Signal<BaseSlotQuest&> SlotQuestStartedCallback;
+    engine::Signal<BaseSlotQuest&, std::optional<bool>> SlotQuestCompletedCallback;
+
+protected:
+    /// The level's own progress record fields, as an object.
+    engine::Json GetBaseProgressJSON() const;
+    std::vector<engine::Ref<Slot>> _slots;
+    std::string _slotsDataString;
+    int _maxRow = 0, _maxColumn = 0;
+    /// The step between cards, measured once from the card template.
+    mutable std::optional<engine::Vec2> _slotDistance;
+    /// Row-major card of each cell after set-up, for fast look-ups by cell.
+    std::vector<engine::Ref<Slot>> _cellIndex;
+
+private:
+    void RemoveAddonNow(BaseLevelAddon& addon);
+
+    SlotFactory _slotPrefab;
+    engine::Vec2 _slotGap{40, 40};
+    int _maxLife = 3;
+    int _life = -1;
+    int _defaultLife = 3;
+    int _templateMaxLife = 0;
+    int _witnessShownCount = 0;
+    bool _isWinWhenCriminalsFound = false;
+    engine::Ref<GameplayLevelQuestManager> _gpLevelQuestManager;
+    std::vector<engine::Ref<BaseLevelAddon>> _levelAddons;
+    std::vector<engine::Ref<BaseSlotQuest>> _slotQuests;
+};
+
+}  // namespace board

@@ -1,0 +1,176 @@
+#include "board/slot_quest.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "board/level.h"
+#include "board/slot_card.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/random.h"
+#include "hub/foundation/float_extension.h"
+
+namespace board {
+
+void BaseSlotQuest::Initialize(Level& level, Slot& slot, LevelQuestData data) {
+    _level.Reset(&level);
+    _slot.Reset(&slot);
+    _data = std::move(data);
+    _targetProgress = 0;
+    _tick = 0;
+    level.SlotOpenEndCallback.Connect(*this, [this](Slot& s, SlotOpenType, bool correct) {
+        HandleLevelSlotOpenEnd(s, correct);
+    });
+}
+
+void BaseSlotQuest::HandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) {
+    if (&slot == _slot.Get()) return;
+    InternalHandleLevelSlotOpenEnd(slot, isCorrect);
+}
+
+void BaseSlotQuest::AddProgress() {
+    ++_targetProgress;
+    if (_isEnded) return;
+    if (_targetProgress < _data.Target) ProgressCallback.Emit(*this);
+    else EndQuest(true);
+}
+
+void BaseSlotQuest::EndQuest(std::optional<bool> result) {
+    if (_isEnded) return;
+    _isEnded = true;
+    CompletedCallback.Emit(*this, result);
+}
+
+void BaseSlotQuest::ResetTick() {
+    _tick = 0;
+    TickCallback.Emit(*this);
+}
+
+float BaseSlotQuest::GetTickPct() const { return _data.Duration > 0 ? 1.f - _tick / _data.Duration : 0.f; }
+
+std::string BaseSlotQuest::GetParsedQuestText() const {
+    std::string text = _data.TextL10NString.LocalizedValue();
+    auto replaceAll = [&text](std::string_view what, const std::string& with) {
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+            text.replace(at, what.size(), with);
+    };
+    replaceAll("{DURATION}", fmt::format("{}", _data.Duration));
+    replaceAll("{TARGET}", std::to_string(GetRemainingTarget()));
+    return text;
+}
+
+void BaseSlotQuest::Advance(float dt) {
+    _tick += dt;
+    TickCallback.Emit(*this);
+    if (!_isEnded && _tick > _data.Duration) EndQuest(false);
+}
+
+void OpenCriminalSlotQuest::InternalHandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) {
+    if (isCorrect && slot.IsCriminal()) AddProgress();
+}
+void OpenInnocentSlotQuest::InternalHandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) {
+    if (isCorrect && !slot.IsCriminal()) AddProgress();
+}
+void OpenMaleSlotQuest::InternalHandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) {
+    auto* card = dynamic_cast<SlotCard*>(&slot);
+    if (isCorrect && card && card->PersonGender() == Gender::Male) AddProgress();
+}
+void OpenFemaleSlotQuest::InternalHandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) {
+    auto* card = dynamic_cast<SlotCard*>(&slot);
+    if (isCorrect && card && card->PersonGender() == Gender::Female) AddProgress();
+}
+void OpenCardSlotQuest::InternalHandleLevelSlotOpenEnd(Slot&, bool isCorrect) {
+    if (isCorrect) AddProgress();
+}
+
+// ---- candidates -----------------------------------------------------------------
+
+std::vector<LevelQuestData> GameplayLevelQuestManager::GetLevelQuestCandidates(const Level& level,
+                                                                              const Slot& giver) const {
+    std::vector<LevelQuestData> out;
+    if (!_settings) return out;
+    for (const auto& row : _settings->GenDataList)
+        if (auto c = GetLevelQuestCandidate(level, giver, row)) out.push_back(std::move(*c));
+    return out;
+}
+
+std::optional<LevelQuestData> GameplayLevelQuestManager::GetLevelQuestCandidate(const Level& level,
+                                                                                 const Slot& giver,
+                                                                                 const LevelQuestGenData& row) const {
+    const bool byGender = row.QuestType == LevelQuestType::OpenXMale || row.QuestType == LevelQuestType::OpenXFemale;
+    if (byGender && !dynamic_cast<const SlotCard*>(&giver)) return std::nullopt;
+    int matching = 0;
+    for (Slot* s : level.GetSlots()) {
+        if (s == &giver || s->IsEmptySlot() || !s->IsClosed()) continue;
+        const auto* card = dynamic_cast<const SlotCard*>(s);
+        switch (row.QuestType) {
+            case LevelQuestType::OpenXCriminal: matching += s->IsCriminal(); break;
+            case LevelQuestType::OpenXInnocent: matching += !s->IsCriminal(); break;
+            case LevelQuestType::OpenXMale: matching += card && card->PersonGender() == Gender::Male; break;
+            case LevelQuestType::OpenXFemale: matching += card && card->PersonGender() == Gender::Female; break;
+            case LevelQuestType::OpenXCards: ++matching; break;
+            default: return std::nullopt;
+        }
+    }
+    const int min = row.TargetRange.MinValue();
+    if (matching < min) return std::nullopt;
+    const int max = std::min(row.TargetRange.MaxValue(), matching);
+    const int target = max <= min ? min : engine::random::Get().Range(min, max + 1);
+    return LevelQuestData(row, target);
+}
+
+BaseSlotQuest* GameplayLevelQuestManager::InstantiateSlotQuest(Level& level, Slot& slot, const LevelQuestData& data) {
+    BaseSlotQuest* quest = nullptr;
+    switch (data.QuestType) {
+        case LevelQuestType::OpenXCriminal: quest = &slot.Add<OpenCriminalSlotQuest>(); break;
+        case LevelQuestType::OpenXInnocent: quest = &slot.Add<OpenInnocentSlotQuest>(); break;
+        case LevelQuestType::OpenXMale: quest = &slot.Add<OpenMaleSlotQuest>(); break;
+        case LevelQuestType::OpenXFemale: quest = &slot.Add<OpenFemaleSlotQuest>(); break;
+        case LevelQuestType::OpenXCards: quest = &slot.Add<OpenCardSlotQuest>(); break;
+        default: return nullptr;
+    }
+    quest->Initialize(level, slot, data);
+    slot.InitializeSlotQuest(*quest);
+    level.RegisterSlotQuest(*quest);
+    return quest;
+}
+
+// ---- giver generation -------------------------------------------------------------
+
+Slot* GenerateLevelQuestGiver(Level& level, const GameLevelQuestManager* settings, int mainLevelNumber) {
+    const auto slots = level.GetSlots();
+    if (std::any_of(slots.begin(), slots.end(), [](Slot* s) { return s->IsGivingQuest(); })) return nullptr;
+    int counter = engine::prefs::GetInt(PrefKeyCardCounter, 0);
+    const int cards = static_cast<int>(level.GetNonEmptySlots().size());
+
+    std::vector<Slot*> innocents, criminals;
+    for (Slot* s : slots) {
+        if (!s->IsClosed() || s->IsEmptySlot() || s->IsLiar() || !s->RawL10NString().Value.empty() ||
+            s->HasCorrectReward())
+            continue;
+        (s->IsCriminal() ? criminals : innocents).push_back(s);
+    }
+    engine::random::Get().Shuffle(innocents);
+    engine::random::Get().Shuffle(criminals);
+    Slot* picked = nullptr;
+    if (!innocents.empty() && !criminals.empty()) picked = game::FloatExtension::Roll(0.5f) ? innocents[0] : criminals[0];
+    else if (!innocents.empty()) picked = innocents[0];
+    else if (!criminals.empty()) picked = criminals[0];
+
+    counter += cards;
+    const bool allowed = picked && settings && settings->IsFeatureEnabled &&
+                         level.GetName() != engine::prefs::GetString(PrefKeyLastLevelName) &&
+                         mainLevelNumber >= settings->MinMainLevelNumber &&
+                         static_cast<int>(level.Difficulty) >= static_cast<int>(game::LevelDifficulty::Normal) &&
+                         counter >= settings->GenCardInterval;
+    if (allowed) {
+        picked->SetIsGivingQuest(true);
+        counter = 0;
+    }
+    engine::prefs::SetInt(PrefKeyCardCounter, counter);
+    engine::prefs::SetString(PrefKeyLastLevelName, level.GetName());
+    return allowed ? picked : nullptr;
+}
+
+}  // namespace board

@@ -1,0 +1,107 @@
+#pragma once
+// A running card quest: a timed task attached to the card that handed it
+// out. It counts correct openings of matching cards and ends once, with
+// success (target reached), failure (time up) or no result (level won).
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/level_quest_data.h"
+#include "engine/node.h"
+#include "engine/signal.h"
+
+namespace board {
+
+class Level;
+class Slot;
+
+/// The quest's time runs while the node is live (enabled); disabling it
+/// pauses the quest. Callbacks fire after the change they report.
+class BaseSlotQuest : public engine::Node {
+public:
+    BaseSlotQuest() : engine::Node("SlotQuest") {}
+    virtual void Initialize(Level& level, Slot& slot, LevelQuestData data);
+
+    Slot* GetSlot() const { return _slot.Get(); }
+    const LevelQuestData& QuestData() const { return _data; }
+    int Progress() const { return _targetProgress; }
+    float Tick() const { return _tick; }
+    bool IsEnded() const { return _isEnded; }
+    void AddProgress();
+    void EndQuest(std::optional<bool> result);
+    void ResetTick();
+    /// The fraction of time left: 1 at the start, negative once overdue.
+    float GetTickPct() const;
+    int GetRemainingTarget() const { return _data.Target - _targetProgress; }
+    /// The sentence with {DURATION} and {TARGET} (the remaining target) filled in.
+    std::string GetParsedQuestText() const;
+    /// Advances the time by `dt` (what every frame does while live).
+    void Advance(float dt);
+    void Update(float dt) override { Advance(dt); }
+
+    engine::Signal<BaseSlotQuest&> TickCallback;
+    engine::Signal<BaseSlotQuest&> ProgressCallback;
+    engine::Signal<BaseSlotQuest&, std::optional<bool>> CompletedCallback;
+
+protected:
+    void HandleLevelSlotOpenEnd(Slot& slot, bool isCorrect);
+    virtual void InternalHandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) = 0;
+
+private:
+    engine::Ref<Level> _level;
+    engine::Ref<Slot> _slot;
+    LevelQuestData _data;
+    int _targetProgress = 0;
+    float _tick = 0;
+    bool _isEnded = false;
+};
+
+class OpenCriminalSlotQuest : public BaseSlotQuest {
+protected:
+    void InternalHandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) override;
+};
+class OpenInnocentSlotQuest : public BaseSlotQuest {
+protected:
+    void InternalHandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) override;
+};
+class OpenMaleSlotQuest : public BaseSlotQuest {
+protected:
+    void InternalHandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) override;
+};
+class OpenFemaleSlotQuest : public BaseSlotQuest {
+protected:
+    void InternalHandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) override;
+};
+class OpenCardSlotQuest : public BaseSlotQuest {
+protected:
+    void InternalHandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) override;
+};
+
+/// The level-play quest component: which quests a giver can hand out now, and
+/// starting one on a card.
+class GameplayLevelQuestManager : public engine::Object {
+public:
+    explicit GameplayLevelQuestManager(const GameLevelQuestManager* settings = nullptr) : _settings(settings) {}
+    void SetSettings(const GameLevelQuestManager* settings) { _settings = settings; }
+    const GameLevelQuestManager* Settings() const { return _settings; }
+
+    /// One candidate per generator row the board can still satisfy, in row order.
+    std::vector<LevelQuestData> GetLevelQuestCandidates(const Level& level, const Slot& giver) const;
+    std::optional<LevelQuestData> GetLevelQuestCandidate(const Level& level, const Slot& giver,
+                                                         const LevelQuestGenData& row) const;
+    /// Attaches the quest of the data's kind to the card, shows it and registers it.
+    BaseSlotQuest* InstantiateSlotQuest(Level& level, Slot& slot, const LevelQuestData& data);
+
+private:
+    const GameLevelQuestManager* _settings = nullptr;
+};
+
+/// The quest-giver generator run when a level starts fresh; `mainLevelNumber`
+/// is the player's progress, `settings` null without a hub. Returns the giver made.
+Slot* GenerateLevelQuestGiver(Level& level, const GameLevelQuestManager* settings, int mainLevelNumber);
+
+constexpr const char* PrefKeyCardCounter = "PrefKey_GPAddon_LevelQuestCounter";
+constexpr const char* PrefKeyLastLevelName = "PrefKey_GPAddon_LevelQuestLastName";
+
+}  // namespace board

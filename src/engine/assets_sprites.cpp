@@ -1,0 +1,196 @@
+// Sprites: content pictures (SVG rasterised at the size they are drawn, or
+// PNG) and emoji glyphs, turned into textures on demand and cached.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <unordered_map>
+
+#include "engine/assets.h"
+#include "engine/log.h"
+#include "engine/text_internal.h"
+#include "engine/texture_store.h"
+
+namespace engine {
+
+namespace {
+
+constexpr size_t SizesPerSprite = 3;
+constexpr std::string_view EmojiPrefix = "emoji:";
+
+struct Raster {
+    int bucket;
+    TextureId id;
+};
+
+struct Entry {
+    bool looked = false, missing = false, svg = false;
+    std::string path;
+    Vec2 natural;
+    std::vector<Raster> rasters;  // most recently used last
+};
+
+struct SpriteStore {
+    std::unordered_map<std::string, Entry> entries;
+    std::set<std::string> reported;
+    bool bordersLoaded = false;
+    std::unordered_map<std::string, Rect> borders;
+};
+
+SpriteStore& Store() {
+    static SpriteStore store;
+    return store;
+}
+
+// Rasters come in steps of about 1.5x, so a slowly growing sprite is not redrawn every frame.
+int BucketFor(float pixels) {
+    static const int steps[] = {16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024, 1536, 2048};
+    for (int s : steps)
+        if (s >= pixels) return s;
+    return 2048;
+}
+
+void ReportMissing(const std::string& name, const std::string& why) {
+    if (Store().reported.insert(name).second) log::Warning("Sprite " + name + " " + why + "; it draws as nothing");
+}
+
+SDL_Surface* LoadSvg(const std::string& path, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return s;
+}
+
+Entry& Look(const std::string& name) {
+    Entry& e = Store().entries[name];
+    if (e.looked) return e;
+    e.looked = true;
+    e.path = assets::Find("art", name);
+    if (e.path.empty()) {
+        e.missing = true;
+        ReportMissing(name, "is not in the content");
+        return e;
+    }
+    e.svg = e.path.size() > 4 && e.path.compare(e.path.size() - 4, 4, ".svg") == 0;
+    SDL_Surface* s = e.svg ? LoadSvg(e.path, 0, 0) : IMG_Load(e.path.c_str());
+    if (!s) {
+        e.missing = true;
+        ReportMissing(name, std::string("cannot be read: ") + IMG_GetError());
+        return e;
+    }
+    e.natural = {static_cast<float>(s->w), static_cast<float>(s->h)};
+    if (e.svg) {
+        SDL_FreeSurface(s);
+    } else {
+        // A bitmap has one size: keep it.
+        e.rasters.push_back({0, textures::Add(s)});
+    }
+    return e;
+}
+
+}  // namespace
+
+Sprite Sprite::Named(std::string_view name) {
+    if (name.substr(0, EmojiPrefix.size()) == EmojiPrefix) return Emoji(name.substr(EmojiPrefix.size()));
+    Sprite s;
+    s._name = std::string(name);
+    return s;
+}
+
+Sprite Sprite::Emoji(std::string_view utf8) {
+    Sprite s;
+    s._name = text::detail::Sanitize(utf8);
+    s._emoji = !s._name.empty();
+    return s;
+}
+
+TextureId Sprite::GetTexture(float pixelSize) const {
+    if (_name.empty()) return 0;
+    if (_emoji) return text::detail::EmojiPicture(_name, pixelSize).id;
+    Entry& e = Look(_name);
+    if (e.missing) return 0;
+    if (!e.svg) {
+        if (!e.rasters.empty() && textures::Get(e.rasters[0].id)) return e.rasters[0].id;
+        e.looked = false;  // released: read again
+        e.rasters.clear();
+        Entry& again = Look(_name);
+        return again.rasters.empty() ? 0 : again.rasters[0].id;
+    }
+    const int bucket = BucketFor(pixelSize);
+    for (size_t i = 0; i < e.rasters.size(); ++i) {
+        if (e.rasters[i].bucket != bucket) continue;
+        Raster r = e.rasters[i];
+        if (!textures::Get(r.id)) {
+            e.rasters.erase(e.rasters.begin() + static_cast<long>(i));
+            break;
+        }
+        e.rasters.erase(e.rasters.begin() + static_cast<long>(i));
+        e.rasters.push_back(r);
+        return r.id;
+    }
+    float aspect = e.natural.y > 0 ? e.natural.x / e.natural.y : 1;
+    int w = aspect >= 1 ? bucket : std::max(1, static_cast<int>(std::lround(bucket * aspect)));
+    int h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(bucket / aspect))) : bucket;
+    SDL_Surface* s = LoadSvg(e.path, w, h);
+    if (!s) {
+        ReportMissing(_name, std::string("cannot be drawn: ") + IMG_GetError());
+        return 0;
+    }
+    if (e.rasters.size() >= SizesPerSprite) {
+        textures::Release(e.rasters.front().id);
+        e.rasters.erase(e.rasters.begin());
+    }
+    TextureId id = textures::Add(s);
+    e.rasters.push_back({bucket, id});
+    return id;
+}
+
+Vec2 Sprite::NaturalSize() const {
+    if (_name.empty()) return {};
+    if (_emoji) {
+        Vec2 s = text::detail::EmojiPicture(_name, 128).size;
+        return s.x > 0 ? s : Vec2{128, 128};
+    }
+    return Look(_name).natural;
+}
+
+Rect Sprite::GetBorder() const {
+    SpriteStore& st = Store();
+    if (!st.bordersLoaded) {
+        st.bordersLoaded = true;
+        // content/art/slices.json: {"name": [left, bottom, right, top], ...} in the picture's pixels.
+        std::string text;
+        if (assets::ReadText("art", "slices", text)) {
+            auto j = nlohmann::json::parse(text, nullptr, false);
+            if (!j.is_object())
+                log::Warning("art/slices.json is not a JSON object; sprites are not sliced");
+            else
+                for (auto& [name, v] : j.items()) {
+                    if (!v.is_array() || v.size() != 4 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number() ||
+                        !v[3].is_number()) {
+                        log::Warning("art/slices.json: " + name + " needs four numbers");
+                        continue;
+                    }
+                    st.borders[name] = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+                }
+        }
+    }
+    auto it = st.borders.find(_name);
+    return it == st.borders.end() ? Rect{} : it->second;
+}
+
+namespace assets {
+
+void ReleaseTextures() {
+    textures::ReleaseAll();
+    for (auto& [name, e] : Store().entries) e.rasters.clear(), e.looked = e.looked && e.svg;
+    text::ClearCache();
+}
+
+int TextureCount() { return textures::Count(); }
+
+}  // namespace assets
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+// Sound through an SDL audio device fed by our own mixer. Clips are decoded
+// once to the device's format; with no device the game runs silently.
+#include "engine/audio.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+
+#include "engine/assets.h"
+#include "engine/audio_mixer.h"
+#include "engine/log.h"
+
+namespace engine::audio {
+
+namespace {
+
+constexpr int Rate = 48000;
+
+struct State {
+    SDL_AudioDeviceID device = 0;
+    bool subsystem = false, muted = false;
+    Mixer mixer;
+    std::map<std::string, std::shared_ptr<const Clip>, std::less<>> clips;
+    std::set<std::string, std::less<>> missing;  // logged once each
+    int played = 0;
+    std::string last;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+void Callback(void*, Uint8* stream, int length) {
+    S().mixer.Mix(reinterpret_cast<float*>(stream), static_cast<size_t>(length) / (2 * sizeof(float)));
+}
+
+/// Runs `fn` with the device's callback held off.
+template <class F>
+void Locked(F&& fn) {
+    State& s = S();
+    if (s.device) SDL_LockAudioDevice(s.device);
+    fn(s);
+    if (s.device) SDL_UnlockAudioDevice(s.device);
+}
+
+std::shared_ptr<const Clip> Decode(const std::string& path) {
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) return nullptr;
+    auto clip = std::make_shared<Clip>();
+    SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, Rate);
+    bool ok =
+        stream && SDL_AudioStreamPut(stream, data, static_cast<int>(length)) == 0 && SDL_AudioStreamFlush(stream) == 0;
+    if (ok) {
+        clip->samples.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(float));
+        int got =
+            SDL_AudioStreamGet(stream, clip->samples.data(), static_cast<int>(clip->samples.size() * sizeof(float)));
+        ok = got >= 0;
+        if (ok) clip->samples.resize(static_cast<size_t>(got) / sizeof(float) / 2 * 2);
+    }
+    if (stream) SDL_FreeAudioStream(stream);
+    SDL_FreeWAV(data);
+    return ok ? clip : nullptr;
+}
+
+std::shared_ptr<const Clip> Load(std::string_view name) {
+    State& s = S();
+    if (auto it = s.clips.find(name); it != s.clips.end()) return it->second;
+    std::string path = assets::Find("sounds", name);
+    std::shared_ptr<const Clip> clip = path.empty() ? nullptr : Decode(path);
+    if (!clip) {
+        if (s.missing.emplace(name).second)
+            log::Warning(fmt::format("Sound {} {}", name, path.empty() ? "not found" : "cannot be decoded"));
+        return nullptr;
+    }
+    s.clips.emplace(std::string(name), clip);
+    return clip;
+}
+
+}  // namespace
+
+bool Init() {
+    State& s = S();
+    if (s.device) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log::Info(fmt::format("No sound: {}", SDL_GetError()));
+        return false;
+    }
+    s.subsystem = true;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (driver && std::string_view(driver) == "dummy") return false;  // asked for silence
+    SDL_AudioSpec want{}, have{};
+    want.freq = Rate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = Callback;
+    s.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!s.device) {
+        log::Info(fmt::format("No sound device: {}", SDL_GetError()));
+        return false;
+    }
+    SDL_PauseAudioDevice(s.device, 0);
+    return true;
+}
+
+void Shutdown() {
+    State& s = S();
+    if (s.device) SDL_CloseAudioDevice(s.device);
+    s.device = 0;
+    s.mixer.StopAll();
+    if (s.subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s.subsystem = false;
+}
+
+bool Preload(std::string_view name) { return Load(name) != nullptr; }
+
+void PlayOneShot(std::string_view name, float volume, float pitch) {
+    State& s = S();
+    ++s.played;
+    s.last = std::string(name);
+    if (s.muted) return;
+    std::shared_ptr<const Clip> clip = Load(name);
+    if (!clip || !s.device) return;
+    Locked([&](State& st) { st.mixer.Play(clip, volume, pitch); });
+}
+
+void SetMasterVolume(float volume) {
+    Locked([&](State& s) { s.mixer.masterVolume = std::clamp(volume, 0.f, 1.f); });
+}
+
+void SetMuted(bool muted) {
+    S().muted = muted;
+    if (muted) StopAll();
+}
+
+bool IsMuted() { return S().muted; }
+
+void StopAll() {
+    Locked([](State& s) { s.mixer.StopAll(); });
+}
+
+int PlayedCount() { return S().played; }
+const std::string& LastPlayed() { return S().last; }
+
+void Reset() {
+    StopAll();
+    State& s = S();
+    s.clips.clear();
+    s.missing.clear();
+    s.played = 0;
+    s.last.clear();
+    s.muted = false;
+    SetMasterVolume(1);
+}
+
+}  // namespace engine::audio

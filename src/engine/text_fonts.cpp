@@ -1,0 +1,380 @@
+// The font store: loads the faces named by content/fonts.json, decides which
+// face draws each character, measures and renders runs, and caches both.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <fstream>
+#include <list>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/log.h"
+#include "engine/text_internal.h"
+#include "engine/texture_store.h"
+
+namespace engine::text {
+
+namespace detail {
+namespace {
+
+// Slots of the loaded files: the three main faces, their fallbacks, the emoji face.
+enum Slot { MainRegular, MainMedium, MainBold, FallRegular, FallMedium, FallBold, EmojiSlot, SlotCount };
+constexpr int EmojiStrike = 109;  // the colour emoji font's only bitmap size
+// Emoji are drawn a little smaller than the text's em so they sit with capitals.
+constexpr float EmojiScale = 0.92f;
+constexpr size_t MaxFonts = 48;
+constexpr size_t MaxTextures = 768;
+constexpr size_t MaxTexturePixels = 24u << 20;
+constexpr size_t MaxWidths = 20000;
+
+struct FontKey {
+    int slot, size, outline;
+    auto operator<=>(const FontKey&) const = default;
+};
+
+struct CachedTexture {
+    RunTexture tex;
+    size_t pixels = 0;
+    std::list<std::string>::iterator order;
+};
+
+struct Store {
+    bool ready = false;
+    std::vector<char> data[SlotCount];  // file contents; fonts read from memory
+    std::map<FontKey, TTF_Font*> fonts;
+    std::list<FontKey> fontOrder;  // least recently opened first
+    std::unordered_map<char32_t, bool> mainCovers;
+    std::unordered_map<std::string, float> widths;
+    std::unordered_map<std::string, CachedTexture> textures;
+    std::list<std::string> textureOrder;  // least recently used first
+    size_t texturePixels = 0;
+    Metrics metrics[3];
+    float emojiAdvance = 1.2f;
+};
+
+Store& S() {
+    static Store store;
+    return store;
+}
+
+TTF_Font* Font(int slot, int size, int outline = 0) {
+    Store& s = S();
+    if (!s.ready || s.data[slot].empty()) return nullptr;
+    if (slot == EmojiSlot) size = EmojiStrike, outline = 0;
+    FontKey key{slot, std::clamp(size, 1, 1000), outline};
+    if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
+    if (s.fonts.size() >= MaxFonts) {
+        FontKey old = s.fontOrder.front();
+        s.fontOrder.pop_front();
+        TTF_CloseFont(s.fonts[old]);
+        s.fonts.erase(old);
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(s.data[slot].data(), static_cast<int>(s.data[slot].size()));
+    TTF_Font* f = TTF_OpenFontRW(rw, 1, key.size);
+    if (!f) return nullptr;
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    TTF_SetFontKerning(f, 1);
+    if (outline > 0) TTF_SetFontOutline(f, outline);
+    s.fonts[key] = f;
+    s.fontOrder.push_back(key);
+    return f;
+}
+
+int SlotFor(FontKind kind, FontFace face) {
+    if (kind == FontKind::Emoji) return EmojiSlot;
+    int base = kind == FontKind::Main ? MainRegular : FallRegular;
+    return base + static_cast<int>(face);
+}
+
+bool MainCovers(char32_t cp) {
+    Store& s = S();
+    auto it = s.mainCovers.find(cp);
+    if (it != s.mainCovers.end()) return it->second;
+    TTF_Font* f = Font(MainBold, 40);
+    bool covered = f && TTF_GlyphIsProvided32(f, cp);
+    s.mainCovers[cp] = covered;
+    return covered;
+}
+
+bool EmojiCovers(char32_t cp) {
+    TTF_Font* f = Font(EmojiSlot, EmojiStrike);
+    return f && TTF_GlyphIsProvided32(f, cp);
+}
+
+bool IsPictographic(char32_t cp) { return cp >= 0x1F000 && cp <= 0x1FAFF; }
+bool IsSymbolRange(char32_t cp) {
+    return (cp >= 0x2190 && cp <= 0x21FF) || (cp >= 0x2300 && cp <= 0x23FF) || (cp >= 0x25A0 && cp <= 0x27BF) ||
+           (cp >= 0x2B00 && cp <= 0x2BFF) || cp == 0x203C || cp == 0x2049 || cp == 0x3030 || cp == 0x303D;
+}
+bool IsModifier(char32_t cp) {
+    return cp == 0xFE0F || cp == 0xFE0E || (cp >= 0x1F3FB && cp <= 0x1F3FF) || (cp >= 0xE0020 && cp <= 0xE007F) ||
+           cp == 0x20E3;
+}
+bool IsRegional(char32_t cp) { return cp >= 0x1F1E6 && cp <= 0x1F1FF; }
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+void DropTexture(const std::string& key) {
+    Store& s = S();
+    auto it = s.textures.find(key);
+    if (it == s.textures.end()) return;
+    textures::Release(it->second.tex.id);
+    s.texturePixels -= it->second.pixels;
+    s.textureOrder.erase(it->second.order);
+    s.textures.erase(it);
+}
+
+// Keeps the texture cache within its count and memory bounds, oldest first.
+void Remember(const std::string& key, RunTexture tex) {
+    Store& s = S();
+    size_t pixels = static_cast<size_t>(tex.size.x * tex.size.y);
+    while (!s.textureOrder.empty() && (s.textures.size() >= MaxTextures || s.texturePixels + pixels > MaxTexturePixels))
+        DropTexture(s.textureOrder.front());
+    s.textureOrder.push_back(key);
+    s.textures[key] = {tex, pixels, std::prev(s.textureOrder.end())};
+    s.texturePixels += pixels;
+}
+
+const RunTexture* Recall(const std::string& key) {
+    Store& s = S();
+    auto it = s.textures.find(key);
+    if (it == s.textures.end()) return nullptr;
+    if (!textures::Get(it->second.tex.id)) {  // released from outside (ReleaseTextures)
+        DropTexture(key);
+        return nullptr;
+    }
+    s.textureOrder.splice(s.textureOrder.end(), s.textureOrder, it->second.order);
+    return &it->second.tex;
+}
+
+// Halves the picture until it is near the wanted height: a smooth downscale
+// that one linear step from a large bitmap would not give.
+SDL_Surface* ScaleTo(SDL_Surface* src, int height) {
+    while (src->h >= 2 * height && src->h > 2) {
+        SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, src->w / 2), std::max(1, src->h / 2), 32,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+        if (!half || SDL_SoftStretchLinear(src, nullptr, half, nullptr) != 0) {
+            if (half) SDL_FreeSurface(half);
+            break;
+        }
+        SDL_FreeSurface(src);
+        src = half;
+    }
+    return src;
+}
+
+}  // namespace
+
+std::vector<Piece> SplitByFont(std::string_view text) {
+    std::vector<Piece> out;
+    auto add = [&](FontKind kind, std::string_view piece) {
+        if (kind != FontKind::Emoji && !out.empty() && out.back().kind == kind)
+            out.back().text += piece;
+        else
+            out.push_back({std::string(piece), kind});
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t start = i;
+        char32_t cp = Decode(text, i);
+        size_t afterFirst = i;
+        char32_t next = 0;
+        if (i < text.size()) {
+            size_t j = i;
+            next = Decode(text, j);
+        }
+        bool keycap = (cp == '#' || cp == '*' || (cp >= '0' && cp <= '9')) && (next == 0xFE0F || next == 0x20E3);
+        bool emoji = keycap || (IsPictographic(cp) && EmojiCovers(cp)) ||
+                     (IsSymbolRange(cp) && EmojiCovers(cp) && (next == 0xFE0F || !MainCovers(cp)));
+        if (emoji) {
+            // One sequence: modifiers, joiners with what they join, or a pair of flag letters.
+            if (IsRegional(cp) && IsRegional(next)) Decode(text, i);
+            while (i < text.size()) {
+                size_t j = i;
+                char32_t c = Decode(text, j);
+                if (IsModifier(c)) {
+                    i = j;
+                } else if (c == 0x200D && j < text.size()) {
+                    Decode(text, j);
+                    i = j;
+                } else {
+                    break;
+                }
+            }
+            add(FontKind::Emoji, text.substr(start, i - start));
+            continue;
+        }
+        if (IsModifier(cp) || cp == 0x200D) continue;  // a stray joiner or selector shows nothing
+        bool main = cp == ' ' || cp == '\n' || MainCovers(cp);
+        add(main ? FontKind::Main : FontKind::Fallback, text.substr(start, afterFirst - start));
+    }
+    return out;
+}
+
+Metrics MainMetrics(FontFace face) { return S().metrics[static_cast<int>(face)]; }
+
+float EmojiAdvance() { return S().emojiAdvance * EmojiScale; }
+
+float Width(std::string_view text, FontKind kind, FontFace face, float size) {
+    Store& s = S();
+    if (!s.ready || text.empty()) return 0;
+    if (kind == FontKind::Emoji) {
+        // Measured at the bitmap size, scaled to the text, so one glyph is one advance.
+        std::string key = "e|" + std::string(text);
+        auto it = s.widths.find(key);
+        float w;
+        if (it != s.widths.end()) {
+            w = it->second;
+        } else {
+            int px = 0;
+            TTF_SizeUTF8(Font(EmojiSlot, EmojiStrike), key.c_str() + 2, &px, nullptr);
+            w = static_cast<float>(px) / EmojiStrike;
+            s.widths[key] = w;
+        }
+        return w * size * EmojiScale;
+    }
+    int measureSize = std::max(1, static_cast<int>(std::lround(size)));
+    int slot = SlotFor(kind, face);
+    std::string key = std::to_string(slot) + "|" + std::to_string(measureSize) + "|";
+    key += text;
+    auto it = s.widths.find(key);
+    if (it != s.widths.end()) return it->second * size / measureSize;
+    if (s.widths.size() > MaxWidths) s.widths.clear();
+    int px = 0;
+    if (TTF_Font* f = Font(slot, measureSize)) TTF_SizeUTF8(f, key.c_str() + key.size() - text.size(), &px, nullptr);
+    s.widths[key] = static_cast<float>(px);
+    return static_cast<float>(px) * size / measureSize;
+}
+
+RunTexture Render(std::string_view text, FontKind kind, FontFace face, float pixelSize, int outlinePx) {
+    if (!S().ready || text.empty()) return {};
+    if (kind == FontKind::Emoji) return EmojiPicture(text, pixelSize * EmojiAdvance());
+    int slot = SlotFor(kind, face);
+    int px = std::clamp(static_cast<int>(std::lround(pixelSize)), 4, 512);
+    std::string key = "t" + std::to_string(slot) + "|" + std::to_string(px) + "|" + std::to_string(outlinePx) + "|";
+    key += text;
+    if (const RunTexture* t = Recall(key)) return *t;
+    TTF_Font* f = Font(slot, px, outlinePx);
+    if (!f) return {};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(f, key.c_str() + key.size() - text.size(), {255, 255, 255, 255});
+    if (!surface) return {};
+    RunTexture tex;
+    tex.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    tex.px = static_cast<float>(px);
+    tex.id = textures::Add(surface);
+    if (tex.id) Remember(key, tex);
+    return tex;
+}
+
+RunTexture EmojiPicture(std::string_view sequence, float pixelHeight) {
+    if (!S().ready || sequence.empty()) return {};
+    // A few sizes per glyph: the bitmap halved down towards what is drawn.
+    int bucket = 256;
+    while (bucket > 16 && bucket / 2 >= pixelHeight) bucket /= 2;
+    std::string key = "e" + std::to_string(bucket) + "|" + std::string(sequence);
+    if (const RunTexture* t = Recall(key)) return *t;
+    TTF_Font* f = Font(EmojiSlot, EmojiStrike);
+    if (!f) return {};
+    std::string seq(sequence);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(f, seq.c_str(), {255, 255, 255, 255});
+    if (!surface) return {};
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!argb) return {};
+    argb = ScaleTo(argb, bucket);
+    RunTexture tex;
+    tex.size = {static_cast<float>(argb->w), static_cast<float>(argb->h)};
+    tex.px = static_cast<float>(argb->h);
+    tex.id = textures::Add(argb);
+    if (tex.id) Remember(key, tex);
+    return tex;
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+bool Init(const std::string& contentRoot) {
+    Store& s = S();
+    if (s.ready) return true;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        log::Error(std::string("Text: SDL_ttf did not start: ") + TTF_GetError());
+        return false;
+    }
+    const std::string listPath = contentRoot + "/fonts.json";
+    auto list = nlohmann::json::parse(ReadFile(listPath), nullptr, false);
+    if (!list.is_object()) {
+        log::Error("Text: no font list at " + listPath);
+        return false;
+    }
+    const char* keys[SlotCount] = {"regular",        "medium",       "bold", "fallbackRegular",
+                                   "fallbackMedium", "fallbackBold", "emoji"};
+    std::string missing;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        s.data[slot].clear();
+        const auto& candidates = list[keys[slot]];
+        if (candidates.is_array())
+            for (const auto& c : candidates) {
+                if (!c.is_string()) continue;
+                std::filesystem::path p = c.get<std::string>();
+                if (p.is_relative()) p = std::filesystem::path(contentRoot) / p;
+                std::string bytes = ReadFile(p.string());
+                if (bytes.empty()) continue;
+                s.data[slot].assign(bytes.begin(), bytes.end());
+                break;
+            }
+        if (s.data[slot].empty()) missing += (missing.empty() ? "" : ", ") + std::string(keys[slot]);
+    }
+    if (!missing.empty()) {
+        log::Error("Text: fonts not found (" + missing + "); install the font packages named in " + listPath);
+        for (auto& d : s.data) d.clear();
+        return false;
+    }
+    s.ready = true;
+    // A file that is there but is no font fails here, not on the first text drawn.
+    std::string unreadable;
+    for (int slot = 0; slot < SlotCount; ++slot)
+        if (!Font(slot, 40)) unreadable += (unreadable.empty() ? "" : ", ") + std::string(keys[slot]);
+    if (!unreadable.empty()) {
+        log::Error("Text: fonts cannot be read (" + unreadable + "); check the files named in " + listPath);
+        Shutdown();
+        return false;
+    }
+    for (int face = 0; face < 3; ++face) {
+        TTF_Font* f = Font(MainRegular + face, 100);
+        s.metrics[face] = {TTF_FontHeight(f) / 100.f, TTF_FontAscent(f) / 100.f};
+    }
+    int w = 0, h = 0;
+    TTF_SizeUTF8(Font(EmojiSlot, EmojiStrike), "\xF0\x9F\x98\x80", &w, &h);  // U+1F600
+    s.emojiAdvance = w > 0 ? static_cast<float>(w) / EmojiStrike : 1.2f;
+    return true;
+}
+
+bool IsReady() { return S().ready; }
+
+void ClearCache() {
+    Store& s = S();
+    while (!s.textureOrder.empty()) DropTexture(s.textureOrder.front());
+    s.widths.clear();
+}
+
+void Shutdown() {
+    ClearCache();
+    Store& s = S();
+    for (auto& [key, font] : s.fonts) TTF_CloseFont(font);
+    s.fonts.clear();
+    s.fontOrder.clear();
+    s.mainCovers.clear();
+    for (auto& d : s.data) d.clear();
+    s.ready = false;
+}
+
+}  // namespace engine::text

@@ -1,0 +1,139 @@
+#include "hub/foundation/game_item.h"
+
+#include <charconv>
+#include <limits>
+
+#include "engine/random.h"
+#include "hub/foundation/string_extension.h"
+
+namespace game {
+
+namespace {
+struct Entry {
+    GameItemType type;
+    std::string_view name;
+};
+constexpr Entry kTypes[] = {
+    {GameItemType::None, "None"},
+    {GameItemType::Coin, "Coin"},
+    {GameItemType::Hammer, "Hammer"},
+    {GameItemType::Hint, "Hint"},
+    {GameItemType::Reveal, "Reveal"},
+    {GameItemType::TimeFreeze, "TimeFreeze"},
+    {GameItemType::AskWitness, "AskWitness"},
+    {GameItemType::Shield, "Shield"},
+    {GameItemType::DailyChallengePassPack, "DailyChallengePassPack"},
+    {GameItemType::DailyChallengePassSingle, "DailyChallengePassSingle"},
+    {GameItemType::PiggyBankCoin, "PiggyBankCoin"},
+    {GameItemType::Trophy, "Trophy"},
+    {GameItemType::Ingot, "Ingot"},
+    {GameItemType::BrokenIngot, "BrokenIngot"},
+    {GameItemType::NoAds, "NoAds"},
+    {GameItemType::Ads, "Ads"},
+};
+
+int32_t Saturate(int64_t v) {
+    if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(v);
+}
+
+int32_t SaturatingMul(int64_t a, int64_t b) {
+    int64_t r = 0;
+    if (__builtin_mul_overflow(a, b, &r)) return (a < 0) != (b < 0) ? INT32_MIN : INT32_MAX;
+    return Saturate(r);
+}
+int32_t SaturatingAdd(int64_t a, int64_t b) {
+    int64_t r = 0;
+    if (__builtin_add_overflow(a, b, &r)) return b < 0 ? INT32_MIN : INT32_MAX;
+    return Saturate(r);
+}
+}  // namespace
+
+const std::vector<GameItemType>& AllGameItemTypes() {
+    static const std::vector<GameItemType> all = [] {
+        std::vector<GameItemType> v;
+        for (auto& e : kTypes) v.push_back(e.type);
+        return v;
+    }();
+    return all;
+}
+
+std::string_view GameItemTypeName(GameItemType type) {
+    for (auto& e : kTypes)
+        if (e.type == type) return e.name;
+    return {};
+}
+
+std::string GameItemTypeToString(GameItemType type) {
+    auto name = GameItemTypeName(type);
+    if (!name.empty()) return std::string(name);
+    return std::to_string(static_cast<int32_t>(type));
+}
+
+std::optional<GameItemType> ParseGameItemType(std::string_view text) {
+    for (auto& e : kTypes)
+        if (e.name == text) return e.type;
+    if (text.empty()) return std::nullopt;
+    // Digits only (an optional minus sign): the number itself, member or not.
+    size_t start = text[0] == '-' ? 1 : 0;
+    if (start == text.size()) return std::nullopt;
+    for (size_t i = start; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    int32_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return static_cast<GameItemType>(value);
+}
+
+GameItem& GameItem::Multiply(int64_t n) {
+    IntValue = SaturatingMul(IntValue, n);
+    return *this;
+}
+
+GameItem& GameItem::AddIntValue(int64_t n) {
+    IntValue = SaturatingAdd(IntValue, n);
+    return *this;
+}
+
+void GameItem::FromJSON(const engine::Json& json) {
+    if (json.Has(KeyType)) {
+        auto typeNode = json[KeyType];
+        // A number written as a JSON number is taken like its digits.
+        std::string text = typeNode.IsNumber() ? std::to_string(typeNode.AsInt64()) : typeNode.AsString();
+        ItemType = ParseGameItemType(text).value_or(GameItemType::None);
+    }
+    if (json.Has(KeyIntValue)) {
+        auto v = json[KeyIntValue];
+        // AsInt truncates fractions toward zero and saturates out-of-range values.
+        IntValue = v.IsNumber() ? v.AsInt(0) : 0;
+    }
+    if (json.Has(KeyStrValue)) StringValue = json[KeyStrValue].AsString();
+}
+
+engine::Json GameItem::ToJSON() const {
+    auto json = engine::Json::Object();
+    json.Set(KeyType, GameItemTypeToString(ItemType));
+    json.Set(KeyIntValue, IntValue);
+    if (!StringValue.empty()) json.Set(KeyStrValue, StringValue);
+    return json;
+}
+
+std::string GameItem::Serialize() const { return ToJSON().Dump(); }
+
+void GameItem::Deserialize(std::string_view text) { FromJSON(StringExtension::ToJSONObject(text)); }
+
+GameItemGen::GameItemGen(const GameItem& item) : ItemType(item.ItemType), IntValueGen(item.IntValue, item.IntValue, 1) {
+    if (!item.StringValue.empty()) StringValueGen = std::vector<std::string>{item.StringValue};
+}
+
+GameItem GameItemGen::ToGameItem() const {
+    GameItem item(ItemType, IntValueGen.Get());
+    if (StringValueGen && !StringValueGen->empty()) {
+        const int n = static_cast<int>(StringValueGen->size());
+        item.StringValue = (*StringValueGen)[static_cast<size_t>(engine::random::Get().Range(0, n))];
+    }
+    return item;
+}
+
+}  // namespace game

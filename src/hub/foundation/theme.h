@@ -1,0 +1,114 @@
+#pragma once
+// The look of the whole game in one place: colours, type sizes and widget
+// styles. Views take their values from here, never their own literals, so the
+// game can be restyled by editing this file. Sizes are canvas pixels of the
+// 1080 x 1920 interface.
+//
+// The styles are plain values built before main(); read them from
+// constructors and functions, not from other static initialisers.
+#include <cstdint>
+
+#include "engine/math.h"
+#include "engine/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+
+namespace theme {
+
+using engine::Color;
+
+/// A colour from 0xRRGGBB.
+constexpr Color Rgb(uint32_t hex, float alpha = 1) {
+    return {((hex >> 16) & 0xff) / 255.f, ((hex >> 8) & 0xff) / 255.f, (hex & 0xff) / 255.f, alpha};
+}
+
+// ---- colours -------------------------------------------------------------
+constexpr Color NightTop = Rgb(0x27406f);     ///< background, top
+constexpr Color NightBottom = Rgb(0x16233f);  ///< background, bottom
+constexpr Color NightDeep = Rgb(0x0f1830);    ///< tab bar, pills
+constexpr Color Cream = Rgb(0xfff6e3);        ///< panels
+constexpr Color CreamShade = Rgb(0xf1dfbd);   ///< panel edges and lips
+constexpr Color Ink = Rgb(0x2a2138);          ///< text on light panels
+constexpr Color InkSoft = Rgb(0x6d6478);      ///< secondary text on light panels
+constexpr Color White = Rgb(0xffffff);
+constexpr Color Shade = Rgb(0x080d1c, 0.7f);  ///< behind dialogs
+
+constexpr Color Gold = Rgb(0xffc93c);  ///< the main action
+constexpr Color GoldTop = Rgb(0xffd95e);
+constexpr Color GoldLip = Rgb(0xe0901c);
+constexpr Color Green = Rgb(0x3fba55);  ///< free
+constexpr Color GreenTop = Rgb(0x5ccf6a);
+constexpr Color GreenLip = Rgb(0x25843a);
+constexpr Color Blue = Rgb(0x45a2ee);  ///< innocent
+constexpr Color BlueTop = Rgb(0x62b6f7);
+constexpr Color BlueLip = Rgb(0x2a6bbf);
+constexpr Color Red = Rgb(0xdc3d33);  ///< criminal
+constexpr Color RedTop = Rgb(0xee5a47);
+constexpr Color RedLip = Rgb(0xa52622);
+constexpr Color Steel = Rgb(0x4a6bb5);  ///< icon buttons
+constexpr Color SteelTop = Rgb(0x6286d0);
+constexpr Color SteelLip = Rgb(0x2c4683);
+constexpr Color Disabled = Rgb(0xa4a7b0);
+constexpr Color DisabledLip = Rgb(0x74777f);
+
+// Cards of the board.
+constexpr Color CardBorder = Rgb(0x2a2138);
+constexpr Color CardPortrait = Rgb(0xf6c6d3);     ///< behind a closed card's portrait
+constexpr Color CardPortraitAlt = Rgb(0xbcd8f5);  ///< a second portrait backdrop
+constexpr Color CardClue = Rgb(0xfff3d4);         ///< clue panel of an opened card
+constexpr Color CardNamePlate = Rgb(0x2d2c3a);
+constexpr Color CardGridLabel = Rgb(0x2a2138);
+constexpr Color CardCriminal = Rgb(0xc8322c);  ///< an opened criminal's panel
+constexpr Color CardInnocentMark = Rgb(0x33a852);
+
+constexpr Color ProgressTrack = Rgb(0x0f1830);
+constexpr Color ProgressFill = Rgb(0x3fba55);
+constexpr Color Badge = Rgb(0xe23b33);  ///< a count over an icon
+
+// ---- type sizes ------------------------------------------------------------
+constexpr float TextMin = 24;  ///< nothing is smaller
+constexpr float TextSmall = 28;
+constexpr float TextClue = 30;  ///< clues on cards
+constexpr float TextBody = 40;
+constexpr float TextButton = 46;
+constexpr float TextTitle = 56;    ///< dialog ribbons
+constexpr float TextHeading = 68;  ///< "Level 27" over the board
+constexpr float TouchMin = 88;     ///< the smallest touch target
+
+// ---- geometry ----------------------------------------------------------------
+constexpr float ButtonRadius = 30;
+constexpr float ButtonLip = 10;
+constexpr float PanelRadius = 36;
+constexpr float CardRadius = 14;
+constexpr float CardBorderWidth = 5;
+
+// ---- text styles ---------------------------------------------------------------
+extern const engine::TextStyle Body;       ///< ink, centred, wraps
+extern const engine::TextStyle Caption;    ///< small ink
+extern const engine::TextStyle Clue;       ///< card clues: ink, wraps, shrinks to fit
+extern const engine::TextStyle Number;     ///< white figures in pills and counters
+extern const engine::TextStyle Heading;    ///< white, over the night background
+extern const engine::TextStyle Title;      ///< white with a dark outline, on ribbons
+extern const engine::TextStyle OnDark;     ///< white body text
+extern const engine::TextStyle CardName;   ///< white on the name plate
+extern const engine::TextStyle GridLabel;  ///< white, the corner tag of a card
+
+// ---- widget styles ---------------------------------------------------------------
+extern const ui::ButtonStyle GoldButton;   ///< the main action
+extern const ui::ButtonStyle GreenButton;  ///< free
+extern const ui::ButtonStyle BlueButton;   ///< innocent
+extern const ui::ButtonStyle RedButton;    ///< criminal
+extern const ui::ButtonStyle IconButton;   ///< rounded square with a glyph (settings)
+extern const ui::ButtonStyle RoundButton;  ///< round steel button (close, small actions)
+extern const ui::ButtonStyle Pill;         ///< dark rounded counter (coins, hearts)
+extern const ui::ButtonStyle Tab;          ///< a bottom-bar tab, unselected
+extern const ui::ButtonStyle TabSelected;
+
+extern const ui::ShapeStyle Panel;        ///< cream dialog body
+extern const ui::ShapeStyle Ribbon;       ///< red title band of a dialog
+extern const ui::ShapeStyle CardFrame;    ///< a card's dark rounded border
+extern const ui::ShapeStyle TabBar;       ///< the bottom bar
+extern const ui::ShapeStyle ProgressBar;  ///< track of a progress bar
+extern const ui::ShapeStyle BadgeDot;     ///< red count badge
+
+}  // namespace theme

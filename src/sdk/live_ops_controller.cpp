@@ -1,0 +1,37 @@
+#include "sdk/live_ops_controller.h"
+
+namespace sdk::LiveOpsController {
+
+namespace {
+engine::Json& Values() {
+    static engine::Json values = engine::Json::Object();
+    return values;
+}
+}  // namespace
+
+void SetValues(const engine::Json& values) { Values() = values.IsObject() ? values.Clone() : engine::Json::Object(); }
+
+int GetValue(std::string_view key, int fallback) {
+    auto v = Values()[key];
+    return v.IsNumber() ? v.AsInt(fallback) : fallback;
+}
+float GetValue(std::string_view key, float fallback) {
+    auto v = Values()[key];
+    return v.IsNumber() ? v.AsFloat(fallback) : fallback;
+}
+bool GetValue(std::string_view key, bool fallback) {
+    auto v = Values()[key];
+    return v.IsBool() ? v.AsBool(fallback) : fallback;
+}
+std::string GetValue(std::string_view key, const std::string& fallback) {
+    auto v = Values()[key];
+    if (v.IsString()) return v.AsString();
+    // Remote values that are objects or arrays reach callers as their JSON text.
+    if (v.IsObject() || v.IsArray()) return v.Dump();
+    return fallback;
+}
+std::string GetValue(std::string_view key, const char* fallback) { return GetValue(key, std::string(fallback)); }
+
+void Reset() { Values() = engine::Json::Object(); }
+
+}  // namespace sdk::LiveOpsController

@@ -1,0 +1,59 @@
+#include "sdk/haptics.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log.h"
+
+namespace {
+
+class HapticsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::log::SetHook([this](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+    }
+    void TearDown() override { engine::log::SetHook({}); }
+    std::vector<std::string> lines;
+};
+
+TEST_F(HapticsTest, PresetBackEndLogsThenPlaysItsPreset) {
+    sdk::HapticPresetDevice device;
+    sdk::NiceHapticManager haptics(device);
+    haptics.IsShowLog = true;
+    haptics.HapticFailure();
+    haptics.HapticSuccess();
+    haptics.HapticLight();
+    haptics.HapticMedium();
+    haptics.HapticHeavy();
+    haptics.HapticSelection();
+    EXPECT_EQ(device.Played(), (std::vector<int>{3, 1, 4, 5, 6, 8}));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Haptic Manager: Failure");
+}
+
+TEST_F(HapticsTest, SwitchedOffDevicePlaysNothingButStillLogs) {
+    sdk::HapticPatternDevice device;
+    sdk::TapticHapticManager haptics(device);
+    haptics.IsShowLog = true;
+    haptics.SetHapticEnabled(false);
+    EXPECT_FALSE(haptics.IsHapticEnabled());
+    haptics.HapticLight();
+    EXPECT_TRUE(device.Played().empty());
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Haptic Manager: Set haptic enabled to False", "Haptic Manager: Light"}));
+    haptics.SetHapticEnabled(true);
+    haptics.HapticFailure();
+    EXPECT_EQ(device.Played(),
+              (std::vector<sdk::HapticPatternDevice::Pattern>{sdk::HapticPatternDevice::Pattern::Failure}));
+}
+
+TEST_F(HapticsTest, TheBaseAloneIsOffAndQuietWithoutLogging) {
+    sdk::BaseHapticManager base;
+    EXPECT_FALSE(base.IsHapticEnabled());
+    base.HapticHeavy();
+    EXPECT_TRUE(lines.empty());
+    EXPECT_FALSE(sdk::iOSPlugin::iCloudSaveValue("k", "v"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("not supported on this platform"), std::string::npos);
+}
+
+}  // namespace
