@@ -15,6 +15,7 @@ State& Get() {
     static State state;
     return state;
 }
+const engine::app::ResetHook resetValidation(&Reset);
 void Record(const std::string& event, const engine::Json& data) {
     if (Get().recorder) Get().recorder(event, data);
 }

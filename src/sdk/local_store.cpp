@@ -219,6 +219,7 @@ void LocalStore::SaveLedger() {
 
 namespace store {
 namespace {
+const engine::app::ResetHook resetStore(&Reset);
 std::unique_ptr<PurchaseStore>& Current() {
     static std::unique_ptr<PurchaseStore> s;
     return s;
