@@ -340,7 +340,8 @@ bool LocalLiveOpsBackend::Save() {
 }
 
 void LocalLiveOpsBackend::ClearPlayerState() {
-    _profiles.clear();
+    // The profile objects stay (their users hold them) but hold nothing.
+    for (auto& [name, profile] : _profiles) profile->Data() = engine::Json::Object();
     _level = -1;
     _offers.clear();
     _groups.clear();
