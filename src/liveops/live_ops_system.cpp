@@ -23,6 +23,11 @@
 
 namespace game {
 
+namespace {
+// Tests start from an empty registry and a fresh back end.
+const engine::app::ResetHook resetRegistry(&LiveOpsSystem::Reset);
+}  // namespace
+
 LiveOpsSystem::Registry& LiveOpsSystem::State() {
     static Registry registry;
     return registry;

@@ -144,7 +144,8 @@ public:
     virtual int GetLevel() const = 0;
     virtual void SetLevel(int level) = 0;
 
-    // Clock: back-end seconds (UTC); both can be replaced outside production.
+    // Clock: the administrative time (local wall seconds since 1970) and the
+    // server time (UTC seconds); both can be replaced outside production.
     virtual int64_t AdminNow() const = 0;
     virtual int64_t ServerNow() const = 0;
     virtual void SetAdminDateProvider(std::function<int64_t()> provider) = 0;

@@ -173,7 +173,10 @@ void LocalLiveOpsBackend::Tick() { Refresh(); }
 std::string LocalLiveOpsBackend::UserId() const { return _deviceId ? _deviceId() : _userId; }
 
 int64_t LocalLiveOpsBackend::AdminNow() const {
-    return _adminNow ? _adminNow() : engine::clock::Get().UtcMicros() / 1000000;
+    // The administrative clock reads the local wall time, as the game's own clock does.
+    if (_adminNow) return _adminNow();
+    auto& clock = engine::clock::Get();
+    return clock.UtcMicros() / 1000000 + clock.LocalOffsetSeconds();
 }
 int64_t LocalLiveOpsBackend::ServerNow() const {
     return _serverNow ? _serverNow() : engine::clock::Get().UtcMicros() / 1000000;
@@ -337,7 +340,8 @@ bool LocalLiveOpsBackend::Save() {
 }
 
 void LocalLiveOpsBackend::ClearPlayerState() {
-    _profiles.clear();
+    // The profile objects stay (their users hold them) but hold nothing.
+    for (auto& [name, profile] : _profiles) profile->Data() = engine::Json::Object();
     _level = -1;
     _offers.clear();
     _groups.clear();
