@@ -124,7 +124,7 @@ TEST_F(CardViews, LargestBoardShowsEveryLookReadably) {
     ASSERT_NE(lv.GetSlot("S1-3")->GetSlotQuest(), nullptr);
     lv.SetWitnessGroupPrefab([] { return std::make_unique<WitnessCardView>(); });
     lv.SetWitnessLimitCount(3);
-    lv.InitializeLevelWitnessCard(true, 1200, false);
+    lv.InitializeLevelWitnessCard(game::CoinRVPayOption(true, 0, 1200, false, 0));
     auto witnesses = lv.GetWitnessCardGroup()->WitnessCards();
     ASSERT_EQ(witnesses.size(), 3u);
     auto [targets, clue] = lv.GenerateWitnessData();
