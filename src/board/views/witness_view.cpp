@@ -11,13 +11,6 @@ namespace board {
 
 namespace {
 
-ui::ShapeStyle Rounded(engine::Color fill, float radius) {
-    ui::ShapeStyle s;
-    s.fill = fill;
-    s.radius = radius;
-    return s;
-}
-
 engine::TextStyle Sized(engine::TextStyle s, float size) {
     s.size = size;
     return s;
