@@ -8,9 +8,15 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/audio.h"
+#include "engine/clock.h"
 #include "engine/draw.h"
+#include "engine/files.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/node.h"
+#include "engine/prefs.h"
+#include "engine/random.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -181,6 +187,13 @@ void ResetGlobals() {
     }
     g.later.clear();
     g.debug = kDebugBuild;
+    // The services every run is given: forgotten without writing anything.
+    prefs::Reset();
+    files::Reset();
+    clock::Reset();
+    random::Seed(1);
+    audio::Reset();
+    log::Reset();
     if (g_app) {
         g_app->_paused = false;
         g_app->_quitting = false;
