@@ -27,6 +27,8 @@ namespace engine {
 
 namespace {
 
+// The newest App is the current one; when it goes, the one before it returns.
+std::vector<App*> g_apps;
 App* g_app = nullptr;
 
 #ifdef NDEBUG
@@ -98,11 +100,13 @@ void ForEachLiveNode(Fn&& fn) {
 }  // namespace
 
 App::App() : _impl(std::make_unique<Impl>()) {
-    if (!g_app) g_app = this;
+    g_apps.push_back(this);
+    g_app = this;
 }
 
 App::~App() {
-    if (g_app == this) g_app = nullptr;
+    std::erase(g_apps, this);
+    g_app = g_apps.empty() ? nullptr : g_apps.back();
 }
 
 void App::Step(float dt) { Frame(dt); }

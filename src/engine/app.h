@@ -74,6 +74,7 @@ private:
 };
 
 namespace app {
+/// The newest live App (a headless one is made when none exists).
 App& Get();
 bool Exists();
 bool IsDebug();
