@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/color_gradient.h"
 #include "ui_test_draw.h"
 
 using namespace engine;
@@ -177,4 +178,16 @@ TEST_F(Widgets, PressedButtonSinksOntoItsLip) {
     button.OnPointer(up);
     for (int i = 0; i < 10; ++i) button.Update(0.016f);
     EXPECT_FLOAT_EQ(button.GetLabel().GetWorldPosition().y, restY);
+}
+
+TEST(ColorGradientTest, BlendsBetweenKeysAndHoldsTheEnds) {
+    const Color green{0, 1, 0, 1}, red{1, 0, 0, 1};
+    ui::ColorGradient g{{{0.8f, red}, {0.2f, green}}};  // keys in any order
+    EXPECT_EQ(g.Evaluate(0), green);
+    EXPECT_EQ(g.Evaluate(-3), green);
+    EXPECT_EQ(g.Evaluate(1), red);
+    Color mid = g.Evaluate(0.5f);
+    EXPECT_NEAR(mid.r, 0.5f, 1e-5);
+    EXPECT_NEAR(mid.g, 0.5f, 1e-5);
+    EXPECT_EQ(ui::ColorGradient{}.Evaluate(0.5f), Color::White());
 }
