@@ -9,6 +9,7 @@
 #include "hub/foundation/item_source.h"
 #include "hub/foundation/node_extension.h"
 #include "hub/foundation/spawn_tweener.h"
+#include "sdk/reward_icons.h"
 
 namespace game {
 
@@ -32,6 +33,8 @@ engine::Sprite RewardCollect::CurrencySprite(GameItemType type) {
         auto sprite = source->GetItemSprite(type);
         if (!sprite.IsEmpty()) return sprite;
     }
+    auto icon = sdk::RewardIconsManager::GetRewardIcon(std::string(GameItemTypeName(type)));
+    if (!icon.IsEmpty()) return icon;
     switch (type) {
         case GameItemType::Coin:
             return engine::Sprite::Emoji("🪙");
