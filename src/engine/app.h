@@ -2,8 +2,12 @@
 // The frame loop and the application's life. One `App` per process; it owns
 // the window (or none, for tests and the playtest driver), the renderer, the
 // audio device and the order of work in a frame:
-//   input -> Update -> routines -> tweens -> LateUpdate -> end-of-frame
-//   routines -> late destruction -> main-thread queue -> scene switch -> draw.
+//   time -> input (canvas fitted, pointer events) -> first-enable hooks ->
+//   Update -> routines -> tweens -> LateUpdate -> end-of-frame routines ->
+//   late destruction -> main-thread queue and Later calls -> scene switch ->
+//   rectangle changes (OnRectChanged) -> draw.
+// Draw builds the draw list by a tree walk; when it equals the last frame's,
+// nothing is presented and the loop sleeps until the next frame is due.
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +18,9 @@
 namespace engine {
 
 class Renderer;
+namespace app {
+void ResetGlobals();
+}
 
 struct AppConfig {
     std::string title = "Casebook";
@@ -40,6 +47,8 @@ public:
     bool IsPaused() const { return _paused; }
     /// Draws the current frame offscreen and writes a PNG.
     bool Screenshot(const std::string& path);
+    /// Frames whose draw list differed from the one before (presented frames).
+    long DrawnFrames() const;
     void Resize(int width, int height);
     Vec2 ScreenSize() const;
     const AppConfig& Config() const { return _config; }
@@ -54,12 +63,14 @@ public:
 private:
     void Frame(float dt);
     void Draw(bool present);
+    void PumpEvents();
     AppConfig _config;
     std::unique_ptr<Renderer> _renderer;
     void* _window = nullptr;
     bool _quitting = false, _paused = false, _minimised = false;
     struct Impl;
     std::unique_ptr<Impl> _impl;
+    friend void app::ResetGlobals();
 };
 
 namespace app {
@@ -75,6 +86,13 @@ void Later(const class Object& owner, std::function<void()> fn, int frames = 1);
 /// Returns every global (tweens, routines, scenes, input, prefs, clock, random,
 /// files, logs, audio) to its initial state. Tests call it between cases.
 void ResetGlobals();
+/// Each engine module that keeps globals registers how to put them back, once
+/// (a `static const ResetHook hook(&Reset);` in its .cpp). ResetGlobals runs the
+/// hooks in registration order after the tree, tweens and routines are gone.
+void AddResetHook(void (*reset)());
+struct ResetHook {
+    explicit ResetHook(void (*reset)()) { AddResetHook(reset); }
+};
 }  // namespace app
 
 }  // namespace engine

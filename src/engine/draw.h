@@ -107,9 +107,14 @@ public:
     virtual bool ReadPixel(Vec2 screen, Color& out) const { return false; }
 };
 
-/// A renderer for an SDL window (passed as `SDL_Window*`); null on failure.
+/// The SDL renderer of a window (an `SDL_Window*`); null with a log line on failure.
 std::unique_ptr<Renderer> MakeWindowRenderer(void* sdlWindow);
-/// A software renderer drawing into memory, needing no display; null on failure.
+/// A renderer that draws into an offscreen surface of `size` pixels (screenshots).
 std::unique_ptr<Renderer> MakeOffscreenRenderer(Vec2 size);
+
+/// Builds the frame's draw list: the live tree in drawing order (draw-order
+/// overrides last, by order), each visible node's Draw with its screen
+/// transform and group opacity, clipped by clipping ancestors.
+void BuildDrawList(DrawList& list);
 
 }  // namespace engine

@@ -24,15 +24,66 @@ struct Touch {
 struct PointerEvent {
     enum class Kind { Down, Up, Click, Drag, Enter, Exit, Scroll } kind = Kind::Down;
     int touchId = 0;
-    Vec2 screen;       ///< screen pixels
-    Vec2 delta;        ///< screen pixels since the last event (drag, scroll)
+    Vec2 screen;              ///< screen pixels
+    Vec2 delta;               ///< screen pixels since the last event (drag, scroll)
     Node* pressed = nullptr;  ///< the node that received Down
     bool handled = false;
 };
 
-enum class Key { Unknown, Escape, Back, Enter, Space, Backspace, Delete, Left, Right, Up, Down, Tab,
-                 A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-                 Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, F1, F2, F3, F4 };
+enum class Key {
+    Unknown,
+    Escape,
+    Back,
+    Enter,
+    Space,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Tab,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    F1,
+    F2,
+    F3,
+    F4
+};
 
 namespace input {
 /// The touches of this frame.
@@ -43,8 +94,11 @@ bool GetKey(Key key);      ///< held
 /// Text typed this frame (UTF-8).
 const std::string& TypedText();
 /// Every touchable node under the screen point, topmost first, honouring
-/// groups (blocks-touches), clipping, activity and zero scale.
+/// groups (blocks-touches), clipping, activity and zero scale. Opacity does
+/// not matter: a node faded to nothing still catches touches.
 std::vector<Node*> RaycastAll(Vec2 screen);
+/// The same into a vector the caller keeps (no allocation once it has grown).
+void RaycastAll(Vec2 screen, std::vector<Node*>& out);
 /// The node that currently takes keyboard text (a text field), or null.
 Node* GetFocus();
 void SetFocus(Node* node);
@@ -56,12 +110,23 @@ void BeginFrame();
 void PushTouchDown(int id, Vec2 screen);
 void PushTouchMove(int id, Vec2 screen);
 void PushTouchUp(int id, Vec2 screen);
-/// A pinch step; positive spreads the fingers (zoom in).
+/// A pinch step; positive spreads the fingers (zoom in). It shows as two
+/// touches (ids PinchTouchA and PinchTouchB) that move apart or together this
+/// frame and end in the first frame without a step; they press nothing.
 void PushPinch(float pixels, Vec2 center);
+constexpr int PinchTouchA = 1000, PinchTouchB = 1001;
 void PushKey(Key key, bool down);
 void PushText(const std::string& utf8);
 void SetScreenSize(Vec2 size);
-/// Delivers pointer events to nodes (after BeginFrame's touches are settled).
+/// Delivers pointer events to nodes (after BeginFrame's touches are settled):
+/// Down goes to the topmost touchable node under a new touch and bubbles up
+/// its ancestors until one sets `handled`; the node that took it (or, when
+/// none did, the one hit) is the pressed node, which then gets Drag while the
+/// touch moves, Up when it ends, and Click when it ends over the pressed node
+/// or a descendant as the topmost hit. A wheel step sends Scroll to the
+/// topmost node under the pointer. A press whose node dies is forgotten.
+/// Events arrive in the order of the touches; a touch that begins and ends
+/// between two frames is seen as begun in one and ended in the next.
 void DispatchPointerEvents();
 void Reset();
 }  // namespace input

@@ -94,28 +94,50 @@ public:
     Layout GetLayout() const { return {_anchorMin, _anchorMax, _pivot, _position, _size}; }
     Vec2 GetAnchorMin() const { return _anchorMin; }
     Vec2 GetAnchorMax() const { return _anchorMax; }
-    void SetAnchors(Vec2 min, Vec2 max) { _anchorMin = min; _anchorMax = max; Dirty(); }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        _anchorMin = min;
+        _anchorMax = max;
+        Dirty();
+    }
     Vec2 GetPivot() const { return _pivot; }
-    void SetPivot(Vec2 p) { _pivot = p; Dirty(); }
+    void SetPivot(Vec2 p) {
+        _pivot = p;
+        Dirty();
+    }
     /// Anchored position: the pivot's offset from its anchor point.
     Vec2 GetPosition() const { return _position; }
-    void SetPosition(Vec2 p) { _position = p; Dirty(); }
+    void SetPosition(Vec2 p) {
+        _position = p;
+        Dirty();
+    }
     /// Size delta: added to the anchored span. With equal anchors it is the size.
     Vec2 GetSizeDelta() const { return _size; }
-    void SetSizeDelta(Vec2 s) { _size = s; Dirty(); }
+    void SetSizeDelta(Vec2 s) {
+        _size = s;
+        Dirty();
+    }
     /// The node's actual width and height in its own units.
     Vec2 GetSize() const;
     /// The node's rectangle in its own space (origin at the pivot).
     Rect GetLocalRect() const;
     Vec2 GetScale() const { return _scale; }
-    void SetScale(Vec2 s) { _scale = s; Dirty(); }
+    void SetScale(Vec2 s) {
+        _scale = s;
+        Dirty();
+    }
     void SetScale(float s) { SetScale({s, s}); }
     /// Degrees, counter-clockwise.
     float GetRotation() const { return _rotation; }
-    void SetRotation(float degrees) { _rotation = degrees; Dirty(); }
+    void SetRotation(float degrees) {
+        _rotation = degrees;
+        Dirty();
+    }
     /// Turn about the vertical axis in degrees: 90 shows the card edge-on, 180 its back.
     float GetTurn() const { return _turn; }
-    void SetTurn(float degrees) { _turn = degrees; Dirty(); }
+    void SetTurn(float degrees) {
+        _turn = degrees;
+        Dirty();
+    }
     /// Where the pivot sits in the parent's space.
     Vec2 GetLocalPosition() const;
     void SetLocalPosition(Vec2 p);
@@ -150,7 +172,10 @@ public:
     void SetClipChildren(bool v) { _clip = v; }
     bool GetClipChildren() const { return _clip; }
     /// Draws this subtree after everything of lower order (default 0 = tree order).
-    void SetDrawOrder(int order, bool overrideOrder = true) { _drawOrder = order; _overrideOrder = overrideOrder; }
+    void SetDrawOrder(int order, bool overrideOrder = true) {
+        _drawOrder = order;
+        _overrideOrder = overrideOrder;
+    }
     int GetDrawOrder() const { return _drawOrder; }
     bool HasDrawOrder() const { return _overrideOrder; }
     /// Hit test in the node's own space; the default is its rectangle.
@@ -178,20 +203,43 @@ public:
     virtual void OnRectChanged() {}
 
     // ---- engine internals --------------------------------------------------
-    /// Used by the frame loop; game code does not call these.
+    /// Used by the frame loop and the scene manager; game code does not call these.
     void RunFirstEnableIfPending();
     bool NeedsFirstEnable() const { return _needsFirstEnable; }
+    /// Makes this parentless node a root of the live tree: it is active in the
+    /// tree (when active itself), gets frame hooks and is hit and drawn.
+    /// `scene` is what GetScene() reports for its subtree (may be null).
     void MarkAsRoot(Scene* scene);
+    /// Takes it out of the live tree again (disable hooks run).
+    void UnmarkAsRoot();
+    bool IsRoot() const { return _isRoot; }
     void RefreshActiveState();
     uint64_t GetRectVersion() const { return _rectVersion; }
+    /// Runs the destroy hooks of `child`'s subtree and deletes it at once.
     void RemoveChildNow(Node& child);
+    /// Runs OnDisable (when live) and OnDestroyed over the subtree, without deleting.
+    void RunDestroyHooks();
+    /// Compares the size with the last pass and raises OnRectChanged.
+    void CheckRectChanged();
 
 protected:
     void Dirty();
 
 private:
     Node& AdoptChild(std::unique_ptr<Node> child, int index);
+    std::unique_ptr<Node> DetachChild(Node& child);
     void PropagateActive(bool parentActive);
+    void SetLive(bool live);
+    void MarkDestroying();
+    void RunDestroyedPass();
+    void EnsureCache() const;
+    struct Cache {
+        uint64_t epoch = ~uint64_t{0};
+        Vec2 size;
+        Vec2 anchorRef;  // the point the anchored position is measured from
+        Matrix world;
+    };
+    mutable Cache _cache;
 
     std::string _name;
     std::vector<std::string> _tags;
@@ -210,8 +258,9 @@ private:
     bool _touchable = false, _clip = false, _overrideOrder = false;
     int _drawOrder = 0;
 
-    bool _activeSelf = true, _activeInTree = false, _enabled = true;
+    bool _activeSelf = true, _activeInTree = false, _enabled = true, _isRoot = false;
     bool _wasLive = false, _created = false, _needsFirstEnable = true, _destroying = false;
+    bool _queuedFirstEnable = false;
 };
 
 }  // namespace engine

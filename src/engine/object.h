@@ -21,8 +21,10 @@ public:
     };
     /// The token that weak handles and bound callbacks watch.
     const std::shared_ptr<Life>& GetLife() const { return _life; }
-    /// Ends everything bound to this object now, before it dies (used by late destruction).
-    void ExpireBindings() { _life->object = nullptr; _life = std::make_shared<Life>(Life{this}); }
+    /// Ends everything bound to this object now, before it dies (used by late
+    /// destruction). Weak handles taken afterwards are empty from the start.
+    void ExpireBindings() { _life->object = nullptr; }
+    bool IsExpired() const { return _life->object == nullptr; }
 
 private:
     std::shared_ptr<Life> _life;
@@ -41,8 +43,10 @@ public:
 
     void Reset(T* target = nullptr) {
         _ptr = target;
-        if (target) _life = static_cast<const Object*>(target)->GetLife();
-        else _life.reset();
+        if (target)
+            _life = static_cast<const Object*>(target)->GetLife();
+        else
+            _life.reset();
     }
     T* Get() const {
         auto life = _life.lock();
@@ -63,6 +67,8 @@ private:
 };
 
 template <class T>
-Ref<T> MakeRef(T& target) { return Ref<T>(&target); }
+Ref<T> MakeRef(T& target) {
+    return Ref<T>(&target);
+}
 
 }  // namespace engine

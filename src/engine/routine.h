@@ -32,20 +32,25 @@ public:
     Routine& operator=(Routine&& o) noexcept;
     Routine(const Routine&) = delete;
     ~Routine();
-    Handle Release() { auto h = _handle; _handle = {}; return h; }
+    Handle Release() {
+        auto h = _handle;
+        _handle = {};
+        return h;
+    }
 
-    // Awaiting a Routine runs it as a nested step.
-    bool await_ready() const noexcept { return !_handle; }
-    void await_suspend(std::coroutine_handle<promise_type> parent);
+    // Awaiting a Routine runs it as a nested step: it starts at once and the
+    // awaiting routine goes on when it ends.
+    bool await_ready() const noexcept { return !_handle || _handle.done(); }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> parent);
     void await_resume() const noexcept {}
 
     struct WaitRequest {
-        enum class Kind { None, Frame, EndOfFrame, Seconds, Until, Tween, Child } kind = Kind::None;
-        float seconds = 0;
+        enum class Kind { None, Frame, EndOfFrame, Seconds, Until, Tween } kind = Kind::None;
+        double resumeAt = 0;  ///< Seconds: the (scaled or unscaled) time to go on at
         bool unscaled = false;
+        long frame = 0;  ///< the frame in which the wait began
         std::function<bool()> condition;
         Tween tween;
-        Handle child;
     };
     struct promise_type {
         WaitRequest wait;
@@ -67,7 +72,8 @@ private:
     Handle _handle;
 };
 
-/// Awaitables.
+/// Awaitables. Those holding more than plain numbers have constructors: an
+/// aggregate temporary in `co_await` is destroyed twice by some compilers.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
@@ -80,6 +86,7 @@ struct EndOfFrame {
 };
 /// Waits in scaled time unless `unscaled`.
 struct Seconds {
+    Seconds(float s, bool unscaledTime = false) : seconds(s), unscaled(unscaledTime) {}
     float seconds;
     bool unscaled = false;
     bool await_ready() const noexcept { return false; }
@@ -88,6 +95,7 @@ struct Seconds {
 };
 /// Checked once per frame, after Update.
 struct Until {
+    explicit Until(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
     void await_suspend(Routine::Handle h) const;
@@ -95,6 +103,7 @@ struct Until {
 };
 /// Waits until the tween completes or is killed.
 struct TweenDone {
+    explicit TweenDone(Tween t) : tween(std::move(t)) {}
     Tween tween;
     bool await_ready() const { return !tween.IsValid(); }
     void await_suspend(Routine::Handle h) const;
@@ -113,10 +122,21 @@ private:
     std::weak_ptr<detail::RoutineState> _state;
 };
 
-/// Starts the routine; it runs up to its first wait at once, then from the frame loop.
+/// Starts the routine; it runs up to its first wait at once, then from the
+/// frame loop. It ends when `owner` dies: its frame is dropped before it would
+/// go on, so code after a wait never runs against a dead owner.
 RoutineHandle Start(const Object& owner, Routine routine);
 /// Stops every routine owned by `owner`.
 void StopRoutinesOf(const Object& owner);
 int LiveRoutineCount();
+
+namespace routines {
+/// Frame loop phases: waits for seconds, frames, conditions and tweens go on
+/// after Update; end-of-frame waits after LateUpdate.
+void RunFrame();
+void RunEndOfFrame();
+/// Drops every routine (tests).
+void Reset();
+}  // namespace routines
 
 }  // namespace engine

@@ -102,9 +102,23 @@ void Load(std::string_view name);
 std::shared_ptr<SceneLoad> LoadAsync(std::string_view name, bool allowActivation = true);
 Scene* Current();
 /// Objects that outlive scene changes live under this root (the hub, services).
+/// It is walked after the shown scene, so what it draws lies on top, mapped
+/// through the shown scene's camera.
 Node& Persistent();
 /// Moves `node` under the persistent root, keeping it alive across loads.
 void KeepAcrossScenes(Node& node);
+/// Safe-area insets of the device in screen pixels (left, top, right, bottom
+/// as x, y, w, h); desktop windows have none. Tests and the playtest set them.
+void SetSafeArea(Rect insetsPixels);
+Rect GetSafeArea();
+
+// ---- frame loop only ------------------------------------------------------
+/// Fits the shown scene's canvas to the screen (raises ResizedCallback on change).
+void FitCurrent();
+/// The scene-switch phase: advances an asynchronous load, activates a loaded scene.
+void ProcessSwitch();
+/// Drops every scene, the persistent root and the registry (their destroy hooks run).
+void Reset();
 }  // namespace scenes
 
 }  // namespace engine

@@ -18,5 +18,7 @@ constexpr float MaxDeltaTime = 1.f / 3.f;
 
 /// Used by the frame loop only.
 void BeginFrame(float unscaledDelta);
+/// Back to frame 0, scale 1, 60 fps (tests).
+void Reset();
 
 }  // namespace engine::time

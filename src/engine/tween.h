@@ -5,6 +5,12 @@
 // reads its start value when it begins (after its delay). Handles are weak and
 // stay safe after the tween has died.
 //
+// Default ease OutQuad. Callbacks run in the order OnStart (once, when it
+// begins), OnUpdate (every frame), OnStepComplete (each loop), OnComplete,
+// OnKill (when it dies by Kill or by completing; not when its owner dies,
+// since its callbacks would reach a dead object). A callback may kill or
+// complete any tween, its own included, and make new ones.
+//
 // Sequence timing: a sequence keeps an end time and an insert time.
 //  - Append(t): placed at end + t's delay; that becomes the insert time; the
 //    end moves to t's end when later.
@@ -14,7 +20,9 @@
 //  - AppendInterval(s): insert time = end; end += s.
 //  - AppendCallback(f): placed at end; insert time = end.
 //  - Prepend(t) / PrependInterval(s): everything already placed moves later.
-//  - A sequence's own Delay() becomes a wait at its start.
+//  - A sequence's own Delay() becomes a wait at its start (part of each loop).
+//  - Callbacks and children run in order of their place; playing a yoyo
+//    sequence backward sets values only.
 #include <functional>
 #include <memory>
 
@@ -26,9 +34,34 @@ namespace engine {
 class Node;
 
 enum class Ease {
-    Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart, InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc,
-    InBack, OutBack, InOutBack, InElastic, OutElastic, InOutElastic, InBounce, OutBounce, InOutBounce,
+    Linear,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
     Flash
 };
 /// Eased progress for t in 0..1. `overshoot` applies to the Back curves.
@@ -62,6 +95,7 @@ public:
     float Duration() const;
     /// Seconds of all loops plus the delay; infinite loops count once.
     float FullDuration() const;
+    /// Seconds played of a free tween, its delay included.
     float Elapsed() const;
 
     // ---- settings (return *this so they chain) ---------------------------
@@ -69,13 +103,16 @@ public:
     Tween& Eased(Ease ease, float overshoot = 1.70158f);
     Tween& Curve(std::function<float(float)> curve);
     /// Loops: -1 is endless. A zero-length endless loop runs its step once per frame at most.
+    /// Inside a sequence an endless tween plays once.
     Tween& Loops(int count, LoopType type = LoopType::Restart);
     /// The target value is added to the start value.
     Tween& Relative(bool relative = true);
     /// The duration argument was a speed (units per second).
     Tween& SpeedBased(bool speedBased = true);
     Tween& IgnoreTimeScale(bool ignore = true);
-    /// Plays from this value to the tween's current value (read when it begins).
+    /// Plays from this value to the tween's target instead of from the value
+    /// read when it begins. The target jumps to it at once, so nothing shows
+    /// the old value meanwhile. A float fills every component of a vector.
     Tween& From(float value);
     Tween& From(Vec2 value);
     Tween& From(Color value);
@@ -107,16 +144,16 @@ private:
 Tween Sequence(const Object& owner);
 /// Calls `fn` after `delay` seconds unless `owner` dies first.
 Tween DelayedCall(const Object& owner, float delay, std::function<void()> fn, bool ignoreTimeScale = false);
-/// Kills every tween bound to `owner`.
+/// Kills every free tween bound to `owner` (with `complete`, jumps them to their ends).
 int KillTweensOf(const Object& owner, bool complete = false);
 /// Live tween count (for the soak statistics).
 int LiveTweenCount();
 
 namespace detail {
 /// A value tween, type-erased for the handle. Game code uses the factories below.
-std::shared_ptr<TweenCore> MakeValueTween(const Object& owner, float duration,
-                                          std::function<void(float eased, bool begin)> step);
-std::shared_ptr<TweenCore> MakeTypedTween(const Object& owner, float duration, int kind, void* binding);
+/// `step(eased, true)` runs once when it begins (read start values there),
+/// then `step(eased, false)` on every frame.
+Tween MakeValueTween(const Object& owner, float duration, std::function<void(float eased, bool begin)> step);
 }  // namespace detail
 
 /// Factories. Each binds the tween to its target node (or the given owner).
@@ -136,8 +173,8 @@ Tween Colour(const Object& owner, std::function<Color()> get, std::function<void
 /// A 0..1 driver: `fn(progress)` every frame.
 Tween Progress(const Object& owner, float duration, std::function<void(float)> fn);
 
-Tween Move(Node& node, Vec2 worldTo, float duration);        ///< world position
-Tween LocalMove(Node& node, Vec2 localTo, float duration);   ///< pivot in parent space
+Tween Move(Node& node, Vec2 worldTo, float duration);       ///< world position
+Tween LocalMove(Node& node, Vec2 localTo, float duration);  ///< pivot in parent space
 Tween AnchorMove(Node& node, Vec2 anchoredTo, float duration);
 Tween AnchorMoveX(Node& node, float x, float duration);
 Tween AnchorMoveY(Node& node, float y, float duration);

@@ -211,6 +211,10 @@ TEST_F(Text, DrawsAtScreenResolutionAndKeepsItsCacheBounded) {
     ASSERT_EQ(small.Commands().size(), 1u);
     ASSERT_EQ(large.Commands().size(), 1u);
     EXPECT_NE(small.Commands()[0].texture, large.Commands()[0].texture) << "a larger zoom renders afresh";
+    DrawList nudged;
+    nudged.SetTransform(Matrix::Scale({1.005f, 1.005f}));
+    text::Draw(nudged, l, Style(40), {0, 0, 300, 100});
+    EXPECT_EQ(nudged.Commands()[0].texture, small.Commands()[0].texture) << "a slight zoom reuses the render";
     // Both cover the same local rectangle.
     EXPECT_NEAR(large.Vertices()[2].pos.x, small.Vertices()[2].pos.x * 3, 2);
 
@@ -238,6 +242,18 @@ TEST(TextInit, MissingFontsFailWithOneClearLine) {
     EXPECT_NE(line.find("regular"), std::string::npos);
     EXPECT_FALSE(text::IsReady());
     EXPECT_TRUE(text::Layout("Ada", TextStyle{}, {100, 100}).runs.empty());
+
+    // A file that is not a font counts as missing too.
+    std::ofstream(dir / "fonts.json")
+        << R"({"regular": ["fonts.json"], "medium": ["fonts.json"], "bold": ["fonts.json"],
+        "fallbackRegular": ["fonts.json"], "fallbackMedium": ["fonts.json"], "fallbackBold": ["fonts.json"],
+        "emoji": ["fonts.json"]})";
+    errors = 0;
+    log::SetHook([&](log::Level level, std::string_view) { errors += level == log::Level::Error; });
+    EXPECT_FALSE(text::Init(dir.string()));
+    log::SetHook(nullptr);
+    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(text::IsReady());
     std::filesystem::remove_all(dir);
     EXPECT_TRUE(text::Init(CASEBOOK_TEST_CONTENT));
 }

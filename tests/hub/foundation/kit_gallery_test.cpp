@@ -61,6 +61,8 @@ void AddCard(Node& parent, const CardSpec& c, Vec2 pos, Vec2 size, int index) {
 
 void BuildBoard(Node& root) {
     root.Add<ui::Gradient>("Background", theme::NightTop, theme::NightBottom);
+    auto& skyline = root.Add<ui::Image>("Skyline", Sprite::Named("skyline"), BottomStrip(0, 360));
+    skyline.SetPreserveAspect(false);
     auto& coins =
         root.Add<game::PillCounter>("Coins", TopLeft({30, 30}, {250, 88}), Sprite::Named("emoji:\U0001FA99"), "1,240");
     (void)coins;
@@ -159,14 +161,15 @@ protected:
             EXPECT_GE(l->GetTextLayout().fontSize, theme::TextMin);
         }
     }
-    Color Render(const std::string& file) {
-        auto renderer = MakeOffscreenRenderer({1080, 1920});
+    // Draws the screen at `scale` (0.5 is the default 540 x 960 window).
+    Color Render(const std::string& file, float scale = 1) {
+        auto renderer = MakeOffscreenRenderer({1080 * scale, 1920 * scale});
         DrawList list;
-        testing_draw::DrawTree(root, list);
+        testing_draw::DrawTree(root, list, Matrix::Scale({scale, scale}));
         renderer->Render(list, Color::Black());
         EXPECT_TRUE(renderer->SaveScreenshot(file.c_str()));
         Color c;
-        renderer->ReadPixel(probe, c);
+        renderer->ReadPixel(probe * scale, c);
         return c;
     }
     Node root{"Screen"};
@@ -190,10 +193,12 @@ TEST_F(Gallery, OutOfChancesDialog) {
     auto* buy = dynamic_cast<ui::Button*>(root.Find("Buy"));
     ASSERT_TRUE(buy);
     probe = buy->GetWorldRect().Center() + Vec2{-200, 20};
-    Color gold = Render("kit_gallery_dialog.png");
-    EXPECT_GT(gold.r, 0.9f);
-    EXPECT_GT(gold.g, 0.7f);
-    EXPECT_LT(gold.b, 0.45f);
+    for (float scale : {1.f, 0.5f}) {
+        Color gold = Render(scale == 1 ? "kit_gallery_dialog.png" : "kit_gallery_dialog_540.png", scale);
+        EXPECT_GT(gold.r, 0.9f);
+        EXPECT_GT(gold.g, 0.7f);
+        EXPECT_LT(gold.b, 0.45f);
+    }
 }
 
 TEST_F(Gallery, HomeScreenPieces) {

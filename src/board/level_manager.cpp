@@ -1,0 +1,35 @@
+#include "board/level_manager.h"
+
+#include <fmt/format.h>
+
+#include "engine/app.h"
+#include "engine/log.h"
+
+namespace board {
+
+const LevelTemplate* LevelManager::GetLevelPrefab(int levelNumber) {
+    if (_debugLevelPrefab && engine::app::IsDebug()) return _debugLevelPrefab;
+    return _provider ? _provider(levelNumber) : nullptr;
+}
+
+void LevelManager::DestroyCurrentLevel() {
+    if (auto* level = _currentLevel.Get()) level->DestroyImmediate();
+    _currentLevel.Reset();
+}
+
+LevelCard* LevelManager::CreateLevel(int levelNumber) {
+    DestroyCurrentLevel();
+    const LevelTemplate* t = GetLevelPrefab(levelNumber);
+    if (!t) {
+        engine::log::Error(fmt::format("No level to play for number {}", levelNumber));
+        return nullptr;
+    }
+    auto made = CreateLevelFromTemplate(*t, _content, _addons);
+    auto& level = static_cast<LevelCard&>(Adopt(std::move(made)));
+    level.SetActive(true);
+    _currentLevel.Reset(&level);
+    LevelCreatedCallback.Emit(level);
+    return &level;
+}
+
+}  // namespace board

@@ -1,0 +1,41 @@
+#pragma once
+// Creates the level of the current mode from its template, one at a time.
+#include <functional>
+#include <memory>
+
+#include "board/level_template.h"
+#include "engine/node.h"
+#include "engine/signal.h"
+
+namespace board {
+
+/// Finds the template that a level number plays (main levels by number, the
+/// daily challenge by its date, story levels by the story): the mode decides.
+using LevelPrefabProvider = std::function<const LevelTemplate*(int levelNumber)>;
+
+/// A scene node under which the level in play lives.
+class LevelManager : public engine::Node {
+public:
+    LevelManager(LevelContent content, LevelPrefabProvider provider, const LevelAddonRegistry* addons = nullptr)
+        : engine::Node("LevelManager"), _content(content), _provider(std::move(provider)), _addons(addons) {}
+
+    /// Destroys the level in play, makes the new one (named as its template)
+    /// and reports it. Null (logged) when no template is found.
+    LevelCard* CreateLevel(int levelNumber);
+    virtual const LevelTemplate* GetLevelPrefab(int levelNumber);
+    void DestroyCurrentLevel();
+    LevelCard* CurrentLevel() const { return _currentLevel.Get(); }
+    /// In debug runs, a template to play instead of every other.
+    void SetDebugLevelPrefab(const LevelTemplate* level) { _debugLevelPrefab = level; }
+
+    engine::Signal<LevelCard&> LevelCreatedCallback;
+
+private:
+    LevelContent _content;
+    LevelPrefabProvider _provider;
+    const LevelAddonRegistry* _addons;
+    const LevelTemplate* _debugLevelPrefab = nullptr;
+    engine::Ref<LevelCard> _currentLevel;
+};
+
+}  // namespace board

@@ -1,0 +1,19 @@
+#pragma once
+// What app.cpp (the frame loop) and app_window.cpp (the window) share.
+#include <functional>
+#include <memory>
+
+#include "engine/app.h"
+#include "engine/draw.h"
+
+namespace engine {
+
+struct App::Impl {
+    std::function<void(bool)> draw;  // set when a window and renderer exist
+    std::unique_ptr<DrawList> lists[2];
+    int current = 0;
+    long drawn = 0;
+    bool forceDraw = true;
+};
+
+}  // namespace engine

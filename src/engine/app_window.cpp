@@ -1,0 +1,279 @@
+// The window side of the App: SDL set-up, the event pump, pacing and drawing.
+#include <SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/app.h"
+#include "engine/app_impl.h"
+#include "engine/audio.h"
+#include "engine/draw.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+
+namespace engine {
+
+namespace {
+
+volatile std::sig_atomic_t g_signal = 0;
+
+extern "C" void OnSignal(int sig) { g_signal = sig; }
+
+Key MapKey(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
+    switch (k) {
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_F1:
+            return Key::F1;
+        case SDLK_F2:
+            return Key::F2;
+        case SDLK_F3:
+            return Key::F3;
+        case SDLK_F4:
+            return Key::F4;
+        default:
+            return Key::Unknown;
+    }
+}
+
+Color ClearColour() {
+    if (Scene* s = scenes::Current()) return s->GetCamera().GetBackground();
+    return Color::Black();
+}
+
+}  // namespace
+
+struct AppWindow {
+    /// Window points to screen pixels (lower-left origin).
+    static Vec2 ToScreen(SDL_Window* window, int x, int y) {
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window, &w, &h);
+        const Vec2 out = input::ScreenSize();
+        const float sx = out.x / static_cast<float>(std::max(w, 1)), sy = out.y / static_cast<float>(std::max(h, 1));
+        return {static_cast<float>(x) * sx, out.y - static_cast<float>(y) * sy};
+    }
+};
+
+bool App::Init(const AppConfig& config) {
+    _config = config;
+    if (config.debug) app::SetDebug(true);
+    time::SetTargetFrameRate(config.fps);
+    input::SetScreenSize({static_cast<float>(config.width), static_cast<float>(config.height)});
+    std::signal(SIGTERM, OnSignal);
+    std::signal(SIGINT, OnSignal);
+    if (config.headless) return true;
+
+    // Touches stay touches and the mouse stays the mouse; we map both ourselves.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log::Error(std::string("Cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          config.width, config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        log::Error(std::string("Cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    _window = window;
+    _renderer = MakeWindowRenderer(window);
+    if (!_renderer) {
+        log::Error("Cannot create the renderer");
+        SDL_DestroyWindow(window);
+        _window = nullptr;
+        return false;
+    }
+    input::SetScreenSize(_renderer->OutputSize());
+    SDL_StartTextInput();
+    audio::Init();
+    _impl->draw = [this](bool present) { Draw(present); };
+    return true;
+}
+
+void App::Shutdown() {
+    _impl->draw = nullptr;
+    if (!_window) return;
+    audio::Shutdown();
+    _renderer.reset();
+    SDL_DestroyWindow(static_cast<SDL_Window*>(_window));
+    _window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void App::Draw(bool present) {
+    auto& impl = *_impl;
+    for (auto& l : impl.lists)
+        if (!l) l = std::make_unique<DrawList>();
+    DrawList& next = *impl.lists[1 - impl.current];
+    BuildDrawList(next);
+    const bool same = !impl.forceDraw && next == *impl.lists[impl.current];
+    impl.current = 1 - impl.current;
+    if (same || !_renderer) return;  // nothing changed: nothing to present
+    impl.forceDraw = false;
+    _renderer->Render(next, ClearColour());
+    if (present) _renderer->Present();
+    ++impl.drawn;
+}
+
+void App::PumpEvents() {
+    auto* window = static_cast<SDL_Window*>(_window);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                Quit();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetPaused(false);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        _minimised = true;
+                        SetPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        if (_minimised) {
+                            _minimised = false;
+                            SetPaused(false);
+                        }
+                        _impl->forceDraw = true;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        if (_renderer) input::SetScreenSize(_renderer->OutputSize());
+                        _impl->forceDraw = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        _impl->forceDraw = true;
+                        break;
+                    default:
+                        break;  // losing focus neither pauses nor quits
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    input::PushTouchDown(0, AppWindow::ToScreen(window, e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    input::PushTouchUp(0, AppWindow::ToScreen(window, e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
+                    input::PushTouchMove(0, AppWindow::ToScreen(window, e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                const float steps = e.wheel.preciseY != 0 ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
+                input::PushPinch(25 * steps, AppWindow::ToScreen(window, x, y));
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                const Vec2 out = input::ScreenSize();
+                const Vec2 p{e.tfinger.x * out.x, out.y - e.tfinger.y * out.y};
+                const int id = 1 + static_cast<int>(static_cast<uint64_t>(e.tfinger.fingerId) % 900);
+                if (e.type == SDL_FINGERDOWN)
+                    input::PushTouchDown(id, p);
+                else if (e.type == SDL_FINGERUP)
+                    input::PushTouchUp(id, p);
+                else
+                    input::PushTouchMove(id, p);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (!e.key.repeat) input::PushKey(MapKey(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+                break;
+            case SDL_TEXTINPUT:
+                input::PushText(e.text.text);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+int App::Run() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!_quitting) {
+        if (_window) PumpEvents();
+        if (g_signal) {
+            g_signal = 0;
+            Quit();
+        }
+        if (_quitting) break;
+        if (_minimised) {
+            // Nothing runs while minimised; the step after it is clamped.
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = Clock::now();
+            continue;
+        }
+        const auto now = Clock::now();
+        const float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        Frame(dt);
+        const auto due = now + std::chrono::duration<double>(1.0 / std::max(time::GetTargetFrameRate(), 1));
+        std::this_thread::sleep_until(due);
+    }
+    return 0;
+}
+
+bool App::Screenshot(const std::string& path) {
+    auto renderer = MakeOffscreenRenderer(input::ScreenSize());
+    if (!renderer) return false;
+    DrawList list;
+    BuildDrawList(list);
+    renderer->Render(list, ClearColour());
+    return renderer->SaveScreenshot(path.c_str());
+}
+
+void App::Resize(int width, int height) {
+    if (_window) {
+        SDL_SetWindowSize(static_cast<SDL_Window*>(_window), width, height);
+        if (_renderer) input::SetScreenSize(_renderer->OutputSize());
+    } else {
+        input::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    }
+    _impl->forceDraw = true;
+}
+
+Vec2 App::ScreenSize() const { return input::ScreenSize(); }
+
+}  // namespace engine

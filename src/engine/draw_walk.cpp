@@ -1,0 +1,67 @@
+// The tree walk that fills the draw list each frame.
+#include "engine/draw.h"
+#include "engine/node.h"
+#include "engine/tree.h"
+
+namespace engine {
+
+namespace {
+
+struct Walk {
+    Matrix screenFromWorld;
+    DrawList* list;
+};
+
+void DrawNode(const Walk& w, const Node& node, float parentOpacity, bool layerRoot) {
+    if (!node.IsActiveInTree()) return;
+    if (!layerRoot && node.HasDrawOrder()) return;  // drawn with its own layer
+    const Matrix m = w.screenFromWorld * node.GetWorldMatrix();
+    if (m.Determinant() == 0) return;  // scaled to nothing or edge-on
+    const float opacity = (node.GetIgnoreParentGroups() ? 1 : parentOpacity) * node.GetOpacity();
+    if (opacity <= 0) return;
+    if (node.IsEnabled()) {
+        w.list->SetTransform(m);
+        w.list->SetOpacity(opacity);
+        node.Draw(*w.list);
+    }
+    const bool clip = node.GetClipChildren();
+    if (clip) {
+        w.list->SetTransform(m);
+        w.list->PushClip(node.GetLocalRect());
+    }
+    for (const auto& child : node.Children()) DrawNode(w, *child, opacity, false);
+    if (clip) w.list->PopClip();
+}
+
+/// Pushes the clips of a layer's ancestors, outermost first; returns how many.
+int PushAncestorClips(const Walk& w, const Node& root) {
+    const Node* chain[64];
+    int n = 0;
+    for (const Node* p = root.GetParent(); p && n < 64; p = p->GetParent())
+        if (p->GetClipChildren()) chain[n++] = p;
+    for (int i = n - 1; i >= 0; --i) {
+        w.list->SetTransform(w.screenFromWorld * chain[i]->GetWorldMatrix());
+        w.list->PushClip(chain[i]->GetLocalRect());
+    }
+    return n;
+}
+
+}  // namespace
+
+void BuildDrawList(DrawList& list) {
+    list.Clear();
+    static std::vector<tree::Layer> layers;
+    tree::CollectLayers(layers);
+    const Walk w{tree::ScreenFromWorld(), &list};
+    for (const auto& layer : layers) {
+        const Node* parent = layer.root->GetParent();
+        const float inherited = parent && !layer.root->GetIgnoreParentGroups() ? parent->GetEffectiveOpacity() : 1;
+        const int clips = PushAncestorClips(w, *layer.root);
+        DrawNode(w, *layer.root, inherited, true);
+        for (int i = 0; i < clips; ++i) list.PopClip();
+    }
+    list.SetTransform({});
+    list.SetOpacity(1);
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "board_fixture.h"
+#include "engine/json.h"
+
+namespace board {
+namespace {
+
+class Progress : public testing::BoardTest {
+protected:
+    const std::vector<std::string> data = {"id: S0-0\ntext: own clue", "id: S0-1\nisCriminal: true", "id: S0-2",
+                                           "id: S1-0\nisQuest: true", "id: S1-1\nanswer: S0-0"};
+};
+
+TEST_F(Progress, RoundTripRestoresCluesStatesLivesAndTimer) {
+    auto& lv = Build(data);
+    lv.SetTimerData(300);
+    lv.SetTimerTick(187.5f);
+    Open("S0-0");
+    Open("S0-1");
+    lv.AddLife(-1);
+    At("S0-2").SetCorrectReward({game::GameItemType::Coin, 4});
+    const std::string saved = lv.GetLevelProgressString();
+    const auto json = engine::Json::Parse(saved);
+    EXPECT_EQ(json.Keys(), (std::vector<std::string>{"level", "life", "timer_duration", "timer_tick",
+                                                     "correward_slots", "opened_slots", "quest"}));
+    EXPECT_EQ(json["opened_slots"]["S0-0"].AsString(), "");
+    EXPECT_EQ(json["opened_slots"]["S0-1"].AsString(), "Templates/criminal_1");
+    EXPECT_EQ(json["quest"][0].AsString(), "S1-0");
+
+    auto fresh = std::make_unique<LevelCard>("Level12", Content());
+    fresh->SlotCardsData = level->SlotCardsData;
+    level = std::move(fresh);
+    level->Initialize();
+    level->SetTimerData(300);
+    ASSERT_TRUE(level->TryLoadLevelProgress(saved));
+    EXPECT_EQ(level->Life(), 2);
+    EXPECT_FLOAT_EQ(level->TimerTick, 187.5f);
+    EXPECT_EQ(At("S0-0").GetState(), SlotState::Cleared);
+    EXPECT_EQ(At("S0-0").GetClueText(), "own clue");
+    EXPECT_EQ(At("S0-1").GetClueText(), "I did it.");
+    EXPECT_EQ(At("S0-2").CorrectReward(), game::GameItem(game::GameItemType::Coin, 4));
+    EXPECT_TRUE(At("S1-0").IsGivingQuest());
+    EXPECT_EQ(At("S1-1").GetState(), SlotState::Closed);
+}
+
+TEST_F(Progress, UntimedLevelsWriteNoTimerAndKeepTheirTimerOnRestore) {
+    auto& lv = Build(data);
+    Open("S0-2");
+    const std::string saved = lv.GetLevelProgressString();
+    EXPECT_FALSE(engine::Json::Parse(saved).Has("timer_duration"));
+    Build(data);
+    level->SetTimerData(60);
+    ASSERT_TRUE(level->TryLoadLevelProgress(saved));
+    EXPECT_FLOAT_EQ(level->TimerDuration, 60);
+}
+
+TEST_F(Progress, AMissingTemplateKeyFallsBackToARoleTemplate) {
+    Build(data);
+    const std::string saved = R"({"level":"Level12","life":3,"correward_slots":{},
+        "opened_slots":{"S0-1":"Templates/gone","S0-2":"Templates/gone"},"quest":[]})";
+    ASSERT_TRUE(level->TryLoadLevelProgress(saved));
+    EXPECT_EQ(At("S0-1").RawL10NString().Key, "Templates/criminal_1");
+    EXPECT_EQ(At("S0-2").RawL10NString().Key, "Templates/right_1");
+}
+
+TEST_F(Progress, ForeignEmptyAndDamagedRecordsLeaveTheLevelFresh) {
+    Build(data);
+    const std::string fine = R"({"level":"Level12","life":1,"opened_slots":{"S0-0":""},"quest":[]})";
+    for (const std::string& bad :
+         {std::string(), std::string("not json"), std::string("[1,2]"),
+          std::string(R"({"level":"Level13","life":1,"opened_slots":{"S0-0":""}})"),
+          std::string(R"({"life":1})"), std::string(R"({"level":"Level12","life":"two","opened_slots":{"S0-0":""}})"),
+          std::string(R"({"level":"Level12","life":1,"opened_slots":["S0-0"]})"),
+          std::string(R"({"level":"Level12","life":1,"opened_slots":{"S0-0":5}})"),
+          std::string(R"({"level":"Level12","life":-4})"),
+          std::string(R"({"level":"Level12","quest":[1]})")}) {
+        EXPECT_FALSE(level->TryLoadLevelProgress(bad)) << bad;
+        EXPECT_EQ(level->Life(), 3) << bad;
+        EXPECT_TRUE(At("S0-0").IsClosed()) << bad;
+    }
+    EXPECT_TRUE(level->TryLoadLevelProgress(fine));
+    // Unknown card ids in a readable record are skipped.
+    Build(data);
+    EXPECT_TRUE(level->TryLoadLevelProgress(R"({"level":"Level12","opened_slots":{"S7-7":""},"quest":["S8-8"]})"));
+}
+
+TEST_F(Progress, SavableOnlyWithProgressOrAQuestGiver) {
+    auto& lv = Build({"id: S0-0\nisOpened: true", "id: S0-1"});
+    EXPECT_FALSE(lv.IsProgressSavable());
+    At("S0-1").SetIsGivingQuest(true);
+    EXPECT_TRUE(lv.IsProgressSavable());
+    At("S0-1").SetIsGivingQuest(false);
+    Open("S0-1");
+    EXPECT_TRUE(lv.IsProgressSavable());
+}
+
+}  // namespace
+}  // namespace board

@@ -1,0 +1,176 @@
+// The shipped levels, checked as the player meets them: every clue true (a
+// liar's false), its words made from its logical form in both languages, and
+// every level solvable by deduction alone at its difficulty.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "levelsmith/catalogue.h"
+#include "levelsmith/check_content.h"
+#include "levelsmith/clue_text.h"
+
+namespace levelsmith {
+namespace {
+
+bool Mentions(const std::vector<std::string>& problems, const std::string& part) {
+    return std::any_of(problems.begin(), problems.end(),
+                       [&](const std::string& p) { return p.find(part) != std::string::npos; });
+}
+
+TEST(ShippedLevels, AreTrueFairAndOfTheirDifficulty) {
+    ContentReport report = CheckContent(CASEBOOK_TEST_CONTENT);
+    for (const auto& p : report.problems) ADD_FAILURE() << p;
+    EXPECT_EQ(report.levels, 200 + 62 + 12 + 3);
+    EXPECT_GT(report.hardestCounts[3], 0);
+}
+
+/// A small level made by hand: cells in row-major order, the first open.
+LevelDoc Tiny(int rows, int cols, Mask criminals, std::vector<std::optional<Clue>> clues, bool showCount) {
+    LevelDoc doc;
+    doc.name = "Tiny";
+    doc.difficulty = "Easy";
+    Puzzle& p = doc.puzzle;
+    p.board = Board{rows, cols, (Mask{1} << (rows * cols)) - 1};
+    p.cast.criminals = criminals;
+    p.cast.gender.assign(rows * cols, Gender::Female);
+    p.cast.job.assign(rows * cols, Job::None);
+    p.clues = clues;
+    p.startOpen = 1;
+    p.showCount = showCount;
+    ChoosePortraits(doc, 1);
+    return doc;
+}
+
+Clue Named(int cell, int k) { return Clue{Area{Area::Cell, cell}, std::nullopt, Rel::Eq, k}; }
+Clue OneOf(int a, int b) { return Clue{Area{Area::Pair, a, b}, std::nullopt, Rel::Eq, 1}; }
+
+TEST(LevelCheck, AcceptsAChainOfSingleClues) {
+    // A1 clears B1, B1 names A2 as the criminal, A2 clears B2.
+    LevelDoc doc = Tiny(2, 2, Bit(2), {Named(1, 0), Named(2, 1), Named(3, 0), std::nullopt}, false);
+    CheckResult r = CheckLevel(WriteLevel(doc));
+    EXPECT_TRUE(r.ok()) << (r.problems.empty() ? "" : r.problems[0]);
+    EXPECT_EQ(r.play.hardest, 1);
+}
+
+TEST(LevelCheck, RejectsAFalseClue) {
+    LevelDoc doc = Tiny(2, 2, Bit(2), {Named(1, 1), Named(2, 1), Named(3, 0), std::nullopt}, false);
+    EXPECT_TRUE(Mentions(CheckLevel(WriteLevel(doc)).problems, "is false"));
+}
+
+TEST(LevelCheck, RejectsATrueClueOfALiar) {
+    LevelDoc doc = Tiny(2, 2, Bit(2), {Named(1, 0), Named(2, 1), Named(3, 0), std::nullopt}, false);
+    doc.puzzle.cast.liars = Bit(1);
+    EXPECT_TRUE(Mentions(CheckLevel(WriteLevel(doc)).problems, "true (a liar's)"));
+    // The same liar saying the opposite is fine, and the player reads it
+    // backwards: "A2 is innocent" from a liar makes A2 a criminal.
+    doc.puzzle.clues[1] = Named(2, 0);
+    CheckResult r = CheckLevel(WriteLevel(doc));
+    EXPECT_TRUE(r.ok()) << (r.problems.empty() ? "" : r.problems[0]);
+}
+
+TEST(LevelCheck, RejectsALevelThatNeedsAGuess) {
+    // "One of B1 and A2 is a criminal" and nothing else: a coin toss.
+    LevelDoc doc = Tiny(2, 2, Bit(2), {OneOf(1, 2), std::nullopt, std::nullopt, std::nullopt}, false);
+    EXPECT_TRUE(Mentions(CheckLevel(WriteLevel(doc)).problems, "needs a guess"));
+}
+
+TEST(LevelCheck, CountsTheCluesAStepCombines) {
+    // With the criminal count shown (one criminal), "one of B1 and A2"
+    // clears B2: two clues at once. B2 then clears B1, and A2 follows.
+    LevelDoc doc = Tiny(2, 2, Bit(2), {OneOf(1, 2), std::nullopt, std::nullopt, Named(1, 0)}, true);
+    CheckResult r = CheckLevel(WriteLevel(doc));
+    EXPECT_TRUE(Mentions(r.problems, "Easy level, but its hardest step combines 2 clues"));
+    doc.difficulty = "Normal";
+    r = CheckLevel(WriteLevel(doc));
+    EXPECT_TRUE(r.ok()) << (r.problems.empty() ? "" : r.problems[0]);
+    EXPECT_EQ(r.play.hardest, 2);
+}
+
+TEST(LevelCheck, RejectsTextsThatSaySomethingElse) {
+    LevelDoc doc = Tiny(2, 2, Bit(2), {Named(1, 0), Named(2, 1), Named(3, 0), std::nullopt}, false);
+    Texts en, es;
+    for (const Text& t : LevelTexts(doc)) en[t.key] = t.en, es[t.key] = t.es;
+    EXPECT_TRUE(CheckLevel(WriteLevel(doc), &en, &es).ok());
+    es[doc.ClueKey(0)] = "{S0-1} es criminal";
+    en.erase(doc.ClueKey(1));
+    auto problems = CheckLevel(WriteLevel(doc), &en, &es).problems;
+    EXPECT_TRUE(Mentions(problems, "Spanish text '{S0-1} es criminal'"));
+    EXPECT_TRUE(Mentions(problems, "English text '<missing>'"));
+}
+
+TEST(LevelCheck, HoldsTutorialStepsToWhatThePlayerKnows) {
+    LevelDoc doc = TutorialLevel(3);
+    EXPECT_TRUE(CheckLevel(WriteLevel(doc)).ok());
+    auto steps = [&](const char* list) {
+        doc.addonsJson = std::string(R"([{"type": "TutorialCardLevelAddon", "steps": [)") + list + "]}]";
+        return CheckLevel(WriteLevel(doc)).problems;
+    };
+    // The open card clears the top row; A1 then clears A2, so column A's one
+    // criminal is A3, and C1 names C2. Two criminal steps in a row lose the
+    // second one's pointer.
+    EXPECT_TRUE(Mentions(steps(R"({"stepName": "a", "targetSlotIds": ["S0-0", "S0-1", "S0-2"]},
+                                  {"stepName": "b", "targetSlotIds": ["S1-2"]},
+                                  {"stepName": "c", "targetSlotIds": ["S2-0"]})"),
+                         "two criminal steps in a row"));
+    EXPECT_TRUE(Mentions(steps(R"({"stepName": "a", "targetSlotIds": ["S1-0"]})"), "cannot deduce yet"));
+    EXPECT_TRUE(steps(R"({"stepName": "a", "targetSlotIds": ["S0-0", "S0-1", "S0-2"]},
+                         {"stepName": "b", "targetSlotIds": ["S1-2"]},
+                         {"stepName": "c", "targetSlotIds": ["S1-0"]},
+                         {"stepName": "d", "targetSlotIds": ["S2-0"]})")
+                    .empty());
+}
+
+TEST(ClueWords, ReadPlainlyWithTheRightNumber) {
+    Board b{3, 3, 0x1FF};
+    Cast cast;
+    cast.gender = {Gender::Female, Gender::Female, Gender::Male, Gender::Male, Gender::Female,
+                   Gender::Male,   Gender::Male,   Gender::Male, Gender::Male};
+    cast.job.assign(9, Job::None);
+    cast.job[0] = cast.job[1] = Job::Chef;
+    struct Case {
+        Clue clue;
+        const char* en;
+        const char* es;
+    };
+    Area row{Area::Row, -1, -1, 1}, nb{Area::Neighbours, 4}, chefs{Area::Jobs};
+    chefs.job = Job::Chef;
+    Area women{Area::Sex}, men{Area::Sex};
+    women.gender = Gender::Female;
+    const Case cases[] = {
+        {{row, std::nullopt, Rel::Eq, 1}, "Exactly 1 criminal is in row 2", "Hay exactamente 1 criminal en la fila 2"},
+        {{row, std::nullopt, Rel::Eq, 2},
+         "Exactly 2 criminals are in row 2",
+         "Hay exactamente 2 criminales en la fila 2"},
+        {{row, std::nullopt, Rel::Eq, 3, true},
+         "Everyone in row 2 is innocent",
+         "Todos los que están en la fila 2 son inocentes"},
+        {{nb, std::nullopt, Rel::Eq, 1},
+         "{S1-1} has exactly 1 criminal neighbour",
+         "{S1-1} tiene exactamente 1 vecino criminal"},
+        {{nb, std::nullopt, Rel::Eq, 0}, "{S1-1} has no criminal neighbours", "{S1-1} no tiene vecinos criminales"},
+        {{chefs, std::nullopt, Rel::Eq, 2}, "Both chefs are criminals", "Las dos cocineras son criminales"},
+        {{chefs, std::nullopt, Rel::Eq, 1, true}, "Exactly 1 chef is innocent", "Exactamente 1 cocinera es inocente"},
+        {{women, men, Rel::More}, "More women than men are criminals", "Son criminales más mujeres que hombres"},
+        {{Area{Area::Col, -1, -1, 0}, std::nullopt, Rel::Odd},
+         "The number of criminals in column A is odd",
+         "Hay un número impar de criminales en la columna A"},
+        {{Area{Area::Above, 4}, Area{Area::Below, 4}, Rel::Same},
+         "As many criminals above {S1-1} as below",
+         "Tantos criminales encima de {S1-1} como debajo"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Render(b, cast, c.clue, Lang::En).value_or("?"), c.en);
+        EXPECT_EQ(Render(b, cast, c.clue, Lang::Es).value_or("?"), c.es);
+        bool liar = true;
+        auto back = ReadNote(b, WriteNote(b, c.clue, false), &liar);
+        ASSERT_TRUE(back) << WriteNote(b, c.clue, false);
+        EXPECT_EQ(*back, c.clue);
+        EXPECT_FALSE(liar);
+    }
+    // Forms without plain words: "at least 0", comparing a row with a column.
+    EXPECT_FALSE(Render(b, cast, Clue{row, std::nullopt, Rel::AtLeast, 0}, Lang::En));
+    EXPECT_FALSE(Render(b, cast, Clue{row, Area{Area::Col, -1, -1, 0}, Rel::More}, Lang::En));
+}
+
+}  // namespace
+}  // namespace levelsmith

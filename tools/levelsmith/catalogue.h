@@ -1,0 +1,40 @@
+#pragma once
+// Every level the game ships, made from one seed: the main sequence, the
+// daily challenge, the town stories and the Christmas stories.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "levelsmith/level_doc.h"
+
+namespace levelsmith {
+
+struct Catalogue {
+    std::vector<LevelDoc> main;   ///< Level1 .. Level200, in play order
+    std::vector<LevelDoc> daily;  ///< Daily1 .. Daily62
+    std::vector<LevelDoc> story;  ///< Story1 .. Story12
+    std::vector<LevelDoc> xmas;   ///< XmasStory1 .. XmasStory3
+};
+
+/// Makes the whole catalogue; `count` limits how many main levels are made
+/// (for quick runs), and `log` reports progress.
+Catalogue MakeCatalogue(uint64_t seed, int mainCount = 200, bool log = false);
+
+/// The hand-made first levels, which teach the game step by step.
+LevelDoc TutorialLevel(int number);
+
+/// Main level `number` (4 and up) made from `seed`.
+LevelDoc MainLevel(int number, uint64_t seed);
+/// The plan main level `number` is made from.
+struct Plan;
+Plan MainPlan(int number, uint64_t seed);
+LevelDoc DailyLevel(int number, uint64_t seed);
+LevelDoc StoryLevel(int number, uint64_t seed, bool xmas);
+
+/// Seconds a level's timer gives.
+int DurationFor(const LevelDoc& doc);
+
+/// Writes levels, orders, durations and texts into a content folder.
+void WriteCatalogue(const Catalogue& catalogue, const std::string& contentDir);
+
+}  // namespace levelsmith
