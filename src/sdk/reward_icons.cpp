@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/app.h"
 #include "engine/json.h"
 #include "engine/log.h"
 
@@ -20,6 +21,8 @@ State& Get() {
     static State state;
     return state;
 }
+void ResetIcons() { Get() = State{}; }
+const engine::app::ResetHook resetIcons(&ResetIcons);
 
 Set ReadSet(const engine::Json& object) {
     Set set;
