@@ -146,6 +146,7 @@ TEST_F(RewardViewsTest, TheRewardPopupOpensItsChestAndCountsTheCurrencies) {
     Seconds(3.9f);
     Shot("foundation_reward_popup.png");
     Seconds(4.3f);
+    Shot("foundation_reward_popup_done.png");
     EXPECT_EQ(popup.CoinView().CurrentValue(), 2240);
     EXPECT_EQ(popup.HammerView().CurrentValue(), 37);
     EXPECT_FLOAT_EQ(popup.ConfirmButton().GetScale().x, 1);
