@@ -21,6 +21,7 @@ using sdk::TavoCore;
 class TavoCoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::prefs::Reset();  // a fresh install
         TavoCore::Reset();
         sdk::TavoGameInterfaces::Reset();
         engine::log::SetHook([this](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
