@@ -92,7 +92,7 @@ public:
     float HideX = -120, ShowX = 0, AnimDuration = 0.4f;
 
 private:
-    ui::Button& _buttton;  // spelled as the content data names it
+    ui::Button& _buttton;  // keeps its established spelling
 };
 
 /// Shows, among offer banner holders, only those of one placement.
