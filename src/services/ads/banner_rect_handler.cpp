@@ -51,8 +51,10 @@ engine::Tween BannerRectHandler::AnimateBannerRects(bool isShow) {
         auto* rect = ref.Get();
         if (!rect) continue;
         engine::Tween move = NodeExtension::AnimateBottomBoundary(*rect, bottom, _animDuration);
-        if (first) sequence.Append(move);
-        else sequence.Join(move);
+        if (first)
+            sequence.Append(move);
+        else
+            sequence.Join(move);
         first = false;
     }
     return sequence;
