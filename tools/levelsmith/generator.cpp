@@ -88,7 +88,7 @@ struct Builder {
     /// Which step a new clue should create: the target, sometimes easier.
     int WantedLevel() {
         if (plan.target == 1) return 1;
-        if (plan.target == 2) return rng.Chance(0.6) ? 2 : 1;
+        if (plan.target == 2) return rng.Chance(0.75) ? 2 : 1;
         double r = rng.Below(100) / 100.0;
         return r < 0.35 ? 3 : r < 0.8 ? 2 : 1;
     }
@@ -196,6 +196,11 @@ struct Builder {
             if (!p.clues[cell]) silent.push_back(cell);
         rng.Shuffle(silent);
         int keep = std::max(1, p.board.Size() / 6);
+        auto thoughtful = [](const Playthrough& play) {
+            int n = 0;
+            for (const Step& s : play.steps) n += s.clues >= 2;
+            return n;
+        };
         for (size_t i = keep; i < silent.size(); ++i) {
             int owner = silent[i];
             std::vector<Clue> all = Candidates(p.board, p.cast, owner, Has(p.cast.liars, owner), plan.kinds);
@@ -205,7 +210,7 @@ struct Builder {
                 if (!Speakable(p.board, p.cast, clue, plan.maxTextLength)) continue;
                 p.clues[owner] = clue;
                 Playthrough play = Play(p);
-                if (play.fair && play.hardest == plan.target) {
+                if (play.fair && play.hardest == plan.target && thoughtful(play) >= thoughtful(made.play)) {
                     made.play = play;
                     break;
                 }
