@@ -157,13 +157,6 @@ struct Builder {
         auto score = [&](const Option& o) { return std::abs(o.level - wanted) * 10 + std::min(o.forced, 4); };
         const Option& best = *std::min_element(options.begin(), options.end(),
                                                [&](const Option& a, const Option& b) { return score(a) < score(b); });
-        static bool debug = std::getenv("LEVELSMITH_DEBUG");
-        if (debug) {
-            int seen[4] = {0, 0, 0, 0};
-            for (const Option& o : options) ++seen[std::min(o.level, 3)];
-            fprintf(stderr, "want %d got %d of %zu: %d/%d/%d\n", wanted, best.level, options.size(), seen[1], seen[2],
-                    seen[3]);
-        }
         p.clues[owner] = best.clue;
         view.clues.push_back(Constraint::From(p.board, p.cast, best.clue, liar));
         ++kindUse[static_cast<int>(KindOf(best.clue))];
