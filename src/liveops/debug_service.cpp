@@ -1,0 +1,48 @@
+#include "liveops/debug_service.h"
+
+#include <fmt/format.h>
+
+#include "engine/clock.h"
+#include "engine/prefs.h"
+#include "liveops/balancy_service.h"
+#include "liveops/offer_service.h"
+
+namespace game {
+
+DebugService::DebugService(BalancyService& balancy, OfferService& offers) : _balancy(balancy), _offers(offers) {
+    LiveOpsSystemSettings settings;
+    if (settings.GetEnvironment() == sdk::backend::Environment::Production) return;
+    // Outside production the back end runs on the device clock plus the offset, read at every request.
+    auto& backend = balancy.Backend();
+    backend.SetAdminDateProvider([this] {
+        auto& clock = engine::clock::Get();
+        return clock.UtcMicros() / 1000000 + clock.LocalOffsetSeconds() + static_cast<int64_t>(_cheatHours * 3600.f);
+    });
+    backend.SetServerDateProvider(
+        [this] { return engine::clock::Get().UtcMicros() / 1000000 + static_cast<int64_t>(_cheatHours * 3600.f); });
+}
+
+std::string DebugService::GetUserID() const {
+    return _balancy.IsInitialized() ? _balancy.Backend().UserId() : "Not initialized";
+}
+
+std::string DebugService::GetActiveExperiments() const {
+    if (!_balancy.IsInitialized()) return "Not initialized";
+    std::string out;
+    int number = 0;
+    for (auto& test : _balancy.Backend().AbTests()) {
+        ++number;
+        if (test.Status == sdk::backend::AbTestStatus::Active || test.Status == sdk::backend::AbTestStatus::Collect)
+            out += fmt::format("{}. {}: {}\n", number, test.Name, test.Variant);
+    }
+    return out;
+}
+
+void DebugService::ResetProfile() {
+    if (!_balancy.IsInitialized()) return;
+    engine::prefs::DeleteKey("PREF_OFFERS_TRACKING_DATA");
+    _balancy.Backend().RestartProfile();
+    _offers.UpdateOffers();
+}
+
+}  // namespace game

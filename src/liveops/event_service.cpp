@@ -1,0 +1,167 @@
+#include "liveops/event_service.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <regex>
+
+#include "engine/log.h"
+#include "liveops/inventory_service.h"
+#include "liveops/models/data_editor.h"
+#include "liveops/offer_data.h"
+#include "liveops/offer_service.h"
+#include "sdk/iap_validation.h"
+
+namespace game {
+
+namespace {
+std::shared_ptr<LiveOpsAnalyticsFacade>& FacadeSlot() {
+    static std::shared_ptr<LiveOpsAnalyticsFacade> facade;
+    return facade;
+}
+}  // namespace
+
+void EventAdapter::SetFacade(std::shared_ptr<LiveOpsAnalyticsFacade> facade) { FacadeSlot() = std::move(facade); }
+LiveOpsAnalyticsFacade* EventAdapter::Facade() { return FacadeSlot().get(); }
+
+std::string EventExtensions::RemoveHtmlTags(const std::string& text) {
+    static const std::regex tags("<.*?>");
+    return std::regex_replace(text, tags, "");
+}
+
+std::string EventExtensions::ToEventParameter(const sdk::backend::LocalizedString& text) {
+    std::string value = sdk::backend::Get().LocalizeIn("en", text.Key);
+    if (value.empty()) {
+        engine::log::Warning("[LiveOps System] No English localization value found for key: " + text.Key);
+        value = text.Key;
+    } else {
+        value = RemoveHtmlTags(value);
+    }
+    std::transform(value.begin(), value.end(), value.begin(),
+                   [](unsigned char c) { return c == ' ' ? '_' : static_cast<char>(std::tolower(c)); });
+    return value;
+}
+
+sdk::Product EventExtensions::ToTavoProduct(const std::vector<sdk::backend::ItemWithAmount>& items) {
+    sdk::Product product;
+    auto* settings = DataEditor::Get<QIV::Shop::ShopSettings>();
+    auto contains = [](const std::vector<const QIV::Items::MyItem*>& list, const sdk::backend::Item* item) {
+        return item && std::find(list.begin(), list.end(), item) != list.end();
+    };
+    std::vector<const QIV::Items::MyItem*> soft, hard;
+    if (settings) {
+        soft = settings->SoftCurrencies();
+        hard = settings->HardCurrencies();
+    }
+    for (auto& entry : LiveOpsSystem::Get<ItemsBundleService>().ToSeparateItems(items)) {
+        const sdk::backend::Item* item = entry.Item();
+        const std::string name = item ? ToEventParameter(item->Name) : entry.unnyIdItem;
+        if (contains(soft, item))
+            product.virtualCurrencies.emplace_back(name, "soft", entry.Count);
+        else if (contains(hard, item))
+            product.virtualCurrencies.emplace_back(name, "hard", entry.Count);
+        else
+            product.items.emplace_back(name, entry.Count);
+    }
+    return product;
+}
+
+engine::Json EventAdapter::GetPurchaseAdditionalData(const std::string&, const sdk::backend::StoreItem& item) {
+    engine::Json data = engine::Json::Object();
+    data.Set("store_item_name", EventExtensions::ToEventParameter(item.Name));
+    data.Set("unny_id", item.unnyId);
+    engine::Json extra = engine::Json::Object();
+    extra.Set("balancy_data", data);
+    return extra;
+}
+
+void EventAdapter::TrackInitializationData(const std::string& mode, float total, float sdkTime, float profile,
+                                           float smartObjects) {
+    engine::Json extra = engine::Json::Object();
+    extra.Set("balancy_connection_mode", mode);
+    extra.Set("balancy_init_time_total", total);
+    extra.Set("balancy_init_time_sdk", sdkTime);
+    extra.Set("balancy_init_time_profile", profile);
+    extra.Set("balancy_init_time_smart_objects", smartObjects);
+    if (auto* f = Facade()) f->DebugEvent("balancy_init", extra);
+}
+
+void EventAdapter::SendErrorEvent(const std::string& title, int code, const std::string& message) {
+    engine::Json extra = engine::Json::Object();
+    extra.Set("code", fmt::format("{}", code));
+    extra.Set("message", message);
+    if (auto* f = Facade()) f->ErrorEvent(4, title, extra);
+}
+
+void EventAdapter::TrackABTestData(const sdk::backend::AbTest& test) {
+    if (test.Status != sdk::backend::AbTestStatus::Active && test.Status != sdk::backend::AbTestStatus::Collect) return;
+    if (auto* f = Facade()) f->AbCohort(test.Name, test.Variant);
+}
+
+void EventAdapter::ShopEnter(const std::string& shopName, const std::string& source) {
+    engine::Json shop = engine::Json::Object();
+    shop.Set("source", source);
+    engine::Json extra = engine::Json::Object();
+    extra.Set("shop_data", shop);
+    if (auto* f = Facade()) f->ShopEntered(shopName, extra);
+}
+
+void EventAdapter::SendEconomy(const sdk::backend::StoreItem& item, const sdk::Product& spent,
+                               const engine::Json& extra) {
+    if (auto* f = Facade())
+        f->Economy(EventExtensions::ToEventParameter(item.Name), spent,
+                   EventExtensions::ToTavoProduct(item.Reward.Items), EventConstants::PURCHASE_LOCATION, extra, 3);
+}
+
+void EventAdapter::FreePurchase(const sdk::backend::StoreItem& item, const std::string& parentId) {
+    sdk::Product spent;
+    spent.items.emplace_back("free", 1);
+    SendEconomy(item, spent, GetPurchaseAdditionalData(parentId, item));
+}
+
+void EventAdapter::SoftPurchase(const sdk::backend::StoreItem& item, const std::string& parentId) {
+    SendEconomy(item, EventExtensions::ToTavoProduct(item.Price.Items), GetPurchaseAdditionalData(parentId, item));
+}
+
+void EventAdapter::IAPsPurchase(const sdk::backend::StoreItem& item, const std::string& parentId,
+                                const sdk::StoreProduct* product) {
+    if (!product) return;
+    const sdk::Product received = EventExtensions::ToTavoProduct(item.Reward.Items);
+    sdk::IAPGameplayInfo gameplay{received.items, received.virtualCurrencies, EventConstants::PURCHASE_LOCATION};
+    sdk::IAPValidation::ValidateAndLog(*product, gameplay, nullptr, nullptr, GetPurchaseAdditionalData(parentId, item));
+}
+
+void EventAdapter::SendMission(LiveOpsAnalyticsFacade::Mission stage, const OfferData& offer,
+                               const OfferTrackingInfo& info, const std::string& source,
+                               const std::string* transactionId) {
+    engine::Json data = engine::Json::Object();
+    if (transactionId) data.Set("transaction_id", *transactionId);
+    data.Set("source", source);
+    if (offer.GetMissionStep() >= 0) data.Set("step", offer.GetMissionStep());
+    engine::Json extra = engine::Json::Object();
+    extra.Set("live_ops_data", data);
+    if (auto* f = Facade())
+        f->MissionEvent(stage, "live_ops", EventExtensions::ToEventParameter(offer.GetOfferName()),
+                        fmt::format("{}", info.MissionCounter), info.AttemptCounter, extra);
+}
+
+void EventAdapter::OfferMissionStarted(const OfferData& o, const OfferTrackingInfo& i, const std::string& s) {
+    SendMission(LiveOpsAnalyticsFacade::Mission::Started, o, i, s, nullptr);
+}
+void EventAdapter::OfferMissionAbandoned(const OfferData& o, const OfferTrackingInfo& i, const std::string& s) {
+    SendMission(LiveOpsAnalyticsFacade::Mission::Abandoned, o, i, s, nullptr);
+}
+void EventAdapter::OfferMissionCompleted(const OfferData& o, const OfferTrackingInfo& i, const std::string& s,
+                                         const std::string& tx) {
+    SendMission(LiveOpsAnalyticsFacade::Mission::Completed, o, i, s, &tx);
+}
+void EventAdapter::OfferMissionStep(const OfferData& o, const OfferTrackingInfo& i, const std::string& s,
+                                    const std::string& tx) {
+    SendMission(LiveOpsAnalyticsFacade::Mission::Step, o, i, s, &tx);
+}
+void EventAdapter::OfferMissionFailed(const OfferData& o, const OfferTrackingInfo& i, const std::string& s) {
+    SendMission(LiveOpsAnalyticsFacade::Mission::Failed, o, i, s, nullptr);
+}
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#include "liveops/live_ops_system.h"
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "engine/app.h"
+#include "engine/assets.h"
+#include "engine/json.h"
+#include "liveops/balancy_service.h"
+#include "liveops/debug_service.h"
+#include "liveops/event_service.h"
+#include "liveops/inventory_service.h"
+#include "liveops/no_ads_service.h"
+#include "liveops/offer_popup_service.h"
+#include "liveops/offer_service.h"
+#include "liveops/purchase_service.h"
+#include "liveops/remote_shop_service.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace game {
+
+namespace {
+// Tests start from an empty registry and a fresh back end.
+const engine::app::ResetHook resetRegistry(&LiveOpsSystem::Reset);
+}  // namespace
+
+LiveOpsSystem::Registry& LiveOpsSystem::State() {
+    static Registry registry;
+    return registry;
+}
+
+std::string LiveOpsSystem::TypeName(const std::type_info& type) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : type.name();
+    std::free(name);
+    return out;
+}
+
+void LiveOpsSystem::Initialize() {
+    if (IsInitialized()) return;
+    auto& events = Add(std::make_unique<EventService>());
+    auto& balancy = Add(std::make_unique<BalancyService>());
+    auto& bundles = Add(std::make_unique<ItemsBundleService>(balancy));
+    auto& inventory = Add(std::make_unique<InventoryService>(balancy));
+    auto& noAds = Add(std::make_unique<NoAdsService>(balancy));
+    auto& rewards = Add(std::make_unique<RewardService>(inventory, noAds, bundles));
+    auto& offers = Add(std::make_unique<OfferService>(balancy, events));
+    Add(std::make_unique<PurchaseService>(balancy, inventory, rewards, events));
+    Add(std::make_unique<RemoteShopService>(balancy));
+    Add(std::make_unique<OfferPopupService>(balancy, offers));
+    Add(std::make_unique<DebugService>(balancy, offers));
+    State().initialized = true;
+    State().onInitialized.Emit();
+}
+
+void LiveOpsSystem::Reset() {
+    auto& s = State();
+    // Services go in the reverse order of their making; each holds the earlier ones.
+    for (auto it = s.order.rbegin(); it != s.order.rend(); ++it) s.services.erase(*it);
+    s.order.clear();
+    s.services.clear();
+    s.initialized = false;
+    sdk::backend::Reset();
+}
+
+sdk::backend::Environment LiveOpsSystemSettings::GetEnvironment() const {
+    return engine::app::IsDebug() ? DebugBuild : ProductionBuild;
+}
+
+void LiveOpsSystemSettings::LoadFromContent() {
+    std::ifstream in(engine::assets::ContentRoot() + "/settings/liveops.json");
+    if (!in) return;
+    std::stringstream text;
+    text << in.rdbuf();
+    engine::Json j = engine::Json::Parse(text.str());
+    ApiGameID = j["ApiGameID"].AsString(ApiGameID);
+    PublicKey = j["PublicKey"].AsString(PublicKey);
+}
+
+void LiveOpsSystemSettingsProvider::ApplySettings(std::shared_ptr<sdk::ITavoSettingsInfo> s) {
+    if (auto settings = std::dynamic_pointer_cast<LiveOpsSystemSettings>(s)) Settings = settings;
+}
+
+std::string TimeUtils::FormatTime(int seconds) {
+    const int d = seconds / 86400, h = (seconds % 86400) / 3600, m = (seconds % 3600) / 60, s = seconds % 60;
+    if (seconds >= 86400) return fmt::format("{}d {}h", d, h);
+    if (seconds >= 3600) return fmt::format("{}h {}m", h, m);
+    if (seconds >= 60) return fmt::format("{}m {}s", m, s);
+    return fmt::format("{}s", s);
+}
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include "liveops/no_ads_service.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "liveops/balancy_service.h"
+
+namespace game {
+
+NoAdsService::NoAdsService(BalancyService& balancy) : _balancy(balancy) {
+    if (balancy.IsInternalProfileReady()) Init();
+    balancy.OnInternalProfileLoaded.Connect(*this, [this] { Init(); });
+}
+
+void NoAdsService::Init() {
+    Evaluate();
+    _initialized = true;
+    OnInitialized.Emit();
+}
+
+void NoAdsService::Evaluate() {
+    auto* profile = _balancy.GetInternalProfile();
+    if (!profile) return;
+    auto& payments = profile->GetInternalPayments();
+    const int64_t left = std::max<int64_t>(payments.NoAdsExpireDate() - _balancy.Backend().AdminNow(), 0);
+    const bool active = left > 0;
+    if (active != _active) {
+        _active = active;
+        OnNoAdsStatusChanged.Emit(active);
+        if (active) engine::Start(*this, RefreshLoop());
+    }
+    payments.SetNoAdsExpireTimeLeft(left);
+}
+
+engine::Routine NoAdsService::RefreshLoop() {
+    while (_active) {
+        co_await engine::Seconds{static_cast<float>(RefreshTimeLeftSeconds), true};
+        Evaluate();
+    }
+}
+
+bool NoAdsService::IncreaseNoAdsDuration(double seconds) {
+    auto* profile = _balancy.GetInternalProfile();
+    if (!_initialized || !profile) return false;
+    auto& payments = profile->GetInternalPayments();
+    const int64_t now = _balancy.Backend().AdminNow();
+    // Added to the later of the expiry and now, so time that ran out while
+    // the refresh had not yet noticed is not granted again.
+    payments.SetNoAdsExpireDate(std::max(payments.NoAdsExpireDate(), now) + static_cast<int64_t>(seconds));
+    Evaluate();
+    _balancy.Backend().ForceSave();
+    return true;
+}
+
+int64_t NoAdsService::GetNoAdsTimeLeft() const {
+    auto* profile = _balancy.GetInternalProfile();
+    if (!_initialized || !profile) return 0;
+    return std::max<int64_t>(profile->GetInternalPayments().NoAdsExpireDate() - _balancy.Backend().AdminNow(), 0);
+}
+
+int64_t NoAdsService::GetNoAdsExpireDate() const {
+    if (!_initialized)
+        throw std::logic_error("LiveOps System: GetNoAdsExpireDate - NoAdsService is not initialized yet.");
+    return _balancy.GetInternalProfile()->GetInternalPayments().NoAdsExpireDate();
+}
+
+void NoAdsService::OverrideNoAdsExpireDate(int64_t expiry) {
+    if (!_initialized)
+        throw std::logic_error("LiveOps System: OverrideNoAdsExpireDate - NoAdsService is not initialized yet.");
+    _balancy.GetInternalProfile()->GetInternalPayments().SetNoAdsExpireDate(expiry);
+    Evaluate();
+    _balancy.Backend().ForceSave();
+}
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#pragma once
+// The package's record of one active offer: a time-limited offer (TLO), a
+// chain offer (CO) or a choose-one offer. Lists hold them by shared pointer,
+// so a screen may keep an offer it shows while the lists are rebuilt.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "liveops/models/qiv_models.h"
+#include "sdk/liveops_backend.h"
+
+namespace game {
+
+class OfferData {
+public:
+    virtual ~OfferData() = default;
+    virtual const std::string& GetInstanceID() const = 0;
+    virtual int GetMissionStep() const { return -1; }
+    virtual int GetPriority() const = 0;
+    virtual const QIV::Offers::OfferButtonUI* GetOfferButtonUI() const = 0;
+    virtual std::string GetShopSlotAssetName() const = 0;
+    virtual std::string GetOfferUnnyId() const = 0;
+    virtual const sdk::backend::GameEvent* GetGameEvent() const = 0;
+    virtual sdk::backend::LocalizedString GetOfferName() const = 0;
+    virtual bool HasPopupUI() const = 0;
+    virtual bool HasButtonUI() const = 0;
+    virtual bool HasShopSlotUI() const = 0;
+    virtual bool HasBannerUI() const = 0;
+    /// Seconds until the back end ends this activation.
+    int64_t GetSecondsLeftBeforeDeactivation() const;
+    bool CompareTo(const OfferData& other) const { return GetPriority() < other.GetPriority(); }
+};
+using OfferPtr = std::shared_ptr<OfferData>;
+
+class TLOData : public OfferData {
+public:
+    TLOData(const QIV::Offers::OfferTLO& offer, sdk::backend::OfferInfo info) : _offer(offer), _info(std::move(info)) {}
+    const QIV::Offers::OfferTLO& OfferTLO() const { return _offer; }
+    const sdk::backend::OfferInfo& OfferInfo() const { return _info; }
+    const std::string& GetInstanceID() const override { return _info.InstanceId; }
+    int GetPriority() const override { return _offer.Priority; }
+    const QIV::Offers::OfferButtonUI* GetOfferButtonUI() const override { return _offer.ButtonUI(); }
+    std::string GetShopSlotAssetName() const override;
+    std::string GetOfferUnnyId() const override { return _offer.unnyId; }
+    const sdk::backend::GameEvent* GetGameEvent() const override { return _info.GetGameEvent(); }
+    sdk::backend::LocalizedString GetOfferName() const override { return _offer.Name; }
+    bool HasPopupUI() const override { return _offer.PopupUI() != nullptr; }
+    bool HasButtonUI() const override { return _offer.ButtonUI() != nullptr; }
+    bool HasShopSlotUI() const override { return _offer.ShopSlotUI() != nullptr; }
+    bool HasBannerUI() const override { return _offer.BannerUI() != nullptr; }
+
+private:
+    const QIV::Offers::OfferTLO& _offer;
+    sdk::backend::OfferInfo _info;
+};
+
+class COData : public OfferData {
+public:
+    COData(const QIV::Offers::OfferCO& offer, sdk::backend::OfferGroupInfo info)
+        : _offer(offer), _info(std::move(info)) {}
+    const QIV::Offers::OfferCO& OfferCO() const { return _offer; }
+    const sdk::backend::OfferGroupInfo& OfferGroupInfo() const { return _info; }
+    const std::string& GetInstanceID() const override { return _info.InstanceId; }
+    /// The first store item that can be bought now; the item count once the last was bought; else -1.
+    int GetMissionStep() const override;
+    int GetPriority() const override { return _offer.Priority; }
+    const QIV::Offers::OfferButtonUI* GetOfferButtonUI() const override { return _offer.ButtonUI(); }
+    std::string GetShopSlotAssetName() const override;
+    std::string GetOfferUnnyId() const override { return _offer.unnyId; }
+    const sdk::backend::GameEvent* GetGameEvent() const override { return _info.GetGameEvent(); }
+    sdk::backend::LocalizedString GetOfferName() const override { return _offer.Name; }
+    bool HasPopupUI() const override { return _offer.PopupUI() != nullptr; }
+    bool HasButtonUI() const override { return _offer.ButtonUI() != nullptr; }
+    bool HasShopSlotUI() const override { return _offer.ShopSlotUI() != nullptr; }
+    bool HasBannerUI() const override { return false; }
+
+private:
+    const QIV::Offers::OfferCO& _offer;
+    sdk::backend::OfferGroupInfo _info;
+};
+
+class ChooseOneOfferData : public OfferData {
+public:
+    ChooseOneOfferData(const QIV::Offers::OfferChooseOne& offer, sdk::backend::OfferGroupInfo info)
+        : _offer(offer), _info(std::move(info)) {}
+    const QIV::Offers::OfferChooseOne& ChooseOneOffer() const { return _offer; }
+    const sdk::backend::OfferGroupInfo& OfferGroupInfo() const { return _info; }
+    const std::string& GetInstanceID() const override { return _info.InstanceId; }
+    int GetPriority() const override { return _offer.Priority; }
+    const QIV::Offers::OfferButtonUI* GetOfferButtonUI() const override { return _offer.ButtonUI(); }
+    std::string GetShopSlotAssetName() const override { return {}; }
+    std::string GetOfferUnnyId() const override { return _offer.unnyId; }
+    const sdk::backend::GameEvent* GetGameEvent() const override { return _info.GetGameEvent(); }
+    sdk::backend::LocalizedString GetOfferName() const override { return _offer.Name; }
+    bool HasPopupUI() const override { return _offer.PopupUI() != nullptr; }
+    bool HasButtonUI() const override { return _offer.ButtonUI() != nullptr; }
+    bool HasShopSlotUI() const override { return false; }
+    bool HasBannerUI() const override { return false; }
+
+private:
+    const QIV::Offers::OfferChooseOne& _offer;
+    sdk::backend::OfferGroupInfo _info;
+};
+
+namespace OfferDataExtension {
+/// Priority groups in the order each priority first occurs, shuffled inside a group.
+std::vector<OfferPtr> RandomizeOrderByPriority(const std::vector<OfferPtr>& offers);
+bool IsEqual(const OfferData* a, const OfferData* b);
+}  // namespace OfferDataExtension
+
+}  // namespace game

@@ -1,0 +1,367 @@
+#include "sdk/local_liveops_backend.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/app.h"
+#include "engine/assets.h"
+#include "engine/clock.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/random.h"
+
+namespace sdk::backend {
+
+namespace {
+
+std::string ReadWholeFile(const std::filesystem::path& path, bool& ok) {
+    std::ifstream in(path, std::ios::binary);
+    ok = static_cast<bool>(in);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+/// Collects reference fields that name no model.
+struct DanglingRefs : RefVisitor {
+    const ModelTable& table;
+    std::vector<std::pair<std::string, std::string>> missing;
+    explicit DanglingRefs(const ModelTable& t) : table(t) {}
+    void Visit(std::string_view key, const std::string& id) override {
+        if (!table.Find(id)) missing.emplace_back(std::string(key), id);
+    }
+};
+
+std::map<std::string, std::string>& ModelFiles() {
+    static std::map<std::string, std::string> files;
+    return files;
+}
+
+}  // namespace
+
+LocalLiveOpsBackend::LocalLiveOpsBackend() { _types.AddBaseTypes(); }
+
+LocalLiveOpsBackend::~LocalLiveOpsBackend() {
+    for (auto& c : _appConnections) c.Disconnect();
+}
+
+void LocalLiveOpsBackend::LoadConfiguration() {
+    _models.Clear();
+    ModelFiles().clear();
+    _texts = engine::Json::Object();
+    _assets = engine::Json::Object();
+    _products.clear();
+    _abTests.clear();
+    const std::filesystem::path folder = std::filesystem::path(engine::assets::ContentRoot()) / "remote";
+    std::vector<std::filesystem::path> paths;
+    std::error_code ec;
+    for (auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".json") paths.push_back(entry.path());
+    if (ec) engine::log::Error(fmt::format("Live-ops: no remote configuration in {}", folder.string()));
+    std::sort(paths.begin(), paths.end());
+    for (auto& path : paths) {
+        bool ok = false;
+        std::string text = ReadWholeFile(path, ok);
+        const std::string file = "remote/" + path.filename().string();
+        if (!ok) {
+            engine::log::Error(fmt::format("Live-ops: {} cannot be read; skipped", file));
+            continue;
+        }
+        LoadFile(file, text);
+    }
+    CheckReferences();
+    _modelsLoaded = true;
+}
+
+void LocalLiveOpsBackend::LoadFile(const std::string& file, const std::string& text) {
+    std::string error;
+    engine::Json root = engine::Json::Parse(text, &error);
+    if (!root.IsObject()) {
+        engine::log::Error(fmt::format("Live-ops: {} is not a configuration object ({}); skipped", file, error));
+        return;
+    }
+    engine::Json list = root["models"];
+    for (size_t i = 0; i < list.Size(); ++i) {
+        engine::Json entry = list[i];
+        const std::string type = entry["type"].AsString();
+        const std::string id = entry["unnyId"].AsString();
+        auto model = _types.Make(type);
+        if (!model) {
+            engine::log::Error(fmt::format("Live-ops: {}: model {} has unknown type '{}'; skipped", file, id, type));
+            continue;
+        }
+        model->Read(entry);
+        if (!_models.Add(std::move(model))) {
+            engine::log::Error(fmt::format("Live-ops: {}: {} '{}' has no id or a taken one; skipped", file, type, id));
+            continue;
+        }
+        ModelFiles()[id] = file;
+    }
+    root["texts"].ForEach([&](const std::string& language, const engine::Json& texts) {
+        engine::Json target = _texts.At(language);
+        texts.ForEach([&](const std::string& key, const engine::Json& value) { target.Set(key, value); });
+    });
+    root["assets"].ForEach([&](const std::string& name, const engine::Json& asset) { _assets.Set(name, asset); });
+    engine::Json products = root["products"];
+    for (size_t i = 0; i < products.Size(); ++i) {
+        ProductInfo p;
+        p.ProductId = products[i]["ProductId"].AsString();
+        p.ItemId = products[i]["ItemId"].AsString(p.ProductId);
+        p.Type = products[i]["Type"].AsInt(1);
+        if (p.ProductId.empty())
+            engine::log::Error(fmt::format("Live-ops: {}: a product without id; skipped", file));
+        else
+            _products.push_back(p);
+    }
+    engine::Json tests = root["abTests"];
+    for (size_t i = 0; i < tests.Size(); ++i)
+        _abTests.push_back({tests[i]["Name"].AsString(), tests[i]["Variant"].AsString(),
+                            static_cast<AbTestStatus>(tests[i]["Status"].AsInt())});
+}
+
+void LocalLiveOpsBackend::CheckReferences() {
+    for (auto& model : _models.Models()) {
+        DanglingRefs refs(_models);
+        model->VisitRefs(refs);
+        for (auto& [key, id] : refs.missing)
+            engine::log::Error(fmt::format("Live-ops: {}: {} {}: {} names unknown model '{}'; read as none",
+                                           ModelFiles()[model->unnyId], model->TypeName(), model->unnyId, key, id));
+    }
+}
+
+void LocalLiveOpsBackend::Init(const Config& config) {
+    if (engine::app::Exists() && _appConnections.empty()) {
+        _appConnections.push_back(engine::app::Get().PauseCallback.Connect(*this, [this](bool paused) {
+            if (paused) Save();
+        }));
+        _appConnections.push_back(engine::app::Get().QuitCallback.Connect(*this, [this] { Save(); }));
+    }
+    // Each readiness step on its own later frame: initialised, objects ready, profiles loaded.
+    engine::app::Later(*this, [this, config] {
+        if (!_modelsLoaded) LoadConfiguration();
+        LoadState();
+        _initialized = true;
+        if (config.OnProgress) config.OnProgress(3);
+        if (config.OnReady) config.OnReady(true);
+        TimeSynchronized.Emit();
+        engine::app::Later(*this, [this] {
+            const bool ticking = _ticking;
+            _ticking = true;
+            Refresh();
+            if (!ticking) engine::Start(*this, Ticker());
+            if (_listener) _listener->OnSmartObjectsInitialized();
+            engine::app::Later(*this, [this] {
+                if (_listener) _listener->OnUserProfilesLoaded();
+            });
+        });
+    });
+}
+
+engine::Routine LocalLiveOpsBackend::Ticker() {
+    for (;;) {
+        co_await engine::Seconds{1.f, true};
+        Tick();
+    }
+}
+
+void LocalLiveOpsBackend::Tick() { Refresh(); }
+
+std::string LocalLiveOpsBackend::UserId() const { return _deviceId ? _deviceId() : _userId; }
+
+int64_t LocalLiveOpsBackend::AdminNow() const {
+    // The administrative clock reads the local wall time, as the game's own clock does.
+    if (_adminNow) return _adminNow();
+    auto& clock = engine::clock::Get();
+    return clock.UtcMicros() / 1000000 + clock.LocalOffsetSeconds();
+}
+int64_t LocalLiveOpsBackend::ServerNow() const {
+    return _serverNow ? _serverNow() : engine::clock::Get().UtcMicros() / 1000000;
+}
+
+std::string LocalLiveOpsBackend::Localize(std::string_view key) const {
+    std::string text = LocalizeIn(_language, key);
+    if (text.empty() && _language != "en") text = LocalizeIn("en", key);
+    return text.empty() ? std::string(key) : text;
+}
+
+std::string LocalLiveOpsBackend::LocalizeIn(std::string_view language, std::string_view key) const {
+    return _texts[language][key].AsString();
+}
+
+LoadHandle LocalLiveOpsBackend::LoadAsset(const std::string& name, const engine::Object& owner,
+                                          std::function<void(const engine::Json*)> done) {
+    auto cancelled = std::make_shared<bool>(false);
+    engine::Json asset = _assets[name];
+    if (asset.IsNull()) engine::log::Warning(fmt::format("Live-ops: no asset named '{}'", name));
+    engine::Ref<const engine::Object> alive(owner);
+    engine::app::Later(owner, [cancelled, asset, done = std::move(done)] {
+        if (*cancelled) return;
+        done(asset.IsNull() ? nullptr : &asset);
+    });
+    return LoadHandle(cancelled);
+}
+
+void LocalLiveOpsBackend::LoadProfile(const std::string& name, const engine::Object& owner,
+                                      std::function<void(StoredProfile*)> done) {
+    engine::app::Later(owner, [this, name, done = std::move(done)] {
+        auto& slot = _profiles[name];
+        if (!slot) slot = std::make_unique<StoredProfile>(name);
+        done(slot.get());
+    });
+}
+
+void LocalLiveOpsBackend::ForceSave() { Save(); }
+
+// --- the player's side in backend.json ---
+
+void LocalLiveOpsBackend::LoadState() {
+    std::string text;
+    if (!engine::files::Get().Exists(FileName) || !engine::files::Get().Read(FileName, text)) {
+        _userId = fmt::format("{:016x}", engine::random::Get().Next());
+        return;
+    }
+    engine::Json root = engine::Json::Parse(text);
+    if (!root.IsObject()) {
+        const std::string aside = engine::files::SetAside(FileName);
+        engine::log::Error(fmt::format("Live-ops: {} is unreadable; set aside as {}", FileName, aside));
+        _userId = fmt::format("{:016x}", engine::random::Get().Next());
+        return;
+    }
+    _userId = root["userId"].AsString();
+    if (_userId.empty()) _userId = fmt::format("{:016x}", engine::random::Get().Next());
+    _level = root["level"].AsInt(-1);
+    _serial = root["serial"].AsInt64();
+    root["profiles"].ForEach([&](const std::string& name, const engine::Json& data) {
+        auto profile = std::make_unique<StoredProfile>(name);
+        profile->Data() = data.Clone();
+        _profiles[name] = std::move(profile);
+    });
+    auto readCounts = [](const engine::Json& j, std::map<std::string, int>& out) {
+        j.ForEach([&](const std::string& k, const engine::Json& v) { out[k] = v.AsInt(); });
+    };
+    readCounts(root["watchedAds"], _watchedAds);
+    readCounts(root["purchases"], _purchases);
+    root["endedAt"].ForEach([&](const std::string& k, const engine::Json& v) { _endedAt[k] = v.AsInt64(); });
+    for (size_t i = 0; i < root["boughtOut"].Size(); ++i) _boughtOut.insert(root["boughtOut"][i].AsString());
+    root["slots"].ForEach([&](const std::string& k, const engine::Json& v) {
+        _slotCycles[k] = {v["Start"].AsInt64(), v["Count"].AsInt()};
+    });
+    for (size_t i = 0; i < root["events"].Size(); ++i) _runningEvents.insert(root["events"][i].AsString());
+    engine::Json offers = root["offers"];
+    for (size_t i = 0; i < offers.Size(); ++i) {
+        engine::Json o = offers[i];
+        _offers.push_back({o["InstanceId"].AsString(), o["OfferId"].AsString(), o["EventId"].AsString(),
+                           o["StartTime"].AsInt64(), o["EndTime"].AsInt64(), o["Purchases"].AsInt()});
+    }
+    engine::Json groups = root["groups"];
+    for (size_t i = 0; i < groups.Size(); ++i) {
+        engine::Json g = groups[i];
+        OfferGroupInfo info{g["InstanceId"].AsString(), g["GroupId"].AsString(), g["EventId"].AsString(),
+                            g["StartTime"].AsInt64(),   g["EndTime"].AsInt64(),  {}};
+        for (size_t k = 0; k < g["Bought"].Size(); ++k) info.Bought.push_back(g["Bought"][k].AsString());
+        _groups.push_back(std::move(info));
+    }
+}
+
+engine::Json LocalLiveOpsBackend::StateJson() const {
+    engine::Json root = engine::Json::Object();
+    root.Set("version", 1);
+    root.Set("userId", _userId);
+    root.Set("level", _level);
+    root.Set("serial", static_cast<long long>(_serial));
+    engine::Json profiles = engine::Json::Object();
+    for (auto& [name, profile] : _profiles) profiles.Set(name, profile->Data());
+    root.Set("profiles", profiles);
+    auto counts = [](const std::map<std::string, int>& in) {
+        engine::Json j = engine::Json::Object();
+        for (auto& [k, v] : in) j.Set(k, v);
+        return j;
+    };
+    root.Set("watchedAds", counts(_watchedAds));
+    root.Set("purchases", counts(_purchases));
+    engine::Json ended = engine::Json::Object();
+    for (auto& [k, v] : _endedAt) ended.Set(k, static_cast<long long>(v));
+    root.Set("endedAt", ended);
+    engine::Json out = engine::Json::Array();
+    for (auto& id : _boughtOut) out.Push(id);
+    root.Set("boughtOut", out);
+    engine::Json slots = engine::Json::Object();
+    for (auto& [k, v] : _slotCycles) {
+        engine::Json s = engine::Json::Object();
+        s.Set("Start", static_cast<long long>(v.Start));
+        s.Set("Count", v.Count);
+        slots.Set(k, s);
+    }
+    root.Set("slots", slots);
+    engine::Json events = engine::Json::Array();
+    for (auto& id : _runningEvents) events.Push(id);
+    root.Set("events", events);
+    engine::Json offers = engine::Json::Array();
+    for (auto& o : _offers) {
+        engine::Json j = engine::Json::Object();
+        j.Set("InstanceId", o.InstanceId);
+        j.Set("OfferId", o.OfferId);
+        j.Set("EventId", o.EventId);
+        j.Set("StartTime", static_cast<long long>(o.StartTime));
+        j.Set("EndTime", static_cast<long long>(o.EndTime));
+        j.Set("Purchases", o.Purchases);
+        offers.Push(j);
+    }
+    root.Set("offers", offers);
+    engine::Json groups = engine::Json::Array();
+    for (auto& g : _groups) {
+        engine::Json j = engine::Json::Object();
+        j.Set("InstanceId", g.InstanceId);
+        j.Set("GroupId", g.GroupId);
+        j.Set("EventId", g.EventId);
+        j.Set("StartTime", static_cast<long long>(g.StartTime));
+        j.Set("EndTime", static_cast<long long>(g.EndTime));
+        engine::Json bought = engine::Json::Array();
+        for (auto& b : g.Bought) bought.Push(b);
+        j.Set("Bought", bought);
+        groups.Push(j);
+    }
+    root.Set("groups", groups);
+    return root;
+}
+
+bool LocalLiveOpsBackend::Save() {
+    if (!_initialized) return false;
+    const bool ok = engine::files::SaveAtomic(FileName, StateJson().Dump(1));
+    if (ok)
+        for (auto& [name, profile] : _profiles) profile->MarkSaved();
+    else
+        engine::log::Error(fmt::format("Live-ops: {} could not be saved", FileName));
+    return ok;
+}
+
+void LocalLiveOpsBackend::ClearPlayerState() {
+    // The profile objects stay (their users hold them) but hold nothing.
+    for (auto& [name, profile] : _profiles) profile->Data() = engine::Json::Object();
+    _level = -1;
+    _offers.clear();
+    _groups.clear();
+    _runningEvents.clear();
+    _endedAt.clear();
+    _boughtOut.clear();
+    _watchedAds.clear();
+    _purchases.clear();
+    _slotCycles.clear();
+}
+
+void LocalLiveOpsBackend::RestartProfile() {
+    ClearPlayerState();
+    Save();  // the reset reaches the file at once
+    engine::app::Later(*this, [this] {
+        Refresh();
+        if (_listener) _listener->OnUserProfilesLoaded();
+    });
+}
+
+std::string LocalLiveOpsBackend::NextInstanceId() { return fmt::format("{}-{}", _userId.substr(0, 8), ++_serial); }
+
+}  // namespace sdk::backend

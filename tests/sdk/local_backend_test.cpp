@@ -1,0 +1,104 @@
+// The local back end's bad input: broken configuration files, dangling
+// references and an unreadable backend.json; and its own timing of offers.
+#include "../liveops/liveops_fixture.h"
+#include "liveops/models/data_editor.h"
+
+namespace liveopstest {
+
+bool AnyLine(const std::vector<std::string>& lines, std::initializer_list<const char*> parts) {
+    for (auto& line : lines) {
+        bool all = true;
+        for (auto* p : parts) all = all && line.find(p) != std::string::npos;
+        if (all) return true;
+    }
+    return false;
+}
+
+TEST_F(LiveOpsTest, BrokenFilesAndDanglingReferencesAreLoggedAndSkipped) {
+    Write("remote/broken.json", "{\"models\": [ {\"type\": ");
+    Write("remote/dangling.json", R"({"models": [
+        {"type": "Config.MainLevel", "unnyId": "ml", "unnyIdRevivePayOption": "nope", "CoinHard": 40},
+        {"type": "Config.Nothing", "unnyId": "odd"},
+        {"type": "QIV.Offers.OfferPopupSettings", "unnyId": "ps2", "unnyIdEventPlacements": ["pl_start", "gone"]}]})");
+    Boot();
+    EXPECT_TRUE(Get<game::BalancyService>().IsSmartObjectsReady()) << "readiness comes all the same";
+    EXPECT_TRUE(AnyLine(errors, {"remote/broken.json"}));
+    EXPECT_TRUE(AnyLine(errors, {"remote/dangling.json", "ml", "unnyIdRevivePayOption", "nope"}));
+    EXPECT_TRUE(AnyLine(errors, {"remote/dangling.json", "odd", "Config.Nothing"}));
+    auto* main = game::DataEditor::Get<game::Config::MainLevel>();
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->CoinHard, 40);
+    EXPECT_EQ(main->RevivePayOption(), nullptr);
+    // A list keeps its length: the unknown entry reads as none, an absent list as empty.
+    auto* settings = game::DataEditor::GetModelByUnnyId<game::QIV::Offers::OfferPopupSettings>("ps2");
+    ASSERT_TRUE(settings);
+    auto placements = settings->EventPlacements();
+    ASSERT_EQ(placements.size(), 2u);
+    EXPECT_NE(placements[0], nullptr);
+    EXPECT_EQ(placements[1], nullptr);
+    EXPECT_TRUE(main->unnyIdTimerEndPayOption.empty());
+    EXPECT_TRUE(game::DataEditor::GetModelByUnnyId<game::QIV::Items::MyItem>("501") == nullptr);
+}
+
+TEST_F(LiveOpsTest, UnreadableBackendFileIsSetAsideNotOverwritten) {
+    ASSERT_TRUE(engine::files::Get().Write("backend.json", "{ not json"));
+    Boot();
+    EXPECT_TRUE(Get<game::BalancyService>().IsProfileReady());
+    sdk::backend::Get().ForceSave();
+    bool asideKept = false;
+    for (auto& name : engine::files::Get().List(""))
+        if (name.rfind("backend.json.bad", 0) == 0) {
+            std::string text;
+            engine::files::Get().Read(name, text);
+            asideKept = text == "{ not json";
+        }
+    EXPECT_TRUE(asideKept);
+    std::string fresh;
+    ASSERT_TRUE(engine::files::Get().Read("backend.json", fresh));
+    EXPECT_TRUE(engine::Json::Parse(fresh).IsObject());
+}
+
+TEST_F(LiveOpsTest, OfferInstancesSurviveARestartAndExpireOnTime) {
+    Write("remote/timed.json", R"({"models": [
+        {"type": "GameEvent", "unnyId": "502", "Schedule": {"Kind": "repeating", "Start": "01/01/2026 00:00:00",
+         "Period": 86400, "Duration": 43200}, "unnyIdOffers": ["offer_timed"]},
+        {"type": "QIV.Offers.OfferTLO", "unnyId": "offer_timed", "unnyIdStoreItem": "si_free", "Duration": 3600,
+         "ReactivationDelay": 600, "unnyIdPopupUI": "tlo_popup", "Priority": 5}]})");
+    Boot();
+    auto find = [] {
+        for (auto& o : sdk::backend::Get().ActiveOffers())
+            if (o.OfferId == "offer_timed") return o;
+        return sdk::backend::OfferInfo{};
+    };
+    const std::string first = find().InstanceId;
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(sdk::backend::Get().SecondsLeft(first), 3600);
+    Restart();
+    EXPECT_EQ(find().InstanceId, first) << "the same activation after a restart";
+    clock->Advance(3600);
+    sdk::backend::Get().Refresh();
+    EXPECT_TRUE(find().InstanceId.empty()) << "ended after its duration";
+    clock->Advance(600);
+    sdk::backend::Get().Refresh();
+    EXPECT_FALSE(find().InstanceId.empty());
+    EXPECT_NE(find().InstanceId, first) << "a new activation after the delay";
+    clock->Advance(43200);  // the event's window is over
+    sdk::backend::Get().Refresh();
+    EXPECT_TRUE(find().InstanceId.empty());
+}
+
+TEST_F(LiveOpsTest, ProfileResetClearsTheFileAtOnce) {
+    Boot();
+    auto* profile = Get<game::BalancyService>().GetProfile();
+    profile->GetAdsData().SetRVCount_Story(3);
+    sdk::backend::Get().ForceSave();
+    manager->ResetProfile();
+    std::string text;
+    ASSERT_TRUE(engine::files::Get().Read("backend.json", text));
+    EXPECT_EQ(text.find("RVCount_Story"), std::string::npos);
+    Step(4);
+    ASSERT_TRUE(Get<game::BalancyService>().IsProfileReady());
+    EXPECT_EQ(Get<game::BalancyService>().GetProfile()->GetAdsData().RVCount_Story(), 0);
+}
+
+}  // namespace liveopstest
