@@ -46,8 +46,8 @@ std::string Quantity(const Clue& c, bool capital) {
             return fmt::format("{} menos {}", capital ? "Al" : "al", c.k);
         case Rel::AtMost:
             return fmt::format("{} mucho {}", capital ? "Como" : "como", c.k);
-        default:
-            return fmt::format("{} {}", capital ? "Exactamente" : "exactamente", c.k);
+        default:  // "justo" says "exactly" in half the space
+            return fmt::format("{} {}", capital ? "Justo" : "justo", c.k);
     }
 }
 
@@ -162,6 +162,10 @@ std::string Words::EsCompare() const {
         case Area::Left:
             return fmt::format("{} {} a la izquierda de {} {} a la derecha", more ? "Más" : "Tantos", adj, Name(f.a),
                                more ? "que" : "como");
+        case Area::Col:
+            return fmt::format("{} {} en la columna {} {} en la {}", more ? "Más" : "Tantos", adj,
+                               static_cast<char>('A' + f.index), more ? "que" : "como",
+                               static_cast<char>('A' + s.index));
         default:
             return fmt::format("{} {} {} {} {}", more ? "Más" : "Tantos", adj, Where(*this, f), more ? "que" : "como",
                                Where(*this, s));

@@ -13,7 +13,7 @@ bool Speakable(const Board& board, const Cast& cast, const Clue& clue, int maxLe
     auto en = Render(board, cast, clue, Lang::En);
     if (!en || ShownLength(*en) > maxLength) return false;
     auto es = Render(board, cast, clue, Lang::Es);
-    return es && ShownLength(*es) <= maxLength + 10;
+    return es && ShownLength(*es) <= maxLength;
 }
 
 namespace {
@@ -74,6 +74,9 @@ struct Builder {
     int spareSpeakers = 0;
     std::vector<int> openedAt = std::vector<int>(20, 0);
 
+    /// Cards on a five-row board are drawn smaller, so their clues must be shorter.
+    int TextLimit() const { return plan.rows >= 5 ? plan.maxTextLength - 4 : plan.maxTextLength; }
+
     /// Whether the level already has a clue that says the same.
     bool Said(const Clue& clue) const {
         Constraint c = Constraint::From(p.board, p.cast, clue, false);
@@ -123,7 +126,7 @@ struct Builder {
             const Clue& clue = rng.Pick(byKind[kind]);
             // A clue about one or two closed cards settles them alone.
             if (wanted >= 3 && Count(clue.About(p.board, p.cast) & closed) < 3) continue;
-            if (!Speakable(p.board, p.cast, clue, plan.maxTextLength)) continue;
+            if (!Speakable(p.board, p.cast, clue, TextLimit())) continue;
             View next = view;
             next.clues.push_back(Constraint::From(p.board, p.cast, clue, liar));
             auto step = Easiest(p.board, next, plan.target, static_cast<int>(next.clues.size()) - 1);
@@ -170,7 +173,7 @@ struct Builder {
         std::vector<Clue> all = Candidates(p.board, p.cast, owner, true, plan.kinds);
         rng.Shuffle(all);
         for (const Clue& c : all)
-            if (!IsNamedInnocent(c) && !Said(c) && Speakable(p.board, p.cast, c, plan.maxTextLength)) {
+            if (!IsNamedInnocent(c) && !Said(c) && Speakable(p.board, p.cast, c, TextLimit())) {
                 p.clues[owner] = c;
                 view.clues.push_back(Constraint::From(p.board, p.cast, c, true));
                 ++clues;
@@ -200,7 +203,7 @@ struct Builder {
             for (int tries = 0; tries < 6 && !all.empty(); ++tries) {
                 const Clue& clue = rng.Pick(all);
                 if (IsNamedInnocent(clue) || KindOf(clue) == Kind::Named || Said(clue)) continue;
-                if (!Speakable(p.board, p.cast, clue, plan.maxTextLength)) continue;
+                if (!Speakable(p.board, p.cast, clue, TextLimit())) continue;
                 p.clues[owner] = clue;
                 Playthrough play = Play(p);
                 if (play.fair && play.hardest == plan.target && thoughtful(play) >= thoughtful(made.play)) {
