@@ -75,12 +75,18 @@ public:
     virtual bool IsProgressRecordReadable(const engine::Json& record) const;
 
     // ---- set-up --------------------------------------------------------------
-    void SetSlotPrefab(SlotFactory factory) { _slotPrefab = std::move(factory); _slotDistance.reset(); }
+    void SetSlotPrefab(SlotFactory factory) {
+        _slotPrefab = std::move(factory);
+        _slotDistance.reset();
+    }
     /// Makes a card from the card template as a child of the level.
     Slot& MakeSlot();
     /// Adopts a card made elsewhere as the next card of the list.
     Slot& AddSlot(std::unique_ptr<Slot> slot);
-    void SetSlotGap(engine::Vec2 gap) { _slotGap = gap; _slotDistance.reset(); }
+    void SetSlotGap(engine::Vec2 gap) {
+        _slotGap = gap;
+        _slotDistance.reset();
+    }
     engine::Vec2 SlotDistance() const;
     void SetSlotsDataString(std::string text) { _slotsDataString = std::move(text); }
     std::vector<std::string> GetSlotsDataString() const;

@@ -86,9 +86,8 @@ void Level::RegisterSlotQuest(BaseSlotQuest& quest) {
             return;
         }
     SlotQuestStartedCallback.Emit(quest);
-    quest.CompletedCallback.Connect(*this, [this](BaseSlotQuest& q, std::optional<bool> outcome) {
-        HandleSlotQuestCompleted(q, outcome);
-    });
+    quest.CompletedCallback.Connect(
+        *this, [this](BaseSlotQuest& q, std::optional<bool> outcome) { HandleSlotQuestCompleted(q, outcome); });
     _slotQuests.emplace_back(&quest);
 }
 

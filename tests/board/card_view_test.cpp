@@ -99,20 +99,22 @@ protected:
 };
 
 TEST_F(CardViews, LargestBoardShowsEveryLookReadably) {
-    auto& lv = BuildViews(
-        {"id: S0-0\ntext: Exactly 1 criminal is in row 2\nanswer: 1-*", "id: S0-1\nisCriminal: true\ntext: {S0-2} has "
-         "2 criminal neighbours\nanswer: N0-2",
-         "id: S0-2\nisLiar: true\ntext: {S0-0} is innocent\nanswer: S0-0", "id: S0-3",
-         "id: S1-0\nisQuest: true", "id: S1-1\nreward: {\"type\": \"Coin\", \"int\": 5}", "id: S1-2\ntext: Both people "
-         "below {S2-3} are innocent\nanswer: S3-3, S4-3",
-         "id: S1-3\nisQuest: true", "id: S2-0\nscoutNumber: 7", "id: S2-1\ntext: More criminals in column A than "
-         "in D\nanswer: *-0, *-3",
-         "id: S2-3\nisCriminal: true", "id: S3-0", "id: S3-1", "id: S3-2", "id: S3-3", "id: S4-0", "id: S4-1",
-         "id: S4-2", "id: S4-3\nisOpened: true\ntext: {S0-0} and {S0-1} are neighbours"},
-        {"chef_f", "firefighter_m", "police_f", "man_03", "doctor_f", "man_07", "scientist_f", "woman_04", "woman_09",
-         "artist_f", "judge_m", "pilot_f", "mechanic_m", "singer_m", "woman_12", "detective_m", "astronaut_f",
-         "student_m", "stewardess_f"},
-        SlotCardLayout::Default());
+    auto& lv = BuildViews({"id: S0-0\ntext: Exactly 1 criminal is in row 2\nanswer: 1-*",
+                           "id: S0-1\nisCriminal: true\ntext: {S0-2} has "
+                           "2 criminal neighbours\nanswer: N0-2",
+                           "id: S0-2\nisLiar: true\ntext: {S0-0} is innocent\nanswer: S0-0", "id: S0-3",
+                           "id: S1-0\nisQuest: true", "id: S1-1\nreward: {\"type\": \"Coin\", \"int\": 5}",
+                           "id: S1-2\ntext: Both people "
+                           "below {S2-3} are innocent\nanswer: S3-3, S4-3",
+                           "id: S1-3\nisQuest: true", "id: S2-0\nscoutNumber: 7",
+                           "id: S2-1\ntext: More criminals in column A than "
+                           "in D\nanswer: *-0, *-3",
+                           "id: S2-3\nisCriminal: true", "id: S3-0", "id: S3-1", "id: S3-2", "id: S3-3", "id: S4-0",
+                           "id: S4-1", "id: S4-2", "id: S4-3\nisOpened: true\ntext: {S0-0} and {S0-1} are neighbours"},
+                          {"chef_f", "firefighter_m", "police_f", "man_03", "doctor_f", "man_07", "scientist_f",
+                           "woman_04", "woman_09", "artist_f", "judge_m", "pilot_f", "mechanic_m", "singer_m",
+                           "woman_12", "detective_m", "astronaut_f", "student_m", "stewardess_f"},
+                          SlotCardLayout::Default());
     lv.GetSlot("S1-1")->SetCorrectReward({game::GameItemType::Coin, 5});
     OpenCard(lv, "S0-0");
     OpenCard(lv, "S0-1", false);
@@ -143,10 +145,10 @@ TEST_F(CardViews, LargestBoardShowsEveryLookReadably) {
 
 TEST_F(CardViews, SmallestBoardAndTallCards) {
     for (auto layout : {SlotCardLayout::Default(), SlotCardLayout::Tall()}) {
-        auto& lv = BuildViews({"id: S0-0\ntext: {S1-1} is innocent\nanswer: S1-1", "id: S0-1\nisCriminal: true",
-                               "id: S1-0\nisLiar: true\ntext: Nobody in column B is a criminal\nanswer: *-1",
-                               "id: S1-1"},
-                              {"nurse_m", "pirate_f", "clown_f", "nun_f"}, layout);
+        auto& lv =
+            BuildViews({"id: S0-0\ntext: {S1-1} is innocent\nanswer: S1-1", "id: S0-1\nisCriminal: true",
+                        "id: S1-0\nisLiar: true\ntext: Nobody in column B is a criminal\nanswer: *-1", "id: S1-1"},
+                       {"nurse_m", "pirate_f", "clown_f", "nun_f"}, layout);
         OpenCard(lv, "S0-0");
         OpenCard(lv, "S0-1");
         OpenCard(lv, "S1-0");
@@ -160,8 +162,8 @@ TEST_F(CardViews, SmallestBoardAndTallCards) {
 TEST_F(CardViews, BombCellsShowTheirLooks) {
     auto made = std::make_unique<LevelCard>("Bombs", LevelContent{&shipped, &shippedNames, &templates});
     made->SetSlotPrefab([] { return std::make_unique<SlotCardBomb>(); });
-    for (const char* data : {"id: S0-0\ntext: Two bombs nearby\nanswer: N0-0", "id: S0-1\nisCriminal: true",
-                             "id: S0-2", "id: S1-0", "id: S1-1\ntext: Safe\nanswer: S1-1", "id: S1-2"})
+    for (const char* data : {"id: S0-0\ntext: Two bombs nearby\nanswer: N0-0", "id: S0-1\nisCriminal: true", "id: S0-2",
+                             "id: S1-0", "id: S1-1\ntext: Safe\nanswer: S1-1", "id: S1-2"})
         made->SlotCardsData.emplace_back("", data, "", "", "", "");
     auto& lv = static_cast<LevelCard&>(engine::scenes::Current()->GetWorld().Adopt(std::move(made)));
     lv.Initialize();

@@ -8,7 +8,8 @@ namespace {
 using Clues = testing::BoardTest;
 
 TEST_F(Clues, OwnClueVariablesNameCardsLabelsAndLives) {
-    Build({"id: S0-0\ntext: {SLOT} is lying\nanswer: S1-2", "id: S0-1\ntext: {S0-0:label} or {s0-0} has "
+    Build({"id: S0-0\ntext: {SLOT} is lying\nanswer: S1-2",
+           "id: S0-1\ntext: {S0-0:label} or {s0-0} has "
            "{LEVEL:MAX_LIFE}\nanswer: S0-0",
            "id: S0-2\ntext: {S9-9} and {S1-2:SCOUT} and {OTHER}", "id: S1-2\nscoutNumber: 4"});
     Open("S0-0");

@@ -23,7 +23,8 @@ TEST_F(BoardSetup, FillsHolesAfterTheCardsAndPlacesEveryCell) {
 }
 
 TEST_F(BoardSetup, ReadsRolesStateRewardsAndClueKeys) {
-    Build({"id: S0-0\nisOpened: true\ntext: Hello", "id: S0-1\nisCriminal: TRUE\nisLiar: true\nreward: {\"type\": "
+    Build({"id: S0-0\nisOpened: true\ntext: Hello",
+           "id: S0-1\nisCriminal: TRUE\nisLiar: true\nreward: {\"type\": "
            "\"Coin\", \"int\": 5}",
            "id: S10-3\nscoutNumber: 0\nisScoutWinCard: true\nmechanismType: ClockSystem\nreward: 5 coins"});
     EXPECT_EQ(At("S0-0").GetState(), SlotState::Opened);

@@ -115,8 +115,8 @@ TEST_F(Quests, GeneratorMarksOneGiverOnlyWhenEveryConditionHolds) {
     settings.GenCardInterval = 60;
     settings.MinMainLevelNumber = 19;
     engine::prefs::SetInt(PrefKeyCardCounter, 59);
-    auto& lv = Build({"id: S0-0", "id: S0-1", "id: S0-2", "id: S1-0", "id: S1-1\ntext: mine", "id: S1-2",
-                      "id: S2-0", "id: S2-1", "id: S2-2", "id: S3-0", "id: S3-1", "id: S3-2"});
+    auto& lv = Build({"id: S0-0", "id: S0-1", "id: S0-2", "id: S1-0", "id: S1-1\ntext: mine", "id: S1-2", "id: S2-0",
+                      "id: S2-1", "id: S2-2", "id: S3-0", "id: S3-1", "id: S3-2"});
     lv.Difficulty = game::LevelDifficulty::Normal;
     Slot* giver = GenerateLevelQuestGiver(lv, &settings, 20);
     ASSERT_NE(giver, nullptr);

@@ -12,13 +12,20 @@ constexpr engine::Color LiarText = theme::Rgb(0x7b3fb0);
 
 std::string ItemIcon(game::GameItemType type) {
     switch (type) {
-        case game::GameItemType::Coin: return "emoji:🪙";
-        case game::GameItemType::Hammer: return "emoji:🔨";
-        case game::GameItemType::Hint: return "emoji:💡";
-        case game::GameItemType::TimeFreeze: return "emoji:❄️";
-        case game::GameItemType::Ingot: return "emoji:🧈";
-        case game::GameItemType::Trophy: return "emoji:🏆";
-        default: return "emoji:🎁";
+        case game::GameItemType::Coin:
+            return "emoji:🪙";
+        case game::GameItemType::Hammer:
+            return "emoji:🔨";
+        case game::GameItemType::Hint:
+            return "emoji:💡";
+        case game::GameItemType::TimeFreeze:
+            return "emoji:❄️";
+        case game::GameItemType::Ingot:
+            return "emoji:🧈";
+        case game::GameItemType::Trophy:
+            return "emoji:🏆";
+        default:
+            return "emoji:🎁";
     }
 }
 
@@ -201,10 +208,9 @@ void SlotCardView::ApplyEmptyLook() {
     inner.fill = theme::NightTop.WithAlpha(0.35f);
     _inner.SetShape(inner);
     _emptyIcon.SetActive(true);
-    for (engine::Node* n : std::initializer_list<engine::Node*>{&_gridTag, &_namePlate, &_body, &_prop, &_rewardIcon,
-                                                                &_questGroup, &_questIcon, &_scoutBadge, &_jobPattern,
-                                                                &_clueBox, &_nameOpened, &_liarOutline, &_liarMark,
-                                                                &_jail})
+    for (engine::Node* n : std::initializer_list<engine::Node*>{
+             &_gridTag, &_namePlate, &_body, &_prop, &_rewardIcon, &_questGroup, &_questIcon, &_scoutBadge,
+             &_jobPattern, &_clueBox, &_nameOpened, &_liarOutline, &_liarMark, &_jail})
         n->SetActive(false);
 }
 
@@ -247,11 +253,20 @@ void SlotCardView::ApplyClearedLook() {
 
 void SlotCardView::InternalSetStateTo(SlotState state) {
     switch (state) {
-        case SlotState::Closed: ApplyClosedLook(); break;
-        case SlotState::Empty: ApplyEmptyLook(); break;
-        case SlotState::Opened: ApplyOpenedLook(); break;
-        case SlotState::Cleared: ApplyClearedLook(); break;
-        default: break;
+        case SlotState::Closed:
+            ApplyClosedLook();
+            break;
+        case SlotState::Empty:
+            ApplyEmptyLook();
+            break;
+        case SlotState::Opened:
+            ApplyOpenedLook();
+            break;
+        case SlotState::Cleared:
+            ApplyClearedLook();
+            break;
+        default:
+            break;
     }
 }
 
