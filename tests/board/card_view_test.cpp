@@ -7,6 +7,7 @@
 
 #include "board/level_arranger.h"
 #include "board/slot_quest.h"
+#include "board/views/quest_effects.h"
 #include "board/views/slot_card_view.h"
 #include "board/views/witness_card_view.h"
 #include "board_fixture.h"
@@ -157,6 +158,32 @@ TEST_F(CardViews, SmallestBoardAndTallCards) {
         Shot(layout.size.y > 300 ? "board_2x2_tall" : "board_2x2");
         lv.DestroyImmediate();
     }
+}
+
+TEST_F(CardViews, QuestEffectsHoldTheQuestWhileTheyPlay) {
+    auto& lv =
+        BuildViews({"id: S0-0\nisQuest: true", "id: S0-1", "id: S0-2", "id: S1-0"}, {}, SlotCardLayout::Default());
+    Show(lv, SlotCardLayout::Default());
+    OpenCard(lv, "S0-0");
+    Slot& giver = *lv.GetSlot("S0-0");
+    BaseSlotQuest* quest = giver.GetSlotQuest();
+    ASSERT_NE(quest, nullptr);
+    auto& start = engine::scenes::Current()->GetWorld().Add<QuestStartEffect>();
+    engine::Ref<QuestStartEffect> startRef(start);
+    start.SetSlot(giver);
+    start.AnimateSpawn();
+    EXPECT_FALSE(quest->IsEnabled());
+    for (int i = 0; i < 60; ++i) app.Step(1.f / 60);
+    EXPECT_FLOAT_EQ(quest->Tick(), 0.f);  // no time passes while it is held
+    for (int i = 0; i < 60; ++i) app.Step(1.f / 60);
+    EXPECT_TRUE(quest->IsEnabled());
+    EXPECT_FALSE(startRef);
+    EXPECT_GT(quest->Tick(), 0.f);
+
+    auto& done = engine::scenes::Current()->GetWorld().Add<QuestCompleteEffect>();
+    done.Initialize(giver, false);
+    EXPECT_EQ(done.GetBarText(), "Too late!");
+    EXPECT_FALSE(quest->IsEnabled());
 }
 
 TEST_F(CardViews, BombCellsShowTheirLooks) {

@@ -56,6 +56,7 @@ public:
     void SetOpenedBorderColor(engine::Color color) override;
     void SetJobPatternActive(bool active) override;
     void SetLiarLook(bool isLiar) override;
+    void SetQuestTimerVisible(bool visible) override { _questBarTrack.SetActive(visible); }
 
     /// The label that shows the clue (its laid-out size is what players read).
     const ui::Label& ClueLabel() const { return _clueText; }
