@@ -146,18 +146,34 @@ TEST_F(CardViews, LargestBoardShowsEveryLookReadably) {
 
 TEST_F(CardViews, SmallestBoardAndTallCards) {
     for (auto layout : {SlotCardLayout::Default(), SlotCardLayout::Tall()}) {
-        auto& lv =
-            BuildViews({"id: S0-0\ntext: {S1-1} is innocent\nanswer: S1-1", "id: S0-1\nisCriminal: true",
-                        "id: S1-0\nisLiar: true\ntext: Nobody in column B is a criminal\nanswer: *-1", "id: S1-1"},
-                       {"nurse_m", "pirate_f", "clown_f", "nun_f"}, layout);
+        auto& lv = BuildViews({"id: S0-0\ntext: {S1-1} is innocent\nanswer: S1-1", "id: S0-1\nisCriminal: true",
+                               "id: S1-0\nisLiar: true\ntext: Nobody in column B is a criminal\nanswer: *-1",
+                               "id: S1-1"},
+                              {"nurse_m", "pirate_f", "clown_f", "nun_f"}, layout);
         OpenCard(lv, "S0-0");
         OpenCard(lv, "S0-1");
         OpenCard(lv, "S1-0");
+        lv.SetWitnessGroupPrefab([] { return std::make_unique<WitnessCardView>(); });
+        lv.SetWitnessLimitCount(2);
+        lv.InitializeLevelWitnessCard(game::CoinRVPayOption(true, 0, 40, false, 0));
         const float scale = Show(lv, layout);
         ExpectReadable(lv, scale);
         Shot(layout.size.y > 300 ? "board_2x2_tall" : "board_2x2");
         lv.DestroyImmediate();
     }
+}
+
+TEST_F(CardViews, SmallestBoardWithHoleNumbersRewardsAndQuests) {
+    auto& lv = BuildViews({"id: S0-0\nscoutNumber: 3\ntext: Door {S0-1:SCOUT} is safe\nanswer: S0-1",
+                           "id: S0-1\nscoutNumber: 5\nmechanismType: ClockSystem", "id: S1-1\nisQuest: true"},
+                          {"man_02", "woman_03", "postman_m"}, SlotCardLayout::Default());
+    lv.GetSlot("S1-1")->SetCorrectReward({game::GameItemType::Coin, 5});
+    OpenCard(lv, "S0-0");
+    EXPECT_TRUE(lv.GetSlot("S1-0")->IsEmptySlot());
+    EXPECT_EQ(lv.GetSlot("S0-0")->GetClueText(), "Door <u>5</u> is safe");
+    const float scale = Show(lv, SlotCardLayout::Default());
+    ExpectReadable(lv, scale);
+    Shot("board_2x2_holes");
 }
 
 TEST_F(CardViews, QuestEffectsHoldTheQuestWhileTheyPlay) {

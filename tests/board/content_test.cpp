@@ -4,7 +4,11 @@
 
 #include <set>
 
+#include "board/clue_templates.h"
+#include "board/level_template.h"
 #include "board/person.h"
+#include "board/views/level_addons.h"
+#include "board_fixture.h"
 #include "board/portrait_data.h"
 #include "engine/assets.h"
 
@@ -50,6 +54,31 @@ TEST_F(ShippedContent, NameListsAreLongShortAndDistinct) {
         EXPECT_GE(list->size(), 80u);
         EXPECT_EQ(std::set<std::string>(list->begin(), list->end()).size(), list->size());
         for (const auto& n : *list) EXPECT_LE(n.size(), 5u) << n;
+    }
+}
+
+TEST_F(ShippedContent, EveryLevelLoadsAndSetsUpWithoutContentErrors) {
+    const auto portraits = PortraitRepo::LoadFromContent();
+    const auto names = PersonNameRepo::LoadFromContent();
+    const auto templates = LevelTemplateTextRepo::LoadFromContent();
+    LevelAddonRegistry addons;
+    RegisterBoardLevelAddons(addons);
+    LevelTemplateLibrary library;
+    const auto levels = library.Names();
+    EXPECT_FALSE(levels.empty());
+    for (const auto& name : levels) {
+        testing::ErrorLog log;
+        const LevelTemplate* t = library.Find(name);
+        ASSERT_NE(t, nullptr) << name;
+        for (const auto& addon : t->LevelAddons)
+            EXPECT_TRUE(addons.Has(addon["type"].AsString())) << name << ": " << addon["type"].AsString();
+        for (const auto& card : t->Cards)
+            EXPECT_TRUE(card.ClosedPortraitModel.empty() || portraits.ResolveModel(card.ClosedPortraitModel))
+                << name << " " << card.Id << ": " << card.ClosedPortraitModel;
+        auto level = CreateLevelFromTemplate(*t, {&portraits, &names, &templates}, &addons);
+        level->Initialize();
+        EXPECT_EQ(level->GetNonEmptySlots().size(), t->Cards.size()) << name;
+        for (const auto& line : log.lines) ADD_FAILURE() << name << ": " << line;
     }
 }
 
