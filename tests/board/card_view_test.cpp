@@ -146,10 +146,10 @@ TEST_F(CardViews, LargestBoardShowsEveryLookReadably) {
 
 TEST_F(CardViews, SmallestBoardAndTallCards) {
     for (auto layout : {SlotCardLayout::Default(), SlotCardLayout::Tall()}) {
-        auto& lv = BuildViews({"id: S0-0\ntext: {S1-1} is innocent\nanswer: S1-1", "id: S0-1\nisCriminal: true",
-                               "id: S1-0\nisLiar: true\ntext: Nobody in column B is a criminal\nanswer: *-1",
-                               "id: S1-1"},
-                              {"nurse_m", "pirate_f", "clown_f", "nun_f"}, layout);
+        auto& lv =
+            BuildViews({"id: S0-0\ntext: {S1-1} is innocent\nanswer: S1-1", "id: S0-1\nisCriminal: true",
+                        "id: S1-0\nisLiar: true\ntext: Nobody in column B is a criminal\nanswer: *-1", "id: S1-1"},
+                       {"nurse_m", "pirate_f", "clown_f", "nun_f"}, layout);
         OpenCard(lv, "S0-0");
         OpenCard(lv, "S0-1");
         OpenCard(lv, "S1-0");

@@ -7,9 +7,9 @@
 #include "board/clue_templates.h"
 #include "board/level_template.h"
 #include "board/person.h"
+#include "board/portrait_data.h"
 #include "board/views/level_addons.h"
 #include "board_fixture.h"
-#include "board/portrait_data.h"
 #include "engine/assets.h"
 
 namespace board {

@@ -1,5 +1,6 @@
 #include "board/views/slot_card_view.h"
 
+#include "board/l10n.h"
 #include "board/slot_quest.h"
 #include "engine/text.h"
 #include "hub/foundation/theme.h"
@@ -54,8 +55,14 @@ void SlotCardView::SetGridLabelText(const std::string& text) {
 
 void SlotCardView::SetClueText(const std::string& text) {
     Slot::SetClueText(text);
-    _clueText.SetText(text);
+    _clueFormatter.SetIsNeedFormat(IsClueNeedFormat(), false);
+    if (_clueFormatter.IsNeedFormat())
+        _clueFormatter.SetStrValue(text, true);
+    else
+        _clueText.SetText(text);
 }
+
+void SlotCardView::OnEnable() { _clueFormatter.TryFormatText(); }
 
 void SlotCardView::SetPersonName(const std::string& name) {
     SlotCard::SetPersonName(name);
