@@ -5,6 +5,7 @@
 #include <set>
 
 #include "board/clue_templates.h"
+#include "board/level_quest_data.h"
 #include "board/level_template.h"
 #include "board/person.h"
 #include "board/portrait_data.h"
@@ -55,6 +56,20 @@ TEST_F(ShippedContent, NameListsAreLongShortAndDistinct) {
         EXPECT_EQ(std::set<std::string>(list->begin(), list->end()).size(), list->size());
         for (const auto& n : *list) EXPECT_LE(n.size(), 5u) << n;
     }
+}
+
+TEST_F(ShippedContent, TemplatesAndQuestRowsRead) {
+    testing::ErrorLog log;
+    const auto t = LevelTemplateTextRepo::LoadFromContent();
+    for (const auto* list : {&t.CriminalTemplates, &t.LastInnocentTemplates, &t.MidInnocentCorrectTemplates,
+                             &t.MidInnocentWrongTemplates, &t.WitnessOfferTemplates, &t.WitnessCriminalTemplates,
+                             &t.WitnessInnocentTemplates, &t.QuestSuccessTemplates, &t.QuestFailTemplates})
+        EXPECT_FALSE(list->empty());
+    GameLevelQuestManager quests;
+    quests.LoadFromContent();
+    EXPECT_FALSE(quests.GenDataList.empty());
+    for (const auto& row : quests.GenDataList) EXPECT_FALSE(row.TextTemplates.empty()) << row.Name;
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(ShippedContent, EveryLevelLoadsAndSetsUpWithoutContentErrors) {
