@@ -223,6 +223,10 @@ public:
     void SetPauseAllRunningQuests(bool paused);
     void EndAllRunningQuests();
     std::vector<BaseSlotQuest*> RunningQuests() const;
+    /// After an opening: when the one closed card left is a quest giver it can
+    /// no longer hand out a quest, so it is unmarked. True when that happened
+    /// (level play reports the aborted quest).
+    bool UnmarkLastClosedQuestGiver();
 
     // ---- editor data ----------------------------------------------------------------------------------
     std::string LevelIcon;

@@ -99,6 +99,13 @@ void Level::HandleSlotQuestCompleted(BaseSlotQuest& quest, std::optional<bool> o
     SlotQuestCompletedCallback.Emit(quest, outcome);
 }
 
+bool Level::UnmarkLastClosedQuestGiver() {
+    const auto closed = GetClosedSlots();
+    if (closed.size() != 1 || !closed.front()->IsGivingQuest()) return false;
+    closed.front()->SetIsGivingQuest(false);
+    return true;
+}
+
 void Level::SetPauseAllRunningQuests(bool paused) {
     auto quests = RunningQuests();
     for (auto it = quests.rbegin(); it != quests.rend(); ++it) (*it)->SetEnabled(!paused);

@@ -97,6 +97,16 @@ TEST_F(Quests, NoCandidateFallsBackToATemplateAndDuplicatesAreRefused) {
     EXPECT_EQ(lv.RunningQuests().size(), 1u);
 }
 
+TEST_F(Quests, TheLastClosedCardCannotHandOutAQuest) {
+    auto& lv = Build({"id: S0-0", "id: S0-1\nisQuest: true", "id: S0-2"});
+    EXPECT_FALSE(lv.UnmarkLastClosedQuestGiver());
+    Open("S0-0");
+    EXPECT_FALSE(lv.UnmarkLastClosedQuestGiver());
+    Open("S0-2");
+    EXPECT_TRUE(lv.UnmarkLastClosedQuestGiver());
+    EXPECT_FALSE(At("S0-1").IsGivingQuest());
+}
+
 TEST_F(Quests, CandidateTargetsStayWithinWhatTheBoardHolds) {
     auto& lv = BuildQuestLevel();
     LevelQuestGenData row = settings.GenDataList[0];
