@@ -5,7 +5,7 @@ namespace sdk {
 
 namespace {
 bool g_online = true;
-store::Outcome g_outcome = store::Outcome::Ok;
+store::Outcome g_outcome = store::Outcome::Ask;
 }  // namespace
 
 bool network::IsOnline() { return g_online; }
@@ -16,6 +16,8 @@ void store::SetOutcome(Outcome outcome) { g_outcome = outcome; }
 
 const char* store::OutcomeName(Outcome outcome) {
     switch (outcome) {
+        case Outcome::Ask:
+            return "ask";
         case Outcome::Ok:
             return "ok";
         case Outcome::Cancel:
@@ -27,7 +29,7 @@ const char* store::OutcomeName(Outcome outcome) {
 }
 
 bool store::ParseOutcome(std::string_view text, Outcome& out) {
-    for (auto o : {Outcome::Ok, Outcome::Cancel, Outcome::Fail})
+    for (auto o : {Outcome::Ask, Outcome::Ok, Outcome::Cancel, Outcome::Fail})
         if (text == OutcomeName(o)) {
             out = o;
             return true;
