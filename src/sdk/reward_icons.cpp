@@ -1,65 +1,66 @@
 #include "sdk/reward_icons.h"
 
+#include <map>
+#include <vector>
+
+#include "engine/app.h"
+#include "engine/json.h"
+#include "engine/log.h"
+
 namespace sdk::RewardIconsManager {
 
 namespace {
-using Set = std::vector<std::pair<std::string, engine::Sprite>>;
-
-/// The game's resources drawn as glyphs of the emoji font; artists may swap in content images.
-const Set& MainSet() {
-    static const Set set = {
-        {"Coin", engine::Sprite::Named("emoji:\U0001FA99")},
-        {"Hammer", engine::Sprite::Named("emoji:\U0001F528")},
-        {"Hint", engine::Sprite::Named("emoji:\U0001F4A1")},
-        {"Reveal", engine::Sprite::Named("emoji:\U0001F50D")},
-        {"TimeFreeze", engine::Sprite::Named("emoji:\u2744\uFE0F")},
-        {"AskWitness", engine::Sprite::Named("emoji:\U0001F5E3\uFE0F")},
-        {"Shield", engine::Sprite::Named("emoji:\U0001F6E1\uFE0F")},
-        {"Trophy", engine::Sprite::Named("emoji:\U0001F3C6")},
-        {"Ingot", engine::Sprite::Named("emoji:\U0001F9C8")},
-        {"NoAds", engine::Sprite::Named("emoji:\U0001F6AB")},
-    };
-    return set;
-}
-
+using Set = std::map<std::string, std::string>;
 struct State {
+    bool loaded = false;
+    Set main;
     std::vector<Set> additions;
-    Set registered;
+    std::map<std::string, engine::Sprite> registered;
 };
-State& S() {
+State& Get() {
     static State state;
     return state;
 }
+void ResetIcons() { Get() = State{}; }
+const engine::app::ResetHook resetIcons(&ResetIcons);
 
-const engine::Sprite* Find(const Set& set, std::string_view name) {
-    for (auto& [key, sprite] : set)
-        if (key == name) return &sprite;
-    return nullptr;
+Set ReadSet(const engine::Json& object) {
+    Set set;
+    object.ForEach([&](const std::string& name, const engine::Json& value) {
+        if (value.IsString()) set[name] = value.AsString();
+    });
+    return set;
+}
+
+void Load(State& state) {
+    state.loaded = true;
+    std::string text;
+    if (!engine::assets::ReadText("icons", "reward_icons", text)) return;
+    auto json = engine::Json::Parse(text);
+    if (!json.IsObject()) {
+        engine::log::Error("Reward icons: content/icons/reward_icons.json is not a JSON object");
+        return;
+    }
+    state.main = ReadSet(json["main"]);
+    auto additions = json["additions"];
+    for (size_t i = 0; i < additions.Size(); ++i) state.additions.push_back(ReadSet(additions[i]));
 }
 }  // namespace
 
-engine::Sprite GetRewardIcon(std::string_view rewardName) {
-    if (auto* s = Find(MainSet(), rewardName)) return *s;
-    for (auto& set : S().additions)
-        if (auto* s = Find(set, rewardName)) return *s;
-    if (auto* s = Find(S().registered, rewardName)) return *s;
+engine::Sprite GetRewardIcon(const std::string& rewardName) {
+    auto& state = Get();
+    if (!state.loaded) Load(state);
+    if (auto it = state.main.find(rewardName); it != state.main.end()) return engine::Sprite::Named(it->second);
+    for (auto& set : state.additions)
+        if (auto it = set.find(rewardName); it != set.end()) return engine::Sprite::Named(it->second);
+    if (auto it = state.registered.find(rewardName); it != state.registered.end()) return it->second;
     return {};
 }
 
-void AddIconSet(std::vector<std::pair<std::string, engine::Sprite>> icons) {
-    S().additions.push_back(std::move(icons));
+void RegisterIcon(const std::string& rewardName, engine::Sprite icon) {
+    Get().registered[rewardName] = std::move(icon);
 }
 
-void RegisterIcon(std::string rewardName, engine::Sprite icon) {
-    auto& registered = S().registered;
-    for (auto& [key, sprite] : registered)
-        if (key == rewardName) {
-            sprite = std::move(icon);
-            return;
-        }
-    registered.emplace_back(std::move(rewardName), std::move(icon));
-}
-
-void Reset() { S() = {}; }
+void Reset() { Get() = State{}; }
 
 }  // namespace sdk::RewardIconsManager
