@@ -1,3 +1,4 @@
+#include "engine/app.h"
 #include "sdk/network.h"
 #include "sdk/store_switch.h"
 
@@ -36,5 +37,13 @@ bool store::ParseOutcome(std::string_view text, Outcome& out) {
         }
     return false;
 }
+
+namespace {
+void ResetSwitches() {
+    g_online = true;
+    g_outcome = store::Outcome::Ask;
+}
+const engine::app::ResetHook resetSwitches(&ResetSwitches);
+}  // namespace
 
 }  // namespace sdk

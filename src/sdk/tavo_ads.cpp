@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/app.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/routine.h"
@@ -187,5 +188,14 @@ void TavoAds::Reset() {
     s.settings = TavoAdsSettings{};
     s.pending.clear();
 }
+
+namespace {
+// Tests start from a facade and a mediation that know nothing.
+void ResetAdverts() {
+    TavoAds::Reset();
+    AdMediation::Reset();
+}
+const engine::app::ResetHook resetAdverts(&ResetAdverts);
+}  // namespace
 
 }  // namespace sdk

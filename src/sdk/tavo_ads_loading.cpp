@@ -1,3 +1,5 @@
+// Inside the advert facade: the loading that keeps one advert of each format
+// ready, with its retries, and the reports of what the mediation does.
 #include <fmt/format.h>
 
 #include "engine/routine.h"
