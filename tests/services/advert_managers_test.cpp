@@ -147,6 +147,24 @@ TEST_F(AdvertManagersTest, TheExtenderLengthensTheCooldownByPlacementUpToTheInte
     EXPECT_NEAR(inter.CooldownTick(), before + 15, 0.01);  // after a resume advert: the "default" entry
 }
 
+TEST(IntAdManagerTest, ACooldownIsMoreThanAThousandthOfASecond) {
+    struct Probe : game::IntAdManager {
+        void SetTick(float tick) { _cooldownTick = tick; }
+    } manager;
+    manager.SetTick(0.001f);
+    EXPECT_FALSE(manager.IsCooldown());
+    manager.SetTick(0.0011f);
+    EXPECT_TRUE(manager.IsCooldown());
+}
+
+TEST_F(AdvertManagersTest, ARewardedEventWithoutAPlacementKeepsTheOneGivenToShow) {
+    rv.CurrentPlacement = "double_reward";
+    AdMediation::Get().Rewarded.ReceivedReward.Emit(rv.AdUnit().GetToken(), sdk::AdInfo{});
+    EXPECT_EQ(rv.CurrentPlacement, "double_reward");
+    AdMediation::Get().Rewarded.Hidden.Emit(rv.AdUnit().GetToken(), sdk::AdInfo{"", "REWARDED", "n", "revive", 0});
+    EXPECT_EQ(rv.CurrentPlacement, "revive");
+}
+
 TEST(IntCooldownExtenderTest, ReadsTheTableForgivingly) {
     game::IntCooldownExtender extender;
     EXPECT_EQ(extender.GetExtendDuration("revive"), 0);
