@@ -54,7 +54,8 @@ void LevelCard::Initialize() {
     if (GetSlots().empty() && !SlotCardsData.empty()) {
         for (const auto& record : SlotCardsData) {
             Slot& slot = MakeSlot();
-            if (auto* card = dynamic_cast<SlotCard*>(&slot)) card->SetSlotCardDataVars(record, _content.Portraits);
+            if (auto* card = dynamic_cast<SlotCard*>(&slot))
+                card->SetSlotCardDataVars(record, _content.Portraits);
             else {
                 slot.SetSlotId(record.Id);
                 slot.SetDataString(record.DataString);
@@ -100,8 +101,10 @@ void LevelCard::AssignNames() {
     size_t mi = 0, fi = 0;
     for (SlotCard* card : cards) {
         if (!card->FixedClosedName().empty()) continue;
-        if (card->PersonGender() == Gender::Female && fi < female.size()) card->SetPersonName(female[fi++]);
-        else if (card->PersonGender() == Gender::Male && mi < male.size()) card->SetPersonName(male[mi++]);
+        if (card->PersonGender() == Gender::Female && fi < female.size())
+            card->SetPersonName(female[fi++]);
+        else if (card->PersonGender() == Gender::Male && mi < male.size())
+            card->SetPersonName(male[mi++]);
     }
 }
 
@@ -121,8 +124,10 @@ void LevelCard::ShowClue(Slot& slot) {
 }
 
 void LevelCard::UseTemplateForSlotToBeOpened(Slot& slot, bool isCorrect) {
-    if (_content.Templates) slot.SetRawL10NString(_content.Templates->PrepareToBeOpenedSlotText(*this, slot, isCorrect));
-    else slot.SetRawL10NString(L10NString());
+    if (_content.Templates)
+        slot.SetRawL10NString(_content.Templates->PrepareToBeOpenedSlotText(*this, slot, isCorrect));
+    else
+        slot.SetRawL10NString(L10NString());
     ShowClue(slot);
 }
 
@@ -251,17 +256,17 @@ engine::Vec2 LevelCard::GetLevelCenterPos() const {
 
 // ---- witnesses ---------------------------------------------------------------------
 
-game::GameItem LevelCard::GetWitnessCardCost(bool coinActive, int coinCost, bool advertActive) {
-    if (!coinActive && advertActive) return game::GameItem(game::GameItemType::Ads, 1);
-    return game::GameItem(game::GameItemType::Coin, coinCost);
+game::GameItem LevelCard::GetWitnessCardCost(const game::CoinRVPayOption& pay) {
+    if (!pay.IsCoinActive() && pay.IsRVActive()) return game::GameItem(game::GameItemType::Ads, 1);
+    return game::GameItem(game::GameItemType::Coin, pay.CoinCost());
 }
 
-void LevelCard::InitializeLevelWitnessCard(bool coinActive, int coinCost, bool advertActive) {
+void LevelCard::InitializeLevelWitnessCard(const game::CoinRVPayOption& payOption) {
     if (WitnessLimitCount <= 0) return;
     auto& group = Add<WitnessCardGroup>();
     if (_witnessCardPrefab) group.SetWitnessCardPrefab(_witnessCardPrefab);
     WitnessCardGroupRef.Reset(&group);
-    group.Initialize(*this, &_savedWitnessCardsData, GetWitnessCardCost(coinActive, coinCost, advertActive));
+    group.Initialize(*this, &_savedWitnessCardsData, GetWitnessCardCost(payOption));
 }
 
 Slot* LevelCard::GetWitnessTargetSlot() const {
