@@ -72,7 +72,8 @@ private:
     Handle _handle;
 };
 
-/// Awaitables.
+/// Awaitables. Those holding more than plain numbers have constructors: an
+/// aggregate temporary in `co_await` is destroyed twice by some compilers.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
@@ -85,6 +86,7 @@ struct EndOfFrame {
 };
 /// Waits in scaled time unless `unscaled`.
 struct Seconds {
+    Seconds(float s, bool unscaledTime = false) : seconds(s), unscaled(unscaledTime) {}
     float seconds;
     bool unscaled = false;
     bool await_ready() const noexcept { return false; }
@@ -93,6 +95,7 @@ struct Seconds {
 };
 /// Checked once per frame, after Update.
 struct Until {
+    explicit Until(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
     void await_suspend(Routine::Handle h) const;
@@ -100,6 +103,7 @@ struct Until {
 };
 /// Waits until the tween completes or is killed.
 struct TweenDone {
+    explicit TweenDone(Tween t) : tween(std::move(t)) {}
     Tween tween;
     bool await_ready() const { return !tween.IsValid(); }
     void await_suspend(Routine::Handle h) const;

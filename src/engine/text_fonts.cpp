@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <list>
@@ -53,6 +54,9 @@ struct Store {
     size_t texturePixels = 0;
     Metrics metrics[3];
     float emojiAdvance = 1.2f;
+    ~Store() {
+        for (auto& [key, font] : fonts) TTF_CloseFont(font);
+    }
 };
 
 Store& S() {
@@ -88,32 +92,6 @@ int SlotFor(FontKind kind, FontFace face) {
     int base = kind == FontKind::Main ? MainRegular : FallRegular;
     return base + static_cast<int>(face);
 }
-
-bool MainCovers(char32_t cp) {
-    Store& s = S();
-    auto it = s.mainCovers.find(cp);
-    if (it != s.mainCovers.end()) return it->second;
-    TTF_Font* f = Font(MainBold, 40);
-    bool covered = f && TTF_GlyphIsProvided32(f, cp);
-    s.mainCovers[cp] = covered;
-    return covered;
-}
-
-bool EmojiCovers(char32_t cp) {
-    TTF_Font* f = Font(EmojiSlot, EmojiStrike);
-    return f && TTF_GlyphIsProvided32(f, cp);
-}
-
-bool IsPictographic(char32_t cp) { return cp >= 0x1F000 && cp <= 0x1FAFF; }
-bool IsSymbolRange(char32_t cp) {
-    return (cp >= 0x2190 && cp <= 0x21FF) || (cp >= 0x2300 && cp <= 0x23FF) || (cp >= 0x25A0 && cp <= 0x27BF) ||
-           (cp >= 0x2B00 && cp <= 0x2BFF) || cp == 0x203C || cp == 0x2049 || cp == 0x3030 || cp == 0x303D;
-}
-bool IsModifier(char32_t cp) {
-    return cp == 0xFE0F || cp == 0xFE0E || (cp >= 0x1F3FB && cp <= 0x1F3FF) || (cp >= 0xE0020 && cp <= 0xE007F) ||
-           cp == 0x20E3;
-}
-bool IsRegional(char32_t cp) { return cp >= 0x1F1E6 && cp <= 0x1F1FF; }
 
 std::string ReadFile(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -173,50 +151,19 @@ SDL_Surface* ScaleTo(SDL_Surface* src, int height) {
 
 }  // namespace
 
-std::vector<Piece> SplitByFont(std::string_view text) {
-    std::vector<Piece> out;
-    auto add = [&](FontKind kind, std::string_view piece) {
-        if (kind != FontKind::Emoji && !out.empty() && out.back().kind == kind)
-            out.back().text += piece;
-        else
-            out.push_back({std::string(piece), kind});
-    };
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t start = i;
-        char32_t cp = Decode(text, i);
-        size_t afterFirst = i;
-        char32_t next = 0;
-        if (i < text.size()) {
-            size_t j = i;
-            next = Decode(text, j);
-        }
-        bool keycap = (cp == '#' || cp == '*' || (cp >= '0' && cp <= '9')) && (next == 0xFE0F || next == 0x20E3);
-        bool emoji = keycap || (IsPictographic(cp) && EmojiCovers(cp)) ||
-                     (IsSymbolRange(cp) && EmojiCovers(cp) && (next == 0xFE0F || !MainCovers(cp)));
-        if (emoji) {
-            // One sequence: modifiers, joiners with what they join, or a pair of flag letters.
-            if (IsRegional(cp) && IsRegional(next)) Decode(text, i);
-            while (i < text.size()) {
-                size_t j = i;
-                char32_t c = Decode(text, j);
-                if (IsModifier(c)) {
-                    i = j;
-                } else if (c == 0x200D && j < text.size()) {
-                    Decode(text, j);
-                    i = j;
-                } else {
-                    break;
-                }
-            }
-            add(FontKind::Emoji, text.substr(start, i - start));
-            continue;
-        }
-        if (IsModifier(cp) || cp == 0x200D) continue;  // a stray joiner or selector shows nothing
-        bool main = cp == ' ' || cp == '\n' || MainCovers(cp);
-        add(main ? FontKind::Main : FontKind::Fallback, text.substr(start, afterFirst - start));
-    }
-    return out;
+bool MainCovers(char32_t cp) {
+    Store& s = S();
+    auto it = s.mainCovers.find(cp);
+    if (it != s.mainCovers.end()) return it->second;
+    TTF_Font* f = Font(MainBold, 40);
+    bool covered = f && TTF_GlyphIsProvided32(f, cp);
+    s.mainCovers[cp] = covered;
+    return covered;
+}
+
+bool EmojiCovers(char32_t cp) {
+    TTF_Font* f = Font(EmojiSlot, EmojiStrike);
+    return f && TTF_GlyphIsProvided32(f, cp);
 }
 
 Metrics MainMetrics(FontFace face) { return S().metrics[static_cast<int>(face)]; }
@@ -258,7 +205,11 @@ RunTexture Render(std::string_view text, FontKind kind, FontFace face, float pix
     if (!S().ready || text.empty()) return {};
     if (kind == FontKind::Emoji) return EmojiPicture(text, pixelSize * EmojiAdvance());
     int slot = SlotFor(kind, face);
-    int px = std::clamp(static_cast<int>(std::lround(pixelSize)), 4, 512);
+    // Large sizes come in steps of about 4%, so text inside a scale tween reuses
+    // a few renders instead of drawing anew every frame; small sizes stay exact.
+    float quantised = pixelSize;
+    if (pixelSize > 24) quantised = std::pow(1.04f, std::round(std::log(pixelSize) / std::log(1.04f)));
+    int px = std::clamp(static_cast<int>(std::lround(quantised)), 4, 512);
     std::string key = "t" + std::to_string(slot) + "|" + std::to_string(px) + "|" + std::to_string(outlinePx) + "|";
     key += text;
     if (const RunTexture* t = Recall(key)) return *t;

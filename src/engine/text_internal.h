@@ -38,6 +38,9 @@ struct Piece {
     FontKind kind;
 };
 std::vector<Piece> SplitByFont(std::string_view text);
+/// Whether the main face, or the emoji face, has a glyph for a character.
+bool MainCovers(char32_t cp);
+bool EmojiCovers(char32_t cp);
 
 struct Metrics {
     float height = 0, ascent = 0;  ///< per unit of font size

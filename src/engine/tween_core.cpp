@@ -93,20 +93,27 @@ void TweenCore::ResetLoops() {
     complete = false;
 }
 
+void TweenCore::PlayToEnd() {
+    if (IsEndless() || !OwnerAlive()) return;
+    completing = true;
+    GotoTime(SpanInParent() + 1);
+    completing = false;
+}
+
 void TweenCore::CompleteNow() {
-    if (killed) return;
+    if (killed || completing) return;
     if (updating) {
         pendingComplete = true;
         return;
     }
-    if (!IsEndless() && OwnerAlive()) GotoTime(SpanInParent() + 1);
+    PlayToEnd();
     MarkKilled();
 }
 
 void TweenCore::Settle() {
     if (!pendingComplete || updating || killed) return;
     pendingComplete = false;
-    if (!IsEndless() && OwnerAlive()) GotoTime(SpanInParent() + 1);
+    PlayToEnd();
     MarkKilled();
 }
 

@@ -36,7 +36,7 @@ public:
     float elapsed = 0;  // free tweens: seconds since it was first played, delay included
     int completedLoops = 0;
     bool started = false, paused = false, killed = false, complete = false;
-    bool updating = false, pendingComplete = false;
+    bool updating = false, pendingComplete = false, completing = false;
 
     virtual bool IsSequence() const { return false; }
     /// Seconds of one loop.
@@ -61,6 +61,8 @@ public:
     void MarkKilled();
     /// Runs a completion asked for from inside a callback, once its call has returned.
     void Settle();
+    /// Plays to the end with callbacks; further completion requests meanwhile are moot.
+    void PlayToEnd();
     virtual void ResetLoops();
 
 protected:

@@ -6,9 +6,9 @@ using namespace casebook;
 using engine::Json;
 
 TEST(PlaytestParsing, WordsCommentsAndPointers) {
-    EXPECT_EQ(SplitWords(R"(drag "Open case"  B2)"), (std::vector<std::string>{"\"Open case\"", "B2"}));
+    EXPECT_EQ(SplitWords(R"(drag "Open case"  B2)"), (std::vector<std::string>{"drag", "\"Open case\"", "B2"}));
     EXPECT_EQ(SplitWords("  tap\t 10,20 "), (std::vector<std::string>{"tap", "10,20"}));
-    EXPECT_EQ(SplitWords(R"(tap "unclosed)"), (std::vector<std::string>{"\"unclosed"}));
+    EXPECT_EQ(SplitWords(R"(tap "unclosed)"), (std::vector<std::string>{"tap", "\"unclosed"}));
     EXPECT_EQ(StripComment("  wait 1 # a second"), "wait 1");
     EXPECT_EQ(StripComment(R"(tap "Case #3" # the third)"), R"(tap "Case #3")");
     EXPECT_EQ(StripComment("# only a comment"), "");

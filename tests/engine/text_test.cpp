@@ -211,6 +211,10 @@ TEST_F(Text, DrawsAtScreenResolutionAndKeepsItsCacheBounded) {
     ASSERT_EQ(small.Commands().size(), 1u);
     ASSERT_EQ(large.Commands().size(), 1u);
     EXPECT_NE(small.Commands()[0].texture, large.Commands()[0].texture) << "a larger zoom renders afresh";
+    DrawList nudged;
+    nudged.SetTransform(Matrix::Scale({1.005f, 1.005f}));
+    text::Draw(nudged, l, Style(40), {0, 0, 300, 100});
+    EXPECT_EQ(nudged.Commands()[0].texture, small.Commands()[0].texture) << "a slight zoom reuses the render";
     // Both cover the same local rectangle.
     EXPECT_NEAR(large.Vertices()[2].pos.x, small.Vertices()[2].pos.x * 3, 2);
 

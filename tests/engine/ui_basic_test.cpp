@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/text.h"
@@ -83,6 +84,20 @@ TEST_F(Widgets, ImageFillsCutTheSpriteAndEmojiSpritesDraw) {
     DrawList none;
     DrawTree(root, none);
     EXPECT_TRUE(none.Commands().empty());
+}
+
+TEST_F(Widgets, SlicedImageKeepsItsCornersAtAnySize) {
+    assets::SetContentRoot(CASEBOOK_TEST_CONTENT);
+    ASSERT_TRUE(assets::BuildIndex());
+    auto& panel = root.Add<ui::Image>("Panel", Sprite::Named("frame_round"), Center({600, 300}));
+    panel.SetSliced(true);
+    DrawList l;
+    DrawTree(root, l);
+    ASSERT_EQ(l.Vertices().size(), 36u) << "nine quads";
+    // The lower-left corner quad is as large as the border (36 picture pixels, one unit each).
+    const Rect r = panel.GetWorldRect();
+    EXPECT_EQ(l.Vertices()[0].pos, r.Min());
+    EXPECT_EQ(l.Vertices()[2].pos, (r.Min() + Vec2{36, 36}));
 }
 
 TEST_F(Widgets, LabelLaysOutOnlyWhenTextStyleOrSizeChange) {

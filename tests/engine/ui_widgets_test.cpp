@@ -111,6 +111,20 @@ TEST_F(Kit, ScrollViewDragsCoastsAndSpringsBackFromItsEdges) {
     EXPECT_LT(view.GetNormalizedPosition(), 1);
     EXPECT_EQ(reports, 2);
 
+    // A press that scrolled the list is no click on the button it began on.
+    auto& button = view.Content().Add<ui::Button>("Row", ui::ButtonStyle{}, TopStrip(0, 100));
+    int clicks = 0;
+    button.Clicked.Connect(root, [&] { ++clicks; });
+    auto click = Event(PointerEvent::Kind::Click);
+    auto scroll = Event(PointerEvent::Kind::Drag, {}, {0, 80});
+    view.OnPointer(scroll);  // drags and the release bubble up from the button
+    view.OnPointer(up);
+    button.OnPointer(click);
+    EXPECT_EQ(clicks, 0);
+    view.OnPointer(up);  // a plain tap
+    button.OnPointer(click);
+    EXPECT_EQ(clicks, 1);
+
     auto& item = view.Content().Add<Node>("Item", TopStrip(600, 100));
     view.ScrollTo(item, 0.5f);
     EXPECT_NEAR(item.GetWorldRect().Center().y, view.GetWorldRect().Center().y, 0.5f);

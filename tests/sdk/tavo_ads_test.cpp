@@ -1,5 +1,6 @@
 #include "sdk/tavo_ads.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "sdk/ad_mediation.h"
@@ -16,6 +17,7 @@ protected:
     void SetUp() override {
         ServicesTest::SetUp();
         app.PauseCallback.Connect(owner, [this](bool paused) { steps.push_back(paused ? "pause" : "resume"); });
+        StartCore();  // so that the advert reports reach the publisher log
         TavoAds::Initialize();
         Frames(2);
     }

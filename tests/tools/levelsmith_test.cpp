@@ -98,6 +98,28 @@ TEST(LevelCheck, RejectsTextsThatSaySomethingElse) {
     EXPECT_TRUE(Mentions(problems, "English text '<missing>'"));
 }
 
+TEST(LevelCheck, HoldsTutorialStepsToWhatThePlayerKnows) {
+    LevelDoc doc = TutorialLevel(3);
+    EXPECT_TRUE(CheckLevel(WriteLevel(doc)).ok());
+    auto steps = [&](const char* list) {
+        doc.addonsJson = std::string(R"([{"type": "TutorialCardLevelAddon", "steps": [)") + list + "]}]";
+        return CheckLevel(WriteLevel(doc)).problems;
+    };
+    // The open card clears the top row; A1 then clears A2, so column A's one
+    // criminal is A3, and C1 names C2. Two criminal steps in a row lose the
+    // second one's pointer.
+    EXPECT_TRUE(Mentions(steps(R"({"stepName": "a", "targetSlotIds": ["S0-0", "S0-1", "S0-2"]},
+                                  {"stepName": "b", "targetSlotIds": ["S1-2"]},
+                                  {"stepName": "c", "targetSlotIds": ["S2-0"]})"),
+                         "two criminal steps in a row"));
+    EXPECT_TRUE(Mentions(steps(R"({"stepName": "a", "targetSlotIds": ["S1-0"]})"), "cannot deduce yet"));
+    EXPECT_TRUE(steps(R"({"stepName": "a", "targetSlotIds": ["S0-0", "S0-1", "S0-2"]},
+                         {"stepName": "b", "targetSlotIds": ["S1-2"]},
+                         {"stepName": "c", "targetSlotIds": ["S1-0"]},
+                         {"stepName": "d", "targetSlotIds": ["S2-0"]})")
+                    .empty());
+}
+
 TEST(ClueWords, ReadPlainlyWithTheRightNumber) {
     Board b{3, 3, 0x1FF};
     Cast cast;
@@ -133,8 +155,8 @@ TEST(ClueWords, ReadPlainlyWithTheRightNumber) {
          "The number of criminals in column A is odd",
          "Hay un número impar de criminales en la columna A"},
         {{Area{Area::Above, 4}, Area{Area::Below, 4}, Rel::Same},
-         "There are as many criminals above {S1-1} as below",
-         "Hay tantos criminales encima de {S1-1} como debajo"},
+         "As many criminals above {S1-1} as below",
+         "Tantos criminales encima de {S1-1} como debajo"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Render(b, cast, c.clue, Lang::En).value_or("?"), c.en);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "levelsmith/candidates.h"
 #include "levelsmith/clue_text.h"
 
@@ -117,6 +119,7 @@ CheckResult CheckLevel(const std::string& json, const Texts* en, const Texts* es
         if (it == texts->end()) return std::string("<missing>");
         return it->second;
     };
+    std::vector<std::pair<std::string, std::string>> said;
     for (const ReadCard& card : level.cards) {
         int cell = b.FromId(card.data.at("id"));
         const auto& data = card.data;
@@ -145,6 +148,9 @@ CheckResult CheckLevel(const std::string& json, const Texts* en, const Texts* es
             bad.push_back(fmt::format("card {}: no plain words for '{}'", card.id, data.at("note")));
             continue;
         }
+        for (const auto& [other, text] : said)
+            if (text == words->en) bad.push_back(fmt::format("cards {} and {} say the same", other, card.id));
+        said.emplace_back(card.id, words->en);
         if (words->en != data.at("text"))
             bad.push_back(fmt::format("card {}: text '{}' does not say '{}'", card.id, data.at("text"), words->en));
         if (auto t = lookup(en, words->key); t && *t != words->en)
@@ -182,6 +188,38 @@ CheckResult CheckLevel(const std::string& json, const Texts* en, const Texts* es
     for (const auto& key : level.addonTextKeys) {
         if (auto e = lookup(en, key); e && *e == "<missing>") bad.push_back(fmt::format("no English {}", key));
         if (auto s = lookup(es, key); s && *s == "<missing>") bad.push_back(fmt::format("no Spanish {}", key));
+    }
+    // Tutorial steps: each step's targets must be deducible when it comes,
+    // and a criminal step never follows another (its pointer would not show).
+    {
+        View view = StartView(p);
+        bool lastCriminal = false;
+        std::set<std::string> names;
+        for (const ReadStep& step : level.steps) {
+            names.insert(step.name);
+            Mask targets = 0;
+            for (const auto& id : step.targets) {
+                int c = b.FromId(id);
+                if (c < 0)
+                    bad.push_back(fmt::format("step {} names '{}'", step.name, id));
+                else
+                    targets |= Bit(c);
+            }
+            if (targets & view.open) bad.push_back(fmt::format("step {} asks to open an open card", step.name));
+            Step forced = ForcedByAll(b, view);
+            if ((targets & ~view.open) & ~forced.Cards())
+                bad.push_back(fmt::format("step {} asks for a card the player cannot deduce yet", step.name));
+            bool criminal = targets & p.cast.criminals;
+            if (criminal && lastCriminal) bad.push_back(fmt::format("step {}: two criminal steps in a row", step.name));
+            lastCriminal = criminal;
+            Reveal(p, view, targets);
+        }
+        for (const auto& name : level.toggleSteps)
+            if (!names.count(name))
+                bad.push_back(fmt::format("the toggle spotlight waits for a missing step '{}'", name));
+        for (const auto& target : level.spotTargets)
+            if (target.rfind("S", 0) == 0 && b.FromId(target) < 0)
+                bad.push_back(fmt::format("a spotlight points at '{}', no card", target));
     }
     if (p.startOpen == 0) bad.push_back("no card is open at start");
     if (p.startOpen & p.cast.criminals) bad.push_back("a criminal is open at start");

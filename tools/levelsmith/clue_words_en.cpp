@@ -152,14 +152,14 @@ std::string Words::EnCompare() const {
                                clue.innocents ? "are innocent" : "are criminals");
         }
         case Area::Above:
-            return fmt::format("There are {} {} above {} {} below", more ? "more" : "as many", noun, Name(f.a),
+            return fmt::format("{} {} above {} {} below", more ? "More" : "As many", noun, Name(f.a),
                                more ? "than" : "as");
         case Area::Left:
-            return fmt::format("There are {} {} to the left of {} {} to the right", more ? "more" : "as many", noun,
-                               Name(f.a), more ? "than" : "as");
+            return fmt::format("{} {} to {}'s left {} right", more ? "More" : "As many", noun, Name(f.a),
+                               more ? "than" : "as");
         default:
-            return fmt::format("There are {} {} {} {} {}", more ? "more" : "as many", noun, Where(*this, f),
-                               more ? "than" : "as", Where(*this, s));
+            return fmt::format("{} {} {} {} {}", more ? "More" : "As many", noun, Where(*this, f), more ? "than" : "as",
+                               Where(*this, s));
     }
 }
 

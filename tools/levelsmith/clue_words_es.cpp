@@ -152,14 +152,14 @@ std::string Words::EsCompare() const {
             return fmt::format("Hay {} {} como {} {}", fem ? "tantas" : "tantos", x, y, adj);
         }
         case Area::Above:
-            return fmt::format("Hay {} {} encima de {} {} debajo", more ? "más" : "tantos", adj, Name(f.a),
+            return fmt::format("{} {} encima de {} {} debajo", more ? "Más" : "Tantos", adj, Name(f.a),
                                more ? "que" : "como");
         case Area::Left:
-            return fmt::format("Hay {} {} a la izquierda de {} {} a la derecha", more ? "más" : "tantos", adj,
-                               Name(f.a), more ? "que" : "como");
+            return fmt::format("{} {} a la izquierda de {} {} a la derecha", more ? "Más" : "Tantos", adj, Name(f.a),
+                               more ? "que" : "como");
         default:
-            return fmt::format("Hay {} {} {} {} {}", more ? "más" : "tantos", adj, Where(*this, f),
-                               more ? "que" : "como", Where(*this, s));
+            return fmt::format("{} {} {} {} {}", more ? "Más" : "Tantos", adj, Where(*this, f), more ? "que" : "como",
+                               Where(*this, s));
     }
 }
 

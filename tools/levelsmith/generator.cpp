@@ -13,10 +13,14 @@ bool Speakable(const Board& board, const Cast& cast, const Clue& clue, int maxLe
     auto en = Render(board, cast, clue, Lang::En);
     if (!en || ShownLength(*en) > maxLength) return false;
     auto es = Render(board, cast, clue, Lang::Es);
-    return es && ShownLength(*es) <= maxLength + 12;
+    return es && ShownLength(*es) <= maxLength + 10;
 }
 
 namespace {
+
+/// How often each kind is offered before use evens them out: "X is
+/// innocent" and comparisons would crowd out the rest.
+constexpr int kBaseWeight[kKindCount] = {4, 12, 12, 12, 12, 12, 8, 10, 12, 12, 12, 12, 6, 10};
 
 bool IsNamedInnocent(const Clue& c) { return c.first.kind == Area::Cell && c.k == 0; }
 
@@ -66,6 +70,20 @@ struct Builder {
     View view;
     std::vector<int> kindUse = std::vector<int>(kKindCount, 0);
     int clues = 0, named = 0;
+    int round = 0;
+    int spareSpeakers = 0;
+    std::vector<int> openedAt = std::vector<int>(20, 0);
+
+    /// Whether the level already has a clue that says the same.
+    bool Said(const Clue& clue) const {
+        Constraint c = Constraint::From(p.board, p.cast, clue, false);
+        for (const auto& other : p.clues) {
+            if (!other) continue;
+            Constraint o = Constraint::From(p.board, p.cast, *other, false);
+            if (o.a == c.a && o.b == c.b && o.rel == c.rel && o.k == c.k && o.innocents == c.innocents) return true;
+        }
+        return false;
+    }
 
     /// Which step a new clue should create: the target, sometimes easier.
     int WantedLevel() {
@@ -81,7 +99,7 @@ struct Builder {
         Mask closed = p.board.present & ~view.open;
         std::vector<std::vector<Clue>> byKind(kKindCount);
         for (const Clue& c : all) {
-            if (!(c.About(p.board, p.cast) & closed)) continue;
+            if (!(c.About(p.board, p.cast) & closed) || Said(c)) continue;
             if (plan.limitNamed && IsNamedInnocent(c) && (named + 1) * 5 > clues + 4) continue;
             byKind[static_cast<int>(KindOf(c))].push_back(c);
         }
@@ -92,23 +110,46 @@ struct Builder {
             int forced;
         };
         std::vector<Option> options;
-        for (int sample = 0, samples = wanted == 3 ? 160 : 40; sample < samples; ++sample) {
+        std::vector<Clue> silent;  // clues that force nothing yet
+        for (int sample = 0, samples = wanted == 3 ? 500 : wanted == 2 ? 150 : 40; sample < samples; ++sample) {
             // Kinds used less so far are likelier, so each level mixes them.
             int total = 0;
             std::vector<int> weight(kKindCount, 0);
             for (int k = 0; k < kKindCount; ++k)
-                if (!byKind[k].empty()) total += weight[k] = k == 0 ? 6 / (1 + kindUse[k]) : 12 / (1 + kindUse[k]) + 2;
+                if (!byKind[k].empty()) total += weight[k] = kBaseWeight[k] / (1 + kindUse[k]) + 2;
             if (total == 0) break;
             int pick = rng.Below(total), kind = 0;
             while (pick >= weight[kind]) pick -= weight[kind++];
             const Clue& clue = rng.Pick(byKind[kind]);
+            // A clue about one or two closed cards settles them alone.
+            if (wanted >= 3 && Count(clue.About(p.board, p.cast) & closed) < 3) continue;
             if (!Speakable(p.board, p.cast, clue, plan.maxTextLength)) continue;
             View next = view;
             next.clues.push_back(Constraint::From(p.board, p.cast, clue, liar));
             auto step = Easiest(p.board, next, plan.target, static_cast<int>(next.clues.size()) - 1);
-            if (!step) continue;
+            if (!step) {
+                if (silent.size() < 8) silent.push_back(clue);
+                continue;
+            }
             options.push_back({clue, step->clues, Count(step->Cards())});
             if (step->clues == wanted && Count(step->Cards()) <= 2) break;
+        }
+        // For a harder step, sometimes say something that helps only later,
+        // together with clues still to come, while another card can speak.
+        bool waitForMore = wanted >= 2 && !silent.empty() && spareSpeakers > 0 &&
+                           (options.empty() || std::min_element(
+                                                   options.begin(), options.end(),
+                                                   [](auto& a, auto& b) {
+                                                       return a.level > b.level;
+                                                   })->level < wanted) &&
+                           rng.Chance(0.6);
+        if (waitForMore) {
+            const Clue& clue = rng.Pick(silent);
+            p.clues[owner] = clue;
+            view.clues.push_back(Constraint::From(p.board, p.cast, clue, liar));
+            ++kindUse[static_cast<int>(KindOf(clue))];
+            ++clues;
+            return true;
         }
         if (options.empty()) return false;
         // Closest to the wanted level, then the fewest cards forced, so
@@ -116,6 +157,13 @@ struct Builder {
         auto score = [&](const Option& o) { return std::abs(o.level - wanted) * 10 + std::min(o.forced, 4); };
         const Option& best = *std::min_element(options.begin(), options.end(),
                                                [&](const Option& a, const Option& b) { return score(a) < score(b); });
+        static bool debug = std::getenv("LEVELSMITH_DEBUG");
+        if (debug) {
+            int seen[4] = {0, 0, 0, 0};
+            for (const Option& o : options) ++seen[std::min(o.level, 3)];
+            fprintf(stderr, "want %d got %d of %zu: %d/%d/%d\n", wanted, best.level, options.size(), seen[1], seen[2],
+                    seen[3]);
+        }
         p.clues[owner] = best.clue;
         view.clues.push_back(Constraint::From(p.board, p.cast, best.clue, liar));
         ++kindUse[static_cast<int>(KindOf(best.clue))];
@@ -129,7 +177,7 @@ struct Builder {
         std::vector<Clue> all = Candidates(p.board, p.cast, owner, true, plan.kinds);
         rng.Shuffle(all);
         for (const Clue& c : all)
-            if (!IsNamedInnocent(c) && Speakable(p.board, p.cast, c, plan.maxTextLength)) {
+            if (!IsNamedInnocent(c) && !Said(c) && Speakable(p.board, p.cast, c, plan.maxTextLength)) {
                 p.clues[owner] = c;
                 view.clues.push_back(Constraint::From(p.board, p.cast, c, true));
                 ++clues;
@@ -138,11 +186,41 @@ struct Builder {
         return false;
     }
 
+    /// Gives clues to most cards that did not need one, as long as the level
+    /// stays exactly as hard: a board where nearly everyone speaks reads
+    /// better. A few stay silent, for quests and stock lines.
+    void AddFillers(Made& made) {
+        std::vector<int> silent;
+        Mask last = made.play.steps.back().Cards();
+        for (int cell : p.board.Cells(p.board.present & ~last))
+            if (!p.clues[cell]) silent.push_back(cell);
+        rng.Shuffle(silent);
+        int keep = std::max(1, p.board.Size() / 6);
+        for (size_t i = keep; i < silent.size(); ++i) {
+            int owner = silent[i];
+            std::vector<Clue> all = Candidates(p.board, p.cast, owner, Has(p.cast.liars, owner), plan.kinds);
+            for (int tries = 0; tries < 6 && !all.empty(); ++tries) {
+                const Clue& clue = rng.Pick(all);
+                if (IsNamedInnocent(clue) || KindOf(clue) == Kind::Named || Said(clue)) continue;
+                if (!Speakable(p.board, p.cast, clue, plan.maxTextLength)) continue;
+                p.clues[owner] = clue;
+                Playthrough play = Play(p);
+                if (play.fair && play.hardest == plan.target) {
+                    made.play = play;
+                    break;
+                }
+                p.clues[owner].reset();
+            }
+        }
+    }
+
     bool Run() {
         while (view.open != p.board.present) {
             auto step = Easiest(p.board, view, plan.target, -1, false);
             if (step && step->clues <= plan.target) {
                 Reveal(p, view, step->Cards());
+                ++round;
+                for (int cell : p.board.Cells(step->Cards())) openedAt[cell] = round;
                 for (int cell : p.board.Cells(step->Cards() & p.cast.liars))
                     if (!p.clues[cell] && !GiveClue(cell) && !GiveAny(cell)) return false;
                 continue;
@@ -153,10 +231,15 @@ struct Builder {
             for (int cell : p.board.Cells(view.open))
                 if (!p.clues[cell]) speakers.push_back(cell);
             if (speakers.empty()) return false;
+            // A clue given to a card opened long ago would show earlier than
+            // planned and make those steps easier than measured.
+            std::stable_sort(speakers.begin(), speakers.end(), [&](int a, int b) { return openedAt[a] > openedAt[b]; });
             std::stable_partition(speakers.begin(), speakers.end(), [&](int c) { return Has(p.cast.liars, c); });
             bool spoke = false;
-            for (int owner : speakers)
-                if ((spoke = GiveClue(owner))) break;
+            for (size_t i = 0; i < speakers.size() && !spoke; ++i) {
+                spareSpeakers = static_cast<int>(speakers.size() - i - 1);
+                spoke = GiveClue(speakers[i]);
+            }
             if (!spoke) return false;
         }
         return true;
@@ -199,8 +282,10 @@ std::optional<Made> Generate(const Plan& plan, int attempts) {
         bool liarsSpeak = true;
         for (int cell : b.p.board.Cells(b.p.cast.liars)) liarsSpeak = liarsSpeak && b.p.clues[cell].has_value();
         if (!liarsSpeak) continue;
+        b.AddFillers(made);
         for (int cell : b.p.board.Cells(b.p.board.present))
             if (!b.p.clues[cell]) made.clueless |= Bit(cell);
+        made.puzzle = b.p;
         return made;
     }
     return std::nullopt;

@@ -22,7 +22,7 @@ struct Plan {
     int jobs = 0;  ///< how many jobs appear, each on two or three cards
     bool showCount = true;
     bool limitNamed = false;  ///< "X is innocent" at most a fifth of the clues
-    int maxTextLength = 46;   ///< English, names counted as five letters
+    int maxTextLength = 46;   ///< English, names counted as five letters; Spanish may take 10 more
 };
 
 /// A made level: the puzzle and how it plays.

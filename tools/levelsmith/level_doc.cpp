@@ -157,7 +157,20 @@ ReadLevel ParseLevel(const std::string& text) {
     out.intro = l10n("introL10NString");
     if (j.contains("levelAddons") && j["levelAddons"].is_array())
         for (const Json& addon : j["levelAddons"]) {
-            out.addonTypes.push_back(addon.value("type", ""));
+            std::string type = addon.value("type", "");
+            out.addonTypes.push_back(type);
+            if (type == "TutorialCardLevelAddon" && addon.contains("steps") && addon["steps"].is_array())
+                for (const Json& step : addon["steps"]) {
+                    ReadStep rs{step.value("stepName", ""), {}};
+                    if (step.contains("targetSlotIds") && step["targetSlotIds"].is_array())
+                        for (const Json& id : step["targetSlotIds"])
+                            if (id.is_string()) rs.targets.push_back(id.get<std::string>());
+                    out.steps.push_back(rs);
+                }
+            if (type == "TutorialCardToggleIrisAddon") out.toggleSteps.push_back(addon.value("stepName", ""));
+            for (const char* mask : {"defIrisMask", "tallIrisMask"})
+                if (addon.contains(mask) && addon[mask].is_object())
+                    out.spotTargets.push_back(addon[mask].value("target", ""));
             // Every localised text inside an add-on, wherever it sits.
             std::vector<const Json*> stack{&addon};
             while (!stack.empty()) {

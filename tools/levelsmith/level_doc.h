@@ -56,6 +56,10 @@ struct ReadCard {
     std::map<std::string, std::string> data;
     std::string portrait;
 };
+struct ReadStep {
+    std::string name;
+    std::vector<std::string> targets;
+};
 struct ReadLevel {
     std::string name;
     std::string difficulty;
@@ -64,7 +68,10 @@ struct ReadLevel {
     std::optional<Text> title, intro;  ///< keys and English texts only
     std::vector<std::string> addonTypes;
     std::vector<std::string> addonTextKeys;
-    std::string error;  ///< set when the file could not be read at all
+    std::vector<ReadStep> steps;           ///< of the tutorial add-on
+    std::vector<std::string> toggleSteps;  ///< steps the toggle spotlight waits for
+    std::vector<std::string> spotTargets;  ///< what spotlights point at
+    std::string error;                     ///< set when the file could not be read at all
 };
 ReadLevel ParseLevel(const std::string& json);
 

@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 
 #include "engine/input.h"
+#include "engine/ui/widgets.h"
 
 namespace ui {
 
@@ -78,6 +79,7 @@ void Button::OnPointer(engine::PointerEvent& e) {
             break;
         case Kind::Click:
             if (!CanClick()) return;
+            if (auto* list = FindInParents<ScrollView>(); list && list->WasDragged()) return;  // that was a scroll
             e.handled = true;
             Clicked.Emit();  // may destroy this button: touch nothing after it
             break;

@@ -17,6 +17,7 @@ constexpr float SpringSeconds = 0.12f;  // time constant of the pull back from a
 constexpr float Elasticity = 0.5f;      // how much a drag past an edge still moves
 constexpr float WheelStep = 1.5f;       // view units per wheel unit
 constexpr float StopSpeed = 1;          // below this (units a second) inertia stops
+constexpr float TapSlop = 24;           // travel (view units) that still counts as a tap
 
 engine::Layout ContentLayout(ScrollView::Axis axis) {
     if (axis == ScrollView::Axis::Vertical) return {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100}};
@@ -87,6 +88,7 @@ void ScrollView::OnPointer(engine::PointerEvent& e) {
             break;
         case Kind::Drag: {
             if (!_dragging) _dragging = true;
+            _travel += std::fabs(delta);
             const float max = MaxOffset(*this, _content, _axis);
             float offset = Offset(_content, _axis);
             // Past an edge the content follows the finger only part of the way.
@@ -104,7 +106,10 @@ void ScrollView::OnPointer(engine::PointerEvent& e) {
             break;
         }
         case Kind::Up:
+            // Up reaches the view even when a button inside took the press.
             _dragging = false;
+            _releasedTravel = _travel;
+            _travel = 0;
             break;
         case Kind::Scroll: {
             _velocity = 0;
@@ -118,6 +123,8 @@ void ScrollView::OnPointer(engine::PointerEvent& e) {
             break;
     }
 }
+
+bool ScrollView::WasDragged() const { return std::max(_travel, _releasedTravel) > TapSlop; }
 
 void ScrollView::Update(float dt) {
     if (_dragging || dt <= 0) return;

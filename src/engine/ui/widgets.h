@@ -52,6 +52,9 @@ public:
     void StopMovement() { _velocity = 0; }
     /// Scrolls so that `child` (a descendant of the content) is in view.
     void ScrollTo(const engine::Node& child, float normalizedInView = 0.5f);
+    /// The press being released (or the one still held) moved the content by
+    /// more than a tap's wobble: buttons inside take it as a scroll, not a click.
+    bool WasDragged() const;
     engine::Signal<float> Scrolled;
     void OnPointer(engine::PointerEvent& e) override;
     void Update(float dt) override;
@@ -59,7 +62,7 @@ public:
 private:
     engine::Node& _content;
     Axis _axis;
-    float _velocity = 0;
+    float _velocity = 0, _travel = 0, _releasedTravel = 0;
     bool _dragging = false;
 };
 

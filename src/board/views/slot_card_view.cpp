@@ -1,0 +1,314 @@
+#include "board/views/slot_card_view.h"
+
+#include "board/slot_quest.h"
+#include "engine/text.h"
+#include "hub/foundation/theme.h"
+
+namespace board {
+
+namespace {
+
+constexpr engine::Color LiarText = theme::Rgb(0x7b3fb0);
+
+std::string ItemIcon(game::GameItemType type) {
+    switch (type) {
+        case game::GameItemType::Coin: return "emoji:🪙";
+        case game::GameItemType::Hammer: return "emoji:🔨";
+        case game::GameItemType::Hint: return "emoji:💡";
+        case game::GameItemType::TimeFreeze: return "emoji:❄️";
+        case game::GameItemType::Ingot: return "emoji:🧈";
+        case game::GameItemType::Trophy: return "emoji:🏆";
+        default: return "emoji:🎁";
+    }
+}
+
+}  // namespace
+
+void SplitPortraitSprite(const std::string& sprite, std::string& body, std::string& prop) {
+    body.clear();
+    prop.clear();
+    if (sprite.empty()) return;
+    const size_t space = sprite.find(' ');
+    body = sprite.substr(0, space);
+    if (space != std::string::npos) prop = "emoji:" + sprite.substr(space + 1);
+}
+
+void SlotCardView::Initialize() {
+    Slot::Initialize();
+    _scoutBadge.SetActive(IsScoutCard());
+    _gridTag.SetActive(!IsScoutCard());
+}
+
+void SlotCardView::SetGridLabelText(const std::string& text) {
+    Slot::SetGridLabelText(text);
+    _gridText.SetText(text);
+    _scoutText.SetText(text);
+}
+
+void SlotCardView::SetClueText(const std::string& text) {
+    Slot::SetClueText(text);
+    _clueText.SetText(text);
+}
+
+void SlotCardView::SetPersonName(const std::string& name) {
+    SlotCard::SetPersonName(name);
+    _nameClosed.SetText(engine::text::Escape(name));
+    _nameOpened.SetText(engine::text::Escape(name));
+}
+
+void SlotCardView::ApplyPortraitModel(const std::optional<PortraitModel>& model) {
+    SlotCard::ApplyPortraitModel(model);
+    ApplyPortraitView();
+}
+
+void SlotCardView::ApplyPortraitView() {
+    const auto& model = PortraitModelShown();
+    if (!model) {
+        _body.SetSprite({});
+        _prop.SetSprite({});
+        return;
+    }
+    if (const auto* bg = model->GetPartModel(PortraitPartType::Background)) _backdrop = bg->TintColor;
+    if (const auto* part = model->GetPartModel(PortraitPartType::FullBody)) {
+        std::string body, prop;
+        SplitPortraitSprite(part->Sprite, body, prop);
+        _body.SetSprite(engine::Sprite::Named(body));
+        _prop.SetSprite(prop.empty() ? engine::Sprite() : engine::Sprite::Named(prop));
+        _jobPattern.SetSprite(prop.empty() ? engine::Sprite() : engine::Sprite::Named(prop));
+    }
+    auto shape = _inner.GetShape();
+    if (!IsEmptySlot()) shape.fill = _backdrop;
+    _inner.SetShape(shape);
+}
+
+void SlotCardView::SetJailBarImagesEnabled(bool enabled) {
+    SlotCard::SetJailBarImagesEnabled(enabled);
+    _jailBars = enabled;
+}
+
+void SlotCardView::SetOpenedBorderColor(engine::Color color) {
+    SlotCard::SetOpenedBorderColor(color);
+    _openedBorder = color;
+}
+
+void SlotCardView::SetJobPatternActive(bool active) {
+    SlotCard::SetJobPatternActive(active);
+    _jobPatternOn = active;
+    _jobPattern.SetActive(active && !IsEmptySlot());
+}
+
+void SlotCardView::SetLiarLook(bool isLiar) {
+    SlotCard::SetLiarLook(isLiar);
+    _liar = isLiar;
+    _liarOutline.SetActive(isLiar);
+    _liarMark.SetActive(isLiar);
+    ApplyTextColours();
+}
+
+engine::Color SlotCardView::ClueTextColour() const {
+    if (IsCriminal() && IsOpened()) return theme::White;
+    return _liar ? LiarText : theme::Ink;
+}
+
+void SlotCardView::ApplyTextColours() {
+    _gridText.SetColor(_liar ? theme::Rgb(0xe2c6ff) : theme::White);
+    _nameOpened.SetColor(_liar ? LiarText : theme::Ink);
+    _clueText.SetColor(ClueTextColour());
+}
+
+void SlotCardView::SetCorrectReward(const game::GameItem& item) {
+    SlotCard::SetCorrectReward(item);
+    _rewardIcon.SetSprite(engine::Sprite::Named(ItemIcon(item.ItemType)));
+    RefreshCorrectRewardView();
+}
+
+void SlotCardView::RefreshCorrectRewardView() {
+    const bool show = IsClosed() && HasCorrectReward() && !IsCorrectRewardClaimed();
+    _rewardIcon.SetActive(show);
+    _questIcon.SetLayout(engine::TopRight({show ? 62.f : 8.f, 8}, {56, 56}));
+}
+
+void SlotCardView::SetIsGivingQuest(bool v) {
+    SlotCard::SetIsGivingQuest(v);
+    _questIcon.SetActive(v && IsClosed());
+}
+
+void SlotCardView::InitializeSlotQuest(BaseSlotQuest& quest) {
+    SlotCard::InitializeSlotQuest(quest);
+    _questText.SetText(quest.GetParsedQuestText());
+    _questReward.SetText("🪙 " + std::to_string(quest.QuestData().Reward));
+}
+
+void SlotCardView::RefreshSlotQuestTickView() {
+    auto* quest = GetSlotQuest();
+    if (!quest) return;
+    const float t = std::clamp(quest->GetTickPct(), 0.f, 1.f);
+    _questBar.SetFillAmount(t);
+    _questBar.SetColor(engine::Color::Lerp(theme::Red, theme::White, t));
+}
+
+void SlotCardView::RefreshSlotQuestProgressView() {
+    auto* quest = GetSlotQuest();
+    _questText.SetText(quest ? quest->GetParsedQuestText() : std::string());
+}
+
+engine::Tween SlotCardView::AnimateQuestCompleted() {
+    _clueBox.SetActive(true);
+    _clueBox.SetScale(0);
+    return engine::Sequence(*this)
+        .AppendCallback([this] { _questBar.SetActive(false); })
+        .Append(engine::tween::Scale(_questGroup, 0.f, 0.3f))
+        .Join(engine::tween::Scale(_clueBox, 1.f, 0.5f).Delay(0.15f).Eased(engine::Ease::OutBack, 2))
+        .AppendCallback([this] {
+            _questGroup.SetActive(false);
+            _questGroup.SetScale(1);
+        });
+}
+
+bool SlotCardView::HasClueLayout() const { return !IsScoutCard() || DataMap().count(LevelSlotUtil::DataKeyText); }
+
+void SlotCardView::ApplyClosedLook() {
+    _card.SetScale(1);
+    SetOpenedLayout(false);
+    _frame.SetTouchable(true);
+    auto frame = _frame.GetShape();
+    frame.fill = theme::CardBorder;
+    _frame.SetShape(frame);
+    _clueBox.SetActive(false);
+    _questGroup.SetActive(false);
+    _jail.SetActive(false);
+    _namePlate.SetActive(true);
+    _nameOpened.SetActive(false);
+    _emptyIcon.SetActive(false);
+    _body.SetActive(true);
+    _prop.SetActive(true);
+    _questIcon.SetActive(IsGivingQuest());
+    _scoutBadge.SetActive(IsScoutCard());
+    _gridTag.SetActive(!IsScoutCard());
+    _jobPattern.SetActive(_jobPatternOn);
+    RefreshCorrectRewardView();
+    ApplyPortraitView();
+    ApplyTextColours();
+}
+
+void SlotCardView::ApplyEmptyLook() {
+    _frame.SetTouchable(false);
+    auto frame = _frame.GetShape();
+    frame.fill = theme::NightDeep.WithAlpha(0.35f);
+    _frame.SetShape(frame);
+    auto inner = _inner.GetShape();
+    inner.fill = theme::NightTop.WithAlpha(0.35f);
+    _inner.SetShape(inner);
+    _emptyIcon.SetActive(true);
+    for (engine::Node* n : std::initializer_list<engine::Node*>{&_gridTag, &_namePlate, &_body, &_prop, &_rewardIcon,
+                                                                &_questGroup, &_questIcon, &_scoutBadge, &_jobPattern,
+                                                                &_clueBox, &_nameOpened, &_liarOutline, &_liarMark,
+                                                                &_jail})
+        n->SetActive(false);
+}
+
+void SlotCardView::ApplyOpenedLook() {
+    const bool clue = HasClueLayout();
+    _card.SetScale(1);
+    SetOpenedLayout(clue);
+    _frame.SetTouchable(true);
+    auto frame = _frame.GetShape();
+    frame.fill = _openedBorder;
+    _frame.SetShape(frame);
+    ApplyOpenedPerson();
+    ApplyPortraitView();
+    _jobPattern.SetActive(_jobPatternOn && !clue);
+    _clueBox.SetActive(clue && !GetSlotQuest());
+    auto box = _clueBox.GetShape();
+    box.fill = IsCriminal() ? theme::CardCriminal : theme::CardClue;
+    _clueBox.SetShape(box);
+    _questGroup.SetActive(GetSlotQuest() != nullptr);
+    _questBar.SetActive(GetSlotQuest() != nullptr);
+    _questBar.SetFillAmount(1);
+    _questIcon.SetActive(false);
+    _clearStamp.SetScale(0);
+    _namePlate.SetActive(!clue);
+    _nameOpened.SetActive(clue);
+    _jail.SetActive(IsCriminal() && _jailBars);
+    _rewardIcon.SetActive(false);
+    _scoutBadge.SetActive(IsScoutCard());
+    _gridTag.SetActive(!IsScoutCard());
+    ApplyTextColours();
+    _clueText.SetColor(ClueTextColour());
+}
+
+void SlotCardView::ApplyClearedLook() {
+    ApplyOpenedLook();
+    _clueText.SetColor(ClueTextColour().WithAlpha(0.3f));
+    _clearStamp.SetScale(1);
+    _rewardIcon.SetActive(false);
+}
+
+void SlotCardView::InternalSetStateTo(SlotState state) {
+    switch (state) {
+        case SlotState::Closed: ApplyClosedLook(); break;
+        case SlotState::Empty: ApplyEmptyLook(); break;
+        case SlotState::Opened: ApplyOpenedLook(); break;
+        case SlotState::Cleared: ApplyClearedLook(); break;
+        default: break;
+    }
+}
+
+engine::Tween SlotCardView::InternalAnimateChangeState(SlotState, SlotState to) {
+    if (to == SlotState::Cleared) {
+        constexpr float stamp = 0.4f;
+        const engine::Color faded = ClueTextColour().WithAlpha(0.3f);
+        return engine::Sequence(*this)
+            .Append(ui::tweens::Color(_clueText, faded, 0.5f))
+            .Join(engine::tween::Scale(_clearStamp, 1.f, stamp)
+                      .Delay(std::max(0.01f, 0.5f - 0.5f * stamp))
+                      .Eased(engine::Ease::OutBack, 2))
+            .AppendCallback([this] { _rewardIcon.SetActive(false); });
+    }
+    if (to == SlotState::Opened) {
+        return engine::Sequence(*this)
+            .Append(engine::tween::Turn(_card, 90, 0.15f).Eased(engine::Ease::InSine))
+            .Join(engine::tween::AnchorMoveX(_card, -110, 0.15f).Relative().Eased(engine::Ease::InSine))
+            .Join(engine::tween::Scale(_card, 1.3f, 0.15f).Eased(engine::Ease::InSine))
+            .AppendCallback([this] {
+                ApplyOpenedLook();
+                _card.SetScale(1.3f);
+                _card.SetTurn(-90);
+            })
+            .Append(engine::tween::Turn(_card, 0, 0.18f).Eased(engine::Ease::OutSine))
+            .Join(engine::tween::AnchorMoveX(_card, 110, 0.18f).Relative().Eased(engine::Ease::OutSine))
+            .Join(engine::tween::Scale(_card, 1.f, 0.18f).Eased(engine::Ease::OutBack, 2));
+    }
+    return engine::Sequence(*this);
+}
+
+engine::Tween SlotCardView::AnimatePressActive() { return engine::tween::Scale(_card, 0.95f, 0.1f); }
+engine::Tween SlotCardView::AnimatePressAbort() { return engine::tween::Scale(_card, 1.f, 0.1f); }
+
+engine::Tween SlotCardView::AnimateHighlightAnswer() {
+    return engine::Sequence(*this)
+        .AppendCallback([this] {
+            _highlight.SetOpacity(0.6f);
+            _card.SetScale(1.1f);
+        })
+        .AppendInterval(0.1f)
+        .Append(engine::tween::Scale(_card, 1.f, 0.7f).Eased(engine::Ease::OutBack, 2))
+        .Join(engine::tween::Fade(_highlight, 0.f, 0.7f).Eased(engine::Ease::InQuad));
+}
+
+engine::Tween SlotCardView::AnimateHighlightCriminal() {
+    return engine::Sequence(*this)
+        .AppendCallback([this] {
+            HighlightCriminalCallback.Emit(*this);
+            _jail.SetActive(_jailBars);
+            _jail.SetScale({1, 0});
+        })
+        .Append(engine::tween::Scale(_jail, engine::Vec2{1, 1}, 0.4f))
+        .Join(ui::tweens::Color(_clueText, ClueTextColour(), 0.15f))
+        .Join(engine::tween::Scale(_clearStamp, 0.f, 0.15f))
+        .Append(engine::tween::Scale(_card, 1.08f, 0.3f).Eased(engine::Ease::OutSine))
+        .Append(engine::tween::Scale(_card, 0.9f, 0.3f).Eased(engine::Ease::InSine))
+        .Append(engine::tween::Scale(_card, 1.f, 0.3f).Eased(engine::Ease::OutSine));
+}
+
+}  // namespace board

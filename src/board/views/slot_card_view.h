@@ -1,0 +1,117 @@
+#pragma once
+// The person card as the player sees it: portrait, name plate, grid label,
+// clue panel, jail bars, liar outline, reward and quest marks, and the flip,
+// clear, press and highlight animations. The look follows the model's state.
+#include <string>
+
+#include "board/slot_card.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+namespace board {
+
+/// Rectangles of a card template, in canvas pixels. The tall layout has
+/// more room for the portrait and the clue.
+struct SlotCardLayout {
+    engine::Vec2 size{240, 270};
+    float namePlateHeight = 58;
+    float openedHeaderHeight = 96;  ///< portrait and name strip above an opened clue
+    float closedPortraitSize = 150;
+    float clueTextSize = 30;
+    static SlotCardLayout Default() { return {}; }
+    static SlotCardLayout Tall() { return {{240, 340}, 62, 110, 180, 32}; }
+};
+
+/// Splits a portrait sprite "emoji:<body> <prop>" into its body and prop glyphs.
+void SplitPortraitSprite(const std::string& sprite, std::string& body, std::string& prop);
+
+class SlotCardView : public SlotCard {
+public:
+    explicit SlotCardView(const SlotCardLayout& layout = SlotCardLayout::Default());
+
+    // ---- Slot view operations ---------------------------------------------------
+    void Initialize() override;
+    void SetCorrectReward(const game::GameItem& item) override;
+    void RefreshCorrectRewardView() override;
+    void SetIsGivingQuest(bool v) override;
+    void InitializeSlotQuest(BaseSlotQuest& quest) override;
+    void RefreshSlotQuestTickView() override;
+    void RefreshSlotQuestProgressView() override;
+    engine::Tween AnimateQuestCompleted() override;
+    engine::Node& GetTopLeftSpawnRef() override { return _gridTag; }
+    engine::Node& GetTopSpawnRef() override { return _topSpawn; }
+    engine::Node& GetClueSpawnRef() override { return _clueBox; }
+    engine::Vec2 GetSlotSize() const override { return _layout.size; }
+    void SetGridLabelText(const std::string& text) override;
+    void SetClueText(const std::string& text) override;
+    engine::Tween AnimatePressActive() override;
+    engine::Tween AnimatePressAbort() override;
+    engine::Tween AnimateHighlightAnswer() override;
+    engine::Tween AnimateHighlightCriminal() override;
+
+    // ---- person and dressing ----------------------------------------------------------
+    void SetPersonName(const std::string& name) override;
+    void ApplyPortraitModel(const std::optional<PortraitModel>& model) override;
+    void SetJailBarImagesEnabled(bool enabled) override;
+    void SetOpenedBorderColor(engine::Color color) override;
+    void SetJobPatternActive(bool active) override;
+    void SetLiarLook(bool isLiar) override;
+
+    /// The label that shows the clue (its laid-out size is what players read).
+    const ui::Label& ClueLabel() const { return _clueText; }
+    const ui::Label& NameLabel() const { return _nameClosed; }
+    const ui::Label& GridLabel() const { return _gridText; }
+
+protected:
+    void InternalSetStateTo(SlotState state) override;
+    engine::Tween InternalAnimateChangeState(SlotState from, SlotState to) override;
+
+private:
+    void ApplyClosedLook();
+    void ApplyOpenedLook();
+    void ApplyClearedLook();
+    void ApplyEmptyLook();
+    void ApplyPortraitView();
+    void ApplyTextColours();
+    void SetOpenedLayout(bool opened);
+    bool HasClueLayout() const;
+    engine::Color ClueTextColour() const;
+
+    SlotCardLayout _layout;
+    engine::Node& _card;
+    ui::Image& _frame;
+    ui::Image& _inner;
+    ui::Image& _jobPattern;
+    ui::Image& _body;
+    ui::Image& _prop;
+    engine::Node& _jail;
+    ui::Image& _clueBox;
+    ui::Label& _clueText;
+    ui::Image& _clearStamp;
+    ui::Image& _namePlate;
+    ui::Label& _nameClosed;
+    ui::Label& _nameOpened;
+    ui::Image& _gridTag;
+    ui::Label& _gridText;
+    ui::Image& _scoutBadge;
+    ui::Label& _scoutText;
+    ui::Image& _rewardIcon;
+    ui::Image& _questIcon;
+    engine::Node& _questGroup;
+    ui::Label& _questText;
+    ui::Label& _questReward;
+    ui::Image& _questBar;
+    ui::Image& _liarOutline;
+    ui::Image& _liarMark;
+    ui::Image& _emptyIcon;
+    ui::Image& _highlight;
+    engine::Node& _topSpawn;
+
+    engine::Color _openedBorder{0.15f, 0.15f, 0.15f, 1};
+    engine::Color _backdrop{0.96f, 0.78f, 0.83f, 1};
+    bool _jailBars = true;
+    bool _jobPatternOn = false;
+    bool _liar = false;
+};
+
+}  // namespace board

@@ -1,0 +1,140 @@
+// The person card template: its parts and where they sit, closed and opened.
+#include "board/views/slot_card_view.h"
+#include "hub/foundation/theme.h"
+
+namespace board {
+
+namespace {
+
+using engine::Vec2;
+
+ui::ShapeStyle Rounded(engine::Color fill, float radius) {
+    ui::ShapeStyle s;
+    s.fill = fill;
+    s.radius = radius;
+    return s;
+}
+
+ui::ShapeStyle Circle(engine::Color fill) {
+    ui::ShapeStyle s;
+    s.fill = fill;
+    s.circle = true;
+    return s;
+}
+
+engine::TextStyle Style(engine::TextStyle s, float size, engine::HAlign align = engine::HAlign::Center) {
+    s.size = size;
+    s.align = align;
+    return s;
+}
+
+ui::Image& Decoration(ui::Image& image) {
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+}  // namespace
+
+SlotCardView::SlotCardView(const SlotCardLayout& layout)
+    : _layout(layout),
+      _card(Add<engine::Node>("Card", engine::Fill())),
+      _frame(_card.Add<ui::Image>("Face", Rounded(theme::CardBorder, theme::CardRadius + 4), engine::Fill())),
+      _inner(Decoration(_card.Add<ui::Image>("Inner", Rounded(theme::CardPortrait, theme::CardRadius),
+                                             engine::Fill(theme::CardBorderWidth)))),
+      _jobPattern(Decoration(_card.Add<ui::Image>("JobPattern", engine::Sprite(), engine::Center({62, 40}, {120, 120})))),
+      _body(Decoration(_card.Add<ui::Image>("Portrait", engine::Sprite(), engine::Center({150, 150})))),
+      _prop(Decoration(_card.Add<ui::Image>("Prop", engine::Sprite(), engine::Center({64, 64})))),
+      _jail(_body.Add<engine::Node>("Jail", engine::Fill())),
+      _clueBox(Decoration(_card.Add<ui::Image>("ClueBox", Rounded(theme::CardClue, 10), engine::Fill()))),
+      _clueText(_clueBox.Add<ui::Label>("Clue", Style(theme::Clue, layout.clueTextSize), engine::Fill(8, 6, 8, 6))),
+      _clearStamp(Decoration(_card.Add<ui::Image>("ClearStamp", Circle(theme::CardInnocentMark),
+                                                  engine::BottomRight({4, 4}, {48, 48})))),
+      _namePlate(Decoration(_card.Add<ui::Image>("NamePlate", Rounded(theme::CardNamePlate, 10),
+                                                 engine::BottomStrip(theme::CardBorderWidth, layout.namePlateHeight,
+                                                                     theme::CardBorderWidth)))),
+      _nameClosed(_namePlate.Add<ui::Label>("Name", Style(theme::CardName, 32), engine::Fill(8, 2, 8, 2))),
+      _nameOpened(_card.Add<ui::Label>("OpenedName", Style(theme::CardName, 30, engine::HAlign::Right),
+                                       engine::TopRight({12, 20}, {104, 48}))),
+      _gridTag(Decoration(_card.Add<ui::Image>("GridTag", Rounded(theme::CardGridLabel, 10),
+                                               engine::TopLeft({2, 2}, {62, 40})))),
+      _gridText(_gridTag.Add<ui::Label>("GridLabel", Style(theme::GridLabel, 26), engine::Fill())),
+      _scoutBadge(Decoration(_card.Add<ui::Image>("ScoutBadge", Circle(theme::Gold), engine::TopLeft({2, 2}, {58, 58})))),
+      _scoutText(_scoutBadge.Add<ui::Label>("ScoutNumber", Style(theme::GridLabel, 30), engine::Fill())),
+      _rewardIcon(Decoration(_card.Add<ui::Image>("RewardIcon", engine::Sprite(), engine::TopRight({8, 8}, {52, 52})))),
+      _questIcon(Decoration(_card.Add<ui::Image>("QuestIcon", engine::Sprite::Named("emoji:📜"),
+                                                 engine::TopRight({8, 8}, {56, 56})))),
+      _questGroup(_card.Add<engine::Node>("Quest", engine::Fill())),
+      _questText(_questGroup.Add<ui::Label>("QuestText", Style(theme::Clue, layout.clueTextSize),
+                                            engine::Fill(16, 8, 16, 50))),
+      _questReward(_questGroup.Add<ui::Label>("QuestReward", Style(theme::Clue, 28, engine::HAlign::Left),
+                                              engine::BottomLeft({16, 12}, {100, 36}))),
+      _questBar(Decoration(_questGroup.Add<ui::Image>("QuestBar", Rounded(theme::ProgressFill, 8),
+                                                      engine::BottomRight({16, 20}, {96, 18})))),
+      _liarOutline(Decoration(_card.Add<ui::Image>("LiarOutline", ui::ShapeStyle{}, engine::Fill(2)))),
+      _liarMark(Decoration(_card.Add<ui::Image>("LiarMark", engine::Sprite::Named("emoji:🤥"),
+                                                engine::TopRight({6, 60}, {40, 40})))),
+      _emptyIcon(Decoration(_card.Add<ui::Image>("EmptyIcon", Circle(theme::White.WithAlpha(0.12f)),
+                                                 engine::Center({56, 56})))),
+      _highlight(Decoration(_card.Add<ui::Image>("Highlight", Rounded(theme::White, theme::CardRadius + 4), engine::Fill()))),
+      _topSpawn(_card.Add<engine::Node>("TopSpawn", engine::Top(0, {10, 10}))) {
+    SetSizeDelta(layout.size);
+    _frame.SetTouchable(true);
+    ui::ShapeStyle outline;
+    outline.fill = engine::Color{0, 0, 0, 0};
+    outline.radius = theme::CardRadius + 2;
+    outline.stroke = theme::Rgb(0xa45ee5);
+    outline.strokeWidth = 6;
+    _liarOutline.SetShape(outline);
+    _jobPattern.SetColor(theme::White.WithAlpha(0.35f));
+    _highlight.SetOpacity(0);
+    // Jail bars: four dark rounded bars over the portrait.
+    for (int i = 0; i < 4; ++i) {
+        ui::ShapeStyle bar = Rounded(theme::Rgb(0x3b3f4c), 4);
+        bar.stroke = theme::Rgb(0x1c1e25);
+        bar.strokeWidth = 2;
+        Decoration(_jail.Add<ui::Image>("Bar" + std::to_string(i), bar,
+                                        engine::Layout{{0.14f + 0.24f * i, 0}, {0.14f + 0.24f * i, 1}, {0.5f, 0.5f}, {0, 0}, {10, -4}}));
+    }
+    auto& check = _clearStamp.Add<ui::Label>("Check", Style(theme::OnDark, 34), engine::Fill(), "✓");
+    (void)check;
+    auto track = Rounded(theme::ProgressTrack, 8);
+    _questBar.Add<ui::Image>("Track", track, engine::Fill()).SetAsFirstSibling();
+    _questBar.SetFill(ui::FillMethod::Horizontal, 1);
+    _jail.SetActive(false);
+    _liarOutline.SetActive(false);
+    _liarMark.SetActive(false);
+    _scoutBadge.SetActive(false);
+    _questGroup.SetActive(false);
+    _questIcon.SetActive(false);
+    _rewardIcon.SetActive(false);
+    _emptyIcon.SetActive(false);
+    _nameOpened.SetActive(false);
+    _clueBox.SetActive(false);
+    _clearStamp.SetScale(0);
+    SetOpenedLayout(false);
+}
+
+void SlotCardView::SetOpenedLayout(bool opened) {
+    const Vec2 s = _layout.size;
+    const float plate = _layout.namePlateHeight;
+    if (opened) {
+        const float header = _layout.openedHeaderHeight;
+        const float portrait = header - 12;
+        _body.SetLayout(engine::TopLeft({36, 6}, {portrait, portrait}));
+        _prop.SetLayout(engine::TopLeft({36 + portrait - 26, header - 44}, {40, 40}));
+        _jobPattern.SetLayout(engine::TopLeft({30, 2}, {header, header}));
+        _clueBox.SetLayout(engine::Fill(8, header + 6, 8, 8));
+        _questGroup.SetLayout(engine::Fill(0, header, 0, 0));
+        _nameOpened.SetLayout(engine::TopRight({10, 8}, {s.x - 36 - portrait - 14, 44}));
+        _liarMark.SetLayout(engine::TopRight({10, 52}, {40, 40}));
+    } else {
+        const float size = _layout.closedPortraitSize;
+        const float centreY = plate / 2 + 2;
+        _body.SetLayout(engine::Center({0, centreY}, {size, size}));
+        _prop.SetLayout(engine::Center({size / 2 - 14, centreY - size / 2 + 22}, {62, 62}));
+        _jobPattern.SetLayout(engine::Center({-s.x / 4, centreY + 30}, {110, 110}));
+        _liarMark.SetLayout(engine::TopRight({8, 64}, {44, 44}));
+    }
+}
+
+}  // namespace board

@@ -1,0 +1,115 @@
+#include "hub/foundation/reward_collect.h"
+
+#include <algorithm>
+
+#include "engine/ui/image.h"
+#include "hub/foundation/currency_view.h"
+#include "hub/foundation/game_item_list.h"
+#include "hub/foundation/game_item_view.h"
+#include "hub/foundation/item_source.h"
+#include "hub/foundation/node_extension.h"
+#include "hub/foundation/spawn_tweener.h"
+
+namespace game {
+
+namespace tw = engine::tween;
+
+int RewardCollect::IconCount(GameItemType type, int amount, int maxIngotIcons) {
+    switch (type) {
+        case GameItemType::Coin:
+            return std::clamp(amount / 25, 5, 50);
+        case GameItemType::Hammer:
+            return std::clamp(amount / 10, 5, 20);
+        case GameItemType::Ingot:
+            return std::clamp(amount, 1, std::max(1, maxIngotIcons));
+        default:
+            return 0;
+    }
+}
+
+engine::Sprite RewardCollect::CurrencySprite(GameItemType type) {
+    if (auto* source = IItemSource::Get()) {
+        auto sprite = source->GetItemSprite(type);
+        if (!sprite.IsEmpty()) return sprite;
+    }
+    switch (type) {
+        case GameItemType::Coin:
+            return engine::Sprite::Emoji("🪙");
+        case GameItemType::Hammer:
+            return engine::Sprite::Emoji("🔨");
+        case GameItemType::Ingot:
+            return engine::Sprite::Emoji("🧈");
+        default:
+            return engine::Sprite::Emoji("🎁");
+    }
+}
+
+std::vector<RewardCollectSetup::Currency> RewardCollect::MakeCurrencies(
+    CurrencyView& coin, SpawnExplodeSpawner& coinExploder, CurrencyView& hammer, SpawnExplodeSpawner& hammerExploder,
+    CurrencyView& ingot, SpawnExplodeSpawner& ingotExploder) {
+    return {
+        {GameItemType::Coin, &coin, &coinExploder, AudioClipType::CoinSpawn, AudioClipType::CoinCollect},
+        {GameItemType::Hammer, &hammer, &hammerExploder, AudioClipType::HammerSpawn, AudioClipType::HammerCollect},
+        {GameItemType::Ingot, &ingot, &ingotExploder, AudioClipType::CoinSpawn, AudioClipType::CoinCollect},
+    };
+}
+
+engine::Tween RewardCollect::Animate(engine::Node& owner, const RewardCollectSetup& setup,
+                                     const std::vector<GameItem>& inventories, const std::vector<GameItem>& rewards) {
+    // 1. Counters of rewarded currencies appear; the others stay off.
+    std::vector<const RewardCollectSetup::Currency*> rewarded;
+    for (auto& c : setup.currencies) {
+        const int amount = GameItemExtension::GetQuantity(rewards, c.type);
+        c.view->SetActive(amount > 0);
+        c.view->ImmediateHide();
+        if (amount > 0) rewarded.push_back(&c);
+    }
+    NodeExtension::ForceRebuildLayouts(setup.counterLayouts);
+
+    auto seq = engine::Sequence(owner);
+    int position = 0;
+    for (auto* view : setup.itemViews) {
+        if (!view || !view->IsActiveSelf()) continue;
+        auto step = engine::Sequence(owner);
+        if (position == 0)
+            step.AppendCallback([rewarded] {
+                for (auto* c : rewarded) c->view->AnimateShow();
+            });
+        const RewardCollectSetup::Currency* currency = nullptr;
+        for (auto& c : setup.currencies)
+            if (c.type == view->ItemType()) currency = &c;
+        if (currency) {
+            const int amount = GameItemExtension::GetQuantity(rewards, currency->type);
+            const int toValue = GameItemExtension::GetQuantity(inventories, currency->type) + amount;
+            // The first item view of the kind is where the icons start.
+            GameItemView* start = GameItemViewExtension::GetView(setup.itemViews, currency->type);
+            step.Append(SpawnTweener::AnimateSpawnFly(
+                *currency->exploder, IconCount(currency->type, amount, setup.maxIngotIcons),
+                start ? static_cast<engine::Node&>(*start) : *view, *currency->view, toValue, setup.sounds,
+                currency->spawnClip, currency->collectClip));
+        } else {
+            engine::Ref<AudioManager> sounds(setup.sounds);
+            step.AppendCallback(
+                [sounds] { AudioManagerExtension::PlayWithGlobalFallback(sounds.Get(), AudioClipType::HintUsage); });
+            step.Append(tw::Scale(*view, 1.25f, 0.35f).Eased(engine::Ease::OutQuad));
+            step.Append(tw::Scale(*view, 1, 0.2f).Eased(engine::Ease::OutQuad));
+            step.Join(tw::ShakeRotation(view->IconImage(), 0.7f, 25, 20));
+        }
+        if (position == 0)
+            seq.Append(step);
+        else
+            seq.Join(step.Delay(0.4f * static_cast<float>(position)));
+        ++position;
+    }
+    seq.AppendCallback([&owner, currencies = setup.currencies] {
+        for (auto& c : currencies) {
+            engine::Ref<CurrencyView> ref(c.view);
+            engine::DelayedCall(owner, 0.5f, [ref] {
+                if (auto* v = ref.Get()) v->AnimateHide();
+            });
+        }
+    });
+    return seq;
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+// The collect animation shared by the reward and purchase-success popups:
+// coins, hammers and ingots burst into icons that fly to their counters,
+// which count to the new totals; other items pulse and wobble one after another.
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/node.h"
+#include "engine/tween.h"
+#include "hub/foundation/audio_manager.h"
+#include "hub/foundation/game_item.h"
+
+namespace game {
+
+class CurrencyView;
+class GameItemView;
+class SpawnExplodeSpawner;
+
+/// The three counters and their icon spawners, plus what to count from.
+struct RewardCollectSetup {
+    struct Currency {
+        GameItemType type;
+        CurrencyView* view;
+        SpawnExplodeSpawner* exploder;
+        AudioClipType spawnClip, collectClip;
+    };
+    std::vector<Currency> currencies;
+    std::vector<engine::Node*> counterLayouts;
+    std::vector<GameItemView*> itemViews;
+    AudioManager* sounds = nullptr;
+    /// The most flying ingot icons (10 in the reward popup, 20 for purchases).
+    int maxIngotIcons = 10;
+};
+
+namespace RewardCollect {
+/// Flying icons for an amount: coins amount / 25 in 5..50, hammers amount / 10
+/// in 5..20, ingots the amount in 1..maxIngotIcons.
+int IconCount(GameItemType type, int amount, int maxIngotIcons);
+/// The coin, hammer and ingot counters with their icon spawners, in that order.
+std::vector<RewardCollectSetup::Currency> MakeCurrencies(CurrencyView& coin, SpawnExplodeSpawner& coinExploder,
+                                                         CurrencyView& hammer, SpawnExplodeSpawner& hammerExploder,
+                                                         CurrencyView& ingot, SpawnExplodeSpawner& ingotExploder);
+/// Builds the animation on `owner`; counters count to held + rewarded.
+engine::Tween Animate(engine::Node& owner, const RewardCollectSetup& setup, const std::vector<GameItem>& inventories,
+                      const std::vector<GameItem>& rewards);
+/// The icon of a currency: the inventory's, or a glyph.
+engine::Sprite CurrencySprite(GameItemType type);
+}  // namespace RewardCollect
+
+}  // namespace game

@@ -1,0 +1,177 @@
+#include "hub/foundation/reward_popup.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/widgets.h"
+#include "hub/foundation/currency_view.h"
+#include "hub/foundation/game_item_list.h"
+#include "hub/foundation/game_item_view.h"
+#include "hub/foundation/kit_views.h"
+#include "hub/foundation/l10n_string.h"
+#include "hub/foundation/node_extension.h"
+#include "hub/foundation/spawn_tweener.h"
+#include "hub/foundation/theme.h"
+
+namespace game {
+
+namespace tw = engine::tween;
+using engine::Ease;
+
+namespace {
+ui::Particles::Settings BurstSettings() {
+    ui::Particles::Settings s;
+    s.colors = {theme::Gold, theme::GoldTop, theme::White, theme::Cream};
+    s.lifetime = 0.8f;
+    s.speed = {300, 900};
+    s.size = {14, 30};
+    s.gravity = 600;
+    return s;
+}
+}  // namespace
+
+RewardPopup::RewardPopup(std::string name, AudioManager* sounds)
+    : Popup(std::move(name)),
+      _audioManager(sounds),
+      _frame(Add<DialogFrame>("Frame", engine::Center({0, -40}, {880, 1080}),
+                              L10NString("UI/reward.title", "Rewards").LocalizedValue(), false)),
+      _closedStage(_frame.Content().Add<engine::Node>("ClosedStage", engine::Fill())),
+      _chestPlace(_closedStage.Add<engine::Node>("ChestPlace", engine::Center({0, 40}, {420, 420}))),
+      _openedStage(_frame.Content().Add<engine::Node>("OpenedStage", engine::Fill())),
+      _itemList(
+          _openedStage.Add<ui::LayoutGroup>("ItemList", ui::LayoutGroup::Kind::Row, engine::Top(120, {780, 300}))),
+      _confirmButton(_openedStage.Add<ui::Button>("Confirm", theme::GoldButton, engine::Bottom(20, {560, 140}),
+                                                  L10NString("UI/general.claim", "Claim").LocalizedValue())),
+      _doubleButton(_openedStage.Add<ui::Button>("Double", theme::GreenButton, engine::Bottom(190, {560, 140}),
+                                                 L10NString("UI/reward.double", "x2  🎬  Free").LocalizedValue())),
+      _counters(Add<ui::LayoutGroup>("Counters", ui::LayoutGroup::Kind::Row, engine::Top(40, {1000, 100}))),
+      _coinView(_counters.Add<CurrencyView>("Coins", engine::Center({300, 100}),
+                                            RewardCollect::CurrencySprite(GameItemType::Coin))),
+      _hammerView(_counters.Add<CurrencyView>("Hammers", engine::Center({240, 100}),
+                                              RewardCollect::CurrencySprite(GameItemType::Hammer))),
+      _ingotView(_counters.Add<CurrencyView>("Ingots", engine::Center({240, 100}),
+                                             RewardCollect::CurrencySprite(GameItemType::Ingot))),
+      _coinExploder(Add<SpawnExplodeSpawner>("CoinExploder", RewardCollect::CurrencySprite(GameItemType::Coin))),
+      _hammerExploder(Add<SpawnExplodeSpawner>("HammerExploder", RewardCollect::CurrencySprite(GameItemType::Hammer))),
+      _ingotExploder(Add<SpawnExplodeSpawner>("IngotExploder", RewardCollect::CurrencySprite(GameItemType::Ingot))),
+      _chestIcon(Add<ui::Image>("Chest", engine::Sprite::Emoji("🎁"), engine::Center({420, 420}))),
+      _burst(Add<ui::Particles>("Burst", BurstSettings(), engine::Center({0, 0}, {10, 10}))) {
+    SetContentPanel(_frame);
+    _chestIcon.SetRaycastTarget(false);
+    for (int i = 0; i < ItemViewCount; ++i)
+        _itemViews.push_back(&_itemList.Add<GameItemView>("Item" + std::to_string(i), engine::Center({180, 260})));
+    _confirmButton.Clicked.Connect(*this, [this] {
+        AnimateHide();
+        ConfirmClickedCallback.Emit();
+    });
+    _doubleButton.Clicked.Connect(*this, [this] {
+        if (auto action = _onDouble) action();
+    });
+    _closedStage.SetActive(true);
+    _openedStage.SetActive(true);
+}
+
+void RewardPopup::SetStage(engine::Node& stage, float opacity, bool interactive) {
+    stage.SetOpacity(opacity);
+    stage.SetInteractable(interactive);
+    stage.SetBlocksTouches(interactive);
+}
+
+void RewardPopup::SetData(const ui::Image& chestImage, std::vector<GameItem> inventories, std::vector<GameItem> rewards,
+                          std::function<void()> onDouble) {
+    _chestShake.Kill();
+    _chestIcon.SetSprite(chestImage.GetSprite().IsEmpty() ? engine::Sprite::Emoji("🎁") : chestImage.GetSprite());
+    NodeExtension::CopyRectProperties(_chestIcon, &chestImage, true);
+    _chestIcon.SetWorldPosition(chestImage.GetWorldPosition());
+    _inventories = std::move(inventories);
+    _coinView.ImmediateValue(GameItemExtension::GetQuantity(_inventories, GameItemType::Coin));
+    _hammerView.ImmediateValue(GameItemExtension::GetQuantity(_inventories, GameItemType::Hammer));
+    _ingotView.ImmediateValue(GameItemExtension::GetQuantity(_inventories, GameItemType::Ingot));
+    _rewards = std::move(rewards);
+    GameItemViewExtension::UpdateViewsByData(_itemViews, _rewards);
+    NodeExtension::ForceRebuildLayouts({&_itemList});
+    _onDouble = std::move(onDouble);
+}
+
+RewardCollectSetup RewardPopup::CollectSetup() {
+    RewardCollectSetup setup;
+    setup.currencies = RewardCollect::MakeCurrencies(_coinView, _coinExploder, _hammerView, _hammerExploder, _ingotView,
+                                                     _ingotExploder);
+    setup.counterLayouts = {&_counters};
+    setup.itemViews = _itemViews;
+    setup.sounds = _audioManager;
+    setup.maxIngotIcons = 10;
+    return setup;
+}
+
+engine::Tween RewardPopup::AnimateCollectReward() {
+    return RewardCollect::Animate(*this, CollectSetup(), _inventories, _rewards);
+}
+
+void RewardPopup::RefreshRewardItemViews(const std::vector<GameItem>& rewards) {
+    for (auto* view : _itemViews)
+        if (const auto* item = GameItemExtension::GetGameItem(rewards, view->ItemType())) view->UpdateView(*item);
+}
+
+void RewardPopup::SetButtonsInteractable(bool value) {
+    _confirmButton.SetInteractable(value);
+    if (_onDouble) _doubleButton.SetInteractable(value);
+}
+
+engine::Tween RewardPopup::AnimateShow(std::function<void()> onHide) {
+    SetButtonsInteractable(true);
+    SetStage(_closedStage, 0, false);
+    SetStage(_openedStage, 0, false);
+    _burst.Stop(true);
+    _itemList.SetScale(0.f);
+    _confirmButton.SetScale(0.f);
+    _doubleButton.SetScale(0.f);
+    _doubleButton.SetActive(static_cast<bool>(_onDouble));
+    for (auto* v : {&_coinView, &_hammerView, &_ingotView}) v->SetActive(false);
+
+    // The chest keeps full opacity while the dialog fades in around it.
+    _chestIcon.SetIgnoreParentGroups(true);
+    _chestIcon.SetRotation(0);
+    auto seq = Popup::AnimateShow(std::move(onHide));
+    seq.Append(tw::Move(_chestIcon, _chestPlace.GetWorldPosition(), 0.5f).Eased(Ease::OutQuad));
+    seq.Join(tw::Size(_chestIcon, _chestPlace.GetSizeDelta(), 0.5f).Eased(Ease::OutQuad));
+    seq.Join(tw::Scale(_chestIcon, _chestPlace.GetScale(), 0.5f).Eased(Ease::OutQuad));
+    seq.Join(tw::Fade(_closedStage, 1, 0.1f).Eased(Ease::Linear));
+    seq.AppendCallback([this] { _chestIcon.SetIgnoreParentGroups(false); });
+    seq.AppendInterval(0.1f);
+    // "IsOpen": the chest shakes harder and harder, then bursts open.
+    seq.AppendCallback([this] { _chestShake = tw::ShakeRotation(_chestIcon, 0.9f, 14, 18); });
+    seq.AppendInterval(0.9f);
+    engine::Ref<AudioManager> sounds(_audioManager);
+    seq.AppendCallback([this, sounds] {
+        _burst.SetWorldPosition(_chestIcon.GetWorldPosition());
+        _burst.Burst(60);
+        _chestIcon.SetSprite(engine::Sprite::Emoji("✨"));
+        AudioManagerExtension::PlayWithGlobalFallback(sounds.Get(), AudioClipType::OpenReward);
+    });
+    seq.Append(tw::Fade(_closedStage, 0, 0.2f).Eased(Ease::Linear));
+    seq.Join(tw::Fade(_chestIcon, 0, 0.2f).Eased(Ease::Linear));
+    seq.Append(tw::Fade(_openedStage, 1, 0.2f).Eased(Ease::Linear));
+    seq.Join(tw::Scale(_itemList, 1, 0.7f).Eased(Ease::OutBack, 4));
+    seq.AppendCallback([this] { SetStage(_openedStage, _openedStage.GetOpacity(), true); });
+    seq.AppendInterval(0.8f);
+    // Built now with the dialog at its final size, so the icons start from
+    // where the item views will stand.
+    const auto panelScale = GetContentPanel().GetScale();
+    GetContentPanel().SetScale(1.f);
+    _itemList.SetScale(1.f);
+    auto collect = AnimateCollectReward();
+    _itemList.SetScale(0.f);
+    GetContentPanel().SetScale(panelScale);
+    seq.Append(collect);
+    seq.AppendInterval(0.4f);
+    if (_onDouble) seq.Append(tw::Scale(_doubleButton, 1, 0.5f).Eased(Ease::OutBack, 2));
+    seq.Append(tw::Scale(_confirmButton, 1, 0.5f).Eased(Ease::OutBack, 2));
+    return seq;
+}
+
+void RewardPopup::ImmediateShow(std::function<void()> onHide) {
+    Popup::ImmediateShow(std::move(onHide));
+    for (auto* v : {&_coinView, &_hammerView, &_ingotView}) v->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,145 @@
+// Every card look on the smallest and the largest board, drawn headless at
+// 1080 x 1920: clue text stays readable and uncut. With CASEBOOK_SHOTS set
+// to a folder, the boards are also written there as pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "board/level_arranger.h"
+#include "board/slot_quest.h"
+#include "board/views/slot_card_view.h"
+#include "board_fixture.h"
+#include "engine/app.h"
+#include "engine/assets.h"
+#include "engine/input.h"
+#include "engine/scene.h"
+#include "engine/text.h"
+
+namespace board {
+namespace {
+
+class CardViews : public testing::BoardTest {
+protected:
+    engine::App& app = engine::app::Get();
+    PortraitRepo shipped;
+    GameLevelQuestManager questSettings;
+    GameplayLevelQuestManager quests{&questSettings};
+
+    void SetUp() override {
+        engine::assets::SetContentRoot(CASEBOOK_TEST_CONTENT);
+        ASSERT_TRUE(engine::assets::BuildIndex());
+        if (!engine::text::IsReady()) engine::text::Init(CASEBOOK_TEST_CONTENT);
+        shipped = PortraitRepo::LoadFromContent();
+        app.Resize(1080, 1920);
+        engine::scenes::Register("Board", [] { return std::make_unique<engine::Scene>("Board"); });
+        engine::scenes::Load("Board");
+        app.Step(0);
+        LevelQuestGenData row;
+        row.QuestType = LevelQuestType::OpenXCards;
+        row.TargetRange = game::RandomRangeInt(2, 2, 1);
+        row.TextTemplates = {{"Quest/any", "Open {TARGET} more cards in {DURATION} s"}};
+        questSettings.GenDataList = {row};
+    }
+
+    /// Puts the level in the world, scaled to canvas pixels, and frames it as level play would.
+    float Show(LevelCard& lv, SlotCardLayout layout) {
+        auto* scene = engine::scenes::Current();
+        (void)layout;
+        lv.SetScale(0.01f);
+        LevelArranger arranger;
+        arranger.RectGapUIPx = RectGap(20, 20, 330, 260);
+        const auto size = lv.GetLevelSize();
+        const float ortho = arranger.GetOrthoSize(size.x, size.y);
+        scene->GetCamera().SetOrthoSize(ortho);
+        const auto centre = lv.GetLevelCenterPos();
+        scene->GetCamera().SetPosition({centre.x, arranger.GetCenterTranslateY(ortho) - centre.y});
+        app.Step(1.f / 60);
+        app.Step(1.f / 60);
+        return 9.6f / ortho;  // screen pixels of 1080 x 1920 per level pixel
+    }
+
+    LevelCard& BuildViews(const std::vector<std::string>& data, const std::vector<std::string>& models,
+                          SlotCardLayout layout) {
+        auto made = std::make_unique<LevelCard>("Gallery", LevelContent{&shipped, &names, &templates});
+        made->SetSlotPrefab([layout] { return std::make_unique<SlotCardView>(layout); });
+        for (size_t i = 0; i < data.size(); ++i)
+            made->SlotCardsData.emplace_back("", data[i], "", "", i < models.size() ? models[i] : "man_01", "");
+        auto& lv = static_cast<LevelCard&>(engine::scenes::Current()->GetWorld().Adopt(std::move(made)));
+        lv.Initialize();
+        lv.SetGPLevelQuestManager(&quests);
+        return lv;
+    }
+
+    void OpenCard(LevelCard& lv, std::string_view id, bool correct = true) {
+        Slot* s = lv.GetSlot(id);
+        ASSERT_NE(s, nullptr) << id;
+        s->SetState(lv.PrepareOpenSlot(*s, SlotOpenType::Manual, correct));
+        lv.OnSlotOpenEnd(*s, SlotOpenType::Manual, correct);
+    }
+
+    void ExpectReadable(LevelCard& lv, float scale) {
+        for (Slot* s : lv.GetNonEmptySlots()) {
+            auto* card = dynamic_cast<SlotCardView*>(s);
+            ASSERT_NE(card, nullptr);
+            if (card->IsOpened() && !card->GetClueText().empty() && !card->GetSlotQuest()) {
+                const auto& layout = card->ClueLabel().GetTextLayout();
+                EXPECT_FALSE(layout.clipped) << s->SlotId() << ": " << card->GetClueText();
+                EXPECT_GE(layout.fontSize * scale, 23.5f) << s->SlotId();
+            }
+            EXPECT_FALSE(card->NameLabel().IsClipped()) << card->GetPersonName();
+        }
+    }
+
+    void Shot(const std::string& name) {
+        if (const char* dir = std::getenv("CASEBOOK_SHOTS")) app.Screenshot(std::string(dir) + "/" + name + ".png");
+    }
+};
+
+TEST_F(CardViews, LargestBoardShowsEveryLookReadably) {
+    auto& lv = BuildViews(
+        {"id: S0-0\ntext: Exactly 1 criminal is in row 2\nanswer: 1-*", "id: S0-1\nisCriminal: true\ntext: {S0-2} has "
+         "2 criminal neighbours\nanswer: N0-2",
+         "id: S0-2\nisLiar: true\ntext: {S0-0} is innocent\nanswer: S0-0", "id: S0-3",
+         "id: S1-0\nisQuest: true", "id: S1-1\nreward: {\"type\": \"Coin\", \"int\": 5}", "id: S1-2\ntext: Both people "
+         "below {S2-3} are innocent\nanswer: S3-3, S4-3",
+         "id: S1-3\nisQuest: true", "id: S2-0\nscoutNumber: 7", "id: S2-1\ntext: More criminals in column A than "
+         "in D\nanswer: *-0, *-3",
+         "id: S2-3\nisCriminal: true", "id: S3-0", "id: S3-1", "id: S3-2", "id: S3-3", "id: S4-0", "id: S4-1",
+         "id: S4-2", "id: S4-3\nisOpened: true\ntext: {S0-0} and {S0-1} are neighbours"},
+        {"chef_f", "firefighter_m", "police_f", "man_03", "doctor_f", "man_07", "scientist_f", "woman_04", "woman_09",
+         "artist_f", "judge_m", "pilot_f", "mechanic_m", "singer_m", "woman_12", "detective_m", "astronaut_f",
+         "student_m", "stewardess_f"},
+        SlotCardLayout::Default());
+    lv.GetSlot("S1-1")->SetCorrectReward({game::GameItemType::Coin, 5});
+    OpenCard(lv, "S0-0");
+    OpenCard(lv, "S0-1", false);
+    OpenCard(lv, "S0-2");
+    OpenCard(lv, "S1-2");
+    OpenCard(lv, "S2-1");
+    OpenCard(lv, "S1-3");  // a quest giver opened by hand: its quest runs
+    lv.GetSlot("S0-2")->SetState(SlotState::Cleared);
+    ASSERT_NE(lv.GetSlot("S1-3")->GetSlotQuest(), nullptr);
+    const float scale = Show(lv, SlotCardLayout::Default());
+    EXPECT_TRUE(lv.GetSlot("S2-2")->IsEmptySlot());
+    ExpectReadable(lv, scale);
+    Shot("board_4x5");
+}
+
+TEST_F(CardViews, SmallestBoardAndTallCards) {
+    for (auto layout : {SlotCardLayout::Default(), SlotCardLayout::Tall()}) {
+        auto& lv = BuildViews({"id: S0-0\ntext: {S1-1} is innocent\nanswer: S1-1", "id: S0-1\nisCriminal: true",
+                               "id: S1-0\nisLiar: true\ntext: Nobody in column B is a criminal\nanswer: *-1",
+                               "id: S1-1"},
+                              {"nurse_m", "pirate_f", "clown_f", "nun_f"}, layout);
+        OpenCard(lv, "S0-0");
+        OpenCard(lv, "S0-1");
+        OpenCard(lv, "S1-0");
+        const float scale = Show(lv, layout);
+        ExpectReadable(lv, scale);
+        Shot(layout.size.y > 300 ? "board_2x2_tall" : "board_2x2");
+        lv.DestroyImmediate();
+    }
+}
+
+}  // namespace
+}  // namespace board
