@@ -204,7 +204,7 @@ inline void LiveOpsTest::WriteConfig() {
         {"type": "SegmentOption", "unnyId": "1987", "ProfileFlags": ["Purchases.WasStarterPackPurchased"],
          "unnyIdPurchasedStoreItems": ["si_store"]},
         {"type": "SegmentOption", "unnyId": "2838", "Everyone": true}
-    ]})");
+    ], "assets": {"TLOPopup": {"Template": "TLOPopup"}}})");
     Write("store/catalogue.json", R"({"products": [
         {"Id": "com.test.pack", "Title": "Starter Pack", "Price": 1.99, "Currency": "USD", "PriceText": "$1.99"},
         {"Id": "com.test.direct", "Title": "Direct", "Price": 2.99, "Currency": "USD", "PriceText": "$2.99"}]})");
