@@ -35,7 +35,7 @@ TEST_F(LiveOpsTest, TestSheetBuysOrCancelsWithTheApplicationPaused) {
     for (bool buy : {false, true}) {
         store.InitiatePurchase("com.test.pack");
         std::vector<sdk::TestPurchaseSheet*> sheets;
-        engine::scenes::Persistent().CollectAll(sheets);
+        engine::scenes::Current()->CollectAll(sheets);
         ASSERT_EQ(sheets.size(), 1u);
         EXPECT_TRUE(app.IsPaused());
         auto* banner = dynamic_cast<ui::Label*>(sheets[0]->Find("Banner"));
@@ -49,7 +49,7 @@ TEST_F(LiveOpsTest, TestSheetBuysOrCancelsWithTheApplicationPaused) {
               (std::vector<std::string>{"initialised", "failed UserCancelled", "bought com.test.pack"}));
     EXPECT_EQ(store.PendingCount(), 0);
     std::vector<sdk::TestPurchaseSheet*> left;
-    engine::scenes::Persistent().CollectAll(left);
+    engine::scenes::Current()->CollectAll(left);
     EXPECT_TRUE(left.empty());
 }
 
