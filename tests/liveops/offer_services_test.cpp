@@ -1,6 +1,7 @@
 // Offer lists, offer tracking, the popup service's callbacks, ad-free time and
 // the duration text.
 #include "engine/prefs.h"
+#include "liveops/debug_service.h"
 #include "liveops/no_ads_service.h"
 #include "liveops/offer_popup_service.h"
 #include "liveops/purchase_providers.h"
@@ -130,6 +131,25 @@ TEST_F(LiveOpsTest, RewardItemsWithoutAnInventoryItemStillArrive) {
     ASSERT_EQ(game.grants.size(), 1u);
     // The first bundle of an item is the one that counts.
     EXPECT_EQ(game.grants[0], (std::vector<std::pair<std::string, int>>{{"9999", 2}, {"1003", 1}, {"1005", 1}}));
+}
+
+}  // namespace liveopstest
+
+namespace liveopstest {
+
+TEST_F(LiveOpsTest, DebugClockMovesAdFreeTimeAndListsRunningTests) {
+    Write("remote/zz_tests.json", R"({"abTests": [{"Name": "A", "Variant": "a1", "Status": 0},
+                                                  {"Name": "B", "Variant": "b2", "Status": 1}]})");
+    engine::app::SetDebug(true);
+    Boot();
+    auto& debug = Get<game::DebugService>();
+    EXPECT_EQ(debug.GetActiveExperiments(), "2. B: b2\n");
+    EXPECT_FALSE(debug.GetUserID().empty());
+    auto& noAds = Get<game::NoAdsService>();
+    ASSERT_TRUE(noAds.IncreaseNoAdsDuration(10 * 3600));
+    debug.AddCheatHours(24);
+    Step(10);
+    EXPECT_FALSE(noAds.IsNoAdsActive());
 }
 
 }  // namespace liveopstest
