@@ -127,6 +127,8 @@ Playtest::~Playtest() {
 
 int Playtest::RunScript(std::istream& in) {
     bool failed = false;
+    // One frame first, so the boot scene is entered before the first command.
+    RunFrames(1);
     std::string line;
     while (std::getline(in, line)) {
         Json answer = Run(line);

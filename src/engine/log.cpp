@@ -1,4 +1,5 @@
 #include "engine/log.h"
+#include "engine/app.h"
 
 #include <fmt/format.h>
 
@@ -128,5 +129,10 @@ void Reset() {
     s.errors = 0;
     s.hook = nullptr;
 }
+
+namespace {
+// ResetGlobals puts this module back as it was at start.
+const app::ResetHook resetHook(&Reset);
+}  // namespace
 
 }  // namespace engine::log

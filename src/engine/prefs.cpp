@@ -1,4 +1,5 @@
 #include "engine/prefs.h"
+#include "engine/app.h"
 
 #include <fmt/format.h>
 
@@ -134,5 +135,10 @@ void Tick(double unscaledNow) {
 void Freeze(bool frozen) { S().frozen = frozen; }
 
 void Reset() { S() = State{}; }
+
+namespace {
+// ResetGlobals puts this module back as it was at start.
+const app::ResetHook resetHook(&Reset);
+}  // namespace
 
 }  // namespace engine::prefs

@@ -1,4 +1,5 @@
 #include "engine/random.h"
+#include "engine/app.h"
 
 namespace engine {
 
@@ -51,6 +52,12 @@ Random& Get() {
     return generator;
 }
 void Seed(uint64_t seed) { Get().Seed(seed); }
+void Reset() { Seed(1); }
+
+namespace {
+// ResetGlobals puts this module back as it was at start.
+const app::ResetHook resetHook(&Reset);
+}  // namespace
 }  // namespace random
 
 }  // namespace engine

@@ -30,6 +30,8 @@ namespace random {
 /// The game's generator (seed 1 until seeded).
 Random& Get();
 void Seed(uint64_t seed);
+/// Seed 1 again (tests).
+void Reset();
 }  // namespace random
 
 }  // namespace engine
