@@ -4,8 +4,12 @@
 #include <set>
 
 #include "hub/foundation/game_item.h"
+#include "hub/foundation/game_item_list.h"
 #include "liveops/models/data_editor.h"
 #include "liveops_fixture.h"
+#include "services/ads/coin_rv_pay_option.h"
+#include "services/ads/int_cooldown_extender.h"
+#include "services/ads/rv_cap_manager.h"
 
 namespace liveopstest {
 
@@ -112,6 +116,32 @@ TEST_F(ShippedConfig, ItemsAreTheInventorysKindsAndProductsAreSold) {
     for (auto& id : products) {
         ASSERT_TRUE(iap->GetProduct(id)) << id;
         EXPECT_FALSE(iap->GetProduct(id)->PriceText.empty());
+    }
+}
+
+TEST_F(ShippedConfig, TextsInsideTheModelsReadAsTheirReadersExpect) {
+    game::CoinRVPayOption revive;
+    revive.UpdateData(DataEditor::Get<Config::MainLevel>()->RevivePayOption());
+    EXPECT_TRUE(revive.IsCoinActive() && revive.IsRVActive());
+    EXPECT_EQ(revive.CoinCost(), 100);
+
+    game::RVCapManager caps;
+    caps.SetWatchCapConfigs(DataEditor::Get<Config::Ads::RV>()->CapConfig);
+    EXPECT_EQ(caps.Caps().size(), 4u);
+    game::IntCooldownExtender extender;
+    extender.SetRVExtendsData(DataEditor::Get<Config::Ads::Interstitial>()->RVExtendsData);
+    ASSERT_TRUE(extender.ExtendsData());
+    EXPECT_EQ(extender.ExtendsData()->size(), 6u);
+
+    std::vector<GameItem> daily;
+    GameItemExtension::FromJSONArray(daily, engine::Json::Parse(DataEditor::Get<Config::DailyReward>()->RewardJSON));
+    EXPECT_EQ(daily.size(), 7u);
+    for (auto& item : daily) EXPECT_NE(item.ItemType, GameItemType::None);
+    for (auto* text :
+         {&DataEditor::Get<Config::Spin>()->SpinRewards, &DataEditor::Get<Config::Spin>()->PremiumRewards}) {
+        engine::Json wheel = engine::Json::Parse(*text);
+        ASSERT_EQ(wheel.Size(), 8u);
+        for (size_t i = 0; i < wheel.Size(); ++i) EXPECT_TRUE(ParseGameItemType(wheel[i]["type"].AsString()));
     }
 }
 
