@@ -2,6 +2,7 @@
 // the duration text.
 #include "engine/prefs.h"
 #include "liveops/debug_service.h"
+#include "liveops/event_service.h"
 #include "liveops/no_ads_service.h"
 #include "liveops/offer_popup_service.h"
 #include "liveops/purchase_providers.h"
@@ -150,6 +151,23 @@ TEST_F(LiveOpsTest, DebugClockMovesAdFreeTimeAndListsRunningTests) {
     debug.AddCheatHours(24);
     Step(10);
     EXPECT_FALSE(noAds.IsNoAdsActive());
+}
+
+}  // namespace liveopstest
+
+namespace liveopstest {
+
+TEST_F(LiveOpsTest, EventNamesAreTheEnglishTextWithoutTags) {
+    Boot();
+    using game::EventExtensions::ToEventParameter;
+    EXPECT_EQ(ToEventParameter({"SHOP/PACK"}), "starter_pack");
+    EXPECT_EQ(ToEventParameter({"SHOP/NO TEXT"}), "shop/no_text") << "a key without English text stands for itself";
+    EXPECT_EQ(game::EventExtensions::RemoveHtmlTags("a<b>c</b>d <e"), "acd <e");
+    sdk::Product product = game::EventExtensions::ToTavoProduct(Item("si_store").Reward.Items);
+    ASSERT_EQ(product.virtualCurrencies.size(), 1u);
+    EXPECT_EQ(product.virtualCurrencies[0].virtualCurrencyName, "coins");
+    EXPECT_EQ(product.virtualCurrencies[0].virtualCurrencyType, "soft");
+    EXPECT_EQ(product.items.size(), 1u);
 }
 
 }  // namespace liveopstest
