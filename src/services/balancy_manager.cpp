@@ -125,7 +125,7 @@ void BalancyManager::ResetProfile() {
     if (LiveOpsSystem::IsInitialized()) LiveOpsSystem::Get<DebugService>().ResetProfile();
 }
 
-std::string BalancyManager::GetCloudClientData() {
+std::string BalancyManager::GetCloudClientData() const {
     engine::Json data = engine::Json::Object();
     if (LiveOpsSystem::IsInitialized()) {
         auto& noAds = LiveOpsSystem::Get<NoAdsService>();

@@ -13,13 +13,12 @@
 #include "hub/foundation/date_time.h"
 #include "hub/foundation/language_helper.h"
 #include "sdk/base_models.h"
-#include "services/cloud/cloud_save_client.h"
 
 namespace game {
 
 class BalancyService;
 
-class BalancyManager : public engine::Object, public ICloudSaveClient {
+class BalancyManager : public engine::Object {
 public:
     static constexpr const char* KeyNoAdsExpireDate = "noads_ed";
     static constexpr const char* KeyStarterPackPurchased = "starterpack_purchased";
@@ -27,7 +26,7 @@ public:
     static constexpr const char* KeyInvestigatorPackPurchased = "investigatorpack_purchased";
     static constexpr const char* InvestorgatorPackUnnyId = "1988";
     static constexpr const char* EconomyV1UnnyId = "2838";
-    static constexpr const char* CloudKey = "vek_balancy";
+    static constexpr const char* CloudClientkey = "vek_balancy";
 
     engine::Signal<> InitializedCallback, SmartObjectsInitializedCallback;
 
@@ -62,10 +61,9 @@ public:
     void SetBalancyLanguage(SystemLanguage language);
     void ResetProfile();
 
-    // The cloud-save client "vek_balancy".
-    std::string CloudClientkey() const override { return CloudKey; }
-    std::string GetCloudClientData() override;
-    void ParseCloudClientData(const std::string& text) override;
+    // The cloud-save client "vek_balancy" (the hub wraps it as one).
+    std::string GetCloudClientData() const;
+    void ParseCloudClientData(const std::string& text);
 
     /// "MMYY" of a date: December 2024 is "1224".
     static std::string MonthText(const DateTime& date);
