@@ -73,6 +73,9 @@ Game::Game() = default;
 
 Game::~Game() {
     if (_started) {
+        // The tree goes first, while the services its destroy hooks use still
+        // stand (and before the engine's own statics are torn down at exit).
+        engine::scenes::Reset();
         engine::prefs::Flush();
         engine::audio::Shutdown();
         _app->Shutdown();
