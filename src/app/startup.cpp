@@ -149,6 +149,7 @@ std::optional<int> Game::Start(const Options& options, bool playtest) {
             }
         if (content.empty()) return Fail("the content folder is missing (give one with --content DIR)");
     }
+    engine::log::Info(fmt::format("Content from {}", content));
     engine::assets::SetContentRoot(content);
     if (!engine::assets::BuildIndex()) return Fail(fmt::format("cannot read the content folder {}", content));
 
