@@ -165,9 +165,11 @@ std::optional<int> Game::Start(const Options& options, bool playtest) {
                 std::make_unique<engine::ManualClock>(system->UtcMicros(), system->LocalOffsetSeconds()));
         }
     }
+    // Playtest repeats itself: the same options and script give the same game.
     uint64_t seed = options.seed ? *options.seed
+                    : playtest   ? 1
                                  : static_cast<uint64_t>(engine::clock::Get().UtcMicros()) ^
-                                       (static_cast<uint64_t>(::getpid()) << 32);
+                                     (static_cast<uint64_t>(::getpid()) << 32);
     engine::random::Seed(seed);
 #ifdef NDEBUG
     engine::app::SetDebug(options.debug);
