@@ -28,6 +28,7 @@ namespace board {
 
 class BaseLevelAddon;
 class BaseSlotQuest;
+class LevelPlayScreen;
 class GameplayLevelQuestManager;
 
 /// Makes a card: the level's card template. The level-play controller may
@@ -194,6 +195,9 @@ public:
         for (auto* a : GetAddons())
             if (dynamic_cast<T*>(a)) RemoveAddonNow(*a);
     }
+    /// The level-play screen the add-ons act on (set by level play before `InitializeAddon`).
+    void SetPlayScreen(LevelPlayScreen* screen) { _playScreen = screen; }
+    LevelPlayScreen* GetPlayScreen() const { return _playScreen; }
     void InitializeAddon(play::GameplayManager* controller);
     void OnLevelIntroStart(bool isProgressLoaded);
     void OnLevelIntroEnd(bool isProgressLoaded);
@@ -253,6 +257,7 @@ private:
     void RemoveAddonNow(BaseLevelAddon& addon);
 
     SlotFactory _slotPrefab;
+    LevelPlayScreen* _playScreen = nullptr;
     engine::Vec2 _slotGap{40, 40};
     int _maxLife = 3;
     int _life = -1;

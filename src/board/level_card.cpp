@@ -251,17 +251,17 @@ engine::Vec2 LevelCard::GetLevelCenterPos() const {
 
 // ---- witnesses ---------------------------------------------------------------------
 
-game::GameItem LevelCard::GetWitnessCardCost(bool coinActive, int coinCost, bool advertActive) {
-    if (!coinActive && advertActive) return game::GameItem(game::GameItemType::Ads, 1);
-    return game::GameItem(game::GameItemType::Coin, coinCost);
+game::GameItem LevelCard::GetWitnessCardCost(const game::CoinRVPayOption& pay) {
+    if (!pay.IsCoinActive() && pay.IsRVActive()) return game::GameItem(game::GameItemType::Ads, 1);
+    return game::GameItem(game::GameItemType::Coin, pay.CoinCost());
 }
 
-void LevelCard::InitializeLevelWitnessCard(bool coinActive, int coinCost, bool advertActive) {
+void LevelCard::InitializeLevelWitnessCard(const game::CoinRVPayOption& payOption) {
     if (WitnessLimitCount <= 0) return;
     auto& group = Add<WitnessCardGroup>();
     if (_witnessCardPrefab) group.SetWitnessCardPrefab(_witnessCardPrefab);
     WitnessCardGroupRef.Reset(&group);
-    group.Initialize(*this, &_savedWitnessCardsData, GetWitnessCardCost(coinActive, coinCost, advertActive));
+    group.Initialize(*this, &_savedWitnessCardsData, GetWitnessCardCost(payOption));
 }
 
 Slot* LevelCard::GetWitnessTargetSlot() const {

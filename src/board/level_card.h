@@ -12,6 +12,7 @@
 #include "board/person.h"
 #include "board/portrait_data.h"
 #include "board/witness_cards.h"
+#include "services/ads/coin_rv_pay_option.h"
 
 namespace board {
 
@@ -68,9 +69,9 @@ public:
 
     // ---- witnesses ------------------------------------------------------------------
     /// Builds the witness-card row when the witness limit is above 0.
-    void InitializeLevelWitnessCard(bool coinActive, int coinCost, bool advertActive);
+    void InitializeLevelWitnessCard(const game::CoinRVPayOption& payOption);
     /// Ads x 1 when only adverts pay, else Coin x the coin cost.
-    static game::GameItem GetWitnessCardCost(bool coinActive, int coinCost, bool advertActive);
+    static game::GameItem GetWitnessCardCost(const game::CoinRVPayOption& payOption);
     std::pair<std::vector<Slot*>, L10NString> GenerateWitnessData() const;
     Slot* GetWitnessTargetSlot() const;
     WitnessCardGroup* GetWitnessCardGroup() const { return WitnessCardGroupRef.Get(); }

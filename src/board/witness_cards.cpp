@@ -129,8 +129,8 @@ void WitnessCardGroup::Initialize(LevelCard& level, const std::vector<WitnessCar
             w.SetState(level.PrepareOpenSlot(w, SlotOpenType::Manual, true));
             if (w.IsClearable()) w.SetState(SlotState::Cleared);
         }
-        w.SetAnchorPos(distance * (static_cast<float>(i) - static_cast<float>(count - 1) / 2.f),
-                       -(card.y * 50.f + 40.f));
+        // Centred in the row, which is the card's height plus a margin above and below.
+        w.SetAnchorPos(distance * (static_cast<float>(i) - static_cast<float>(count - 1) / 2.f), 0);
         _witnessCards.emplace_back(&w);
         level.AddWitnessShown(1);
     }

@@ -8,9 +8,15 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/audio.h"
+#include "engine/clock.h"
 #include "engine/draw.h"
+#include "engine/files.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/node.h"
+#include "engine/prefs.h"
+#include "engine/random.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -21,6 +27,8 @@ namespace engine {
 
 namespace {
 
+// The newest App is the current one; when it goes, the one before it returns.
+std::vector<App*> g_apps;
 App* g_app = nullptr;
 
 #ifdef NDEBUG
@@ -92,11 +100,13 @@ void ForEachLiveNode(Fn&& fn) {
 }  // namespace
 
 App::App() : _impl(std::make_unique<Impl>()) {
-    if (!g_app) g_app = this;
+    g_apps.push_back(this);
+    g_app = this;
 }
 
 App::~App() {
-    if (g_app == this) g_app = nullptr;
+    std::erase(g_apps, this);
+    g_app = g_apps.empty() ? nullptr : g_apps.back();
 }
 
 void App::Step(float dt) { Frame(dt); }
@@ -181,6 +191,13 @@ void ResetGlobals() {
     }
     g.later.clear();
     g.debug = kDebugBuild;
+    // The services every run is given: forgotten without writing anything.
+    prefs::Reset();
+    files::Reset();
+    clock::Reset();
+    random::Seed(1);
+    audio::Reset();
+    log::Reset();
     if (g_app) {
         g_app->_paused = false;
         g_app->_quitting = false;

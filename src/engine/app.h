@@ -74,6 +74,7 @@ private:
 };
 
 namespace app {
+/// The newest live App (a headless one is made when none exists).
 App& Get();
 bool Exists();
 bool IsDebug();
@@ -86,9 +87,11 @@ void Later(const class Object& owner, std::function<void()> fn, int frames = 1);
 /// Returns every global (tweens, routines, scenes, input, prefs, clock, random,
 /// files, logs, audio) to its initial state. Tests call it between cases.
 void ResetGlobals();
-/// Each engine module that keeps globals registers how to put them back, once
-/// (a `static const ResetHook hook(&Reset);` in its .cpp). ResetGlobals runs the
-/// hooks in registration order after the tree, tweens and routines are gone.
+/// Further modules that keep globals (beyond the tree, tweens, routines,
+/// scenes, input, time, prefs, files, clock, random, audio and log, which
+/// ResetGlobals resets itself) register how to put them back, once: a
+/// `static const engine::app::ResetHook hook(&Reset);` in a .cpp that is
+/// linked anyway. ResetGlobals runs the hooks last, in registration order.
 void AddResetHook(void (*reset)());
 struct ResetHook {
     explicit ResetHook(void (*reset)()) { AddResetHook(reset); }

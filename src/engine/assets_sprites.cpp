@@ -7,6 +7,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/app.h"
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/text_internal.h"
@@ -89,6 +90,15 @@ Entry& Look(const std::string& name) {
     }
     return e;
 }
+
+// Between tests the content folder may change: forget every picture and every report.
+void ResetSprites() {
+    SpriteStore& st = Store();
+    for (auto& [name, e] : st.entries)
+        for (const Raster& r : e.rasters) textures::Release(r.id);
+    st = SpriteStore{};
+}
+const app::ResetHook spriteReset(&ResetSprites);
 
 }  // namespace
 

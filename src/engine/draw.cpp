@@ -130,7 +130,9 @@ int DrawList::CornerSegments(float radius, int minimum) const {
 void DrawList::FillConvex(std::span<const Vec2> points, std::span<const Color> colors) {
     const size_t n = points.size();
     if (n < 3 || _opacity <= 0) return;
-    std::vector<Vec2> screen(n), normals;
+    // Scratch space kept between calls: a frame draws hundreds of shapes.
+    static thread_local std::vector<Vec2> screen, normals;
+    screen.resize(n);
     for (size_t i = 0; i < n; ++i) screen[i] = _m.Apply(points[i]);
     float area = SignedArea(screen);
     if (std::fabs(area) < 1e-4f) return;
@@ -189,9 +191,10 @@ void DrawList::FillRoundRect(Rect r, float radius, Color c, int segments) {
 
 void DrawList::FillRoundRectGradient(Rect r, float radius, Color top, Color bottom, int segments) {
     if (r.w <= 0 || r.h <= 0) return;
-    std::vector<Vec2> pts;
+    static thread_local std::vector<Vec2> pts;
+    static thread_local std::vector<Color> colors;
     RoundRectOutline(r, radius, CornerSegments(radius, segments), pts);
-    std::vector<Color> colors(pts.size(), top);
+    colors.assign(pts.size(), top);
     if (!(top == bottom))
         for (size_t i = 0; i < pts.size(); ++i)
             colors[i] = Color::Lerp(bottom, top, math::Clamp01((pts[i].y - r.y) / r.h));

@@ -15,6 +15,8 @@ namespace engine {
 /// 0 is "no texture": commands with it draw flat colour.
 using TextureId = uint32_t;
 
+/// One corner of a triangle: screen position, colour (multiplied with the
+/// texture) and texture coordinate.
 struct Vertex {
     Vec2 pos;  ///< screen pixels, origin lower left
     Color color;
@@ -22,6 +24,7 @@ struct Vertex {
     bool operator==(const Vertex&) const = default;
 };
 
+/// A run of triangles that share a texture and a clip.
 struct DrawCommand {
     TextureId texture = 0;
     uint32_t firstIndex = 0, indexCount = 0;
@@ -30,6 +33,10 @@ struct DrawCommand {
     bool operator==(const DrawCommand&) const = default;
 };
 
+/// The frame's drawing as triangles in screen pixels, filled by the tree walk.
+/// Shapes are given in the current local space and mapped at once; runs of the
+/// same texture and clip merge into one command. Two lists compare equal when
+/// they would draw the same pixels the same way.
 class DrawList {
 public:
     void Clear();

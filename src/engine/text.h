@@ -15,6 +15,8 @@ enum class FontFace { Regular, Medium, Bold };
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
+/// How a text is set: face, size, colour, alignment, wrapping and shrinking,
+/// line spacing, outline and whole-text underline or strike-through.
 struct TextStyle {
     FontFace face = FontFace::Bold;
     float size = 40;  ///< pixels of the local space

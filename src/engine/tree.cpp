@@ -109,8 +109,8 @@ void CheckRects(Node& node) {
 }  // namespace
 
 void RunRectChanges() {
-    const auto roots = S().roots;
-    for (Node* root : roots) CheckRects(*root);
+    // A rebuild may add nodes but no roots; the index keeps it safe either way.
+    for (size_t i = 0; i < S().roots.size(); ++i) CheckRects(*S().roots[i]);
 }
 
 void QueueDestroy(Node& node) { S().destroying.push_back(&node); }

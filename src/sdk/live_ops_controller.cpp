@@ -1,5 +1,7 @@
 #include "sdk/live_ops_controller.h"
 
+#include "engine/app.h"
+
 namespace sdk::LiveOpsController {
 
 namespace {
@@ -7,6 +9,8 @@ engine::Json& Values() {
     static engine::Json values = engine::Json::Object();
     return values;
 }
+void ResetValues() { Values() = engine::Json::Object(); }
+const engine::app::ResetHook resetValues(&ResetValues);
 }  // namespace
 
 void SetValues(const engine::Json& values) { Values() = values.IsObject() ? values.Clone() : engine::Json::Object(); }

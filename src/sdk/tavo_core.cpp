@@ -25,6 +25,12 @@ std::unique_ptr<CoreState>& Slot() {
     static std::unique_ptr<CoreState> state;
     return state;
 }
+// A new run starts the core afresh (tests reset the globals between cases).
+void ResetCore() {
+    Slot().reset();
+    LocationInfoService::Reset();
+}
+const engine::app::ResetHook resetCore(&ResetCore);
 CoreState& State() {
     auto& slot = Slot();
     if (!slot) slot = std::make_unique<CoreState>();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/app.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 
@@ -36,6 +37,8 @@ Slots& Get() {
     static Slots slots;
     return slots;
 }
+void ResetSlots() { Get() = Slots{}; }
+const engine::app::ResetHook resetSlots(&ResetSlots);
 }  // namespace
 
 ITavoTransactionsInterface& TavoGameInterfaces::Transactions() {

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/app.h"
 #include "engine/log.h"
 
 namespace sdk {
@@ -16,6 +17,8 @@ State& Get() {
     static State state;
     return state;
 }
+void ResetState() { Get() = State{}; }
+const engine::app::ResetHook resetSettings(&ResetState);
 }  // namespace
 
 void TavoSettingsService::RegisterProvider(std::shared_ptr<ITavoSettingsProvider> provider) {

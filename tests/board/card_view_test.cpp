@@ -8,6 +8,7 @@
 #include "board/level_arranger.h"
 #include "board/slot_quest.h"
 #include "board/views/slot_card_view.h"
+#include "board/views/witness_card_view.h"
 #include "board_fixture.h"
 #include "engine/app.h"
 #include "engine/assets.h"
@@ -22,6 +23,7 @@ class CardViews : public testing::BoardTest {
 protected:
     engine::App& app = engine::app::Get();
     PortraitRepo shipped;
+    PersonNameRepo shippedNames;
     GameLevelQuestManager questSettings;
     GameplayLevelQuestManager quests{&questSettings};
 
@@ -30,6 +32,7 @@ protected:
         ASSERT_TRUE(engine::assets::BuildIndex());
         if (!engine::text::IsReady()) engine::text::Init(CASEBOOK_TEST_CONTENT);
         shipped = PortraitRepo::LoadFromContent();
+        shippedNames = PersonNameRepo::LoadFromContent();
         app.Resize(1080, 1920);
         engine::scenes::Register("Board", [] { return std::make_unique<engine::Scene>("Board"); });
         engine::scenes::Load("Board");
@@ -60,7 +63,7 @@ protected:
 
     LevelCard& BuildViews(const std::vector<std::string>& data, const std::vector<std::string>& models,
                           SlotCardLayout layout) {
-        auto made = std::make_unique<LevelCard>("Gallery", LevelContent{&shipped, &names, &templates});
+        auto made = std::make_unique<LevelCard>("Gallery", LevelContent{&shipped, &shippedNames, &templates});
         made->SetSlotPrefab([layout] { return std::make_unique<SlotCardView>(layout); });
         for (size_t i = 0; i < data.size(); ++i)
             made->SlotCardsData.emplace_back("", data[i], "", "", i < models.size() ? models[i] : "man_01", "");
@@ -119,7 +122,20 @@ TEST_F(CardViews, LargestBoardShowsEveryLookReadably) {
     OpenCard(lv, "S1-3");  // a quest giver opened by hand: its quest runs
     lv.GetSlot("S0-2")->SetState(SlotState::Cleared);
     ASSERT_NE(lv.GetSlot("S1-3")->GetSlotQuest(), nullptr);
+    lv.SetWitnessGroupPrefab([] { return std::make_unique<WitnessCardView>(); });
+    lv.SetWitnessLimitCount(3);
+    lv.InitializeLevelWitnessCard(game::CoinRVPayOption(true, 0, 1200, false, 0));
+    auto witnesses = lv.GetWitnessCardGroup()->WitnessCards();
+    ASSERT_EQ(witnesses.size(), 3u);
+    auto [targets, clue] = lv.GenerateWitnessData();
+    witnesses[0]->SetWitnessData(targets, clue);
+    witnesses[0]->SetState(lv.PrepareOpenSlot(*witnesses[0], SlotOpenType::Manual, true));
+    witnesses[1]->SetAskCost({game::GameItemType::Ads, 1});
+    witnesses[1]->SetCostView({game::GameItemType::Ads, 1});
     const float scale = Show(lv, SlotCardLayout::Default());
+    const auto& witnessClue = static_cast<WitnessCardView*>(witnesses[0])->ClueLabel().GetTextLayout();
+    EXPECT_FALSE(witnessClue.clipped);
+    EXPECT_GE(witnessClue.fontSize * scale, 23.5f);
     EXPECT_TRUE(lv.GetSlot("S2-2")->IsEmptySlot());
     ExpectReadable(lv, scale);
     Shot("board_4x5");
@@ -139,6 +155,24 @@ TEST_F(CardViews, SmallestBoardAndTallCards) {
         Shot(layout.size.y > 300 ? "board_2x2_tall" : "board_2x2");
         lv.DestroyImmediate();
     }
+}
+
+TEST_F(CardViews, BombCellsShowTheirLooks) {
+    auto made = std::make_unique<LevelCard>("Bombs", LevelContent{&shipped, &shippedNames, &templates});
+    made->SetSlotPrefab([] { return std::make_unique<SlotCardBomb>(); });
+    for (const char* data : {"id: S0-0\ntext: Two bombs nearby\nanswer: N0-0", "id: S0-1\nisCriminal: true",
+                             "id: S0-2", "id: S1-0", "id: S1-1\ntext: Safe\nanswer: S1-1", "id: S1-2"})
+        made->SlotCardsData.emplace_back("", data, "", "", "", "");
+    auto& lv = static_cast<LevelCard&>(engine::scenes::Current()->GetWorld().Adopt(std::move(made)));
+    lv.Initialize();
+    OpenCard(lv, "S0-0");
+    OpenCard(lv, "S0-1");
+    OpenCard(lv, "S1-1");
+    lv.GetSlot("S1-1")->SetState(SlotState::Cleared);
+    lv.GetSlot("S1-2")->SetState(SlotState::ClosedMarked);
+    Show(lv, SlotCardLayout::Default());
+    Shot("board_bombs");
+    EXPECT_EQ(lv.GetSlot("S1-1")->GetGridLabelText(), "B2");
 }
 
 }  // namespace

@@ -27,15 +27,15 @@ TEST_F(Witnesses, TargetFollowsTheClosedCardsRoles) {
 }
 
 TEST_F(Witnesses, CostIsAnAdvertOnlyWhenCoinsAreOff) {
-    EXPECT_EQ(LevelCard::GetWitnessCardCost(false, 50, true), game::GameItem(game::GameItemType::Ads, 1));
-    EXPECT_EQ(LevelCard::GetWitnessCardCost(true, 50, true), game::GameItem(game::GameItemType::Coin, 50));
-    EXPECT_EQ(LevelCard::GetWitnessCardCost(false, 50, false), game::GameItem(game::GameItemType::Coin, 50));
+    EXPECT_EQ(LevelCard::GetWitnessCardCost(game::CoinRVPayOption(false, 0, 50, true, 0)), game::GameItem(game::GameItemType::Ads, 1));
+    EXPECT_EQ(LevelCard::GetWitnessCardCost(game::CoinRVPayOption(true, 0, 50, true, 0)), game::GameItem(game::GameItemType::Coin, 50));
+    EXPECT_EQ(LevelCard::GetWitnessCardCost(game::CoinRVPayOption(false, 0, 50, false, 0)), game::GameItem(game::GameItemType::Coin, 50));
 }
 
 TEST_F(Witnesses, RowUsesFreshFacesAndNamesCentredUnderTheBoard) {
     auto& lv = Build({"id: S0-0", "id: S0-1", "id: S0-2"});  // man_a and woman_a are on the board
     lv.SetWitnessLimitCount(3);
-    lv.InitializeLevelWitnessCard(true, 40, false);
+    lv.InitializeLevelWitnessCard(game::CoinRVPayOption(true, 0, 40, false, 0));
     auto* row = lv.GetWitnessCardGroup();
     ASSERT_NE(row, nullptr);
     const auto cards = row->WitnessCards();
@@ -58,7 +58,7 @@ TEST_F(Witnesses, RowUsesFreshFacesAndNamesCentredUnderTheBoard) {
 TEST_F(Witnesses, RowIsSavedAndRestored) {
     auto& lv = Build({"id: S0-0", "id: S0-1\nisCriminal: true", "id: S0-2"});
     lv.SetWitnessLimitCount(2);
-    lv.InitializeLevelWitnessCard(true, 40, false);
+    lv.InitializeLevelWitnessCard(game::CoinRVPayOption(true, 0, 40, false, 0));
     WitnessCard* w = lv.GetWitnessCardGroup()->WitnessCards()[0];
     w->SetWitnessData({&At("S0-1")}, templates.WitnessCriminalTemplates[0]);
     w->SetState(lv.PrepareOpenSlot(*w, SlotOpenType::Manual, true));
@@ -78,7 +78,7 @@ TEST_F(Witnesses, RowIsSavedAndRestored) {
     level->Initialize();
     ASSERT_TRUE(level->TryLoadLevelProgress(saved));
     level->SetWitnessLimitCount(2);
-    level->InitializeLevelWitnessCard(true, 40, false);
+    level->InitializeLevelWitnessCard(game::CoinRVPayOption(true, 0, 40, false, 0));
     const auto restored = level->GetWitnessCardGroup()->WitnessCards();
     ASSERT_EQ(restored.size(), 2u);
     EXPECT_EQ(restored[0]->GetPersonName(), name);

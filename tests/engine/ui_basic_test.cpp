@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/app.h"
 #include "engine/assets.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/color_gradient.h"
 #include "ui_test_draw.h"
 
 using namespace engine;
@@ -177,4 +179,35 @@ TEST_F(Widgets, PressedButtonSinksOntoItsLip) {
     button.OnPointer(up);
     for (int i = 0; i < 10; ++i) button.Update(0.016f);
     EXPECT_FLOAT_EQ(button.GetLabel().GetWorldPosition().y, restY);
+}
+
+TEST(ColorGradientTest, BlendsBetweenKeysAndHoldsTheEnds) {
+    const Color green{0, 1, 0, 1}, red{1, 0, 0, 1};
+    ui::ColorGradient g{{{0.8f, red}, {0.2f, green}}};  // keys in any order
+    EXPECT_EQ(g.Evaluate(0), green);
+    EXPECT_EQ(g.Evaluate(-3), green);
+    EXPECT_EQ(g.Evaluate(1), red);
+    Color mid = g.Evaluate(0.5f);
+    EXPECT_NEAR(mid.r, 0.5f, 1e-5);
+    EXPECT_NEAR(mid.g, 0.5f, 1e-5);
+    EXPECT_EQ(ui::ColorGradient{}.Evaluate(0.5f), Color::White());
+}
+
+TEST_F(Widgets, LabelAndImageTweensCountAndFade) {
+    TextStyle style;
+    auto& coins = root.Add<ui::Label>("Coins", style, Center({300, 60}));
+    auto& broken = root.Add<ui::Label>("Broken", style, Center({300, 60}));
+    auto& icon = root.Add<ui::Image>("Icon", Sprite::Named("emoji:\U0001FA99"), Center({60, 60}));
+    ui::tweens::Count(coins, 90, 1240, 1.f, "{0} coins");
+    ui::tweens::Count(broken, 0, 5, 1.f, "{bad");  // a broken format still shows the number
+    ui::tweens::Color(icon, {1, 1, 1, 0}, 1.f);
+    EXPECT_EQ(coins.GetText(), "90 coins") << "shows where it starts at once";
+    EXPECT_EQ(broken.GetText(), "0");
+    for (int i = 0; i < 30; ++i) app::Get().Step(1 / 60.f);
+    EXPECT_GT(icon.GetColor().a, 0);
+    EXPECT_LT(icon.GetColor().a, 1);
+    for (int i = 0; i < 40; ++i) app::Get().Step(1 / 60.f);
+    EXPECT_EQ(coins.GetText(), "1240 coins");
+    EXPECT_EQ(broken.GetText(), "5");
+    EXPECT_EQ(icon.GetColor().a, 0);
 }

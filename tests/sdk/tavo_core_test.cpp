@@ -21,18 +21,15 @@ using sdk::TavoCore;
 class TavoCoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::prefs::Reset();  // a fresh install
         TavoCore::Reset();
         sdk::TavoGameInterfaces::Reset();
-        engine::AppConfig config;
-        config.headless = true;
-        ASSERT_TRUE(app.Init(config));
         engine::log::SetHook([this](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
     }
     void TearDown() override {
         engine::log::SetHook({});
         TavoCore::Reset();
         sdk::TavoGameInterfaces::Reset();
-        app.Shutdown();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) app.Step(1.f / 60);
@@ -42,7 +39,7 @@ protected:
             if (l.find(text) != std::string::npos) return true;
         return false;
     }
-    engine::App app;
+    engine::App& app = engine::app::Get();
     std::vector<std::string> lines;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/files.h"
 #include "engine/json.h"
 #include "engine/log.h"
+#include "engine/prefs.h"
 #include "sdk/ad_mediation.h"
 #include "sdk/event_log.h"
 #include "sdk/tavo_ads.h"
@@ -44,6 +45,7 @@ class ServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::files::Set(engine::MakeMemoryFileSystem());
+        engine::prefs::DeleteAll();
         ResetServices();
         engine::AppConfig config;
         config.headless = true;
@@ -57,6 +59,7 @@ protected:
         sdk::EventLog::SetHook({});
         engine::log::SetHook({});
         ResetServices();
+        engine::prefs::DeleteAll();
         app.Shutdown();
     }
     static void ResetServices() {

@@ -137,19 +137,17 @@ TEST(ClueWords, ReadPlainlyWithTheRightNumber) {
     Area women{Area::Sex}, men{Area::Sex};
     women.gender = Gender::Female;
     const Case cases[] = {
-        {{row, std::nullopt, Rel::Eq, 1}, "Exactly 1 criminal is in row 2", "Hay exactamente 1 criminal en la fila 2"},
-        {{row, std::nullopt, Rel::Eq, 2},
-         "Exactly 2 criminals are in row 2",
-         "Hay exactamente 2 criminales en la fila 2"},
+        {{row, std::nullopt, Rel::Eq, 1}, "Exactly 1 criminal is in row 2", "Hay justo 1 criminal en la fila 2"},
+        {{row, std::nullopt, Rel::Eq, 2}, "Exactly 2 criminals are in row 2", "Hay justo 2 criminales en la fila 2"},
         {{row, std::nullopt, Rel::Eq, 3, true},
          "Everyone in row 2 is innocent",
          "Todos los que están en la fila 2 son inocentes"},
         {{nb, std::nullopt, Rel::Eq, 1},
          "{S1-1} has exactly 1 criminal neighbour",
-         "{S1-1} tiene exactamente 1 vecino criminal"},
+         "{S1-1} tiene justo 1 vecino criminal"},
         {{nb, std::nullopt, Rel::Eq, 0}, "{S1-1} has no criminal neighbours", "{S1-1} no tiene vecinos criminales"},
         {{chefs, std::nullopt, Rel::Eq, 2}, "Both chefs are criminals", "Las dos cocineras son criminales"},
-        {{chefs, std::nullopt, Rel::Eq, 1, true}, "Exactly 1 chef is innocent", "Exactamente 1 cocinera es inocente"},
+        {{chefs, std::nullopt, Rel::Eq, 1, true}, "Exactly 1 chef is innocent", "Justo 1 cocinera es inocente"},
         {{women, men, Rel::More}, "More women than men are criminals", "Son criminales más mujeres que hombres"},
         {{Area{Area::Col, -1, -1, 0}, std::nullopt, Rel::Odd},
          "The number of criminals in column A is odd",

@@ -33,7 +33,8 @@ struct Maker {
         for (int k = 0; k <= n; ++k) {
             Add(Clue{area, std::nullopt, Rel::Eq, k, false});
             if (k > 0 && k < n && n <= 5) Add(Clue{area, std::nullopt, Rel::Eq, k, true});
-            if (k > 0 && k < n) {
+            // Bounds on big numbers read like trivia: keep them small.
+            if (k > 0 && k < n && k <= 3) {
                 Add(Clue{area, std::nullopt, Rel::AtLeast, k, false});
                 Add(Clue{area, std::nullopt, Rel::AtMost, k, false});
             }

@@ -66,6 +66,7 @@ ContentReport CheckContent(const std::string& contentDir) {
         for (const auto& a : level.addonTypes) addons.insert(a);
         if (c.play.fair && c.play.hardest >= 1 && c.play.hardest <= 3) ++r.hardestCounts[c.play.hardest];
         for (int k = 0; k < kKindCount; ++k) r.kinds[k] += c.kinds[k];
+        for (const Step& step : c.play.steps) ++r.stepCounts[std::min(step.clues, 4)];
         r.clues += c.clues;
         if (c.puzzle) r.cards += c.puzzle->board.Size();
         int number = 0;

@@ -157,6 +157,10 @@ std::string Words::EnCompare() const {
         case Area::Left:
             return fmt::format("{} {} to {}'s left {} right", more ? "More" : "As many", noun, Name(f.a),
                                more ? "than" : "as");
+        case Area::Col:
+            return fmt::format("{} {} in column {} {} in {}", more ? "More" : "As many", noun,
+                               static_cast<char>('A' + f.index), more ? "than" : "as",
+                               static_cast<char>('A' + s.index));
         default:
             return fmt::format("{} {} {} {} {}", more ? "More" : "As many", noun, Where(*this, f), more ? "than" : "as",
                                Where(*this, s));

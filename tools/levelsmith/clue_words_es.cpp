@@ -46,8 +46,8 @@ std::string Quantity(const Clue& c, bool capital) {
             return fmt::format("{} menos {}", capital ? "Al" : "al", c.k);
         case Rel::AtMost:
             return fmt::format("{} mucho {}", capital ? "Como" : "como", c.k);
-        default:
-            return fmt::format("{} {}", capital ? "Exactamente" : "exactamente", c.k);
+        default:  // "justo" says "exactly" in half the space
+            return fmt::format("{} {}", capital ? "Justo" : "justo", c.k);
     }
 }
 
@@ -60,10 +60,11 @@ std::string Words::EsCell() const {
 std::string Words::EsPair() const {
     std::string x = Name(clue.first.a), y = Name(clue.first.b);
     if (clue.rel == Rel::Even) return fmt::format("{} y {} son los dos criminales o los dos inocentes", x, y);
-    if (clue.rel == Rel::AtLeast) return fmt::format("Al menos uno de {} y {} es criminal", x, y);
+    const char* one = AllFemale(clue.first) ? "una" : "uno";
+    if (clue.rel == Rel::AtLeast) return fmt::format("Al menos {} de {} y {} es criminal", one, x, y);
     if (clue.k == 0) return fmt::format("Tanto {} como {} son inocentes", x, y);
     if (clue.k == 2) return fmt::format("Tanto {} como {} son criminales", x, y);
-    return fmt::format("Exactamente uno de {} y {} es criminal", x, y);
+    return fmt::format("Exactamente {} de {} y {} es criminal", one, x, y);
 }
 
 std::string Words::EsNeighbours() const {
@@ -127,8 +128,12 @@ std::string Words::EsPlace() const {
                                Adj(clue.innocents, 2), where);
         case Rel::Eq:
             if (k == 0) return fmt::format("No hay {} {}", Adj(clue.innocents, 2), where);
-            if (k == n && n == 2) return fmt::format("Los dos que están {} son {}", where, Adj(clue.innocents, 2));
-            if (k == n && n > 2) return fmt::format("Todos los que están {} son {}", where, Adj(clue.innocents, 2));
+            if (k == n && n == 2)
+                return fmt::format("{} que están {} son {}", AllFemale(clue.first) ? "Las dos" : "Los dos", where,
+                                   Adj(clue.innocents, 2));
+            if (k == n && n > 2)
+                return fmt::format("{} que están {} son {}", AllFemale(clue.first) ? "Todas las" : "Todos los", where,
+                                   Adj(clue.innocents, 2));
             [[fallthrough]];
         default:
             return fmt::format("Hay {} {} {}", Quantity(clue, false), Adj(clue.innocents, k), where);
@@ -157,6 +162,10 @@ std::string Words::EsCompare() const {
         case Area::Left:
             return fmt::format("{} {} a la izquierda de {} {} a la derecha", more ? "Más" : "Tantos", adj, Name(f.a),
                                more ? "que" : "como");
+        case Area::Col:
+            return fmt::format("{} {} en la columna {} {} en la {}", more ? "Más" : "Tantos", adj,
+                               static_cast<char>('A' + f.index), more ? "que" : "como",
+                               static_cast<char>('A' + s.index));
         default:
             return fmt::format("{} {} {} {} {}", more ? "Más" : "Tantos", adj, Where(*this, f), more ? "que" : "como",
                                Where(*this, s));

@@ -13,7 +13,7 @@ bool Speakable(const Board& board, const Cast& cast, const Clue& clue, int maxLe
     auto en = Render(board, cast, clue, Lang::En);
     if (!en || ShownLength(*en) > maxLength) return false;
     auto es = Render(board, cast, clue, Lang::Es);
-    return es && ShownLength(*es) <= maxLength + 10;
+    return es && ShownLength(*es) <= maxLength;
 }
 
 namespace {
@@ -74,6 +74,9 @@ struct Builder {
     int spareSpeakers = 0;
     std::vector<int> openedAt = std::vector<int>(20, 0);
 
+    /// Cards on a five-row board are drawn smaller, so their clues must be shorter.
+    int TextLimit() const { return plan.rows >= 5 ? plan.maxTextLength - 4 : plan.maxTextLength; }
+
     /// Whether the level already has a clue that says the same.
     bool Said(const Clue& clue) const {
         Constraint c = Constraint::From(p.board, p.cast, clue, false);
@@ -88,7 +91,7 @@ struct Builder {
     /// Which step a new clue should create: the target, sometimes easier.
     int WantedLevel() {
         if (plan.target == 1) return 1;
-        if (plan.target == 2) return rng.Chance(0.6) ? 2 : 1;
+        if (plan.target == 2) return rng.Chance(0.75) ? 2 : 1;
         double r = rng.Below(100) / 100.0;
         return r < 0.35 ? 3 : r < 0.8 ? 2 : 1;
     }
@@ -123,7 +126,7 @@ struct Builder {
             const Clue& clue = rng.Pick(byKind[kind]);
             // A clue about one or two closed cards settles them alone.
             if (wanted >= 3 && Count(clue.About(p.board, p.cast) & closed) < 3) continue;
-            if (!Speakable(p.board, p.cast, clue, plan.maxTextLength)) continue;
+            if (!Speakable(p.board, p.cast, clue, TextLimit())) continue;
             View next = view;
             next.clues.push_back(Constraint::From(p.board, p.cast, clue, liar));
             auto step = Easiest(p.board, next, plan.target, static_cast<int>(next.clues.size()) - 1);
@@ -157,13 +160,6 @@ struct Builder {
         auto score = [&](const Option& o) { return std::abs(o.level - wanted) * 10 + std::min(o.forced, 4); };
         const Option& best = *std::min_element(options.begin(), options.end(),
                                                [&](const Option& a, const Option& b) { return score(a) < score(b); });
-        static bool debug = std::getenv("LEVELSMITH_DEBUG");
-        if (debug) {
-            int seen[4] = {0, 0, 0, 0};
-            for (const Option& o : options) ++seen[std::min(o.level, 3)];
-            fprintf(stderr, "want %d got %d of %zu: %d/%d/%d\n", wanted, best.level, options.size(), seen[1], seen[2],
-                    seen[3]);
-        }
         p.clues[owner] = best.clue;
         view.clues.push_back(Constraint::From(p.board, p.cast, best.clue, liar));
         ++kindUse[static_cast<int>(KindOf(best.clue))];
@@ -177,7 +173,7 @@ struct Builder {
         std::vector<Clue> all = Candidates(p.board, p.cast, owner, true, plan.kinds);
         rng.Shuffle(all);
         for (const Clue& c : all)
-            if (!IsNamedInnocent(c) && !Said(c) && Speakable(p.board, p.cast, c, plan.maxTextLength)) {
+            if (!IsNamedInnocent(c) && !Said(c) && Speakable(p.board, p.cast, c, TextLimit())) {
                 p.clues[owner] = c;
                 view.clues.push_back(Constraint::From(p.board, p.cast, c, true));
                 ++clues;
@@ -196,16 +192,21 @@ struct Builder {
             if (!p.clues[cell]) silent.push_back(cell);
         rng.Shuffle(silent);
         int keep = std::max(1, p.board.Size() / 6);
+        auto thoughtful = [](const Playthrough& play) {
+            int n = 0;
+            for (const Step& s : play.steps) n += s.clues >= 2;
+            return n;
+        };
         for (size_t i = keep; i < silent.size(); ++i) {
             int owner = silent[i];
             std::vector<Clue> all = Candidates(p.board, p.cast, owner, Has(p.cast.liars, owner), plan.kinds);
             for (int tries = 0; tries < 6 && !all.empty(); ++tries) {
                 const Clue& clue = rng.Pick(all);
                 if (IsNamedInnocent(clue) || KindOf(clue) == Kind::Named || Said(clue)) continue;
-                if (!Speakable(p.board, p.cast, clue, plan.maxTextLength)) continue;
+                if (!Speakable(p.board, p.cast, clue, TextLimit())) continue;
                 p.clues[owner] = clue;
                 Playthrough play = Play(p);
-                if (play.fair && play.hardest == plan.target) {
+                if (play.fair && play.hardest == plan.target && thoughtful(play) >= thoughtful(made.play)) {
                     made.play = play;
                     break;
                 }

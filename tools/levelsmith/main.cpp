@@ -36,6 +36,8 @@ int CheckDir(const std::string& dir) {
     for (const auto& p : r.problems) fmt::print("{}\n", p);
     fmt::print("{} levels, {} cards, {} clues; hardest step of 1/2/3 clues: {}/{}/{}; {:.1f} s\n", r.levels, r.cards,
                r.clues, r.hardestCounts[1], r.hardestCounts[2], r.hardestCounts[3], s);
+    fmt::print("steps combining 1/2/3/more clues: {}/{}/{}/{}\n", r.stepCounts[1], r.stepCounts[2], r.stepCounts[3],
+               r.stepCounts[4]);
     for (int k = 0; k < kKindCount; ++k) fmt::print("  {:<11} {}\n", KindName(static_cast<Kind>(k)), r.kinds[k]);
     fmt::print("{}\n", r.problems.empty() ? "all good" : fmt::format("{} problems", r.problems.size()));
     return r.problems.empty() ? 0 : 1;

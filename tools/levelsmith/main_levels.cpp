@@ -8,6 +8,7 @@
 
 #include "levelsmith/catalogue.h"
 #include "levelsmith/generator.h"
+#include "levelsmith/level_parts.h"
 #include "levelsmith/random.h"
 
 namespace levelsmith {

@@ -6,13 +6,10 @@
 
 #include "levelsmith/catalogue.h"
 #include "levelsmith/generator.h"
+#include "levelsmith/level_parts.h"
 #include "levelsmith/random.h"
 
 namespace levelsmith {
-
-LevelDoc FromMade(const std::string& name, const std::string& difficulty, const Made& made, uint64_t seed);
-bool AddQuest(LevelDoc& doc, Rng& rng, const Made& made);
-void AddReward(LevelDoc& doc, Rng& rng);
 
 namespace {
 

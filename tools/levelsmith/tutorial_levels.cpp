@@ -76,7 +76,7 @@ LevelDoc TutorialLevel(int number) {
                               {1, 0, false, M, std::nullopt}},
                              false);
         doc.intro = Text{doc.Key("intro"), "Welcome, detective! Let's get to know the neighbours.",
-                         "¡Bienvenido, detective! Vamos a conocer a los vecinos."};
+                         "¡Te damos la bienvenida, detective! Vamos a conocer a los vecinos."};
         Json steps = Json::array();
         steps.push_back(TutorialStep(doc, "step1", {}, "Every card hides a person. Each one is innocent or a criminal.",
                                      "Cada carta esconde a una persona. Cada una es inocente o criminal.", "center"));

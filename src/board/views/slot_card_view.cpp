@@ -74,7 +74,6 @@ void SlotCardView::ApplyPortraitView() {
         SplitPortraitSprite(part->Sprite, body, prop);
         _body.SetSprite(engine::Sprite::Named(body));
         _prop.SetSprite(prop.empty() ? engine::Sprite() : engine::Sprite::Named(prop));
-        _jobPattern.SetSprite(prop.empty() ? engine::Sprite() : engine::Sprite::Named(prop));
     }
     auto shape = _inner.GetShape();
     if (!IsEmptySlot()) shape.fill = _backdrop;
@@ -144,7 +143,9 @@ void SlotCardView::RefreshSlotQuestTickView() {
     if (!quest) return;
     const float t = std::clamp(quest->GetTickPct(), 0.f, 1.f);
     _questBar.SetFillAmount(t);
-    _questBar.SetColor(engine::Color::Lerp(theme::Red, theme::White, t));
+    // Green while there is time, turning red as it runs out.
+    _questBar.SetColor(t > 0.5f ? engine::Color::Lerp(theme::Gold, theme::Green, (t - 0.5f) * 2)
+                                : engine::Color::Lerp(theme::Red, theme::Gold, t * 2));
 }
 
 void SlotCardView::RefreshSlotQuestProgressView() {
@@ -156,7 +157,7 @@ engine::Tween SlotCardView::AnimateQuestCompleted() {
     _clueBox.SetActive(true);
     _clueBox.SetScale(0);
     return engine::Sequence(*this)
-        .AppendCallback([this] { _questBar.SetActive(false); })
+        .AppendCallback([this] { _questBarTrack.SetActive(false); })
         .Append(engine::tween::Scale(_questGroup, 0.f, 0.3f))
         .Join(engine::tween::Scale(_clueBox, 1.f, 0.5f).Delay(0.15f).Eased(engine::Ease::OutBack, 2))
         .AppendCallback([this] {
@@ -217,13 +218,13 @@ void SlotCardView::ApplyOpenedLook() {
     _frame.SetShape(frame);
     ApplyOpenedPerson();
     ApplyPortraitView();
-    _jobPattern.SetActive(_jobPatternOn && !clue);
+    _jobPattern.SetActive(_jobPatternOn);
     _clueBox.SetActive(clue && !GetSlotQuest());
     auto box = _clueBox.GetShape();
     box.fill = IsCriminal() ? theme::CardCriminal : theme::CardClue;
     _clueBox.SetShape(box);
     _questGroup.SetActive(GetSlotQuest() != nullptr);
-    _questBar.SetActive(GetSlotQuest() != nullptr);
+    _questBarTrack.SetActive(GetSlotQuest() != nullptr);
     _questBar.SetFillAmount(1);
     _questIcon.SetActive(false);
     _clearStamp.SetScale(0);

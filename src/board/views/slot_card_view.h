@@ -100,6 +100,7 @@ private:
     engine::Node& _questGroup;
     ui::Label& _questText;
     ui::Label& _questReward;
+    ui::Image& _questBarTrack;
     ui::Image& _questBar;
     ui::Image& _liarOutline;
     ui::Image& _liarMark;

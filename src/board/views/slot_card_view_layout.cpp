@@ -41,14 +41,14 @@ SlotCardView::SlotCardView(const SlotCardLayout& layout)
       _frame(_card.Add<ui::Image>("Face", Rounded(theme::CardBorder, theme::CardRadius + 4), engine::Fill())),
       _inner(Decoration(_card.Add<ui::Image>("Inner", Rounded(theme::CardPortrait, theme::CardRadius),
                                              engine::Fill(theme::CardBorderWidth)))),
-      _jobPattern(Decoration(_card.Add<ui::Image>("JobPattern", engine::Sprite(), engine::Center({62, 40}, {120, 120})))),
+      _jobPattern(Decoration(_card.Add<ui::Image>("JobPattern", ui::ShapeStyle{}, engine::Fill(theme::CardBorderWidth)))),
       _body(Decoration(_card.Add<ui::Image>("Portrait", engine::Sprite(), engine::Center({150, 150})))),
       _prop(Decoration(_card.Add<ui::Image>("Prop", engine::Sprite(), engine::Center({64, 64})))),
       _jail(_body.Add<engine::Node>("Jail", engine::Fill())),
       _clueBox(Decoration(_card.Add<ui::Image>("ClueBox", Rounded(theme::CardClue, 10), engine::Fill()))),
       _clueText(_clueBox.Add<ui::Label>("Clue", Style(theme::Clue, layout.clueTextSize), engine::Fill(8, 6, 8, 6))),
-      _clearStamp(Decoration(_card.Add<ui::Image>("ClearStamp", Circle(theme::CardInnocentMark),
-                                                  engine::BottomRight({4, 4}, {48, 48})))),
+      _clearStamp(Decoration(_card.Add<ui::Image>("ClearStamp", engine::Sprite::Named("emoji:✅"),
+                                                  engine::BottomRight({6, 6}, {46, 46})))),
       _namePlate(Decoration(_card.Add<ui::Image>("NamePlate", Rounded(theme::CardNamePlate, 10),
                                                  engine::BottomStrip(theme::CardBorderWidth, layout.namePlateHeight,
                                                                      theme::CardBorderWidth)))),
@@ -68,8 +68,9 @@ SlotCardView::SlotCardView(const SlotCardLayout& layout)
                                             engine::Fill(16, 8, 16, 50))),
       _questReward(_questGroup.Add<ui::Label>("QuestReward", Style(theme::Clue, 28, engine::HAlign::Left),
                                               engine::BottomLeft({16, 12}, {100, 36}))),
-      _questBar(Decoration(_questGroup.Add<ui::Image>("QuestBar", Rounded(theme::ProgressFill, 8),
-                                                      engine::BottomRight({16, 20}, {96, 18})))),
+      _questBarTrack(Decoration(_questGroup.Add<ui::Image>("QuestBarTrack", Rounded(theme::ProgressTrack, 9),
+                                                           engine::BottomRight({16, 20}, {100, 20})))),
+      _questBar(Decoration(_questBarTrack.Add<ui::Image>("QuestBar", Rounded(theme::White, 7), engine::Fill(2)))),
       _liarOutline(Decoration(_card.Add<ui::Image>("LiarOutline", ui::ShapeStyle{}, engine::Fill(2)))),
       _liarMark(Decoration(_card.Add<ui::Image>("LiarMark", engine::Sprite::Named("emoji:🤥"),
                                                 engine::TopRight({6, 60}, {40, 40})))),
@@ -85,7 +86,12 @@ SlotCardView::SlotCardView(const SlotCardLayout& layout)
     outline.stroke = theme::Rgb(0xa45ee5);
     outline.strokeWidth = 6;
     _liarOutline.SetShape(outline);
-    _jobPattern.SetColor(theme::White.WithAlpha(0.35f));
+    // People with a job get a darker lower half behind them.
+    ui::ShapeStyle pattern;
+    pattern.fill = engine::Color{0, 0, 0, 0.18f};
+    pattern.gradientTop = engine::Color{0, 0, 0, 0.001f};
+    pattern.radius = theme::CardRadius;
+    _jobPattern.SetShape(pattern);
     _highlight.SetOpacity(0);
     // Jail bars: four dark rounded bars over the portrait.
     for (int i = 0; i < 4; ++i) {
@@ -95,10 +101,6 @@ SlotCardView::SlotCardView(const SlotCardLayout& layout)
         Decoration(_jail.Add<ui::Image>("Bar" + std::to_string(i), bar,
                                         engine::Layout{{0.14f + 0.24f * i, 0}, {0.14f + 0.24f * i, 1}, {0.5f, 0.5f}, {0, 0}, {10, -4}}));
     }
-    auto& check = _clearStamp.Add<ui::Label>("Check", Style(theme::OnDark, 34), engine::Fill(), "✓");
-    (void)check;
-    auto track = Rounded(theme::ProgressTrack, 8);
-    _questBar.Add<ui::Image>("Track", track, engine::Fill()).SetAsFirstSibling();
     _questBar.SetFill(ui::FillMethod::Horizontal, 1);
     _jail.SetActive(false);
     _liarOutline.SetActive(false);
@@ -122,7 +124,6 @@ void SlotCardView::SetOpenedLayout(bool opened) {
         const float portrait = header - 12;
         _body.SetLayout(engine::TopLeft({36, 6}, {portrait, portrait}));
         _prop.SetLayout(engine::TopLeft({36 + portrait - 26, header - 44}, {40, 40}));
-        _jobPattern.SetLayout(engine::TopLeft({30, 2}, {header, header}));
         _clueBox.SetLayout(engine::Fill(8, header + 6, 8, 8));
         _questGroup.SetLayout(engine::Fill(0, header, 0, 0));
         _nameOpened.SetLayout(engine::TopRight({10, 8}, {s.x - 36 - portrait - 14, 44}));
@@ -132,7 +133,6 @@ void SlotCardView::SetOpenedLayout(bool opened) {
         const float centreY = plate / 2 + 2;
         _body.SetLayout(engine::Center({0, centreY}, {size, size}));
         _prop.SetLayout(engine::Center({size / 2 - 14, centreY - size / 2 + 22}, {62, 62}));
-        _jobPattern.SetLayout(engine::Center({-s.x / 4, centreY + 30}, {110, 110}));
         _liarMark.SetLayout(engine::TopRight({8, 64}, {44, 44}));
     }
 }

@@ -26,6 +26,8 @@ struct ShapeStyle {
     bool circle = false;
 };
 
+/// Draws its shape, then its sprite, in its rectangle. Catches touches unless
+/// told not to.
 class Image : public engine::Node {
 public:
     Image(std::string name, engine::Sprite sprite, const Layout& layout = engine::Fill());

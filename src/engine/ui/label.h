@@ -9,6 +9,7 @@
 
 namespace ui {
 
+/// Shows rich text in its rectangle; never catches touches.
 class Label : public engine::Node {
 public:
     Label(std::string name, const engine::TextStyle& style, const engine::Layout& layout = engine::Fill(),

@@ -10,6 +10,8 @@ namespace game::DateTimeExtension {
 
 namespace {
 int64_t g_debugSecondAdd = 0;
+void ResetDebugOffset() { g_debugSecondAdd = 0; }
+const engine::app::ResetHook resetDebugOffset(&ResetDebugOffset);
 
 constexpr std::string_view kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                         "July",    "August",   "September", "October", "November", "December"};

@@ -120,12 +120,12 @@ void GameItemsBalloonView::UpdateItemViews(const std::vector<GameItem>& items) {
 
 DockEdgeButton::DockEdgeButton(std::string name, const engine::Layout& layout, engine::Sprite icon, std::string caption)
     : engine::Node(std::move(name), layout),
-      _button(Add<ui::Button>("Button", theme::IconButton, engine::Fill(), std::move(caption))) {
+      _buttton(Add<ui::Button>("Button", theme::IconButton, engine::Fill(), std::move(caption))) {
     if (!icon.IsEmpty()) {
-        auto& image = _button.GetFace().Add<ui::Image>("Icon", std::move(icon), engine::Fill(16, 12, 16, 24));
+        auto& image = _buttton.GetFace().Add<ui::Image>("Icon", std::move(icon), engine::Fill(16, 12, 16, 24));
         image.SetRaycastTarget(false);
     }
-    _button.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(); });
+    _buttton.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(); });
 }
 
 void DockEdgeButton::ImmediateShow() { SetPosition({ShowX, GetPosition().y}); }
@@ -134,8 +134,8 @@ void DockEdgeButton::ImmediateHide() { SetPosition({HideX, GetPosition().y}); }
 engine::Tween DockEdgeButton::AnimateShow() {
     auto seq = engine::Sequence(*this);
     seq.Append(engine::tween::AnchorMoveX(*this, ShowX, AnimDuration).Eased(engine::Ease::OutQuad));
-    const float scale = _button.GetScale().x;
-    seq.Join(engine::tween::Scale(_button, scale, AnimDuration).From(1.2f * scale).Delay(0.2f));
+    const float scale = _buttton.GetScale().x;
+    seq.Join(engine::tween::Scale(_buttton, scale, AnimDuration).From(1.2f * scale).Delay(0.2f));
     return seq;
 }
 
@@ -148,7 +148,7 @@ engine::Tween DockEdgeButton::AnimateEntrance() {
     return AnimateShow();
 }
 
-void DockEdgeButton::SetButtonInteractable(bool value) { _button.SetInteractable(value); }
+void DockEdgeButton::SetButtonInteractable(bool value) { _buttton.SetInteractable(value); }
 
 void BannerOfferActivator::ActivateBanner(const std::string& placement) {
     for (auto& holder : _bannerHolders)

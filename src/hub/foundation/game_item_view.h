@@ -86,13 +86,13 @@ public:
     /// Hidden at once, then slid in.
     engine::Tween AnimateEntrance();
     void SetButtonInteractable(bool value);
-    ui::Button& GetButton() { return _button; }
+    ui::Button& GetButton() { return _buttton; }
 
     engine::Signal<> ButtonClickedCallback;
     float HideX = -120, ShowX = 0, AnimDuration = 0.4f;
 
 private:
-    ui::Button& _button;
+    ui::Button& _buttton;  // keeps its established spelling
 };
 
 /// Shows, among offer banner holders, only those of one placement.

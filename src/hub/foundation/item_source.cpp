@@ -1,5 +1,7 @@
 #include "hub/foundation/item_source.h"
 
+#include "engine/app.h"
+
 namespace game {
 
 namespace {
@@ -7,6 +9,8 @@ IItemSource*& SourceSlot() {
     static IItemSource* source = nullptr;
     return source;
 }
+void ResetSource() { SourceSlot() = nullptr; }
+const engine::app::ResetHook resetSource(&ResetSource);
 }  // namespace
 
 IItemSource* IItemSource::Get() { return SourceSlot(); }

@@ -49,11 +49,11 @@ std::vector<LanguagePopup::Entry> LanguagePopup::DefaultEntries() {
 
 LanguagePopup::LanguagePopup(std::string name, std::vector<Entry> entries)
     : Popup(std::move(name)),
-      _frame(Add<DialogFrame>("Frame", engine::Center({0, 0}, {820, 300 + 170 * static_cast<float>(entries.size())}),
+      _frame(Add<DialogFrame>("Frame", engine::Center({0, 0}, {820, 250 + 170 * static_cast<float>(entries.size())}),
                               L10NString("UI/settings.language", "Language").LocalizedValue(), true)) {
     SetContentPanel(_frame);
     auto& list = _frame.Content().Add<ui::LayoutGroup>("List", ui::LayoutGroup::Kind::Column, engine::Fill(), 24);
-    list.SetAlignment({0.5f, 0});
+    list.SetAlignment({0.5f, 0.5f});
     for (auto& e : entries) {
         auto& item = list.Add<LanguageItem>("Lang" + std::to_string(static_cast<int>(e.language)),
                                             engine::Center({680, 140}), e.language, e.flag, e.code);

@@ -1,5 +1,7 @@
 #include "hub/foundation/loading_views.h"
 
+#include <algorithm>
+
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets.h"
@@ -18,21 +20,30 @@ ui::ShapeStyle Flat(engine::Color c, float radius = 0) {
     return s;
 }
 
-// A door: a night-blue panel with a cream edge and a gold handle, a little
-// wider than half the screen so the two overlap when closed.
+// A door: a transparent frame two thirds of the screen wide holding a leaf, a
+// night-blue panel with a cream inset and a gold handle at the seam. Hidden at
+// x = 0 the frame lies just outside its side; shown, the two leaves meet in the
+// middle (the frames overlap, the leaves do not).
 engine::Node& MakeDoor(engine::Node& parent, const char* name, bool left) {
-    auto& door = parent.Add<ui::Image>(name, Flat(theme::NightTop), engine::Fill());
-    // Hidden at x = 0 the door lies just outside its side; shown it covers half the screen.
+    auto& door = parent.Add<engine::Node>(name, engine::Fill());
     door.SetAnchors({left ? -0.67f : 1.f, 0}, {left ? 0.f : 1.67f, 1});
+    ui::ShapeStyle leafStyle;
+    leafStyle.fill = theme::NightBottom;
+    leafStyle.gradientTop = theme::NightTop;
+    auto& leaf = door.Add<ui::Image>("Leaf", leafStyle, engine::Fill());
     ui::ShapeStyle panel = Flat(theme::NightBottom, theme::PanelRadius);
     panel.stroke = theme::CreamShade;
     panel.strokeWidth = 8;
-    door.Add<ui::Image>("Panel", panel, engine::Fill(60, 140, 60, 140)).SetRaycastTarget(false);
-    auto& handle = door.Add<ui::Image>("Handle", Flat(theme::Gold, 18),
-                                       left ? engine::Right(36, {36, 220}) : engine::Left(36, {36, 220}));
+    leaf.Add<ui::Image>("Panel", panel, engine::Fill(50, 140, 50, 140)).SetRaycastTarget(false);
+    auto& handle = leaf.Add<ui::Image>("Handle", Flat(theme::Gold, 18),
+                                       left ? engine::Right(80, {36, 220}) : engine::Left(80, {36, 220}));
     handle.SetRaycastTarget(false);
+    leaf.SetRaycastTarget(false);
     return door;
 }
+
+// The part of a shown frame that passes the middle of a screen `width` wide.
+float Overlap(float width) { return std::max(0.f, 720.f - width / 2); }
 }  // namespace
 
 FullLoadingView::FullLoadingView(std::string name, const engine::Layout& layout)
@@ -95,7 +106,14 @@ SlideDoorLoadingView::SlideDoorLoadingView(std::string name)
       _left(MakeDoor(*this, "LeftDoor", true)),
       _right(MakeDoor(*this, "RightDoor", false)) {
     _blockerImage.SetRaycastTarget(false);
-    _loadingText = &_right.Add<ui::Label>("Text", theme::Heading, engine::Center({0, -200}, {500, 120}));
+    _loadingText = &_right.GetChild(0).Add<ui::Label>("Text", theme::Heading, engine::Center({0, -260}, {460, 120}));
+    OnRectChanged();
+}
+
+void SlideDoorLoadingView::OnRectChanged() {
+    const float overlap = Overlap(GetSize().x);
+    _left.GetChild(0).SetLayout(engine::Fill(0, 0, overlap, 0));
+    _right.GetChild(0).SetLayout(engine::Fill(overlap, 0, 0, 0));
 }
 
 bool SlideDoorLoadingView::IsBlocking() const { return _blockerImage.IsTouchable(); }

@@ -57,6 +57,7 @@ public:
     engine::Tween AnimateHide() override;
     void ImmediateHide() override;
     bool IsBlocking() const;
+    void OnRectChanged() override;
     engine::Node& LeftDoor() { return _left; }
     engine::Node& RightDoor() { return _right; }
 

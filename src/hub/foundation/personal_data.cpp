@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/app.h"
 #include "engine/files.h"
 #include "engine/log.h"
 
@@ -14,6 +15,9 @@ std::unique_ptr<PersonalDataManager>& Slot() {
     static std::unique_ptr<PersonalDataManager> instance;
     return instance;
 }
+// The cache belongs to one run of the files it read.
+void ResetManager() { Slot().reset(); }
+const engine::app::ResetHook resetManager(&ResetManager);
 
 void LogError(const char* verb, std::string_view message) {
     engine::log::Error(fmt::format("{} {} error: {}", verb, PersonalDataManager::BaseTypeName, message));

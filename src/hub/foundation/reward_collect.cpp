@@ -9,6 +9,7 @@
 #include "hub/foundation/item_source.h"
 #include "hub/foundation/node_extension.h"
 #include "hub/foundation/spawn_tweener.h"
+#include "sdk/reward_icons.h"
 
 namespace game {
 
@@ -32,6 +33,8 @@ engine::Sprite RewardCollect::CurrencySprite(GameItemType type) {
         auto sprite = source->GetItemSprite(type);
         if (!sprite.IsEmpty()) return sprite;
     }
+    auto icon = sdk::RewardIconsManager::GetRewardIcon(std::string(GameItemTypeName(type)));
+    if (!icon.IsEmpty()) return icon;
     switch (type) {
         case GameItemType::Coin:
             return engine::Sprite::Emoji("🪙");
@@ -57,12 +60,13 @@ std::vector<RewardCollectSetup::Currency> RewardCollect::MakeCurrencies(
 engine::Tween RewardCollect::Animate(engine::Node& owner, const RewardCollectSetup& setup,
                                      const std::vector<GameItem>& inventories, const std::vector<GameItem>& rewards) {
     // 1. Counters of rewarded currencies appear; the others stay off.
-    std::vector<const RewardCollectSetup::Currency*> rewarded;
+    // Held weakly and by value: the setup is gone by the time the animation plays.
+    std::vector<engine::Ref<CurrencyView>> rewarded;
     for (auto& c : setup.currencies) {
         const int amount = GameItemExtension::GetQuantity(rewards, c.type);
         c.view->SetActive(amount > 0);
         c.view->ImmediateHide();
-        if (amount > 0) rewarded.push_back(&c);
+        if (amount > 0) rewarded.emplace_back(c.view);
     }
     NodeExtension::ForceRebuildLayouts(setup.counterLayouts);
 
@@ -73,7 +77,8 @@ engine::Tween RewardCollect::Animate(engine::Node& owner, const RewardCollectSet
         auto step = engine::Sequence(owner);
         if (position == 0)
             step.AppendCallback([rewarded] {
-                for (auto* c : rewarded) c->view->AnimateShow();
+                for (auto& view : rewarded)
+                    if (auto* v = view.Get()) v->AnimateShow();
             });
         const RewardCollectSetup::Currency* currency = nullptr;
         for (auto& c : setup.currencies)
@@ -101,13 +106,13 @@ engine::Tween RewardCollect::Animate(engine::Node& owner, const RewardCollectSet
             seq.Join(step.Delay(0.4f * static_cast<float>(position)));
         ++position;
     }
-    seq.AppendCallback([&owner, currencies = setup.currencies] {
-        for (auto& c : currencies) {
-            engine::Ref<CurrencyView> ref(c.view);
+    std::vector<engine::Ref<CurrencyView>> all;
+    for (auto& c : setup.currencies) all.emplace_back(c.view);
+    seq.AppendCallback([&owner, all] {
+        for (auto& ref : all)
             engine::DelayedCall(owner, 0.5f, [ref] {
                 if (auto* v = ref.Get()) v->AnimateHide();
             });
-        }
     });
     return seq;
 }

@@ -143,6 +143,12 @@ const ui::ShapeStyle CardFrame = [] {
     s.lipHeight = 5;
     return s;
 }();
+const ui::ShapeStyle CardFrameLiar = [] {
+    ui::ShapeStyle s = CardFrame;
+    s.stroke = CardLiar;
+    s.strokeWidth = 6;
+    return s;
+}();
 const ui::ShapeStyle TabBar = Flat(NightDeep, 0);
 const ui::ShapeStyle ProgressBar = Flat(ProgressTrack, 999);
 const ui::ShapeStyle BadgeDot = [] {

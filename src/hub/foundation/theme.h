@@ -60,6 +60,9 @@ constexpr Color CardNamePlate = Rgb(0x2d2c3a);
 constexpr Color CardGridLabel = Rgb(0x2a2138);
 constexpr Color CardCriminal = Rgb(0xc8322c);  ///< an opened criminal's panel
 constexpr Color CardInnocentMark = Rgb(0x33a852);
+constexpr Color CardLiar = Rgb(0x8a4fd0);   ///< a liar's outline: a second cue besides colour
+constexpr Color JailBars = Rgb(0x3a3f4c);   ///< bars over a criminal's portrait
+constexpr Color CardEmpty = Rgb(0x3a4a6e);  ///< an empty slot of the board
 
 constexpr Color ProgressTrack = Rgb(0x0f1830);
 constexpr Color ProgressFill = Rgb(0x3fba55);
@@ -104,11 +107,12 @@ extern const ui::ButtonStyle Pill;         ///< dark rounded counter (coins, hea
 extern const ui::ButtonStyle Tab;          ///< a bottom-bar tab, unselected
 extern const ui::ButtonStyle TabSelected;
 
-extern const ui::ShapeStyle Panel;        ///< cream dialog body
-extern const ui::ShapeStyle Ribbon;       ///< red title band of a dialog
-extern const ui::ShapeStyle CardFrame;    ///< a card's dark rounded border
-extern const ui::ShapeStyle TabBar;       ///< the bottom bar
-extern const ui::ShapeStyle ProgressBar;  ///< track of a progress bar
-extern const ui::ShapeStyle BadgeDot;     ///< red count badge
+extern const ui::ShapeStyle Panel;          ///< cream dialog body
+extern const ui::ShapeStyle Ribbon;         ///< red title band of a dialog
+extern const ui::ShapeStyle CardFrame;      ///< a card's dark rounded border
+extern const ui::ShapeStyle CardFrameLiar;  ///< the same border with a purple ring
+extern const ui::ShapeStyle TabBar;         ///< the bottom bar
+extern const ui::ShapeStyle ProgressBar;    ///< track of a progress bar
+extern const ui::ShapeStyle BadgeDot;       ///< red count badge
 
 }  // namespace theme

@@ -1,0 +1,38 @@
+#pragma once
+// What level add-ons need of the level-play screen: parts of the head-up
+// display to hide, the toggle, the tutorial blocker and spotlights, and a
+// layer for tutorial pictures. The level-play view manager implements it
+// and gives it to the level before the add-ons are initialised.
+#include <string_view>
+
+namespace engine {
+class Node;
+}
+
+namespace board {
+
+class TutorialBlocker;
+class TutorialSpotlight;
+
+enum class HudPart { Chances, Coin, SettingButton, Toggle, Boosters };
+
+class LevelPlayScreen {
+public:
+    virtual ~LevelPlayScreen() = default;
+    virtual void SetHudVisible(HudPart part, bool visible) = 0;
+    /// The innocent/criminal toggle's view, or null.
+    virtual engine::Node* GetToggleView() = 0;
+    /// The full-screen tutorial blocker, or null.
+    virtual TutorialBlocker* GetIrisBlocker() = 0;
+    /// A spotlight on "toggle", "criminalCount", "lives", "timer", "witness",
+    /// "hint", "timeFreeze" or "board"; null when the screen has none.
+    virtual TutorialSpotlight* GetSpotlight(std::string_view target) = 0;
+    /// Where tutorial pictures and markers go (in front of the board), or null.
+    virtual engine::Node* GetTutorialLayer() = 0;
+    virtual bool IsUseTallCard() const = 0;
+    /// While set, the combo timer stands still.
+    virtual void SetTutorialRunning(bool running) = 0;
+    virtual bool IsQuestFeatureEnabled() const = 0;
+};
+
+}  // namespace board

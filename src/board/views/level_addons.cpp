@@ -1,0 +1,157 @@
+#include "board/views/level_addons.h"
+
+#include <algorithm>
+
+#include "board/level.h"
+#include "board/level_play_screen.h"
+#include "board/level_template.h"
+#include "board/views/tutorial_overlays.h"
+#include "engine/input.h"
+#include "engine/time.h"
+#include "hub/foundation/string_extension.h"
+
+namespace board {
+
+namespace {
+
+SpotlightData ReadSpotlight(const engine::Json& json) { return {json["target"].AsString(), ReadL10N(json["textL10N"])}; }
+
+}  // namespace
+
+void RegisterBoardLevelAddons(LevelAddonRegistry& registry) {
+    registry.Register("HideChancesLevelAddon", [](const engine::Json&) { return std::make_unique<HideChancesLevelAddon>(); });
+    registry.Register("HideCoinLevelAddon", [](const engine::Json&) { return std::make_unique<HideCoinLevelAddon>(); });
+    registry.Register("HideMenuLevelAddon", [](const engine::Json&) { return std::make_unique<HideMenuLevelAddon>(); });
+    registry.Register("TutorialCountLifeLevelAddon", [](const engine::Json& json) {
+        auto a = std::make_unique<TutorialCountLifeLevelAddon>();
+        a->ShowDuration = json["showDuration"].AsFloat(0.3f);
+        return a;
+    });
+    auto fixed = [](TutorialFixedIrisLevelAddon& a, const engine::Json& json) {
+        a.DefIrisMask = ReadSpotlight(json["defIrisMask"]);
+        a.TallIrisMask = json.Has("tallIrisMask") ? ReadSpotlight(json["tallIrisMask"]) : a.DefIrisMask;
+    };
+    registry.Register("TutorialFixedIrisLevelAddon", [fixed](const engine::Json& json) {
+        auto a = std::make_unique<TutorialFixedIrisLevelAddon>();
+        fixed(*a, json);
+        return a;
+    });
+    registry.Register("TutorialQuestIrisLevelAddon", [fixed](const engine::Json& json) {
+        auto a = std::make_unique<TutorialQuestIrisLevelAddon>();
+        fixed(*a, json);
+        return a;
+    });
+    registry.Register("TutorialCardToggleIrisAddon", [](const engine::Json& json) {
+        auto a = std::make_unique<TutorialCardToggleIrisAddon>();
+        a->StepName = json["stepName"].AsString();
+        return a;
+    });
+    registry.Register("TutorialCardLevelAddon", [](const engine::Json& json) {
+        auto a = std::make_unique<TutorialCardLevelAddon>();
+        a->NoTargetWaitDuration = json["noTargetWaitDuration"].AsFloat(2);
+        a->FirstNoCriminalWaitDuration = json["firstNoCriminalWaitDuration"].AsFloat(0.5f);
+        a->NextNoCriminalWaitDuration = json["nextNoCriminalWaitDuration"].AsFloat(1);
+        const auto steps = json["steps"];
+        for (size_t i = 0; i < steps.Size(); ++i) {
+            const auto s = steps[i];
+            TutorialStep step;
+            step.StepName = s["stepName"].AsString();
+            step.FocusText = ReadL10N(s["focus"]["textL10N"]);
+            step.FocusPlace = s["focus"]["place"].AsString("bottom");
+            const auto tall = s["tallFocus"].IsObject() ? s["tallFocus"] : s["focus"];
+            step.TallFocusText = ReadL10N(tall["textL10N"]);
+            step.TallFocusPlace = tall["place"].AsString("bottom");
+            for (size_t k = 0; k < s["targetSlotIds"].Size(); ++k) step.TargetSlotIds.push_back(s["targetSlotIds"][k].AsString());
+            step.IsUseFinger = s["isUseFinger"].AsBool(false);
+            a->Steps.push_back(std::move(step));
+        }
+        return a;
+    });
+}
+
+// ---- hide add-ons ----------------------------------------------------------------
+
+void HideChancesLevelAddon::OnLevelIntroStart(bool) {
+    if (auto* s = _level ? _level->GetPlayScreen() : nullptr) s->SetHudVisible(HudPart::Chances, false);
+}
+void HideCoinLevelAddon::OnLevelIntroStart(bool) {
+    if (auto* s = _level ? _level->GetPlayScreen() : nullptr) s->SetHudVisible(HudPart::Coin, false);
+}
+void HideMenuLevelAddon::OnLevelIntroStart(bool) {
+    if (auto* s = _level ? _level->GetPlayScreen() : nullptr) s->SetHudVisible(HudPart::SettingButton, false);
+}
+
+// ---- life and spotlight tutorials ------------------------------------------------------
+
+void TutorialCountLifeLevelAddon::OnLevelIntroEnd(bool isProgressLoaded) {
+    auto* screen = _level ? _level->GetPlayScreen() : nullptr;
+    if (isProgressLoaded || !screen) return;
+    auto* blocker = screen->GetIrisBlocker();
+    auto* count = screen->GetSpotlight("criminalCount");
+    auto* lives = screen->GetSpotlight("lives");
+    if (!blocker) return;
+    const int maxLife = _level->MaxLife();
+    blocker->AnimateShow(
+        [this, blocker, count, lives, maxLife] {
+            if (count) count->ImmediateHide();
+            if (lives)
+                lives->SetText(game::StringExtension::FormatArgs(
+                    L10NString("UI/tutorial.life_mistake", "Don't make {0} mistakes or you'll fail the level!")
+                        .LocalizedValue(),
+                    maxLife));
+            blocker->AnimateShow([lives] { if (lives) lives->ImmediateHide(); }, ShowDuration);
+            if (lives) lives->AnimateShow(ShowDuration);
+        },
+        ShowDuration);
+    if (count) count->AnimateShow(ShowDuration);
+}
+
+void TutorialFixedIrisLevelAddon::OnLevelIntroEnd(bool isProgressLoaded) {
+    auto* screen = _level ? _level->GetPlayScreen() : nullptr;
+    if (isProgressLoaded || !screen) return;
+    const SpotlightData& data = screen->IsUseTallCard() ? TallIrisMask : DefIrisMask;
+    auto* mask = screen->GetSpotlight(data.Target);
+    auto* blocker = screen->GetIrisBlocker();
+    if (!mask || !blocker) return;
+    mask->ImmediateHide();
+    mask->SetText(data.Text.LocalizedValue());
+    engine::DelayedCall(*this, 0.3f, [blocker, mask] { blocker->AnimateShow([mask] { mask->ImmediateHide(); }, 0.3f); });
+    engine::DelayedCall(*this, 0.5f, [mask] { mask->AnimateShow(0.3f); });
+}
+
+void TutorialQuestIrisLevelAddon::OnGameplayAndLevelCreated(play::GameplayManager* controller, Level& level) {
+    BaseLevelAddon::OnGameplayAndLevelCreated(controller, level);
+    auto* screen = level.GetPlayScreen();
+    _isQuestEnabled = screen && screen->IsQuestFeatureEnabled();
+    if (!_isQuestEnabled)
+        for (Slot* s : level.GetSlots())
+            if (s->IsGivingQuest()) s->SetIsGivingQuest(false);
+}
+
+void TutorialQuestIrisLevelAddon::OnLevelIntroEnd(bool isProgressLoaded) {
+    if (_isQuestEnabled) TutorialFixedIrisLevelAddon::OnLevelIntroEnd(isProgressLoaded);
+}
+
+// ---- toggle spotlight during a named step ------------------------------------------------
+
+void TutorialCardToggleIrisAddon::OnGameplayAndLevelCreated(play::GameplayManager* controller, Level& level) {
+    BaseLevelAddon::OnGameplayAndLevelCreated(controller, level);
+    auto* tutorial = level.FindAddon<TutorialCardLevelAddon>();
+    if (!tutorial) return;
+    tutorial->StepStartedCallback.Connect(*this, [this](const TutorialStep& step) {
+        auto* screen = _level->GetPlayScreen();
+        auto* mask = screen ? screen->GetSpotlight("toggle") : nullptr;
+        if (step.StepName != StepName || !mask) return;
+        mask->FrontGroup().SetActive(false);
+        mask->AnimateShow(0.3f);
+    });
+    tutorial->StepFinishedCallback.Connect(*this, [this](const TutorialStep& step) {
+        auto* screen = _level->GetPlayScreen();
+        auto* mask = screen ? screen->GetSpotlight("toggle") : nullptr;
+        if (step.StepName != StepName || !mask) return;
+        mask->ImmediateHide();
+        mask->FrontGroup().SetActive(true);
+    });
+}
+
+}  // namespace board

@@ -1,0 +1,215 @@
+// The step-by-step board tutorial of the first levels.
+#include <algorithm>
+
+#include "board/level.h"
+#include "board/level_play_screen.h"
+#include "board/views/level_addons.h"
+#include "board/views/tutorial_overlays.h"
+#include "engine/input.h"
+#include "engine/time.h"
+#include "hub/foundation/theme.h"
+
+namespace board {
+
+namespace {
+constexpr int TargetOrder = 102;  // target cards stay bright above the tutorial shade
+}
+
+bool TutorialStep::HasSlot(const Slot& slot) const {
+    return std::find(TargetSlotIds.begin(), TargetSlotIds.end(), slot.SlotId()) != TargetSlotIds.end();
+}
+
+bool TutorialStep::IsTargetSlotsOpened(const Level& level) const {
+    if (TargetSlotIds.empty()) return false;
+    for (const auto& id : TargetSlotIds) {
+        const Slot* s = level.GetSlot(id);
+        if (!s || !s->IsOpened()) return false;
+    }
+    return true;
+}
+
+bool TutorialStep::HasCriminalSlot(const Level& level) const {
+    for (const auto& id : TargetSlotIds)
+        if (const Slot* s = level.GetSlot(id); s && s->IsCriminal()) return true;
+    return false;
+}
+
+LevelPlayScreen* TutorialCardLevelAddon::Screen() const { return _level ? _level->GetPlayScreen() : nullptr; }
+
+const TutorialStep* TutorialCardLevelAddon::ActiveStep() const {
+    return IsFinished() ? nullptr : &Steps[static_cast<size_t>(_activeStepIndex)];
+}
+
+void TutorialCardLevelAddon::OnGameplayAndLevelCreated(play::GameplayManager* controller, Level& level) {
+    BaseLevelAddon::OnGameplayAndLevelCreated(controller, level);
+    if (!Clock) Clock = [] { return engine::time::Time(); };
+    _isTallFocus = Screen() && Screen()->IsUseTallCard();
+    // The tutorial's own shade only dims: touches go through to the target cards.
+    if (auto* layer = Screen() ? Screen()->GetTutorialLayer() : nullptr) {
+        auto& shade = layer->Add<ui::Image>("TutorialBlocker", ui::ShapeStyle{theme::Shade}, engine::Fill());
+        shade.SetRaycastTarget(false);
+        shade.SetDrawOrder(TargetOrder - 2);
+        _shade.Reset(&shade);
+    }
+    HideAll();
+}
+
+void TutorialCardLevelAddon::OnLevelIntroStart(bool isProgressLoaded) {
+    auto* screen = Screen();
+    if (isProgressLoaded || !screen) return;
+    screen->SetHudVisible(HudPart::Toggle, false);
+    screen->SetHudVisible(HudPart::Boosters, false);
+}
+
+void TutorialCardLevelAddon::OnLevelIntroEnd(bool isProgressLoaded) {
+    if (isProgressLoaded) return;
+    int index = 0;
+    while (index < static_cast<int>(Steps.size()) && Steps[static_cast<size_t>(index)].IsTargetSlotsOpened(*_level)) ++index;
+    if (index >= static_cast<int>(Steps.size())) index = 0;
+    ActivateSteps(index);
+}
+
+bool TutorialCardLevelAddon::CanSelectSlot(Slot& slot) {
+    const TutorialStep* step = ActiveStep();
+    if (!step) return true;
+    // Only the step's targets, and only with the toggle on their side: no wrong move is possible.
+    return step->HasSlot(slot) && _isOpenMode != slot.IsCriminal();
+}
+
+void TutorialCardLevelAddon::OnSlotOpenStart(Slot& slot) {
+    const TutorialStep* step = ActiveStep();
+    if (!step) return;
+    if (step->IsTargetSlotsOpened(*_level)) HideAll();
+    DestroySlotFinger(slot.SlotId());
+}
+
+void TutorialCardLevelAddon::OnSlotOpenEnd(Slot&, SlotOpenType type, bool) {
+    const TutorialStep* step = ActiveStep();
+    if (step && type == SlotOpenType::Manual && step->IsTargetSlotsOpened(*_level)) FinishCurrentStep();
+}
+
+bool TutorialCardLevelAddon::CanSwitchOpenMode(bool isOpenMode) {
+    const TutorialStep* step = ActiveStep();
+    if (!step) return true;
+    return isOpenMode ? !step->HasCriminalSlot(*_level) : step->HasCriminalSlot(*_level);
+}
+
+void TutorialCardLevelAddon::OnOpenModeSwitched(bool isOpenMode) {
+    _isOpenMode = isOpenMode;
+    const TutorialStep* step = ActiveStep();
+    if (!step || !step->HasCriminalSlot(*_level)) return;
+    auto* screen = Screen();
+    if (!screen) return;
+    if (auto* mask = screen->GetSpotlight("toggle")) mask->ImmediateHide();
+    engine::Node* blocker = _shade.Get();
+    const TutorialStep copy = *step;
+    _stepTween.Kill();
+    _stepTween = engine::Sequence(*this);
+    if (blocker) _stepTween.Append(engine::tween::Fade(*blocker, 0.f, 0.3f));
+    _stepTween.AppendInterval(0.2f).AppendCallback([this, copy] { ShowFocus(copy); });
+    if (blocker) _stepTween.Append(engine::tween::Fade(*blocker, 1.f, 0.3f));
+    _stepTween.AppendCallback([this, copy] { ShowFingers(copy); });
+}
+
+void TutorialCardLevelAddon::OnFocusSlotViewStart(Slot&) {
+    const TutorialStep* step = ActiveStep();
+    if (step && step->IsTargetSlotsOpened(*_level)) FinishCurrentStep();
+}
+
+void TutorialCardLevelAddon::HideAll() {
+    auto* screen = Screen();
+    if (auto* shade = _shade.Get()) {
+        shade->SetOpacity(0);
+        shade->SetActive(false);
+    }
+    if (screen) screen->SetTutorialRunning(false);
+    if (auto* focus = _focus.Get()) focus->Destroy();
+    _focus.Reset();
+    for (auto& [id, finger] : _fingerMap)
+        if (auto* f = finger.Get()) f->Destroy();
+    _fingerMap.clear();
+    if (_level)
+        for (Slot* s : _level->GetSlots())
+            if (s->GetDrawOrder() == TargetOrder) s->SetDrawOrder(0, false);
+}
+
+void TutorialCardLevelAddon::ShowFocus(const TutorialStep& step) {
+    auto* layer = Screen() ? Screen()->GetTutorialLayer() : nullptr;
+    if (!layer) return;
+    if (auto* old = _focus.Get()) old->Destroy();
+    const L10NString& text = _isTallFocus ? step.TallFocusText : step.FocusText;
+    if (text.IsEmpty()) return;
+    _focus.Reset(&layer->Add<TutorialFocus>("TutorialFocus", text.LocalizedValue(),
+                                            TutorialFocusPlace(_isTallFocus ? step.TallFocusPlace : step.FocusPlace)));
+}
+
+void TutorialCardLevelAddon::ShowFingers(const TutorialStep& step) {
+    for (const auto& id : step.TargetSlotIds) {
+        Slot* slot = _level->GetSlot(id);
+        if (!slot) continue;
+        slot->SetDrawOrder(TargetOrder);
+        if (!step.IsUseFinger || _fingerMap.count(id)) continue;
+        auto& finger = slot->Add<TutorialFinger>();
+        finger.SetPosition({40, -60});
+        _fingerMap[id].Reset(&finger);
+    }
+}
+
+void TutorialCardLevelAddon::DestroySlotFinger(const std::string& id) {
+    auto it = _fingerMap.find(id);
+    if (it == _fingerMap.end()) return;
+    if (auto* f = it->second.Get()) f->Destroy();
+    _fingerMap.erase(it);
+}
+
+void TutorialCardLevelAddon::ActivateSteps(int index) {
+    _stepTween.Kill();
+    HideAll();
+    _activeStepIndex = index;
+    if (IsFinished()) return;
+    const TutorialStep step = Steps[static_cast<size_t>(index)];
+    auto* screen = Screen();
+    engine::Node* blocker = _shade.Get();
+    if (screen) screen->SetTutorialRunning(true);
+    if (blocker) {
+        blocker->SetActive(true);
+        blocker->SetOpacity(0);
+    }
+    _stepTween = engine::Sequence(*this);
+    if (step.HasCriminalSlot(*_level)) {
+        engine::Node* toggle = screen ? screen->GetToggleView() : nullptr;
+        if (screen) screen->SetHudVisible(HudPart::Toggle, true);
+        if (toggle) toggle->SetScale(0);
+        _stepTween.AppendInterval(0.3f).AppendCallback([screen] {
+            if (auto* mask = screen ? screen->GetSpotlight("toggle") : nullptr) mask->AnimateShow(0.3f);
+        });
+        if (blocker) _stepTween.Append(engine::tween::Fade(*blocker, 1.f, 0.2f));
+        if (toggle) _stepTween.Join(engine::tween::Scale(*toggle, 1.f, 0.2f));
+        _stepTween.AppendCallback([this, step] { ShowFingers(step); });  // targets stay bright
+    } else {
+        _stepTween.AppendInterval(index == 0 ? FirstNoCriminalWaitDuration : NextNoCriminalWaitDuration)
+            .AppendCallback([this, step] { ShowFocus(step); });
+        if (blocker) _stepTween.Append(engine::tween::Fade(*blocker, 1.f, 0.3f));
+        _stepTween.AppendCallback([this, step] { ShowFingers(step); });
+    }
+    _stepStartTime = Clock ? Clock() : 0;
+    StepStartedCallback.Emit(Steps[static_cast<size_t>(index)]);
+}
+
+void TutorialCardLevelAddon::FinishCurrentStep() {
+    if (IsFinished()) return;
+    StepFinishedCallback.Emit(Steps[static_cast<size_t>(_activeStepIndex)]);
+    if (auto* screen = Screen()) screen->SetTutorialRunning(false);
+    ActivateSteps(_activeStepIndex + 1);
+}
+
+void TutorialCardLevelAddon::Update(float) {
+    const TutorialStep* step = ActiveStep();
+    if (!step || !step->TargetSlotIds.empty() || _stepStartTime < 0) return;
+    bool released = false;
+    for (const auto& t : engine::input::Touches())
+        if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Cancelled) released = true;
+    if (released && Clock && Clock() - _stepStartTime >= NoTargetWaitDuration) FinishCurrentStep();
+}
+
+}  // namespace board

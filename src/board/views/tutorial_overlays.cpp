@@ -1,0 +1,121 @@
+#include "board/views/tutorial_overlays.h"
+
+#include "engine/input.h"
+#include "hub/foundation/theme.h"
+
+namespace board {
+
+namespace {
+constexpr int OverlayOrder = 100;  // above the board and the interface
+}
+
+TutorialBlocker::TutorialBlocker()
+    : engine::Node("IrisBlocker", engine::Fill()),
+      _shade(Add<ui::Image>("Shade", ui::ShapeStyle{theme::Shade}, engine::Fill())),
+      _tapToContinue(Add<ui::Label>("TapToContinue", theme::OnDark, engine::BottomStrip(120, 80), "Tap to continue")) {
+    SetTouchable(true);
+    SetDrawOrder(OverlayOrder);
+    _shade.SetRaycastTarget(false);
+    _tapToContinue.SetActive(false);
+    SetActive(false);
+}
+
+engine::Tween TutorialBlocker::AnimateShow(std::function<void()> onHide, float duration) {
+    _onHide = std::move(onHide);
+    _isShow = true;
+    _isHideable = false;
+    _tapToContinue.SetActive(false);
+    SetActive(true);
+    SetOpacity(0);
+    _hideable.Kill();
+    _hideable = engine::DelayedCall(*this, HideableDelay, [this] {
+        _isHideable = true;
+        _tapToContinue.SetActive(true);
+    });
+    return engine::tween::Fade(*this, 1.f, duration);
+}
+
+engine::Tween TutorialBlocker::AnimateHide(float duration) {
+    _isShow = false;
+    _hideable.Kill();
+    return engine::Sequence(*this).Append(engine::tween::Fade(*this, 0.f, duration)).AppendCallback([this] {
+        SetActive(false);
+        TriggerOnHide();
+    });
+}
+
+void TutorialBlocker::ImmediateHide() {
+    _isShow = _isHideable = false;
+    _hideable.Kill();
+    SetOpacity(0);
+    SetActive(false);
+}
+
+void TutorialBlocker::TriggerOnHide() {
+    auto fn = std::move(_onHide);
+    _onHide = nullptr;
+    if (fn) fn();
+}
+
+void TutorialBlocker::OnPointer(engine::PointerEvent& event) {
+    event.handled = true;  // nothing under the blocker is touched
+    if (event.kind == engine::PointerEvent::Kind::Click && _isHideable && _isShow) AnimateHide(0.3f);
+}
+
+TutorialSpotlight::TutorialSpotlight(std::string name, const engine::Layout& layout)
+    : engine::Node(std::move(name), layout),
+      _front(Add<engine::Node>("Front", engine::Fill())),
+      _ring(_front.Add<ui::Image>("Ring", ui::ShapeStyle{}, engine::Fill(-12))),
+      _text(_front.Add<ui::Label>("Note", theme::OnDark, engine::Layout{{0, 0}, {1, 0}, {0.5f, 1}, {0, -20}, {200, 160}})) {
+    ui::ShapeStyle ring;
+    ring.fill = engine::Color{1, 1, 1, 0.08f};
+    ring.radius = 28;
+    ring.stroke = theme::Gold;
+    ring.strokeWidth = 8;
+    _ring.SetShape(ring);
+    _ring.SetRaycastTarget(false);
+    SetDrawOrder(OverlayOrder + 1);
+    SetActive(false);
+}
+
+engine::Tween TutorialSpotlight::AnimateShow(float duration) {
+    _isShow = true;
+    _front.SetOpacity(0);
+    SetActive(true);
+    return engine::tween::Fade(_front, 1.f, duration);
+}
+
+void TutorialSpotlight::ImmediateHide() {
+    _isShow = false;
+    SetActive(false);
+}
+
+TutorialFocus::TutorialFocus(std::string name, const std::string& text, Place place)
+    : engine::Node(std::move(name), place == Place::Top      ? engine::TopStrip(260, 300, 60)
+                                    : place == Place::Bottom ? engine::BottomStrip(300, 300, 60)
+                                                             : engine::Center({960, 300})),
+      _text(Add<ui::Label>("Text", theme::Body, engine::Fill(36), text)) {
+    Add<ui::Image>("Panel", theme::Panel, engine::Fill()).SetAsFirstSibling();
+    SetDrawOrder(OverlayOrder + 1);
+}
+
+TutorialFocus::Place TutorialFocusPlace(const std::string& place) {
+    if (place == "top") return TutorialFocus::Place::Top;
+    if (place == "center") return TutorialFocus::Place::Center;
+    return TutorialFocus::Place::Bottom;
+}
+
+TutorialFinger::TutorialFinger() : engine::Node("Finger", engine::Center({120, 120})) {
+    Add<ui::Image>("Hand", engine::Sprite::Named("emoji:👆"), engine::Fill()).SetRaycastTarget(false);
+    SetDrawOrder(OverlayOrder + 2);
+}
+
+void TutorialFinger::OnEnable() {
+    _bob.Kill();
+    _bob = engine::Sequence(*this)
+               .Append(engine::tween::AnchorMoveY(*this, -30, 0.4f).Relative().Eased(engine::Ease::InOutSine))
+               .Append(engine::tween::AnchorMoveY(*this, 30, 0.4f).Relative().Eased(engine::Ease::InOutSine));
+    _bob.Loops(-1);
+}
+
+}  // namespace board

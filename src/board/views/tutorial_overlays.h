@@ -1,0 +1,78 @@
+#pragma once
+// The tutorial's overlays: a dark full-screen blocker the player taps away,
+// spotlights over parts of the screen, text panels and finger markers.
+#include <functional>
+#include <string>
+
+#include "engine/node.h"
+#include "engine/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+namespace board {
+
+/// Dims the screen above the board. Once shown for `HideableDelay` seconds a
+/// tap hides it, and its on-hide action runs once.
+class TutorialBlocker : public engine::Node {
+public:
+    TutorialBlocker();
+    engine::Tween AnimateShow(std::function<void()> onHide, float duration);
+    engine::Tween AnimateHide(float duration);
+    void ImmediateHide();
+    void TriggerOnHide();
+    bool IsShow() const { return _isShow; }
+    bool IsHideable() const { return _isHideable; }
+    void OnPointer(engine::PointerEvent& event) override;
+    float HideableDelay = 2;
+
+private:
+    ui::Image& _shade;
+    ui::Label& _tapToContinue;
+    std::function<void()> _onHide;
+    engine::Tween _hideable;
+    bool _isShow = false, _isHideable = false;
+};
+
+/// A bright ring with a note, drawn over one part of the screen above the blocker.
+class TutorialSpotlight : public engine::Node {
+public:
+    TutorialSpotlight(std::string name, const engine::Layout& layout);
+    engine::Tween AnimateShow(float duration);
+    void ImmediateHide();
+    bool IsShow() const { return _isShow; }
+    engine::Node& FrontGroup() { return _front; }
+    void SetText(const std::string& text) { _text.SetText(text); }
+    const std::string& GetText() const { return _text.GetText(); }
+
+private:
+    engine::Node& _front;
+    ui::Image& _ring;
+    ui::Label& _text;
+    bool _isShow = false;
+};
+
+/// A tutorial step's picture: a cream panel of text at the top, middle or bottom.
+class TutorialFocus : public engine::Node {
+public:
+    enum class Place { Top, Center, Bottom };
+    TutorialFocus(std::string name, const std::string& text, Place place);
+    const std::string& GetText() const { return _text.GetText(); }
+
+private:
+    ui::Label& _text;
+};
+
+/// Reads "top", "center" or "bottom" (the default).
+TutorialFocus::Place TutorialFocusPlace(const std::string& place);
+
+/// A pointing finger that bobs over a card.
+class TutorialFinger : public engine::Node {
+public:
+    TutorialFinger();
+    void OnEnable() override;
+
+private:
+    engine::Tween _bob;
+};
+
+}  // namespace board

@@ -1,0 +1,225 @@
+#include "board/views/witness_card_view.h"
+
+#include "engine/text.h"
+#include "hub/foundation/theme.h"
+
+namespace board {
+
+namespace {
+
+ui::ShapeStyle Rounded(engine::Color fill, float radius) {
+    ui::ShapeStyle s;
+    s.fill = fill;
+    s.radius = radius;
+    return s;
+}
+
+engine::TextStyle Sized(engine::TextStyle s, float size) {
+    s.size = size;
+    return s;
+}
+
+template <class T>
+T& Deco(T& node) {
+    node.SetRaycastTarget(false);
+    return node;
+}
+
+/// The flip of every card: turn edge-on while moving aside and growing, swap
+/// the look, and turn back.
+engine::Tween Flip(engine::Object& owner, engine::Node& card, std::function<void()> swap) {
+    return engine::Sequence(owner)
+        .Append(engine::tween::Turn(card, 90, 0.15f).Eased(engine::Ease::InSine))
+        .Join(engine::tween::AnchorMoveX(card, -110, 0.15f).Relative().Eased(engine::Ease::InSine))
+        .Join(engine::tween::Scale(card, 1.3f, 0.15f).Eased(engine::Ease::InSine))
+        .AppendCallback([&card, swap = std::move(swap)] {
+            swap();
+            card.SetScale(1.3f);
+            card.SetTurn(-90);
+        })
+        .Append(engine::tween::Turn(card, 0, 0.18f).Eased(engine::Ease::OutSine))
+        .Join(engine::tween::AnchorMoveX(card, 110, 0.18f).Relative().Eased(engine::Ease::OutSine))
+        .Join(engine::tween::Scale(card, 1.f, 0.18f).Eased(engine::Ease::OutBack, 2));
+}
+
+}  // namespace
+
+WitnessCardView::WitnessCardView(engine::Vec2 size)
+    : _size(size),
+      _card(Add<engine::Node>("Card", engine::Fill())),
+      _face(_card.Add<ui::Image>("Face", Rounded(theme::Steel, theme::CardRadius + 4), engine::Fill())),
+      _portrait(_card.Add<PortraitView>("Portrait", engine::Fill(theme::CardBorderWidth))),
+      _clueBox(Deco(_card.Add<ui::Image>("ClueBox", Rounded(theme::CardClue, 10), engine::Fill(8, 102, 8, 8)))),
+      _clue(_clueBox.Add<ui::Label>("Clue", theme::Clue, engine::Fill(8, 6, 8, 6))),
+      _stamp(Deco(_card.Add<ui::Image>("ClearStamp", engine::Sprite::Named("emoji:✅"),
+                                       engine::BottomRight({6, 6}, {46, 46})))),
+      _namePlate(Deco(_card.Add<ui::Image>("NamePlate", Rounded(theme::CardNamePlate, 10),
+                                           engine::BottomStrip(theme::CardBorderWidth, 58, theme::CardBorderWidth)))),
+      _name(_namePlate.Add<ui::Label>("Name", Sized(theme::CardName, 32), engine::Fill(8, 2, 8, 2))),
+      _costPill(Deco(_card.Add<ui::Image>("Cost", Rounded(theme::NightDeep, 24), engine::Top(10, {150, 52})))),
+      _cost(_costPill.Add<ui::Label>("CostText", Sized(theme::Number, 30), engine::Fill(6, 0, 6, 0))),
+      _witnessMark(Deco(_card.Add<ui::Image>("WitnessMark", engine::Sprite::Named("emoji:👁️"),
+                                             engine::TopLeft({8, 8}, {44, 44})))) {
+    SetSizeDelta(size);
+    _face.SetTouchable(true);
+    _stamp.SetScale(0);
+    ApplyLook(false);
+}
+
+void WitnessCardView::SetClueText(const std::string& text) {
+    Slot::SetClueText(text);
+    _clue.SetText(text);
+}
+
+void WitnessCardView::SetPersonName(const std::string& name) {
+    WitnessCard::SetPersonName(name);
+    _name.SetText(engine::text::Escape(name));
+}
+
+void WitnessCardView::ApplyPortraitModel(const PortraitModel& model) {
+    WitnessCard::ApplyPortraitModel(model);
+    _portrait.ApplyModel(model);
+}
+
+void WitnessCardView::SetCostView(const game::GameItem& price) {
+    _cost.SetText(price.ItemType == game::GameItemType::Ads ? "🎬 Free" : "🪙 " + std::to_string(price.IntValue));
+}
+
+void WitnessCardView::SetPayViewEnabled(bool enabled) { _costPill.SetActive(enabled); }
+
+void WitnessCardView::ApplyLook(bool opened) {
+    _card.SetScale(1);
+    _costPill.SetActive(!opened);
+    _clueBox.SetActive(opened);
+    _portrait.SetLayout(opened ? engine::TopLeft({8, 8}, {90, 90}) : engine::Fill(theme::CardBorderWidth, 70, theme::CardBorderWidth, 64));
+    _namePlate.SetLayout(opened ? engine::TopRight({8, 26}, {130, 50})
+                                : engine::BottomStrip(theme::CardBorderWidth, 58, theme::CardBorderWidth));
+    _witnessMark.SetActive(!opened);
+    _clue.SetColor(theme::Ink);
+    _stamp.SetScale(0);
+}
+
+void WitnessCardView::InternalSetStateTo(SlotState state) {
+    if (state == SlotState::Closed) ApplyLook(false);
+    if (state == SlotState::Opened) ApplyLook(true);
+    if (state == SlotState::Cleared) {
+        ApplyLook(true);
+        _clue.SetColor(theme::InkSoft.WithAlpha(0.4f));
+        _stamp.SetScale(1);
+    }
+}
+
+engine::Tween WitnessCardView::InternalAnimateChangeState(SlotState, SlotState to) {
+    if (to == SlotState::Opened) return Flip(*this, _card, [this] { ApplyLook(true); });
+    if (to == SlotState::Cleared)
+        return engine::Sequence(*this)
+            .Append(ui::tweens::Color(_clue, theme::InkSoft.WithAlpha(0.4f), 0.5f))
+            .Join(engine::tween::Scale(_stamp, 1.f, 0.4f).Delay(0.3f).Eased(engine::Ease::OutBack, 2));
+    return engine::Sequence(*this);
+}
+
+// ---- bomb cell ---------------------------------------------------------------------
+
+SlotCardBomb::SlotCardBomb(engine::Vec2 size)
+    : _size(size),
+      _card(Add<engine::Node>("Card", engine::Fill())),
+      _face(_card.Add<ui::Image>("Face", Rounded(theme::CardBorder, theme::CardRadius + 4), engine::Fill())),
+      _back(Deco(_card.Add<ui::Image>("Back", Rounded(theme::SteelTop, theme::CardRadius), engine::Fill(theme::CardBorderWidth)))),
+      _question(Deco(_back.Add<ui::Image>("Question", engine::Sprite::Named("emoji:❓"), engine::Center({110, 110})))),
+      _flag(Deco(_back.Add<ui::Image>("Flag", engine::Sprite::Named("emoji:🚩"), engine::Center({120, 120})))),
+      _frontNote(Deco(_card.Add<ui::Image>("FrontNote", Rounded(theme::CardClue, theme::CardRadius), engine::Fill(theme::CardBorderWidth)))),
+      _frontBomb(Deco(_card.Add<ui::Image>("FrontBomb", Rounded(theme::CardCriminal, theme::CardRadius), engine::Fill(theme::CardBorderWidth)))),
+      _clue(_card.Add<ui::Label>("Clue", theme::Clue, engine::Fill(14, 90, 14, 12))),
+      _stamp(Deco(_card.Add<ui::Image>("ClearStamp", engine::Sprite::Named("emoji:✅"), engine::BottomRight({6, 6}, {46, 46})))),
+      _gridLabel(_card.Add<ui::Label>("GridLabel", Sized(theme::GridLabel, 26), engine::TopLeft({8, 8}, {60, 36}))) {
+    SetSizeDelta(size);
+    _face.SetTouchable(true);
+    _frontNote.Add<ui::Image>("Note", engine::Sprite::Named("emoji:📝"), engine::Top(6, {74, 74})).SetRaycastTarget(false);
+    _frontBomb.Add<ui::Image>("Bomb", engine::Sprite::Named("emoji:💣"), engine::Top(6, {74, 74})).SetRaycastTarget(false);
+    // The template's own state is the closed look: a back with a question mark.
+    _flag.SetActive(false);
+    _frontNote.SetActive(false);
+    _frontBomb.SetActive(false);
+    _clue.SetActive(false);
+    _stamp.SetScale(0);
+}
+
+void SlotCardBomb::SetGridLabelText(const std::string& text) {
+    Slot::SetGridLabelText(text);
+    _gridLabel.SetText(text);
+}
+
+void SlotCardBomb::SetClueText(const std::string& text) {
+    Slot::SetClueText(text);
+    _clue.SetText(text);
+}
+
+engine::Tween SlotCardBomb::AnimatePressActive() {
+    _pressTween.Kill();
+    return _pressTween = engine::tween::Scale(_card, 0.9f, 0.1f);
+}
+
+engine::Tween SlotCardBomb::AnimatePressAbort() { return _pressTween = engine::tween::Scale(_card, 1.f, 0.1f); }
+
+void SlotCardBomb::ApplyMarked() {
+    _pressTween.Kill();
+    _card.SetScale(1);
+    _back.SetActive(true);
+    _frontNote.SetActive(false);
+    _frontBomb.SetActive(false);
+    _question.SetActive(false);
+    _flag.SetActive(true);
+    _face.SetTouchable(false);
+}
+
+void SlotCardBomb::ApplyOpened(bool cleared) {
+    _pressTween.Kill();
+    _card.SetScale(1);
+    _face.SetTouchable(false);
+    _back.SetActive(false);
+    _frontBomb.SetActive(IsCriminal());
+    _frontNote.SetActive(!IsCriminal());
+    _clue.SetActive(true);
+    auto style = _clue.GetStyle();
+    style.color = IsCriminal() ? theme::White : theme::Ink;
+    if (cleared) style.color = style.color.WithAlpha(0.4f);
+    style.strike = cleared;
+    _clue.SetStyle(style);
+    _stamp.SetScale(cleared ? 1.f : 0.f);
+    _gridLabel.SetColor(IsCriminal() ? theme::White : theme::Ink);
+}
+
+void SlotCardBomb::InternalSetStateTo(SlotState state) {
+    if (state == SlotState::ClosedMarked) ApplyMarked();
+    if (state == SlotState::Opened) ApplyOpened(false);
+    if (state == SlotState::Cleared) ApplyOpened(true);
+}
+
+engine::Tween SlotCardBomb::InternalAnimateChangeState(SlotState, SlotState to) {
+    if (to == SlotState::ClosedMarked) {
+        _pressTween.Kill();
+        _card.SetScale(1);
+        _flag.SetActive(true);
+        _flag.SetScale(0);
+        return engine::Sequence(*this)
+            .Append(engine::tween::Scale(_question, 0.f, 0.1f))
+            .Append(engine::tween::Scale(_flag, 1.f, 0.25f).Eased(engine::Ease::OutBack, 2))
+            .AppendCallback([this] { ApplyMarked(); });
+    }
+    if (to == SlotState::Opened) {
+        _pressTween.Kill();
+        _card.SetScale(1);
+        _face.SetTouchable(false);
+        return Flip(*this, _card, [this] { ApplyOpened(false); });
+    }
+    if (to == SlotState::Cleared) {
+        const engine::Color faded = (IsCriminal() ? theme::White : theme::Ink).WithAlpha(0.4f);
+        return engine::Sequence(*this)
+            .Append(ui::tweens::Color(_clue, faded, 0.5f))
+            .Join(engine::tween::Scale(_stamp, 1.f, 0.4f).Delay(0.3f).Eased(engine::Ease::OutBack, 2))
+            .AppendCallback([this] { ApplyOpened(true); });
+    }
+    return engine::Sequence(*this);
+}
+
+}  // namespace board

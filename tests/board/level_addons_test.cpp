@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "board/level_play_screen.h"
+#include "board/level_template.h"
+#include "board/views/level_addons.h"
+#include "board/views/tutorial_overlays.h"
+#include "board_fixture.h"
+#include "engine/input.h"
+
+namespace board {
+namespace {
+
+/// A level-play screen that records what the add-ons ask of it.
+class FakeScreen : public LevelPlayScreen {
+public:
+    engine::Node root;
+    TutorialBlocker& blocker = root.Add<TutorialBlocker>();
+    engine::Node& layer = root.Add<engine::Node>("Layer");
+    engine::Node& toggle = root.Add<engine::Node>("Toggle");
+    std::map<std::string, TutorialSpotlight*> spots;
+    std::map<HudPart, bool> hud;
+    bool tall = false, quests = true, running = false;
+
+    FakeScreen() {
+        for (const char* t : {"toggle", "criminalCount", "lives"})
+            spots[t] = &root.Add<TutorialSpotlight>(t, engine::Center({100, 100}));
+    }
+    void SetHudVisible(HudPart part, bool visible) override { hud[part] = visible; }
+    engine::Node* GetToggleView() override { return &toggle; }
+    TutorialBlocker* GetIrisBlocker() override { return &blocker; }
+    TutorialSpotlight* GetSpotlight(std::string_view t) override {
+        auto it = spots.find(std::string(t));
+        return it == spots.end() ? nullptr : it->second;
+    }
+    engine::Node* GetTutorialLayer() override { return &layer; }
+    bool IsUseTallCard() const override { return tall; }
+    void SetTutorialRunning(bool r) override { running = r; }
+    bool IsQuestFeatureEnabled() const override { return quests; }
+};
+
+/// Answers a fixed value and counts how often it was asked.
+struct Gate : BaseLevelAddon {
+    bool answer;
+    int* asked;
+    Gate(bool a, int* n) : answer(a), asked(n) {}
+    bool CanSelectSlot(Slot&) override { return ++*asked, answer; }
+};
+
+class Addons : public testing::BoardTest {
+protected:
+    FakeScreen screen;
+    double now = 0;
+
+    TutorialCardLevelAddon& Tutorial(LevelCard& lv, std::vector<TutorialStep> steps) {
+        auto& t = static_cast<TutorialCardLevelAddon&>(lv.AddAddon(std::make_unique<TutorialCardLevelAddon>()));
+        t.Steps = std::move(steps);
+        t.Clock = [this] { return now; };
+        lv.SetPlayScreen(&screen);
+        lv.InitializeAddon(nullptr);
+        return t;
+    }
+};
+
+TEST_F(Addons, VetoesStopAtTheFirstNo) {
+    auto& lv = Build({"id: S0-0"});
+    EXPECT_TRUE(lv.CanSelectSlot(At("S0-0")));
+    EXPECT_TRUE(lv.CanSwitchToggle(false));
+    int first = 0, second = 0;
+    lv.AddAddon(std::make_unique<Gate>(false, &first));
+    lv.AddAddon(std::make_unique<Gate>(true, &second));
+    EXPECT_FALSE(lv.CanSelectSlot(At("S0-0")));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    lv.RemoveAddon<Gate>();
+    EXPECT_TRUE(lv.GetAddons().empty());
+}
+
+TEST_F(Addons, TutorialStepsAllowOnlyTheirTargetsOnTheirSide) {
+    auto& lv = Build({"id: S0-0", "id: S0-1\nisCriminal: true", "id: S1-0", "id: S1-1"});
+    auto& t = Tutorial(lv, {{"innocent", {"", "Open me"}, {}, "bottom", "bottom", {"S0-0"}, true},
+                            {"criminal", {"", "Catch them"}, {}, "top", "top", {"S0-1"}, false},
+                            {"message", {"", "Well done"}, {}, "center", "center", {}, false}});
+    lv.OnLevelIntroStart(false);
+    EXPECT_FALSE(screen.hud[HudPart::Toggle]);
+    lv.OnLevelIntroEnd(false);
+    EXPECT_EQ(t.ActiveStepIndex(), 0);
+    EXPECT_TRUE(screen.running);
+    EXPECT_FALSE(lv.CanSelectSlot(At("S0-1")));  // a criminal
+    EXPECT_FALSE(lv.CanSelectSlot(At("S1-0")));  // not a target
+    EXPECT_TRUE(lv.CanSelectSlot(At("S0-0")));
+    EXPECT_FALSE(lv.CanSwitchToggle(false));
+    Open("S0-0", true, SlotOpenType::LevelIntro);  // not by hand: the step stays
+    EXPECT_EQ(t.ActiveStepIndex(), 0);
+    lv.OnFocusSlotViewStart(At("S0-0"));  // zooming on it once its targets are open finishes it
+    EXPECT_EQ(t.ActiveStepIndex(), 1);
+
+    EXPECT_FALSE(lv.CanSwitchToggle(true));
+    EXPECT_TRUE(lv.CanSwitchToggle(false));
+    EXPECT_FALSE(lv.CanSelectSlot(At("S0-1")));  // the toggle is still innocent
+    lv.OnOpenModeSwitched(false);
+    EXPECT_TRUE(lv.CanSelectSlot(At("S0-1")));
+    Open("S0-1");
+    EXPECT_EQ(t.ActiveStepIndex(), 2);
+
+    // A message step: a release before its wait is ignored, after it moves on.
+    now = 1.5;
+    engine::input::PushTouchDown(0, {10, 10});
+    engine::input::PushTouchUp(0, {10, 10});
+    engine::input::BeginFrame();
+    t.Update(0);
+    EXPECT_EQ(t.ActiveStepIndex(), 2);
+    now = 2.0;
+    t.Update(0);
+    EXPECT_TRUE(t.IsFinished());
+    EXPECT_FALSE(screen.running);
+    EXPECT_TRUE(lv.CanSelectSlot(At("S1-1")));
+    EXPECT_TRUE(lv.CanSwitchToggle(true));
+}
+
+TEST_F(Addons, RestoredLevelsSkipTutorialsButStillHideViews) {
+    auto& lv = Build({"id: S0-0", "id: S0-1\nisQuest: true"});
+    LevelAddonRegistry registry;
+    RegisterBoardLevelAddons(registry);
+    for (const char* type : {"HideChancesLevelAddon", "HideCoinLevelAddon", "TutorialCountLifeLevelAddon"}) {
+        auto json = engine::Json::Object();
+        json.Set("type", type);
+        lv.AddAddon(registry.Make(json));
+    }
+    lv.SetPlayScreen(&screen);
+    lv.InitializeAddon(nullptr);
+    lv.OnLevelIntroStart(true);
+    lv.OnLevelIntroEnd(true);
+    EXPECT_FALSE(screen.hud[HudPart::Chances]);
+    EXPECT_FALSE(screen.hud[HudPart::Coin]);
+    EXPECT_FALSE(screen.blocker.IsShow());
+    lv.OnLevelIntroEnd(false);
+    EXPECT_TRUE(screen.blocker.IsShow());
+    screen.blocker.TriggerOnHide();  // dismissing the count shows the lives warning
+    EXPECT_EQ(screen.spots["lives"]->GetText(), "Don't make 3 mistakes or you'll fail the level!");
+}
+
+TEST_F(Addons, QuestTutorialUnmarksGiversWhenQuestsAreOff) {
+    auto& lv = Build({"id: S0-0", "id: S0-1\nisQuest: true"});
+    screen.quests = false;
+    auto& a = static_cast<TutorialQuestIrisLevelAddon&>(lv.AddAddon(std::make_unique<TutorialQuestIrisLevelAddon>()));
+    a.DefIrisMask = {"board", {"", "Quests!"}};
+    lv.SetPlayScreen(&screen);
+    lv.InitializeAddon(nullptr);
+    EXPECT_FALSE(At("S0-1").IsGivingQuest());
+    EXPECT_FALSE(a.IsQuestEnabled());
+}
+
+}  // namespace
+}  // namespace board

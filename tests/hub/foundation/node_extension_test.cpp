@@ -1,0 +1,87 @@
+#include "hub/foundation/node_extension.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/log.h"
+#include "hub/foundation/asset_util.h"
+#include "view_fixture.h"
+
+namespace {
+
+namespace nx = game::NodeExtension;
+
+class Marker : public engine::Node {
+public:
+    Marker() : engine::Node("Marker") {}
+};
+
+class NodeExtensionTest : public viewtest::ViewTest {};
+
+TEST_F(NodeExtensionTest, HierarchyHelpers) {
+    auto& top = Canvas().Add<Marker>();
+    auto& middle = top.Add<engine::Node>("Middle");
+    auto& leaf = middle.Add<engine::Node>("Leaf");
+    EXPECT_EQ(nx::GetInParentRecursive<Marker>(&leaf, 3), &top);
+    EXPECT_EQ(nx::GetInParentRecursive<Marker>(&leaf, 2), nullptr);  // looks at two nodes only
+    EXPECT_EQ(nx::GetInParentRecursive<Marker>(nullptr, 5), nullptr);
+
+    auto& found = nx::GetOrAddComponent<Marker>(middle);
+    EXPECT_EQ(&nx::GetOrAddComponent<Marker>(middle), &found);
+    EXPECT_TRUE(nx::SafeRemoveComponent<Marker>(middle));
+    EXPECT_FALSE(nx::SafeRemoveComponent<Marker>(middle));
+
+    nx::SetActives({&middle, nullptr, &leaf}, false);
+    EXPECT_FALSE(middle.IsActiveSelf());
+    EXPECT_FALSE(leaf.IsActiveSelf());
+
+    auto& a = Canvas().Add<engine::Node>("A", engine::Center({10, 20}, {300, 100}));
+    auto& b = Canvas().Add<engine::Node>("B", engine::Center({0, 0}, {50, 50}));
+    a.SetScale(2.f);
+    nx::CopyRectProperties(b, &a, false);
+    EXPECT_EQ(b.GetPosition(), (engine::Vec2{10, 20}));
+    EXPECT_EQ(b.GetSizeDelta(), (engine::Vec2{50, 50}));
+    EXPECT_EQ(b.GetScale(), (engine::Vec2{2, 2}));
+    nx::CopyRectProperties(b, nullptr, true);
+    auto& c = Canvas().Add<engine::Node>("C", engine::Center({0, 0}, {50, 50}));
+    nx::AnimateRectProperties(c, a, 0.25f, true);
+    Seconds(0.5f);
+    EXPECT_EQ(c.GetSizeDelta(), (engine::Vec2{300, 100}));
+
+    nx::DestroyAllChilds(top);
+    app.Step(0);
+    EXPECT_EQ(top.ChildCount(), 0);
+}
+
+TEST(AssetUtilTest, OperationsLogFirstAndFailLoudly) {
+    namespace fs = std::filesystem;
+    const std::string dir = (fs::temp_directory_path() / "casebook_asset_util_test").string();
+    fs::remove_all(dir);
+    std::vector<std::string> lines;
+    engine::log::SetHook([&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+    game::AssetUtil::DirectoryCreate(dir);
+    game::AssetUtil::FileWriteText(dir + "/a.txt", "hello");
+    game::AssetUtil::FileWriteBytes(dir + "/b.bin", {1, 2, 3});
+    EXPECT_EQ(game::AssetUtil::FileReadText(dir + "/a.txt"), "hello");
+    EXPECT_EQ(game::AssetUtil::FileReadBytes(dir + "/b.bin"), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(game::AssetUtil::DirectoryGetFiles(dir, "*.txt"), (std::vector<std::string>{dir + "/a.txt"}));
+    EXPECT_TRUE(game::AssetUtil::FileExists(dir + "/a.txt"));
+    game::AssetUtil::FileMove(dir + "/a.txt", dir + "/c.txt");
+    EXPECT_THROW(game::AssetUtil::FileReadText(dir + "/a.txt"), std::exception);
+    EXPECT_THROW(game::AssetUtil::FileDelete(dir + "/a.txt"), std::exception);
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "AssetUtil Moving file from " + dir + "/a.txt to " + dir + "/c.txt"),
+        lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "AssetUtil File Exists " + dir + "/a.txt val True"), lines.end());
+    lines.clear();
+    game::AssetUtil::enableLog = false;
+    EXPECT_FALSE(game::AssetUtil::DirectoryExists(dir + "/none"));
+    game::AssetUtil::enableLog = true;
+    EXPECT_TRUE(lines.empty());
+    game::AssetUtil::DeleteDirectory(dir);
+    EXPECT_FALSE(fs::exists(dir));
+    engine::log::SetHook({});
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// Every shipped level drawn as the player sees it, each card open, in both
+// languages: every clue fits its card, uncut, at a readable size. With
+// CASEBOOK_SHOTS set to a folder, the levels named in CASEBOOK_SHOT_LEVELS
+// ("Level15:S1-1,S2-0;Daily3") are also drawn there with those cards open,
+// which is how a level is tried by eye.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "board/level_arranger.h"
+#include "board/level_template.h"
+#include "board/views/slot_card_view.h"
+#include "engine/app.h"
+#include "engine/assets.h"
+#include "engine/scene.h"
+#include "engine/text.h"
+#include "hub/foundation/l10n_manager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LevelViews : public ::testing::Test {
+protected:
+    engine::App& app = engine::app::Get();
+    board::PortraitRepo portraits;
+    board::PersonNameRepo names;
+    board::LevelTemplateTextRepo templates;
+    board::LevelTemplateLibrary library;
+
+    void SetUp() override {
+        engine::assets::SetContentRoot(CASEBOOK_TEST_CONTENT);
+        ASSERT_TRUE(engine::assets::BuildIndex());
+        if (!engine::text::IsReady()) engine::text::Init(CASEBOOK_TEST_CONTENT);
+        portraits = board::PortraitRepo::LoadFromContent();
+        names = board::PersonNameRepo::LoadFromContent();
+        templates = board::LevelTemplateTextRepo::LoadFromContent();
+        app.Resize(1080, 1920);
+        engine::scenes::Register("Board", [] { return std::make_unique<engine::Scene>("Board"); });
+        engine::scenes::Load("Board");
+        app.Step(0);
+    }
+
+    /// The level in the world with `open` cards open (all when empty), framed
+    /// as level play frames it; the screen pixels per level pixel.
+    std::pair<board::LevelCard*, float> Show(const std::string& name, const std::vector<std::string>& open) {
+        const board::LevelTemplate* t = library.Find(name);
+        EXPECT_NE(t, nullptr) << name;
+        if (!t) return {nullptr, 0};
+        auto made = board::CreateLevelFromTemplate(*t, {&portraits, &names, &templates});
+        made->SetSlotPrefab([] { return std::make_unique<board::SlotCardView>(board::SlotCardLayout::Default()); });
+        auto& lv = static_cast<board::LevelCard&>(engine::scenes::Current()->GetWorld().Adopt(std::move(made)));
+        lv.Initialize();
+        if (open.empty()) lv.DebugOpenAllSlots();
+        for (const auto& id : open)
+            if (board::Slot* s = lv.GetSlot(id)) {
+                s->SetState(lv.PrepareOpenSlot(*s, board::SlotOpenType::Manual, true));
+                lv.OnSlotOpenEnd(*s, board::SlotOpenType::Manual, true);
+            }
+        lv.SetScale(0.01f);
+        board::LevelArranger arranger;
+        arranger.RectGapUIPx = board::RectGap(20, 20, 330, 260);
+        const auto size = lv.GetLevelSize();
+        const float ortho = arranger.GetOrthoSize(size.x, size.y);
+        auto* scene = engine::scenes::Current();
+        scene->GetCamera().SetOrthoSize(ortho);
+        const auto centre = lv.GetLevelCenterPos();
+        scene->GetCamera().SetPosition({centre.x, arranger.GetCenterTranslateY(ortho) - centre.y});
+        app.Step(1.f / 60);
+        app.Step(1.f / 60);
+        return {&lv, 9.6f / ortho};
+    }
+};
+
+TEST_F(LevelViews, EveryClueFitsItsCardInBothLanguages) {
+    game::VEKL10NManager l10n;
+    game::BaseL10NManager::SetActive(&l10n);
+    for (const char* language : {"en", "es"}) {
+        ASSERT_TRUE(l10n.Catalog().SetCurrentLanguage(language));
+        for (const std::string& name : library.Names()) {
+            auto [lv, scale] = Show(name, {});
+            if (!lv) continue;
+            for (board::Slot* s : lv->GetNonEmptySlots()) {
+                auto* card = dynamic_cast<board::SlotCardView*>(s);
+                ASSERT_NE(card, nullptr);
+                if (card->GetClueText().empty()) continue;
+                const auto& layout = card->ClueLabel().GetTextLayout();
+                EXPECT_FALSE(layout.clipped)
+                    << language << " " << name << " " << s->SlotId() << ": " << card->GetClueText();
+                EXPECT_GE(layout.fontSize * scale, 23.5f)
+                    << language << " " << name << " " << s->SlotId() << ": " << card->GetClueText();
+            }
+            lv->DestroyImmediate();
+        }
+    }
+    game::BaseL10NManager::SetActive(nullptr);
+}
+
+TEST_F(LevelViews, ShotsOnRequest) {
+    const char* dir = std::getenv("CASEBOOK_SHOTS");
+    const char* levels = std::getenv("CASEBOOK_SHOT_LEVELS");
+    if (!dir || !levels) GTEST_SKIP() << "set CASEBOOK_SHOTS and CASEBOOK_SHOT_LEVELS to draw levels";
+    std::stringstream list(levels);
+    for (std::string item; std::getline(list, item, ';');) {
+        std::string name = item.substr(0, item.find(':'));
+        std::vector<std::string> open;
+        if (auto colon = item.find(':'); colon != std::string::npos) {
+            std::stringstream ids(item.substr(colon + 1));
+            for (std::string id; std::getline(ids, id, ',');) open.push_back(id);
+        }
+        auto [lv, scale] = Show(name, open.empty() ? std::vector<std::string>{"-"} : open);
+        if (!lv) continue;
+        EXPECT_TRUE(app.Screenshot((fs::path(dir) / (name + ".png")).string()));
+        lv->DestroyImmediate();
+    }
+}
+
+}  // namespace
