@@ -77,7 +77,6 @@ Game::~Game() {
         // stand (and before the engine's own statics are torn down at exit).
         engine::scenes::Reset();
         engine::prefs::Flush();
-        engine::audio::Shutdown();
         _app->Shutdown();
         engine::log::Close();
     }
@@ -194,8 +193,6 @@ std::optional<int> Game::Start(const Options& options, bool playtest) {
     bool fonts = engine::text::Init(content);
     engine::log::SetHook(nullptr);
     if (!fonts) return Fail(fontError);
-
-    if (!playtest) engine::audio::Init();
 
     _app->PauseCallback.Connect(*this, [](bool paused) {
         if (paused) engine::prefs::Flush();
