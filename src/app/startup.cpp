@@ -15,7 +15,6 @@
 
 #include "engine/app.h"
 #include "engine/assets.h"
-#include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/log.h"
