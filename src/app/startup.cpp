@@ -132,7 +132,13 @@ std::optional<int> Game::Start(const Options& options, bool playtest) {
     engine::files::SetDataDir(_dataDir);
     engine::files::Set(engine::MakeDiskFileSystem(_dataDir));
     engine::log::Open();
-    engine::log::SetEcho(options.debug);
+#ifdef NDEBUG
+    engine::app::SetDebug(options.debug);
+#else
+    engine::app::SetDebug(true);
+#endif
+    // Debug runs also echo the log to stderr.
+    engine::log::SetEcho(engine::app::IsDebug());
     engine::log::Info(fmt::format("{} {} starting in {}", _program, CASEBOOK_VERSION, _dataDir));
 
     std::string content;
@@ -169,11 +175,6 @@ std::optional<int> Game::Start(const Options& options, bool playtest) {
                                  : static_cast<uint64_t>(engine::clock::Get().UtcMicros()) ^
                                      (static_cast<uint64_t>(::getpid()) << 32);
     engine::random::Seed(seed);
-#ifdef NDEBUG
-    engine::app::SetDebug(options.debug);
-#else
-    engine::app::SetDebug(true);
-#endif
 
     engine::AppConfig config;
     config.width = options.width;
