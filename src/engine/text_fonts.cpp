@@ -52,7 +52,7 @@ struct Store {
     std::unordered_map<std::string, CachedTexture> textures;
     std::list<std::string> textureOrder;  // least recently used first
     size_t texturePixels = 0;
-    Metrics metrics[3];
+    Metrics metrics[EmojiSlot];  // per text slot, per unit of size
     float emojiAdvance = 1.2f;
     ~Store() {
         for (auto& [key, font] : fonts) TTF_CloseFont(font);
@@ -167,6 +167,10 @@ bool EmojiCovers(char32_t cp) {
 }
 
 Metrics MainMetrics(FontFace face) { return S().metrics[static_cast<int>(face)]; }
+
+Metrics FaceMetrics(FontKind kind, FontFace face) {
+    return kind == FontKind::Emoji ? Metrics{} : S().metrics[SlotFor(kind, face)];
+}
 
 float EmojiAdvance() { return S().emojiAdvance * EmojiScale; }
 
@@ -299,9 +303,9 @@ bool Init(const std::string& contentRoot) {
         Shutdown();
         return false;
     }
-    for (int face = 0; face < 3; ++face) {
-        TTF_Font* f = Font(MainRegular + face, 100);
-        s.metrics[face] = {TTF_FontHeight(f) / 100.f, TTF_FontAscent(f) / 100.f};
+    for (int slot = 0; slot < EmojiSlot; ++slot) {
+        TTF_Font* f = Font(slot, 100);
+        s.metrics[slot] = {TTF_FontHeight(f) / 100.f, TTF_FontAscent(f) / 100.f};
     }
     int w = 0, h = 0;
     TTF_SizeUTF8(Font(EmojiSlot, EmojiStrike), "\xF0\x9F\x98\x80", &w, &h);  // U+1F600

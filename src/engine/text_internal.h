@@ -45,8 +45,9 @@ bool EmojiCovers(char32_t cp);
 struct Metrics {
     float height = 0, ascent = 0;  ///< per unit of font size
 };
-/// Line metrics of the main face, per unit of size.
+/// Line metrics of the main face, per unit of size; FaceMetrics of any text face.
 Metrics MainMetrics(FontFace face);
+Metrics FaceMetrics(FontKind kind, FontFace face);
 /// Advance width in local units of a piece at `size`.
 float Width(std::string_view text, FontKind kind, FontFace face, float size);
 /// Width of an emoji (or inline sprite) per unit of size.

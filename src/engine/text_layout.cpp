@@ -298,6 +298,10 @@ void Draw(DrawList& list, const TextLayout& layout, const TextStyle& style, Rect
     };
     auto faceOf = [&](const TextLayout::Run& r) { return r.bold ? FontFace::Bold : style.face; };
     auto kindOf = [](const TextLayout::Run& r) { return r.fallback ? FontKind::Fallback : FontKind::Main; };
+    // A fallback face sits on the main face's baseline: its top moves by the difference of ascents.
+    auto BaselineShift = [&](const TextLayout::Run& r) {
+        return r.fallback ? (FaceMetrics(FontKind::Fallback, faceOf(r)).ascent - m.ascent) * size : 0.f;
+    };
 
     // Outlines first, so that no outline covers a neighbouring run's letters.
     if (style.outlineWidth > 0) {
@@ -308,7 +312,7 @@ void Draw(DrawList& list, const TextLayout& layout, const TextStyle& style, Rect
             RunTexture t = Render(r.text, kindOf(r), faceOf(r), px, o);
             if (!t.id) continue;
             float k = size / t.px;
-            float top = boxTop - r.pos.y + o * k;
+            float top = boxTop - r.pos.y - BaselineShift(r) + o * k;
             list.Image(t.id, {box.x + r.pos.x - o * k, top - t.size.y * k, t.size.x * k, t.size.y * k}, oc);
         }
     }
@@ -338,7 +342,8 @@ void Draw(DrawList& list, const TextLayout& layout, const TextStyle& style, Rect
         const Color c = colorOf(r);
         if (t.id) {
             float k = size / t.px;
-            list.Image(t.id, {box.x + r.pos.x, top - t.size.y * k, t.size.x * k, t.size.y * k}, c);
+            const float runTop = top - BaselineShift(r);
+            list.Image(t.id, {box.x + r.pos.x, runTop - t.size.y * k, t.size.x * k, t.size.y * k}, c);
         }
         const float baseline = top - m.ascent * size;
         const float thick = std::max(1.f / ps, size * 0.07f);

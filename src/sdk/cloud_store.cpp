@@ -1,5 +1,6 @@
 #include "sdk/cloud_store.h"
 
+#include "engine/app.h"
 #include "sdk/network.h"
 
 namespace sdk {
@@ -77,5 +78,11 @@ std::string InMemoryCloudStore::GetCloudValue(const std::string& key) const {
 
 CloudStore* cloud::Get() { return Slot().get(); }
 void cloud::Set(std::unique_ptr<CloudStore> store) { Slot() = std::move(store); }
+
+namespace {
+// No cloud store again, as on Android.
+void ResetCloud() { Slot().reset(); }
+const engine::app::ResetHook resetCloud(&ResetCloud);
+}  // namespace
 
 }  // namespace sdk

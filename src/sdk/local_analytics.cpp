@@ -194,4 +194,15 @@ void Set(std::unique_ptr<Adjust> sdk) { Slot<Adjust>() = std::move(sdk); }
 std::unique_ptr<Adjust> MakeLocal() { return std::make_unique<LocalAdjust>(); }
 }  // namespace adjust
 
+namespace {
+// Fresh local back ends: not started, nothing pending.
+void ResetAnalyticsSdks() {
+    Slot<ByteBrew>().reset();
+    Slot<GameAnalytics>().reset();
+    Slot<FirebaseAnalytics>().reset();
+    Slot<Adjust>().reset();
+}
+const engine::app::ResetHook resetAnalyticsSdks(&ResetAnalyticsSdks);
+}  // namespace
+
 }  // namespace sdk

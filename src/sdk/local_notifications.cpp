@@ -61,4 +61,8 @@ const std::vector<NotificationChannel>& Channels() { return S().channels; }
 void SetPermissionAnswer(bool allow) { S().answer = allow; }
 void Reset() { Slot().reset(); }
 
+namespace {
+const engine::app::ResetHook resetNotifications(&Reset);
+}  // namespace
+
 }  // namespace sdk::notifications

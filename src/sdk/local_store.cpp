@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "sdk/store_switch.h"
 #include "sdk/test_purchase_sheet.h"
 
 namespace sdk {
@@ -105,11 +106,19 @@ void LocalStore::InitiatePurchase(const std::string& id) {
     if (!_initialized) return fail(unknown, PurchaseFailureReason::PurchasingUnavailable);
     if (!product) return fail(unknown, PurchaseFailureReason::ProductUnavailable);
     if (_purchasing) return fail(*product, PurchaseFailureReason::ExistingPurchasePending);
+    // The playtest switch answers for the player when it has been thrown.
+    const store::Outcome outcome = store::GetOutcome();
+    if (outcome == store::Outcome::Fail) return fail(*product, PurchaseFailureReason::PaymentDeclined);
+    Decider decide = _decider;
+    if (outcome != store::Outcome::Ask)
+        decide = [buy = outcome == store::Outcome::Ok](const StoreProduct&, std::function<void(bool)> answer) {
+            answer(buy);
+        };
     _purchasing = true;
     const bool app = engine::app::Exists();
     if (app) engine::app::Get().SetPaused(true);
     engine::Ref<LocalStore> self(this);
-    _decider(*product, [self, id, app](bool buy) {
+    decide(*product, [self, id, app](bool buy) {
         if (!self) return;
         if (app && engine::app::Exists()) engine::app::Get().SetPaused(false);
         engine::app::Later(*self, [self, id, buy] {

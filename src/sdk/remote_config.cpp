@@ -93,4 +93,8 @@ const std::vector<std::string>& Requests() { return S().requests; }
 
 void Reset() { Slot().reset(); }
 
+namespace {
+const engine::app::ResetHook resetRemoteConfig(&Reset);
+}  // namespace
+
 }  // namespace sdk::remoteconfig

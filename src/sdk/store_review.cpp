@@ -59,4 +59,12 @@ int review::RequestCount() { return g_requests; }
 int review::LaunchCount() { return g_launches; }
 void review::ResetCounts() { g_requests = g_launches = 0; }
 
+namespace {
+void ResetReview() {
+    review::ResetCounts();
+    Factory() = nullptr;
+}
+const engine::app::ResetHook resetReview(&ResetReview);
+}  // namespace
+
 }  // namespace sdk

@@ -1,3 +1,4 @@
+#include "engine/app.h"
 #include "sdk/network.h"
 #include "sdk/store_switch.h"
 
@@ -5,7 +6,7 @@ namespace sdk {
 
 namespace {
 bool g_online = true;
-store::Outcome g_outcome = store::Outcome::Ok;
+store::Outcome g_outcome = store::Outcome::Ask;
 }  // namespace
 
 bool network::IsOnline() { return g_online; }
@@ -16,6 +17,8 @@ void store::SetOutcome(Outcome outcome) { g_outcome = outcome; }
 
 const char* store::OutcomeName(Outcome outcome) {
     switch (outcome) {
+        case Outcome::Ask:
+            return "ask";
         case Outcome::Ok:
             return "ok";
         case Outcome::Cancel:
@@ -27,12 +30,20 @@ const char* store::OutcomeName(Outcome outcome) {
 }
 
 bool store::ParseOutcome(std::string_view text, Outcome& out) {
-    for (auto o : {Outcome::Ok, Outcome::Cancel, Outcome::Fail})
+    for (auto o : {Outcome::Ask, Outcome::Ok, Outcome::Cancel, Outcome::Fail})
         if (text == OutcomeName(o)) {
             out = o;
             return true;
         }
     return false;
 }
+
+namespace {
+void ResetSwitches() {
+    g_online = true;
+    g_outcome = store::Outcome::Ask;
+}
+const engine::app::ResetHook resetSwitches(&ResetSwitches);
+}  // namespace
 
 }  // namespace sdk

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/app.h"
 #include "engine/object.h"
 #include "engine/signal.h"
 #include "sdk/event_log.h"
@@ -251,5 +252,9 @@ void TavoAnalytics::Reset() {
     m.cohorts = engine::Json::Object();
     m.readyHook.Disconnect();
 }
+
+namespace {
+const engine::app::ResetHook resetAnalytics(&TavoAnalytics::Reset);
+}  // namespace
 
 }  // namespace sdk

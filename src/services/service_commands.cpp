@@ -19,7 +19,8 @@ void RegisterServiceCommands() {
     });
     playtest::RegisterCommand("store", [](const std::string& args) {
         sdk::store::Outcome outcome;
-        if (!sdk::store::ParseOutcome(args, outcome)) return playtest::Fail("store takes ok, cancel or fail");
+        if (!sdk::store::ParseOutcome(args, outcome) || outcome == sdk::store::Outcome::Ask)
+            return playtest::Fail("store takes ok, cancel or fail");
         sdk::store::SetOutcome(outcome);
         return Json::Object().Set("store", sdk::store::OutcomeName(outcome));
     });

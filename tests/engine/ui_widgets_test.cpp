@@ -128,6 +128,9 @@ TEST_F(Kit, ScrollViewDragsCoastsAndSpringsBackFromItsEdges) {
     auto& item = view.Content().Add<Node>("Item", TopStrip(600, 100));
     view.ScrollTo(item, 0.5f);
     EXPECT_NEAR(item.GetWorldRect().Center().y, view.GetWorldRect().Center().y, 0.5f);
+    view.SetFitContent(true);
+    view.LateUpdate();
+    EXPECT_NEAR(view.Content().GetSize().y, 700, 0.01f) << "the content reaches the lowest child";
 }
 
 TEST_F(Kit, SpotlightMaskBlocksTouchesOutsideItsCutOut) {

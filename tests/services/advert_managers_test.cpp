@@ -2,6 +2,7 @@
 
 #include "engine/prefs.h"
 #include "services/ads/int_cooldown_extender.h"
+#include "services/ads/live_ops_ads.h"
 #include "services_test_support.h"
 
 namespace {
@@ -146,6 +147,24 @@ TEST_F(AdvertManagersTest, TheExtenderLengthensTheCooldownByPlacementUpToTheInte
     EXPECT_NEAR(inter.CooldownTick(), before + 15, 0.01);  // after a resume advert: the "default" entry
 }
 
+TEST(IntAdManagerTest, ACooldownIsMoreThanAThousandthOfASecond) {
+    struct Probe : game::IntAdManager {
+        void SetTick(float tick) { _cooldownTick = tick; }
+    } manager;
+    manager.SetTick(0.001f);
+    EXPECT_FALSE(manager.IsCooldown());
+    manager.SetTick(0.0011f);
+    EXPECT_TRUE(manager.IsCooldown());
+}
+
+TEST_F(AdvertManagersTest, ARewardedEventWithoutAPlacementKeepsTheOneGivenToShow) {
+    rv.CurrentPlacement = "double_reward";
+    AdMediation::Get().Rewarded.ReceivedReward.Emit(rv.AdUnit().GetToken(), sdk::AdInfo{});
+    EXPECT_EQ(rv.CurrentPlacement, "double_reward");
+    AdMediation::Get().Rewarded.Hidden.Emit(rv.AdUnit().GetToken(), sdk::AdInfo{"", "REWARDED", "n", "revive", 0});
+    EXPECT_EQ(rv.CurrentPlacement, "revive");
+}
+
 TEST(IntCooldownExtenderTest, ReadsTheTableForgivingly) {
     game::IntCooldownExtender extender;
     EXPECT_EQ(extender.GetExtendDuration("revive"), 0);
@@ -173,6 +192,19 @@ TEST_F(AdvertManagersTest, TheBannerTracksItsStateAndPlacement) {
     EXPECT_FALSE(AdMediation::Get().IsBannerShown());
     EXPECT_EQ(changes, (std::vector<bool>{true, true, false}));
     EXPECT_GT(banner.GetBannerCanvasHeight(), 0);
+}
+
+TEST_F(AdvertManagersTest, TheLiveOpsPackageWatchesThroughTheFacade) {
+    game::LiveOpsTavoAds ads;
+    ASSERT_TRUE(ads.IsRewardedReady());
+    ads.TryShowRewarded(
+        "offer_system", [this] { steps.push_back("reward"); }, [this] { steps.push_back("closed"); }, {}, {});
+    Frames(10);
+    EXPECT_EQ(steps, (std::vector<std::string>{"reward", "closed"}));
+    sdk::TavoAds::Settings().enableTavoAds = false;
+    steps.clear();
+    ads.TryShowRewarded("offer_system", {}, [this] { steps.push_back("closed"); }, {}, {});
+    EXPECT_EQ(steps, std::vector<std::string>{"closed"});
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ class ServiceCommandsTest : public services_test::ServicesTest {
 protected:
     void TearDown() override {
         sdk::network::SetOnline(true);
-        sdk::store::SetOutcome(sdk::store::Outcome::Ok);
+        sdk::store::SetOutcome(sdk::store::Outcome::Ask);
         ServicesTest::TearDown();
     }
     engine::Json Run(const std::string& name, const std::string& args) {

@@ -97,7 +97,9 @@ protected:
         return false;
     }
 
-    engine::App app;
+    /// The process's app: another suite may already have made the fallback one,
+    /// and only the registered app raises pause and resume.
+    engine::App& app = engine::app::Get();
     std::vector<std::pair<std::string, std::string>> records;
     std::vector<std::string> logLines;
 };

@@ -124,6 +124,22 @@ void ScrollView::OnPointer(engine::PointerEvent& e) {
     }
 }
 
+void ScrollView::LateUpdate() {
+    if (!_fitContent) return;
+    // The far edge of the lowest (or rightmost) child, measured from the content's start.
+    const engine::Rect c = _content.GetLocalRect();
+    float extent = 0;
+    for (const auto& child : _content.Children()) {
+        if (!child->IsActiveSelf()) continue;
+        const engine::Rect r = child->GetWorldRect();
+        const Vec2 farCorner = _content.WorldToLocal(_axis == Axis::Vertical ? r.Min() : r.Max());
+        extent = std::max(extent, _axis == Axis::Vertical ? (c.y + c.h) - farCorner.y : farCorner.x - c.x);
+    }
+    const Vec2 size = _content.GetSizeDelta();
+    const Vec2 want = _axis == Axis::Vertical ? Vec2{size.x, extent} : Vec2{extent, size.y};
+    if (!(want == size)) _content.SetSizeDelta(want);
+}
+
 bool ScrollView::WasDragged() const { return std::max(_travel, _releasedTravel) > TapSlop; }
 
 void ScrollView::Update(float dt) {

@@ -50,6 +50,9 @@ public:
     float GetNormalizedPosition() const;
     void SetNormalizedPosition(float t);
     void StopMovement() { _velocity = 0; }
+    /// With fit, the content's length along the axis follows its children
+    /// (each frame, before drawing): put a layout group in it and it scrolls.
+    void SetFitContent(bool fit) { _fitContent = fit; }
     /// Scrolls so that `child` (a descendant of the content) is in view.
     void ScrollTo(const engine::Node& child, float normalizedInView = 0.5f);
     /// The press being released (or the one still held) moved the content by
@@ -58,10 +61,12 @@ public:
     engine::Signal<float> Scrolled;
     void OnPointer(engine::PointerEvent& e) override;
     void Update(float dt) override;
+    void LateUpdate() override;
 
 private:
     engine::Node& _content;
     Axis _axis;
+    bool _fitContent = false;
     float _velocity = 0, _travel = 0, _releasedTravel = 0;
     bool _dragging = false;
 };

@@ -28,4 +28,10 @@ enum class LevelDifficulty {
     Story = 300
 };
 
+/// Whether a mode's levels run a timer: never, always, or on Hard levels only.
+enum class GameplayTimerMode { None = 0, All = 50, HardOnly = 100 };
+
+/// How witnesses are offered: a button in the interface, or cards on the board.
+enum class WitnessViewType { UI = 100, Card = 200 };
+
 }  // namespace game

@@ -52,6 +52,7 @@ void PersonalDataManager::LoadPersonalData(BasePersonalData& record) {
 }
 
 bool PersonalDataManager::SavePersonalData(BasePersonalData& record) {
+    if (_frozen) return false;
     std::string text;
     try {
         text = record.Serialize();

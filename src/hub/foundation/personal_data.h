@@ -70,6 +70,10 @@ public:
     /// Writes `record` to its file; false (and a log line) on failure.
     bool SavePersonalData(BasePersonalData& record);
 
+    /// While frozen (after a progress wipe) saves write nothing and answer false.
+    void Freeze(bool frozen) { _frozen = frozen; }
+    bool IsFrozen() const { return _frozen; }
+
     /// The name every load and save error names.
     static constexpr const char* BaseTypeName = "Velmora.PersonalDataManagement.BasePersonalData";
 
@@ -77,6 +81,7 @@ private:
     void DeleteFile(const BasePersonalData& record);
     bool FileExists(const BasePersonalData& record);
     std::unordered_map<std::type_index, std::unique_ptr<BasePersonalData>> _cache;
+    bool _frozen = false;
 };
 
 }  // namespace game

@@ -1,0 +1,9 @@
+// The scenes of the game. Each feature that owns a scene adds its line here.
+#include "hub/boot/boot_scene.h"
+#include "hub/scenes.h"
+
+namespace game {
+
+void RegisterScenes() { RegisterBootScene(); }
+
+}  // namespace game

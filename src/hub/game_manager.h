@@ -1,0 +1,229 @@
+#pragma once
+// The hub: one object that lives across every scene, owns every feature
+// manager and service, wires them at start-up, pushes the remote tuning into
+// them, grants items, gates adverts and carries the state that crosses scene
+// changes. Features reach each other through it; this header only
+// forward-declares them.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/signal.h"
+#include "engine/tween.h"
+#include "hub/foundation/date_time.h"
+#include "hub/foundation/game_item.h"
+#include "hub/foundation/game_modes.h"
+
+namespace board {
+class LevelTemplateLibrary;
+}
+namespace sdk {
+class BaseHapticManager;
+struct AdInfo;
+}  // namespace sdk
+
+namespace game {
+
+class AnalyticManager;
+class AppOpenAdManager;
+class AudioManager;
+class BalancyManager;
+class BannerAdManager;
+class BaseL10NManager;
+class FullLoadingView;
+class GameCloudSaveManager;
+class GameIAPManager;
+class GameInventoryManager;
+class GameMainLevelManager;
+class IAppOpenPauseIgnorer;
+class IntAdManager;
+class IntCooldownExtender;
+class IRemoteShop;
+class NoAdsService;
+class PurchaseService;
+class PurchaseSuccessPopup;
+class RemoteShopService;
+class RVAdManager;
+class RVCapManager;
+class StoreReviewManager;
+class TipPopup;
+struct RewardInfo;
+class HubRewardAdapter;
+class HubCloudClients;
+class HubItemSource;
+class LiveOpsTavoAds;
+
+/// The hub. Reached through `Instance()`; a second hub removes itself at
+/// creation and leaves the first one (and `Instance`) alone.
+class GameManager : public engine::Node {
+public:
+    static constexpr const char* PrefKeyAudioToggle = "PrefKey_AudioToggle";
+    static constexpr const char* PrefKeyHapticToggle = "PrefKey_HapticToggle";
+
+    GameManager();
+    ~GameManager() override;
+    static GameManager* Instance();
+    /// The menu's first visit of the run: the boot clears it when it goes
+    /// straight into a level, so that visit shows no start-of-session offer.
+    static inline bool MenuIsFirstTime = true;
+
+    /// Runs the start-up once (it also runs when the hub is first enabled).
+    /// Callers that need initialised managers before the first frame call it.
+    void EnsureStarted();
+    bool IsStarted() const { return _started; }
+
+    // ---- managers ----------------------------------------------------------
+    GameInventoryManager& InventoryManager() { return *_inventory; }
+    GameMainLevelManager& MainLevelManager() { return *_mainLevels; }
+    board::LevelTemplateLibrary& LevelLibrary() { return *_levelLibrary; }
+    AudioManager& GetAudioManager() { return *_audio; }
+    sdk::BaseHapticManager& HapticManager() { return *_haptics; }
+    AnalyticManager& GetAnalyticManager() { return *_analytics; }
+    RVAdManager& GetRVAdManager() { return *_rvAds; }
+    RVCapManager& GetRVCapManager() { return *_rvCaps; }
+    IntAdManager& GetIntAdManager() { return *_intAds; }
+    BannerAdManager& GetBannerAdManager() { return *_bannerAds; }
+    AppOpenAdManager& GetAppOpenAdManager() { return *_appOpenAds; }
+    GameIAPManager& IAPManager() { return *_iap; }
+    StoreReviewManager& GetStoreReviewManager() { return *_storeReview; }
+    BalancyManager& GetBalancyManager() { return *_balancy; }
+    GameCloudSaveManager& CloudSaveManager() { return *_cloudSave; }
+    BaseL10NManager& L10NManager() { return *_l10n; }
+    NoAdsService* GetNoAdsService() const { return _noAdsService; }
+    RemoteShopService* GetRemoteShopService() const { return _remoteShopService; }
+    PurchaseService* GetPurchaseService() const { return _purchaseService; }
+    FullLoadingView& PurchaseLoadingView() { return *_purchaseLoadingView; }
+    TipPopup& GetTipPopup() { return *_tipPopup; }
+    PurchaseSuccessPopup& GetPurchaseSuccessPopup() { return *_purchaseSuccessPopup; }
+
+    // ---- state across scenes ---------------------------------------------
+    bool IsReady() const { return _isReady; }
+    GameplayMode GetGameplayMode() const { return _gameplayMode; }
+    LevelCompleteStatus PendingGameplayCompleteStatus = LevelCompleteStatus::None;
+    void SetPendingGameplayCompleteStatus(LevelCompleteStatus status) { PendingGameplayCompleteStatus = status; }
+    void SwitchGameplayToMain() { _gameplayMode = GameplayMode::Main; }
+    void SwitchGameplayToStory(const std::string& storyId, GameplayMode mode);
+    const std::string& StoryToPlay() const { return _storyToPlay; }
+
+    // ---- remote flags ------------------------------------------------------
+    bool IsWinWhenCriminalsFound = false, IsIntAdAfterEnd = false, IsNoAdsOfferBeforeInt = false, IsUseTallCard = false;
+    void SetIsWinWhenCriminalsFound(bool v) { IsWinWhenCriminalsFound = v; }
+    void SetIsIntAdAfterEnd(bool v) { IsIntAdAfterEnd = v; }
+    void SetIsNoAdsOfferBeforeInt(bool v) { IsNoAdsOfferBeforeInt = v; }
+    void SetIsUseTallCard(bool v) { IsUseTallCard = v; }
+    int LevelDefLife() const { return _levelDefLife; }
+    void SetLevelDefLife(int v) { _levelDefLife = v; }
+    int DebugIsEconomyV1 = 0;
+    void SetDebugIsEconomyV1(int v) { DebugIsEconomyV1 = v; }
+    /// The debug offset of the game clock; 0 outside debug builds.
+    int DebugSecondAdd() const;
+    void SetDebugSecondAdd(int seconds);
+    void AddDebugSecondAdd(int seconds) { SetDebugSecondAdd(_debugSecondAdd + seconds); }
+    bool IsEconomyV1() const;
+
+    // ---- sound, haptics and feedback ---------------------------------------
+    bool IsSoundEnabled() const;
+    void SetSoundEnabled(bool value, bool saveNow);
+    bool IsHapticEnabled() const;
+    void SetHapticEnabled(bool value, bool saveNow);
+    void TriggerButtonFeedback();
+    void TriggerButtonFeedbackNoAudio();
+    void TriggerButtonFeedbackNoHaptic();
+
+    // ---- shop status -------------------------------------------------------
+    bool IsShopOpened = false;
+    engine::Signal<> ShopOpenedCallback, ShopClosedCallback, ReadyCallback;
+    void ScrollRemoteShopToBottom();
+
+    // ---- rewards and wipes -------------------------------------------------
+    void ProcessGameItems(std::vector<GameItem>& items);
+    void ProcessGameItem(const GameItem& item);
+    void GrantReward(RewardInfo& reward);
+    void ShowPurchaseSuccessPopup(std::vector<GameItem> items);
+    void DeleteAllPlayerProgress();
+    void DeleteAllPersonalData();
+    void OnGameDeleteProgress();
+    /// True once a wipe has begun: nothing may write saved state again.
+    bool IsWiped() const { return _wiped; }
+
+    // ---- adverts -----------------------------------------------------------
+    bool TryShowRV(const std::string& placement, std::function<void()> rewardCallback,
+                   const std::vector<GameItem>& rewards = {});
+    bool CanShowIntersttial() const;
+    bool TryShowInterstitial(const std::string& placement, std::function<void()> closeCallback);
+    bool TryShowBanner();
+    bool TryShowBanner(const std::string& placement);
+    void HideBanner();
+    /// (active, seconds left) of a paid ad-free period.
+    std::pair<bool, int64_t> GetNoAdsDurationState() const;
+    void UnpauseAppOpenIgnorers();
+
+    // ---- remote tuning -----------------------------------------------------
+    void UpdateBalancyConfigs();
+
+    void OnCreated() override;
+    void OnFirstEnable() override;
+    void OnDestroyed() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    void StartUp();
+    void OnTavoCoreInitialized();
+    void CheckReady();
+    void OnRemoteShopStatusChanged();
+    void HandlePurchaseStart(const std::string& productId);
+    void HandlePurchaseSuccess(const std::string& productId);
+    void HandlePurchaseFail(const std::string& productId);
+    void OnRVAdManagerShow(RVAdManager& manager);
+    void OnRVAdManagerReceiveReward(RVAdManager& manager);
+    void OnRVAdManagerEnd(RVAdManager& manager);
+    void OnIntAdManagerShow(IntAdManager& manager);
+    void OnRevenuePaid(const sdk::AdInfo* info);
+    void OnApplicationResumed();
+    void OnAppOpenResumeEnd();
+    void OnBalancyProfileLoaded();
+    void StopSaving();
+
+    bool _duplicate = false, _started = false, _isReady = false, _wiped = false;
+    GameplayMode _gameplayMode = GameplayMode::Undefined;
+    std::string _storyToPlay;
+    int _levelDefLife = 3;
+    int _debugSecondAdd = 0;
+    DateTime _lastPauseDateTime;
+
+    std::unique_ptr<board::LevelTemplateLibrary> _levelLibrary;
+    std::unique_ptr<GameInventoryManager> _inventory;
+    std::unique_ptr<GameMainLevelManager> _mainLevels;
+    std::unique_ptr<sdk::BaseHapticManager> _haptics;
+    std::unique_ptr<RVAdManager> _rvAds;
+    std::unique_ptr<RVCapManager> _rvCaps;
+    std::unique_ptr<IntCooldownExtender> _intCooldownExtender;
+    std::unique_ptr<BannerAdManager> _bannerAds;
+    std::unique_ptr<AppOpenAdManager> _appOpenAds;
+    std::unique_ptr<GameIAPManager> _iap;
+    std::unique_ptr<StoreReviewManager> _storeReview;
+    std::unique_ptr<BalancyManager> _balancy;
+    std::unique_ptr<GameCloudSaveManager> _cloudSave;
+    std::unique_ptr<HubRewardAdapter> _rewardAdapter;
+    std::unique_ptr<HubCloudClients> _cloudClients;
+    std::unique_ptr<HubItemSource> _itemSource;
+    std::unique_ptr<LiveOpsTavoAds> _liveOpsAds;
+    // Nodes owned by the tree (children of the hub).
+    AudioManager* _audio = nullptr;
+    AnalyticManager* _analytics = nullptr;
+    IntAdManager* _intAds = nullptr;
+    BaseL10NManager* _l10n = nullptr;
+    FullLoadingView* _purchaseLoadingView = nullptr;
+    TipPopup* _tipPopup = nullptr;
+    PurchaseSuccessPopup* _purchaseSuccessPopup = nullptr;
+    // Live-ops services (owned by the registry).
+    NoAdsService* _noAdsService = nullptr;
+    RemoteShopService* _remoteShopService = nullptr;
+    PurchaseService* _purchaseService = nullptr;
+    std::vector<IAppOpenPauseIgnorer*> _appOpenPauseIgnorers;
+    std::vector<engine::Ref<IRemoteShop>> _shopWindowsHandled;
+    engine::Tween _resumeSequence;
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "services/ads/temporary_no_ads_view.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "services_test_support.h"
+
+namespace {
+
+class TemporaryNoAdsViewTest : public services_test::ServicesTest {
+protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        root.MarkAsRoot(nullptr);
+    }
+    void TearDown() override {
+        root.UnmarkAsRoot();
+        ServicesTest::TearDown();
+    }
+    engine::Node root{"Screen"};
+};
+
+TEST_F(TemporaryNoAdsViewTest, ReadsInactiveWithAPlusUntilAPeriodRuns) {
+    auto& view = root.Add<game::TemporaryNoAdsView>(engine::Center({360, 100}));
+    EXPECT_FALSE(view.IsActive());  // no live-ops registry: inactive, no error
+    EXPECT_EQ(view.Title().GetText(), "INACTIVE");
+    view.UpdateNoAdsStatus(true);
+    EXPECT_FALSE(view.GetButton().Find("Plus")->IsActiveSelf());
+    view.UpdateNoAdsStatus(false);
+    EXPECT_TRUE(view.GetButton().Find("Plus")->IsActiveSelf());
+    EXPECT_EQ(view.Title().GetText(), "INACTIVE");
+}
+
+}  // namespace
