@@ -39,6 +39,19 @@ public:
     void Update(float) override { engine::prefs::Tick(engine::time::UnscaledTime()); }
 };
 
+/// The path made absolute, or as given when the working folder is unknown.
+std::string Absolute(const std::string& path) {
+    std::error_code ec;
+    fs::path full = fs::absolute(path, ec);
+    return (ec ? fs::path(path) : full).lexically_normal().string();
+}
+
+/// Never throws: a folder that cannot even be looked at is no folder.
+bool IsFolder(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
 std::string ProgramDir() {
     std::error_code ec;
     fs::path self = fs::read_symlink("/proc/self/exe", ec);
@@ -94,9 +107,11 @@ std::optional<int> Game::Fail(const std::string& line) {
 
 std::optional<int> Game::OpenDataDir(const Options& options, bool playtest) {
     if (!options.dataDir.empty()) {
-        _dataDir = fs::absolute(options.dataDir).lexically_normal().string();
+        _dataDir = Absolute(options.dataDir);
     } else if (playtest) {
-        std::string pattern = (fs::temp_directory_path() / "casebook-playtest-XXXXXX").string();
+        std::error_code tmpError;
+        fs::path tmp = fs::temp_directory_path(tmpError);
+        std::string pattern = ((tmpError ? fs::path("/tmp") : tmp) / "casebook-playtest-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             return Fail(fmt::format("cannot make a temporary data folder: {}", std::strerror(errno)));
         _dataDir = _tempDir = pattern;
@@ -105,7 +120,7 @@ std::optional<int> Game::OpenDataDir(const Options& options, bool playtest) {
     }
     std::error_code ec;
     fs::create_directories(_dataDir, ec);
-    if (!fs::is_directory(_dataDir))
+    if (!IsFolder(_dataDir))
         return Fail(fmt::format("cannot create the data folder {}: {}", _dataDir, ec ? ec.message() : "not a folder"));
     int dirFd = ::open(_dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0) return Fail(fmt::format("cannot open the data folder {}: {}", _dataDir, std::strerror(errno)));
@@ -143,11 +158,11 @@ std::optional<int> Game::Start(const Options& options, bool playtest) {
 
     std::string content;
     if (!options.content.empty()) {
-        content = fs::absolute(options.content).lexically_normal().string();
-        if (!fs::is_directory(content)) return Fail(fmt::format("the content folder {} does not exist", content));
+        content = Absolute(options.content);
+        if (!IsFolder(content)) return Fail(fmt::format("the content folder {} does not exist", content));
     } else {
         for (const std::string& candidate : ContentCandidates())
-            if (fs::is_directory(candidate)) {
+            if (IsFolder(candidate)) {
                 content = candidate;
                 break;
             }
