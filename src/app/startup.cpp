@@ -89,6 +89,9 @@ Game::~Game() {
         // stand (and before the engine's own statics are torn down at exit).
         engine::scenes::Reset();
         engine::prefs::Flush();
+        // Then every service's global state, in an order we control, rather
+        // than whatever order the statics happen to die in at exit.
+        engine::app::ResetGlobals();
         _app->Shutdown();
         engine::log::Close();
     }
