@@ -73,6 +73,9 @@ Game::Game() = default;
 
 Game::~Game() {
     if (_started) {
+        // The scene tree goes first, while every service it talks to is alive;
+        // what its last hooks store is then flushed.
+        engine::scenes::Reset();
         engine::prefs::Flush();
         engine::audio::Shutdown();
         _app->Shutdown();

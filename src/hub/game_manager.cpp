@@ -43,7 +43,6 @@
 #include "services/cloud/game_cloud_save_manager.h"
 #include "services/game_iap_manager.h"
 #include "services/publisher/store_review_manager.h"
-#include "services/service_commands.h"
 
 namespace game {
 
@@ -115,7 +114,7 @@ void GameManager::OnCreated() {
     BaseL10NManager::SetActive(_l10n);
     if (auto* vek = dynamic_cast<VEKL10NManager*>(_l10n))
         vek->BackendLanguageCallback = [this](SystemLanguage language) { _balancy->SetBalancyLanguage(language); };
-    RegisterServiceCommands();
+
     TestAdvertLayer::Install();
 }
 
