@@ -37,7 +37,8 @@ ScoutCaseContent ScoutCaseContent::Load() {
         }
         out.Chapters.push_back(std::move(chapter));
     }
-    for (size_t i = 0; i < json["freeLevels"].Size(); ++i) out.FreeLevelPrefabs.push_back(json["freeLevels"][i].AsString());
+    for (size_t i = 0; i < json["freeLevels"].Size(); ++i)
+        out.FreeLevelPrefabs.push_back(json["freeLevels"][i].AsString());
     return out;
 }
 
@@ -107,7 +108,9 @@ std::pair<int, int> GameScoutCaseManager::GetProgressChapterAndLevelNumber() con
     return {chapter, std::clamp(record.LevelNumber, 1, levels)};
 }
 
-int GameScoutCaseManager::GetAttemptCount(int chapter, int level) const { return Record().GetAttemptCount(chapter, level); }
+int GameScoutCaseManager::GetAttemptCount(int chapter, int level) const {
+    return Record().GetAttemptCount(chapter, level);
+}
 
 void GameScoutCaseManager::AddAttemptCount(int chapter, int level) {
     ScoutCasePersonalData& record = Record();

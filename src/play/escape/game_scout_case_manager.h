@@ -45,8 +45,8 @@ class GameScoutCaseManager {
 public:
     static constexpr const char* PrefKeyPopupShown = "PrefKey_EscapeRoomPopupShown";
 
-    GameScoutCaseManager(BalancyManager& balancy, GameMainLevelManager& mainLevels, board::LevelTemplateLibrary& library,
-                         ScoutCaseContent content = ScoutCaseContent::Load());
+    GameScoutCaseManager(BalancyManager& balancy, GameMainLevelManager& mainLevels,
+                         board::LevelTemplateLibrary& library, ScoutCaseContent content = ScoutCaseContent::Load());
 
     std::vector<ScoutCaseChapter> Chapters;
     int UnlockLevelNumber = 4;
@@ -84,7 +84,9 @@ public:
     void ResetProgress();
     int GetAnalyticLevelNumber(int chapter, int level) const;
 
-    const board::LevelTemplate* GetPlayLevelPrefab() const { return GetLevelPrefab(PlayChapterNumber, PlayLevelNumber); }
+    const board::LevelTemplate* GetPlayLevelPrefab() const {
+        return GetLevelPrefab(PlayChapterNumber, PlayLevelNumber);
+    }
     void AddPlayAttemptCount() { AddAttemptCount(PlayChapterNumber, PlayLevelNumber); }
     int GetPlayAttemptCount() const { return GetAttemptCount(PlayChapterNumber, PlayLevelNumber); }
     int GetPlayAnalyticLevelNumber() const { return GetAnalyticLevelNumber(PlayChapterNumber, PlayLevelNumber); }
