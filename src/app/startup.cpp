@@ -73,6 +73,9 @@ Game::Game() = default;
 
 Game::~Game() {
     if (_started) {
+        // The scene tree goes first, while the services its destroy hooks use
+        // are alive; left to the exit handlers its parts would die in any order.
+        engine::scenes::Reset();
         engine::prefs::Flush();
         engine::audio::Shutdown();
         _app->Shutdown();

@@ -32,6 +32,8 @@
 #include "play/views/revive_view.h"
 #include "play/views/timer_views.h"
 #include "play/views/win_result_view.h"
+#include "services/ads/advert_managers.h"
+#include "services/ads/banner_rect_handler.h"
 #include "services/analytics/analytic_manager.h"
 
 namespace play {
@@ -102,6 +104,16 @@ void GameplayManager::WireScene() {
     auto feedback = [this] {
         if (GameManager* h = Hub()) h->TriggerButtonFeedback();
     };
+    if (hub) {
+        // The interface stands above the banner, and the board is framed above it.
+        auto& banner = Add<game::BannerRectHandler>(std::vector<engine::Node*>{&_views});
+        banner.Initialize(hub->GetBannerAdManager());
+        auto height = [] {
+            GameManager* h = GameManager::Instance();
+            return h && h->GetBannerAdManager().IsShow ? h->GetBannerAdManager().GetBannerCanvasHeight() : 0.f;
+        };
+        for (auto* a : {&_introArranger, &_levelArranger, &_resultArranger}) a->BannerCanvasHeight = height;
+    }
     if (hub)
         hub->InventoryManager().ItemChangedCallback.Connect(
             *this, [this](const game::GameItem& item) { OnItemChanged(item); });
@@ -398,6 +410,7 @@ void GameplayManager::OnInputManagerZoom(float delta) {
 
 void GameplayManager::Update(float dt) {
     (void)dt;  // the combo's clock arrives with the combo feature
+
 }
 
 void GameplayManager::OnDestroyed() {}

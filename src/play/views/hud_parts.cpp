@@ -200,7 +200,7 @@ void BoosterButton::ApplyLook() {
     const bool locked = _state == BoosterButtonState::Locked;
     _lock.SetActive(locked);
     _lock.SetText(locked ? fmt::format("\U0001F512 {}", _lockLevel) : std::string());
-    _icon.GetIcon().SetOpacity(locked || _state == BoosterButtonState::Disabled ? 0.45f : 1.f);
+    _icon.SetOpacity(locked || _state == BoosterButtonState::Disabled ? 0.5f : 1.f);
     // No stock shows a plus: a tap offers to buy one.
     _icon.SetBadge(locked ? 0 : _quantity);
     _armed.SetActive(_state == BoosterButtonState::Active);
