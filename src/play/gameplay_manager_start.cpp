@@ -410,7 +410,6 @@ void GameplayManager::OnInputManagerZoom(float delta) {
 
 void GameplayManager::Update(float dt) {
     (void)dt;  // the combo's clock arrives with the combo feature
-
 }
 
 void GameplayManager::OnDestroyed() {}

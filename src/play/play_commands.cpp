@@ -8,6 +8,7 @@
 #include "board/slot_card.h"
 #include "board/views/level_addons.h"
 #include "board/witness_cards.h"
+#include "engine/files.h"
 #include "engine/playtest.h"
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -114,6 +115,20 @@ Json BoardAnswer(GameplayManager& gm) {
     return a;
 }
 
+/// The hub, once it is ready (commands may come before the boot is done).
+game::GameManager* WaitHub() {
+    pt::Driver* d = pt::GetDriver();
+    if (d)
+        d->RunUntil(
+            [] {
+                auto* h = game::GameManager::Instance();
+                return h && h->IsReady();
+            },
+            30);
+    game::GameManager* hub = game::GameManager::Instance();
+    return hub && hub->IsReady() ? hub : nullptr;
+}
+
 bool Reachable(engine::Node& n) {
     pt::Driver* d = pt::GetDriver();
     return d && d->IsReachable(n);
@@ -135,7 +150,7 @@ bool WaitPlayable(float seconds) {
 
 /// Plays the level in hand to its win by touches: the toggle to each card's
 /// side, then the card; dialogs on the way are answered the cheapest way.
-Json SolveOne() {
+Json SolveOne(bool pressContinue) {
     pt::Driver* d = pt::GetDriver();
     for (int guard = 0; guard < 400; ++guard) {
         GameplayManager* gm = Controller();
@@ -152,6 +167,12 @@ Json SolveOne() {
         board::LevelCard* level = gm->CurrentLevel();
         if (v.WinResult.IsShown()) {
             const int number = gm->LevelNumber();
+            if (!pressContinue) {
+                d->RunUntil([&v] { return v.WinResult.ContinueButton().GetScale().x > 0.99f; }, 20);
+                Json a = Json::Object();
+                a.Set("level", number);
+                return a;
+            }
             if (!d->RunUntil(
                     [&v] {
                         return Reachable(v.WinResult.ContinueButton()) && v.WinResult.ContinueButton().CanClick() &&
@@ -207,6 +228,88 @@ Json SolveOne() {
 }  // namespace
 
 void RegisterGlobalPlayCommands() {
+    // What the publisher's analytics client has logged this run: how often
+    // each event came, and the last of each ("expect analytics /count/mission_failed 1").
+    pt::RegisterCommand("analytics", [](const std::string&) -> Json {
+        std::string text;
+        engine::files::Get().Read("analytics/publisher.jsonl", text);
+        Json count = Json::Object(), last = Json::Object();
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            Json e = Json::Parse(line);
+            std::string name = e["event"].AsString();
+            if (name == "ad_event") name = e["name"].AsString();
+            if (name.empty()) continue;
+            count.Set(name, count[name].AsInt() + 1);
+            last.Set(name, e);
+        }
+        Json a = Json::Object();
+        a.Set("count", count);
+        a.Set("last", last);
+        return a;
+    });
+    // Tuning that the remote configuration gives in a release, set by hand so
+    // that a script can try each path: "tune revive 1 3 90 1 1" (coin on,
+    // 3 lives for 90 coins, advert on, 1 life), "tune timer all|hard|none",
+    // "tune freeze_duration 20", "tune double 1 5", "tune interstitial 5".
+    pt::RegisterCommand("tune", [](const std::string& args) -> Json {
+        game::GameManager* hub = WaitHub();
+        if (!hub) return pt::Fail("no hub");
+        auto& levels = hub->MainLevelManager();
+        std::istringstream in(args);
+        std::string what;
+        in >> what;
+        auto payOption = [&in](game::CoinRVPayOption& option) -> bool {
+            int coin = 0, coinQty = 0, cost = 0, rv = 0, rvQty = 0;
+            if (!(in >> coin >> coinQty >> cost >> rv >> rvQty)) return false;
+            option = game::CoinRVPayOption(coin != 0, coinQty, cost, rv != 0, rvQty);
+            return true;
+        };
+        bool ok = true;
+        if (what == "revive")
+            ok = payOption(levels.RevivePayOption);
+        else if (what == "revive_hard")
+            ok = payOption(levels.ReviveHardPayOption);
+        else if (what == "hint")
+            ok = payOption(levels.HintPayOption);
+        else if (what == "freeze")
+            ok = payOption(levels.TimeFreezePayOption);
+        else if (what == "timer_start")
+            ok = payOption(levels.TimerStartPayOption);
+        else if (what == "timer_end")
+            ok = payOption(levels.TimerEndPayOption);
+        else if (what == "timer") {
+            std::string mode;
+            in >> mode;
+            levels.TimerMode = mode == "all"    ? game::GameplayTimerMode::All
+                               : mode == "hard" ? game::GameplayTimerMode::HardOnly
+                                                : game::GameplayTimerMode::None;
+        } else if (what == "freeze_duration")
+            ok = static_cast<bool>(in >> levels.TimeFreezeDuration);
+        else if (what == "double") {
+            int active = 0;
+            ok = static_cast<bool>(in >> active >> levels.DoubleWinMinLevel);
+            levels.DoubleWinActiveFlag = active != 0;
+        } else if (what == "witness") {
+            std::string view;
+            in >> view;
+            levels.WitnessViewType = view == "card" ? game::WitnessViewType::Card : game::WitnessViewType::UI;
+            levels.WitnessActiveFlag = view != "off";
+        } else if (what == "witness_pay")
+            ok = payOption(levels.WitnessAskPayOption);
+        else if (what == "interstitial")
+            ok = static_cast<bool>(in >> levels.IntAdMinLevel);
+        else if (what == "unlock")
+            ok = static_cast<bool>(in >> levels.HintUnlockLevel >> levels.TimeFreezeUnlockLevel);
+        else if (what == "retry") {
+            int on = 0;
+            ok = static_cast<bool>(in >> on);
+            levels.IsOpenMoreOnRetry = on != 0;
+        } else
+            return pt::Fail("unknown tuning " + what);
+        if (!ok) return pt::Fail("bad values for " + what);
+        return Json::Object();
+    });
     pt::RegisterCommand("start", [](const std::string& args) -> Json {
         pt::Driver* d = pt::GetDriver();
         if (!d) return pt::Fail("no driver");
@@ -233,10 +336,12 @@ void RegisterGlobalPlayCommands() {
     pt::RegisterCommand("solve", [](const std::string& args) -> Json {
         pt::Driver* d = pt::GetDriver();
         if (!d) return pt::Fail("no driver");
-        int n = args.empty() ? 1 : std::atoi(args.c_str());
+        // "solve board" plays the level in hand to its result and leaves the result showing.
+        const bool boardOnly = args == "board";
+        int n = args.empty() || boardOnly ? 1 : std::atoi(args.c_str());
         int won = 0;
         for (int i = 0; i < n; ++i) {
-            Json one = SolveOne();
+            Json one = SolveOne(!boardOnly);
             if (pt::IsFailure(one)) return one;
             ++won;
         }
@@ -289,7 +394,7 @@ void RegisterGlobalPlayCommands() {
         return a;
     });
     pt::RegisterCommand("items", [](const std::string&) -> Json {
-        game::GameManager* hub = game::GameManager::Instance();
+        game::GameManager* hub = WaitHub();
         if (!hub) return pt::Fail("no hub");
         Json items = Json::Object();
         for (const auto& item : hub->InventoryManager().GetClonedGameItems())
@@ -299,7 +404,7 @@ void RegisterGlobalPlayCommands() {
         return a;
     });
     pt::RegisterCommand("give", [](const std::string& args) -> Json {
-        game::GameManager* hub = game::GameManager::Instance();
+        game::GameManager* hub = WaitHub();
         if (!hub) return pt::Fail("no hub");
         std::istringstream in(args);
         std::string kind;
