@@ -393,30 +393,6 @@ void RegisterGlobalPlayCommands() {
         a.Set("touches", touches);
         return a;
     });
-    pt::RegisterCommand("items", [](const std::string&) -> Json {
-        game::GameManager* hub = WaitHub();
-        if (!hub) return pt::Fail("no hub");
-        Json items = Json::Object();
-        for (const auto& item : hub->InventoryManager().GetClonedGameItems())
-            items.Set(game::GameItemTypeName(item.ItemType), item.IntValue);
-        Json a = Json::Object();
-        a.Set("items", items);
-        return a;
-    });
-    pt::RegisterCommand("give", [](const std::string& args) -> Json {
-        game::GameManager* hub = WaitHub();
-        if (!hub) return pt::Fail("no hub");
-        std::istringstream in(args);
-        std::string kind;
-        int n = 0;
-        in >> kind >> n;
-        auto type = game::ParseGameItemType(kind);
-        if (!type || *type == game::GameItemType::None) return pt::Fail("unknown item kind " + kind);
-        hub->InventoryManager().AddItem(*type, n);
-        Json a = Json::Object();
-        a.Set(kind, hub->InventoryManager().GetItemQuantity(*type));
-        return a;
-    });
 }
 
 void RegisterPlayCommands(engine::Scene& scene, GameplayManager& controller) {
