@@ -6,6 +6,7 @@
 #include "board/level_card.h"
 #include "board/level_manager.h"
 #include "board/views/slot_card_view.h"
+#include "board/views/witness_card_view.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -201,6 +202,7 @@ void GameplayManager::StartLevel() {
         return std::make_unique<board::SlotCardView>(tall ? board::SlotCardLayout::Tall()
                                                           : board::SlotCardLayout::Default());
     });
+    level->SetWitnessGroupPrefab([] { return std::make_unique<board::WitnessCardView>(); });
     level->SetDefaultLife(hub->LevelDefLife());
     level->SetPlayScreen(&_views);
     level->Initialize();

@@ -67,6 +67,17 @@ engine::Node* CardFace(board::Slot& slot) {
     return &slot;
 }
 
+/// Every card of the board in list order, then the witness cards under it.
+std::vector<std::pair<std::string, board::Slot*>> AllCards(board::LevelCard& level) {
+    std::vector<std::pair<std::string, board::Slot*>> out;
+    for (board::Slot* s : level.GetSlots()) out.emplace_back(s->GetGridLabelText(), s);
+    if (auto* group = level.GetWitnessCardGroup()) {
+        int n = 0;
+        for (board::WitnessCard* w : group->WitnessCards()) out.emplace_back(fmt::format("W{}", ++n), w);
+    }
+    return out;
+}
+
 Json BoardAnswer(GameplayManager& gm) {
     board::LevelCard* level = gm.CurrentLevel();
     if (!level) return pt::Fail("no level");
@@ -79,10 +90,10 @@ Json BoardAnswer(GameplayManager& gm) {
     a.Set("toggle", gm.IsOpenMode() ? "innocent" : "criminal");
     Json cards = Json::Array();
     pt::Driver* driver = pt::GetDriver();
-    for (board::Slot* s : level->GetSlots()) {
+    for (auto [label, s] : AllCards(*level)) {
         Json c = Json::Object();
         c.Set("id", s->SlotId());
-        c.Set("label", s->GetGridLabelText());
+        c.Set("label", label);
         auto* person = dynamic_cast<board::SlotCard*>(s);
         c.Set("name", person ? person->GetPersonName() : std::string());
         c.Set("gender", person ? (person->PersonGender() == board::Gender::Male     ? "male"
@@ -295,6 +306,7 @@ void RegisterGlobalPlayCommands() {
             in >> view;
             levels.WitnessViewType = view == "card" ? game::WitnessViewType::Card : game::WitnessViewType::UI;
             levels.WitnessActiveFlag = view != "off";
+            levels.WitnessMinLevel = 1;
         } else if (what == "witness_pay")
             ok = payOption(levels.WitnessAskPayOption);
         else if (what == "interstitial")
@@ -405,8 +417,8 @@ void RegisterPlayCommands(engine::Scene& scene, GameplayManager& controller) {
         GameplayManager* gm = ref.Get();
         board::LevelCard* level = gm ? gm->CurrentLevel() : nullptr;
         if (!level) return nullptr;
-        for (board::Slot* s : level->GetSlots())
-            if (s->GetGridLabelText() == target) return CardFace(*s);
+        for (auto [label, s] : AllCards(*level))
+            if (label == target) return CardFace(*s);
         return nullptr;
     });
 }
