@@ -50,7 +50,7 @@ void HomeManager::Initialize() {
 
     // The queue stays empty until the features that fill it (calendar, spin,
     // daily-challenge unlock, escape room) are in the game.
-    if (auto* l10n = BaseL10NManager::GetActive())
+    if (auto* l10n = hub ? &hub->L10NManager() : BaseL10NManager::GetActive())
         l10n->ActiveLanguageChangedCallback.Connect(*this, [this](SystemLanguage) { RefreshTexts(); });
 }
 

@@ -33,8 +33,8 @@ public:
 
 private:
     Popup& _settingPopup;
+    L10NString _buttonL10N{"UI/setting.delete_progress", "Delete Progress"};  // before the button
     ui::Button& _button;
-    L10NString _buttonL10N{"UI/setting.delete_progress", "Delete Progress"};
     L10NString _confirmTitleL10N{"UI/general.warning", "Warning"};
     L10NString _confirmDescL10N{"UI/setting.delete_progress.desc",
                                 "Caution! All your game progress will be permanently deleted!"};

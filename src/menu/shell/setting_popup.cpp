@@ -14,7 +14,7 @@
 namespace game {
 
 namespace {
-constexpr float PanelWidth = 860, PanelHeight = 1320;
+constexpr float PanelWidth = 860, PanelHeight = 1180;
 constexpr float RowHeight = 120, SwitchWidth = 250, WideWidth = 700;
 
 ui::ButtonStyle SwitchStyle(bool on, engine::Color border) {
@@ -65,7 +65,7 @@ SettingPopup::SettingPopup(std::string name)
       _iCloudSyncButton(_frame.Content().Add<ui::Button>("CloudSyncButton", Wide(theme::BlueButton),
                                                          engine::Top(830, {WideWidth, 120}))),
       _deleteProgressButton(_frame.Content().Add<DeleteProgressButton>("DeleteProgressButton", *this,
-                                                                       engine::Top(900, {WideWidth, 120}))) {
+                                                                       engine::Top(850, {WideWidth, 120}))) {
     SetContentPanel(_frame);
     _languageImage.SetRaycastTarget(false);
     AddRowLabel("SoundLabel", {"UI/setting.sound", "Sound"}, 60);
@@ -98,7 +98,8 @@ SettingPopup::~SettingPopup() = default;
 
 void SettingPopup::OnCreated() {
     Popup::OnCreated();
-    if (auto* l10n = BaseL10NManager::GetActive(); l10n && !_subscribed) {
+    auto* hub = GameManager::Instance();
+    if (auto* l10n = hub ? &hub->L10NManager() : BaseL10NManager::GetActive(); l10n && !_subscribed) {
         _subscribed = true;
         l10n->ActiveLanguageChangedCallback.Connect(*this, [this](SystemLanguage) {
             RefreshTexts();

@@ -62,6 +62,13 @@ private:
     ui::Label& AddRowLabel(const std::string& name, L10NString text, float top);
     void SetSwitchView(ui::Button& button, bool enabled);
 
+    // Texts first: the views below are built from them.
+    L10NString _titleText{"UI/setting.title", "Settings"};
+    L10NString _onStateText{"UI/general.on", "ON"};
+    L10NString _offStateText{"UI/general.off", "OFF"};
+    L10NString _restoreText{"UI/setting.restore_purchases", "Restore Purchases"};
+    L10NString _privacyText{"UI/setting.privacy", "Privacy Policy"};
+    L10NString _cloudSyncText{"UI/setting.cloud_sync", "Cloud Sync"};
     DialogFrame& _frame;
     ui::Button& _soundButton;
     ui::Button& _hapticButton;
@@ -72,12 +79,6 @@ private:
     ui::Button& _iCloudSyncButton;
     DeleteProgressButton& _deleteProgressButton;
     std::vector<Text> _texts;
-    L10NString _titleText{"UI/setting.title", "Settings"};
-    L10NString _onStateText{"UI/general.on", "ON"};
-    L10NString _offStateText{"UI/general.off", "OFF"};
-    L10NString _restoreText{"UI/setting.restore_purchases", "Restore Purchases"};
-    L10NString _privacyText{"UI/setting.privacy", "Privacy Policy"};
-    L10NString _cloudSyncText{"UI/setting.cloud_sync", "Cloud Sync"};
     std::string _languageCode;
     bool _soundOn = true, _hapticOn = true, _subscribed = false;
 };
