@@ -62,7 +62,7 @@ LevelTemplateTextRepo LevelTemplateTextRepo::FromJSON(const engine::Json& json) 
 }
 
 L10NString LevelTemplateTextRepo::PrepareToBeOpenedSlotText(const LevelCard& level, const Slot& slot,
-                                                           bool isCorrect) const {
+                                                            bool isCorrect) const {
     if (slot.IsCriminal()) return GetRandomL10N(CriminalTemplates);
     if (level.IsLastClosedSlot(slot)) return GetRandomL10N(LastInnocentTemplates);
     return GetRandomL10N(isCorrect ? MidInnocentCorrectTemplates : MidInnocentWrongTemplates);

@@ -22,8 +22,7 @@ void Level::Initialize() {
 
 SlotState Level::InternalPrepareOpenSlot(Slot&, SlotOpenType, bool) { return SlotState::Opened; }
 
-std::string Level::FormatClueText(const std::string& text, const std::string& prefix,
-                                  const std::string& suffix) const {
+std::string Level::FormatClueText(const std::string& text, const std::string& prefix, const std::string& suffix) const {
     return prefix + text + suffix;
 }
 
@@ -87,9 +86,7 @@ bool Level::CheckWin() const {
 
 bool Level::CheckLose() const { return !CheckWin() && _life <= 0; }
 
-bool Level::IsEnded() const {
-    return CompleteStatus != game::LevelCompleteStatus::None || CheckWin() || CheckLose();
-}
+bool Level::IsEnded() const { return CompleteStatus != game::LevelCompleteStatus::None || CheckWin() || CheckLose(); }
 
 void Level::CompleteLevel(bool isWin) {
     if (CompleteStatus != game::LevelCompleteStatus::None) return;
@@ -193,8 +190,10 @@ bool Level::IsLastClosedSlot(const Slot& slot) const {
     if (!slot.IsClosed()) return false;
     bool listed = false;
     for (Slot* s : GetSlots()) {
-        if (s == &slot) listed = true;
-        else if (s->IsClosed()) return false;
+        if (s == &slot)
+            listed = true;
+        else if (s->IsClosed())
+            return false;
     }
     return listed;
 }
@@ -268,8 +267,10 @@ std::vector<game::GameItem> Level::GetClaimedCorrectRewards() const {
         if (!s->HasCorrectReward() || !s->IsCorrectRewardClaimed()) continue;
         const auto& item = *s->CorrectReward();
         auto it = std::find_if(out.begin(), out.end(), [&](const auto& o) { return o.ItemType == item.ItemType; });
-        if (it == out.end()) out.push_back(item);
-        else it->AddIntValue(item.IntValue);
+        if (it == out.end())
+            out.push_back(item);
+        else
+            it->AddIntValue(item.IntValue);
     }
     return out;
 }

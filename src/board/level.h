@@ -75,12 +75,18 @@ public:
     virtual bool IsProgressRecordReadable(const engine::Json& record) const;
 
     // ---- set-up --------------------------------------------------------------
-    void SetSlotPrefab(SlotFactory factory) { _slotPrefab = std::move(factory); _slotDistance.reset(); }
+    void SetSlotPrefab(SlotFactory factory) {
+        _slotPrefab = std::move(factory);
+        _slotDistance.reset();
+    }
     /// Makes a card from the card template as a child of the level.
     Slot& MakeSlot();
     /// Adopts a card made elsewhere as the next card of the list.
     Slot& AddSlot(std::unique_ptr<Slot> slot);
-    void SetSlotGap(engine::Vec2 gap) { _slotGap = gap; _slotDistance.reset(); }
+    void SetSlotGap(engine::Vec2 gap) {
+        _slotGap = gap;
+        _slotDistance.reset();
+    }
     engine::Vec2 SlotDistance() const;
     void SetSlotsDataString(std::string text) { _slotsDataString = std::move(text); }
     std::vector<std::string> GetSlotsDataString() const;
@@ -217,6 +223,10 @@ public:
     void SetPauseAllRunningQuests(bool paused);
     void EndAllRunningQuests();
     std::vector<BaseSlotQuest*> RunningQuests() const;
+    /// After an opening: when the one closed card left is a quest giver it can
+    /// no longer hand out a quest, so it is unmarked. True when that happened
+    /// (level play reports the aborted quest).
+    bool UnmarkLastClosedQuestGiver();
 
     // ---- editor data ----------------------------------------------------------------------------------
     std::string LevelIcon;

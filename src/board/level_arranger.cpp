@@ -19,8 +19,8 @@ float LevelArranger::GetRectGapUIPxBottom() const {
 void LevelArranger::GetWorldSize(float s, float& width, float& height) const {
     const float H = ReferenceHeight, m = H / 200, k = s / m, q = AspectRatio;
     const RectGap P = GetFinalRectGapUIPct();
-    width = (200 * q * s - RectGapWorldPx.Left() - RectGapWorldPx.Right() - k * (RectGapUIPx.Left() + RectGapUIPx.Right()) -
-             k * H * q * (P.Left() + P.Right())) /
+    width = (200 * q * s - RectGapWorldPx.Left() - RectGapWorldPx.Right() -
+             k * (RectGapUIPx.Left() + RectGapUIPx.Right()) - k * H * q * (P.Left() + P.Right())) /
             100;
     height = (200 * s - RectGapWorldPx.Top() - RectGapWorldPx.Bottom() -
               k * (RectGapUIPx.Top() + GetRectGapUIPxBottom()) - k * H * (P.Top() + P.Bottom())) /

@@ -11,7 +11,8 @@ namespace board {
 class RectGap {
 public:
     RectGap() = default;
-    RectGap(float left, float right, float top, float bottom) : _left(left), _right(right), _top(top), _bottom(bottom) {}
+    RectGap(float left, float right, float top, float bottom)
+        : _left(left), _right(right), _top(top), _bottom(bottom) {}
     float Left() const { return _left; }
     float Right() const { return _right; }
     float Top() const { return _top; }

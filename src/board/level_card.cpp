@@ -54,7 +54,8 @@ void LevelCard::Initialize() {
     if (GetSlots().empty() && !SlotCardsData.empty()) {
         for (const auto& record : SlotCardsData) {
             Slot& slot = MakeSlot();
-            if (auto* card = dynamic_cast<SlotCard*>(&slot)) card->SetSlotCardDataVars(record, _content.Portraits);
+            if (auto* card = dynamic_cast<SlotCard*>(&slot))
+                card->SetSlotCardDataVars(record, _content.Portraits);
             else {
                 slot.SetSlotId(record.Id);
                 slot.SetDataString(record.DataString);
@@ -100,8 +101,10 @@ void LevelCard::AssignNames() {
     size_t mi = 0, fi = 0;
     for (SlotCard* card : cards) {
         if (!card->FixedClosedName().empty()) continue;
-        if (card->PersonGender() == Gender::Female && fi < female.size()) card->SetPersonName(female[fi++]);
-        else if (card->PersonGender() == Gender::Male && mi < male.size()) card->SetPersonName(male[mi++]);
+        if (card->PersonGender() == Gender::Female && fi < female.size())
+            card->SetPersonName(female[fi++]);
+        else if (card->PersonGender() == Gender::Male && mi < male.size())
+            card->SetPersonName(male[mi++]);
     }
 }
 
@@ -121,8 +124,10 @@ void LevelCard::ShowClue(Slot& slot) {
 }
 
 void LevelCard::UseTemplateForSlotToBeOpened(Slot& slot, bool isCorrect) {
-    if (_content.Templates) slot.SetRawL10NString(_content.Templates->PrepareToBeOpenedSlotText(*this, slot, isCorrect));
-    else slot.SetRawL10NString(L10NString());
+    if (_content.Templates)
+        slot.SetRawL10NString(_content.Templates->PrepareToBeOpenedSlotText(*this, slot, isCorrect));
+    else
+        slot.SetRawL10NString(L10NString());
     ShowClue(slot);
 }
 

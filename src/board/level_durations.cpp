@@ -48,8 +48,10 @@ void LevelDurationManager::FillRemoteDuration(std::string_view text) {
 const std::map<std::string, float, std::less<>>& LevelDurationManager::FileMap() {
     if (!_levelToDurationMap) {
         std::string text;
-        if (_fileText) text = *_fileText;
-        else if (!_durationFile.empty()) engine::assets::ReadText("orders", _durationFile, text);
+        if (_fileText)
+            text = *_fileText;
+        else if (!_durationFile.empty())
+            engine::assets::ReadText("orders", _durationFile, text);
         _levelToDurationMap = ParseDurations(text, _durationFile);
     }
     return *_levelToDurationMap;

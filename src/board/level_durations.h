@@ -24,7 +24,10 @@ public:
     float GetDuration(std::string_view levelName);
     /// Reads the file now and logs how many entries it has.
     void ParseFileContext();
-    void SetFileText(std::string text) { _fileText = std::move(text); _levelToDurationMap.reset(); }
+    void SetFileText(std::string text) {
+        _fileText = std::move(text);
+        _levelToDurationMap.reset();
+    }
     float FallbackDuration = 300;
 
 private:

@@ -86,9 +86,8 @@ void Level::RegisterSlotQuest(BaseSlotQuest& quest) {
             return;
         }
     SlotQuestStartedCallback.Emit(quest);
-    quest.CompletedCallback.Connect(*this, [this](BaseSlotQuest& q, std::optional<bool> outcome) {
-        HandleSlotQuestCompleted(q, outcome);
-    });
+    quest.CompletedCallback.Connect(
+        *this, [this](BaseSlotQuest& q, std::optional<bool> outcome) { HandleSlotQuestCompleted(q, outcome); });
     _slotQuests.emplace_back(&quest);
 }
 
@@ -98,6 +97,13 @@ void Level::HandleSlotQuestCompleted(BaseSlotQuest& quest, std::optional<bool> o
     InternalHandleSlotQuestCompleted(quest, outcome);
     if (Slot* card = quest.GetSlot()) card->AnimateQuestCompleted();
     SlotQuestCompletedCallback.Emit(quest, outcome);
+}
+
+bool Level::UnmarkLastClosedQuestGiver() {
+    const auto closed = GetClosedSlots();
+    if (closed.size() != 1 || !closed.front()->IsGivingQuest()) return false;
+    closed.front()->SetIsGivingQuest(false);
+    return true;
 }
 
 void Level::SetPauseAllRunningQuests(bool paused) {

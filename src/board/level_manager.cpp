@@ -2,10 +2,20 @@
 
 #include <fmt/format.h>
 
+#include "board/board_playtest.h"
 #include "engine/app.h"
 #include "engine/log.h"
 
 namespace board {
+
+LevelManager::LevelManager(LevelContent content, LevelPrefabProvider provider, const LevelAddonRegistry* addons)
+    : engine::Node("LevelManager"), _content(content), _provider(std::move(provider)), _addons(addons) {
+    RegisterBoardPlaytest(
+        *this, [this] { return CurrentLevel(); },
+        [this](engine::Json& answer) {
+            if (PlaytestInfo) PlaytestInfo(answer);
+        });
+}
 
 const LevelTemplate* LevelManager::GetLevelPrefab(int levelNumber) {
     if (_debugLevelPrefab && engine::app::IsDebug()) return _debugLevelPrefab;

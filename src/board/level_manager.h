@@ -16,8 +16,8 @@ using LevelPrefabProvider = std::function<const LevelTemplate*(int levelNumber)>
 /// A scene node under which the level in play lives.
 class LevelManager : public engine::Node {
 public:
-    LevelManager(LevelContent content, LevelPrefabProvider provider, const LevelAddonRegistry* addons = nullptr)
-        : engine::Node("LevelManager"), _content(content), _provider(std::move(provider)), _addons(addons) {}
+    /// Also answers the playtest driver's `board` command while it lives.
+    LevelManager(LevelContent content, LevelPrefabProvider provider, const LevelAddonRegistry* addons = nullptr);
 
     /// Destroys the level in play, makes the new one (named as its template)
     /// and reports it. Null (logged) when no template is found.
@@ -29,6 +29,8 @@ public:
     void SetDebugLevelPrefab(const LevelTemplate* level) { _debugLevelPrefab = level; }
 
     engine::Signal<LevelCard&> LevelCreatedCallback;
+    /// Adds level play's own fields ("number", "mode", "toggle") to the `board` answer.
+    std::function<void(engine::Json&)> PlaytestInfo;
 
 private:
     LevelContent _content;

@@ -11,11 +11,16 @@ namespace board {
 
 std::string_view LevelQuestTypeName(LevelQuestType type) {
     switch (type) {
-        case LevelQuestType::OpenXCriminal: return "OpenXCriminal";
-        case LevelQuestType::OpenXInnocent: return "OpenXInnocent";
-        case LevelQuestType::OpenXMale: return "OpenXMale";
-        case LevelQuestType::OpenXFemale: return "OpenXFemale";
-        case LevelQuestType::OpenXCards: return "OpenXCards";
+        case LevelQuestType::OpenXCriminal:
+            return "OpenXCriminal";
+        case LevelQuestType::OpenXInnocent:
+            return "OpenXInnocent";
+        case LevelQuestType::OpenXMale:
+            return "OpenXMale";
+        case LevelQuestType::OpenXFemale:
+            return "OpenXFemale";
+        case LevelQuestType::OpenXCards:
+            return "OpenXCards";
     }
     return {};
 }

@@ -29,9 +29,9 @@ bool ApplySlotData(Slot& slot, const SlotDataMap& data, const std::string& level
         return true;
     };
     bool isOpened = false, isCriminal = false, isLiar = false, isQuest = false, isWin = false;
-    if (!readBool(LevelSlotUtil::DataKeyIsOpened, isOpened) || !readBool(LevelSlotUtil::DataKeyIsCriminal, isCriminal) ||
-        !readBool(LevelSlotUtil::DataKeyIsLiar, isLiar) || !readBool(LevelSlotUtil::DataKeyIsQuest, isQuest) ||
-        !readBool(LevelSlotUtil::DataKeyIsScoutWinCard, isWin))
+    if (!readBool(LevelSlotUtil::DataKeyIsOpened, isOpened) ||
+        !readBool(LevelSlotUtil::DataKeyIsCriminal, isCriminal) || !readBool(LevelSlotUtil::DataKeyIsLiar, isLiar) ||
+        !readBool(LevelSlotUtil::DataKeyIsQuest, isQuest) || !readBool(LevelSlotUtil::DataKeyIsScoutWinCard, isWin))
         return false;
     int scoutNumber = -1;
     if (auto it = data.find(LevelSlotUtil::DataKeyScoutNumber); it != data.end()) {
@@ -182,8 +182,8 @@ std::optional<std::vector<int>> Level::GetRowColIndexes(std::string_view part, i
 }
 
 std::optional<std::pair<std::vector<int>, std::vector<int>>> Level::GetRowColIndexes(const std::string& pattern,
-                                                                                      int highestRow,
-                                                                                      int highestColumn) {
+                                                                                     int highestRow,
+                                                                                     int highestColumn) {
     const size_t hyphen = pattern.find('-');
     if (hyphen == std::string::npos) return std::nullopt;
     std::string_view view(pattern);
@@ -234,7 +234,9 @@ std::vector<Slot*> Level::GetAnswerSlots(const std::string& answer, int highestR
 
 // ---- level-wide text and clue export ----------------------------------------------
 
-std::vector<std::string> Level::GetSlotsDataString() const { return LevelSlotUtil::SplitSlotsDataString(_slotsDataString); }
+std::vector<std::string> Level::GetSlotsDataString() const {
+    return LevelSlotUtil::SplitSlotsDataString(_slotsDataString);
+}
 
 void Level::FillSlotsData() {
     if (_slotsDataString.empty()) return;
@@ -245,7 +247,8 @@ void Level::FillSlotsData() {
         return;
     }
     std::string listing;
-    for (size_t k = 0; k < blocks.size(); ++k) listing += fmt::format("{}----------------------------\n{}\n", k + 1, blocks[k]);
+    for (size_t k = 0; k < blocks.size(); ++k)
+        listing += fmt::format("{}----------------------------\n{}\n", k + 1, blocks[k]);
     engine::log::Error(fmt::format("Mismatch count! data count is {}, slot count is {}, Data:\n{}", blocks.size(),
                                    cards.size(), listing));
 }

@@ -34,10 +34,14 @@ std::vector<int> ReadInts(const engine::Json& json) {
 }
 
 constexpr std::pair<game::LevelDifficulty, std::string_view> kDifficulties[] = {
-    {game::LevelDifficulty::None, "None"},         {game::LevelDifficulty::Easy, "Easy"},
-    {game::LevelDifficulty::EasyStory, "EasyStory"}, {game::LevelDifficulty::Normal, "Normal"},
-    {game::LevelDifficulty::SemiHard, "SemiHard"}, {game::LevelDifficulty::Hard, "Hard"},
-    {game::LevelDifficulty::DailyChallenge, "DailyChallenge"}, {game::LevelDifficulty::Story, "Story"}};
+    {game::LevelDifficulty::None, "None"},
+    {game::LevelDifficulty::Easy, "Easy"},
+    {game::LevelDifficulty::EasyStory, "EasyStory"},
+    {game::LevelDifficulty::Normal, "Normal"},
+    {game::LevelDifficulty::SemiHard, "SemiHard"},
+    {game::LevelDifficulty::Hard, "Hard"},
+    {game::LevelDifficulty::DailyChallenge, "DailyChallenge"},
+    {game::LevelDifficulty::Story, "Story"}};
 
 }  // namespace
 
@@ -63,8 +67,10 @@ std::optional<LevelTemplate> LevelTemplate::FromJSON(const engine::Json& json, s
     if (const std::string named = json["name"].AsString(); !named.empty() && named != fileName)
         engine::log::Error(fmt::format("Level {} names itself {}; the file name is used", fileName, named));
     if (json.Has("levelDifficulty")) {
-        if (auto d = ParseLevelDifficulty(json["levelDifficulty"].AsString())) t.Difficulty = *d;
-        else engine::log::Error(fmt::format("Level {}: unknown difficulty, Normal used", fileName));
+        if (auto d = ParseLevelDifficulty(json["levelDifficulty"].AsString()))
+            t.Difficulty = *d;
+        else
+            engine::log::Error(fmt::format("Level {}: unknown difficulty, Normal used", fileName));
     }
     t.LevelTitleL10N = ReadL10N(json["levelTitleL10N"]);
     t.IntroL10NString = ReadL10N(json["introL10NString"]);
@@ -88,8 +94,8 @@ std::optional<LevelTemplate> LevelTemplate::FromJSON(const engine::Json& json, s
         if (addons[i].IsObject()) t.LevelAddons.push_back(addons[i].Clone());
     const auto hints = json["scoutHints"];
     for (size_t i = 0; i < hints.Size(); ++i)
-        t.ScoutHints.push_back({ReadInts(hints[i]["reqNumbers"]), ReadL10N(hints[i]["textL10N"]),
-                                ReadInts(hints[i]["answerNumbers"])});
+        t.ScoutHints.push_back(
+            {ReadInts(hints[i]["reqNumbers"]), ReadL10N(hints[i]["textL10N"]), ReadInts(hints[i]["answerNumbers"])});
     const auto cards = json["cards"];
     for (size_t i = 0; i < cards.Size(); ++i) {
         const auto c = cards[i];
@@ -174,8 +180,10 @@ const LevelTemplate* LevelTemplateLibrary::Find(std::string_view name) {
         } else {
             std::string error;
             const auto json = engine::Json::Parse(text, &error);
-            if (json.IsNull()) engine::log::Error(fmt::format("Level {} is unreadable: {}", name, error));
-            else loaded = LevelTemplate::FromJSON(json, name);
+            if (json.IsNull())
+                engine::log::Error(fmt::format("Level {} is unreadable: {}", name, error));
+            else
+                loaded = LevelTemplate::FromJSON(json, name);
         }
         it = _cache.emplace(std::string(name), std::move(loaded)).first;
     }
@@ -219,8 +227,10 @@ std::unique_ptr<LevelCard> CreateLevelFromTemplate(const LevelTemplate& t, const
     level->SlotCardsData = t.Cards;
     for (const auto& json : t.LevelAddons) {
         auto addon = addons ? addons->Make(json) : nullptr;
-        if (addon) level->AddAddon(std::move(addon));
-        else if (addons) engine::log::Error(fmt::format("Level {}: add-on '{}' is unknown", t.Name, json["type"].AsString()));
+        if (addon)
+            level->AddAddon(std::move(addon));
+        else if (addons)
+            engine::log::Error(fmt::format("Level {}: add-on '{}' is unknown", t.Name, json["type"].AsString()));
     }
     return level;
 }

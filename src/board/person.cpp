@@ -120,9 +120,12 @@ std::optional<Occupation> ParseOccupation(std::string_view name) {
 
 std::string_view GenderName(Gender gender) {
     switch (gender) {
-        case Gender::None: return "None";
-        case Gender::Male: return "Male";
-        case Gender::Female: return "Female";
+        case Gender::None:
+            return "None";
+        case Gender::Male:
+            return "Male";
+        case Gender::Female:
+            return "Female";
     }
     return {};
 }
@@ -135,9 +138,12 @@ std::optional<Gender> ParseGender(std::string_view name) {
 
 std::string GenderExtension::ToDisplayName(Gender gender) {
     switch (gender) {
-        case Gender::None: return L10NString("UI/general.none", "None").LocalizedValue();
-        case Gender::Male: return L10NString("PersonInfo/gender.male", "Male").LocalizedValue();
-        case Gender::Female: return L10NString("PersonInfo/gender.female", "Female").LocalizedValue();
+        case Gender::None:
+            return L10NString("UI/general.none", "None").LocalizedValue();
+        case Gender::Male:
+            return L10NString("PersonInfo/gender.male", "Male").LocalizedValue();
+        case Gender::Female:
+            return L10NString("PersonInfo/gender.female", "Female").LocalizedValue();
     }
     const std::string digits = std::to_string(static_cast<int>(gender));
     return L10NString("PersonInfo/gender." + digits, digits).LocalizedValue();
@@ -145,7 +151,8 @@ std::string GenderExtension::ToDisplayName(Gender gender) {
 
 std::string OccupationExtension::ToDisplayName(Occupation occupation) {
     switch (occupation) {
-        case Occupation::None: return {};
+        case Occupation::None:
+            return {};
         case Occupation::Waitress:
             return L10NString("PersonInfo/occupation.maid", "Maid").LocalizedValue() + "/" +
                    L10NString("PersonInfo/occupation.waitress", "Waitress").LocalizedValue();
@@ -154,7 +161,8 @@ std::string OccupationExtension::ToDisplayName(Occupation occupation) {
             return L10NString("PersonInfo/occupation.flight_attendant", "Flight attendant").LocalizedValue();
         case Occupation::CustService:
             return L10NString("PersonInfo/occupation.cust_service", "Customer service").LocalizedValue();
-        default: break;
+        default:
+            break;
     }
     return ToL10NString(occupation).LocalizedValue();
 }
@@ -170,7 +178,9 @@ L10NString OccupationExtension::ToL10NString(Occupation occupation) {
     return L10NString("PersonInfo/occupation." + std::string(row->keyEnd), std::string(row->name));
 }
 
-PersonNameRepo PersonNameRepo::LoadFromContent() { return PersonNameRepo(ReadNameList("male"), ReadNameList("female")); }
+PersonNameRepo PersonNameRepo::LoadFromContent() {
+    return PersonNameRepo(ReadNameList("male"), ReadNameList("female"));
+}
 
 std::vector<std::string> PersonNameRepo::Draw(const std::vector<std::string>& names, int count,
                                               const std::vector<std::string>* excluded) {

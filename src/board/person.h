@@ -90,7 +90,8 @@ public:
     std::vector<std::string> GetMaleNames(int count, const std::vector<std::string>* excluded = nullptr) const;
     std::vector<std::string> GetFemaleNames(int count, const std::vector<std::string>* excluded = nullptr) const;
     /// The male draw followed by the female draw.
-    std::vector<std::string> GetPersonNames(int maleCount, int femaleCount, const std::vector<std::string>* excludedMale,
+    std::vector<std::string> GetPersonNames(int maleCount, int femaleCount,
+                                            const std::vector<std::string>* excludedMale,
                                             const std::vector<std::string>* excludedFemale) const;
     const std::vector<std::string>& MaleNames() const { return _maleNames; }
     const std::vector<std::string>& FemaleNames() const { return _femaleNames; }

@@ -60,9 +60,12 @@ std::vector<const PortraitConfig*> Shuffled(std::vector<const PortraitConfig*> l
 
 std::string_view PortraitPartTypeName(PortraitPartType type) {
     switch (type) {
-        case PortraitPartType::None: return "None";
-        case PortraitPartType::Background: return "Background";
-        case PortraitPartType::FullBody: return "FullBody";
+        case PortraitPartType::None:
+            return "None";
+        case PortraitPartType::Background:
+            return "Background";
+        case PortraitPartType::FullBody:
+            return "FullBody";
     }
     return {};
 }
@@ -191,7 +194,8 @@ PortraitRepo PortraitRepo::FromJSON(const engine::Json& json) {
             const auto sprites = part["sprites"];
             for (size_t s = 0; s < sprites.Size(); ++s) {
                 const auto entry = sprites[s];
-                if (entry.IsString()) pc.Sprites.push_back({entry.AsString(), 1});
+                if (entry.IsString())
+                    pc.Sprites.push_back({entry.AsString(), 1});
                 else if (entry.IsObject())
                     pc.Sprites.push_back({entry["sprite"].AsString(), entry["weight"].AsFloat(1)});
             }
@@ -209,8 +213,8 @@ const PortraitConfig* PortraitRepo::GetPortraitConfig(std::string_view name) con
     return nullptr;
 }
 
-std::vector<const PortraitConfig*> PortraitRepo::GetFilteredPortraitConfigs(int count, std::optional<Gender> gender,
-                                                                            std::optional<Occupation> occupation) const {
+std::vector<const PortraitConfig*> PortraitRepo::GetFilteredPortraitConfigs(
+    int count, std::optional<Gender> gender, std::optional<Occupation> occupation) const {
     std::vector<const PortraitConfig*> matches;
     for (const auto& c : _portraitConfigs) {
         if (c.IsExcludeFromGen()) continue;

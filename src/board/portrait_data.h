@@ -65,7 +65,10 @@ public:
     PortraitConfig() = default;
     PortraitConfig(std::string name, Gender gender, Occupation occupation, std::vector<PortraitPartConfig> parts,
                    bool excludeFromGen = false)
-        : _configName(std::move(name)), _isExcludeFromGen(excludeFromGen), _gender(gender), _occupation(occupation),
+        : _configName(std::move(name)),
+          _isExcludeFromGen(excludeFromGen),
+          _gender(gender),
+          _occupation(occupation),
           _partConfigs(std::move(parts)) {}
 
     const std::string& ConfigName() const { return _configName; }

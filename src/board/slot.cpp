@@ -14,9 +14,7 @@ Slot::~Slot() = default;
 
 void Slot::OnDestroyed() { _winTween.Kill(); }
 
-bool Slot::HasCorrectReward() const {
-    return _correctReward && _correctReward->ItemType != game::GameItemType::None;
-}
+bool Slot::HasCorrectReward() const { return _correctReward && _correctReward->ItemType != game::GameItemType::None; }
 
 bool Slot::IsCompleted() const {
     for (const auto& ref : _answerSlots) {
@@ -109,10 +107,9 @@ void Slot::InitializeSlotQuest(BaseSlotQuest& quest) {
         RefreshSlotQuestProgressView();
         AnimateSlotQuestProgress();
     }));
-    _questConnections.push_back(quest.CompletedCallback.Connect(
-        *this, [this](BaseSlotQuest&, std::optional<bool>) {
-            if (_slotQuest) ClearSlotQuest();
-        }));
+    _questConnections.push_back(quest.CompletedCallback.Connect(*this, [this](BaseSlotQuest&, std::optional<bool>) {
+        if (_slotQuest) ClearSlotQuest();
+    }));
 }
 
 void Slot::ClearSlotQuest() {
@@ -130,9 +127,9 @@ engine::Tween Slot::AnimateSlotQuestProgress() {
 }
 
 engine::Tween Slot::AnimateOpenWrong() {
-    return engine::Sequence(*this)
-        .Append(engine::tween::ShakeRotation(*this, 0.5f, 15, 24))
-        .AppendCallback([this] { SetRotation(0); });
+    return engine::Sequence(*this).Append(engine::tween::ShakeRotation(*this, 0.5f, 15, 24)).AppendCallback([this] {
+        SetRotation(0);
+    });
 }
 
 engine::Tween Slot::AnimatePressActive() { return engine::tween::Scale(*this, 0.9f, 0.1f); }

@@ -12,7 +12,8 @@ void SlotCard::SetSlotCardDataVars(const SlotCardData& data, const PortraitRepo*
     _closedPortraitText = data.ClosedPortraitModel;
     _openedPortraitText = data.OpenedPortraitModel;
     if (repo) {
-        if (auto model = repo->ResolveModel(data.ClosedPortraitModel)) ApplyPortraitModel(model);
+        if (auto model = repo->ResolveModel(data.ClosedPortraitModel))
+            ApplyPortraitModel(model);
         else if (!data.ClosedPortraitModel.empty())
             engine::log::Error("Unknown portrait '" + data.ClosedPortraitModel + "' [" + data.Id + "]");
         _openedPortraitModel = repo->ResolveModel(data.OpenedPortraitModel);

@@ -44,6 +44,8 @@ public:
     /// The liar look: text colours, decorations, outline and pattern colour.
     virtual void SetLiarLook(bool isLiar) { _liarLook = isLiar; }
     virtual void UpdateInfoIcons() {}
+    /// Shows or hides the running quest's time bar (the quest effects hide it while they play).
+    virtual void SetQuestTimerVisible(bool) {}
     bool JailBarsEnabled() const { return _jailBarsEnabled; }
     engine::Color OpenedBorderColor() const { return _openedBorderColor; }
     bool JobPatternActive() const { return _jobPatternActive; }

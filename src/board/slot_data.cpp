@@ -12,8 +12,10 @@ namespace board {
 namespace {
 
 void LogDataError(std::string_view message, std::string_view context) {
-    if (context.empty()) engine::log::Error(message);
-    else engine::log::Error(fmt::format("{} [{}]", message, context));
+    if (context.empty())
+        engine::log::Error(message);
+    else
+        engine::log::Error(fmt::format("{} [{}]", message, context));
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
@@ -39,14 +41,22 @@ std::string_view TrimChars(std::string_view text, std::string_view chars) {
 
 std::string_view MechanismTypeName(MechanismType type) {
     switch (type) {
-        case MechanismType::None: return "None";
-        case MechanismType::DoorLockSystem: return "DoorLockSystem";
-        case MechanismType::PowerGridSystem: return "PowerGridSystem";
-        case MechanismType::BombDisposalSystem: return "BombDisposalSystem";
-        case MechanismType::PuzzleSystem: return "PuzzleSystem";
-        case MechanismType::FurnaceSystem: return "FurnaceSystem";
-        case MechanismType::FiveDigitLockSystem: return "FiveDigitLockSystem";
-        case MechanismType::ClockSystem: return "ClockSystem";
+        case MechanismType::None:
+            return "None";
+        case MechanismType::DoorLockSystem:
+            return "DoorLockSystem";
+        case MechanismType::PowerGridSystem:
+            return "PowerGridSystem";
+        case MechanismType::BombDisposalSystem:
+            return "BombDisposalSystem";
+        case MechanismType::PuzzleSystem:
+            return "PuzzleSystem";
+        case MechanismType::FurnaceSystem:
+            return "FurnaceSystem";
+        case MechanismType::FiveDigitLockSystem:
+            return "FiveDigitLockSystem";
+        case MechanismType::ClockSystem:
+            return "ClockSystem";
     }
     return {};
 }
@@ -60,11 +70,23 @@ std::optional<MechanismType> ParseMechanismType(std::string_view name) {
 }
 
 const std::vector<std::string_view>& LevelSlotUtil::AcceptedKeys() {
-    static const std::vector<std::string_view> keys = {
-        DataKeyId,          DataKeyIsOpened,        DataKeyIsCriminal,        DataKeyIsLiar,
-        DataKeyIsQuest,     DataKeyText,            DataKeyAnswer,            DataKeyReward,
-        DataKeyScoutNumber, DataKeyIsScoutWinCard,  DataKeyMechanismType,     DataKeyMechanismPassword,
-        DataKeyMechanismRightText, DataKeyMechanismWrongText, "note", "isScoutCard", "isMechanismCard"};
+    static const std::vector<std::string_view> keys = {DataKeyId,
+                                                       DataKeyIsOpened,
+                                                       DataKeyIsCriminal,
+                                                       DataKeyIsLiar,
+                                                       DataKeyIsQuest,
+                                                       DataKeyText,
+                                                       DataKeyAnswer,
+                                                       DataKeyReward,
+                                                       DataKeyScoutNumber,
+                                                       DataKeyIsScoutWinCard,
+                                                       DataKeyMechanismType,
+                                                       DataKeyMechanismPassword,
+                                                       DataKeyMechanismRightText,
+                                                       DataKeyMechanismWrongText,
+                                                       "note",
+                                                       "isScoutCard",
+                                                       "isMechanismCard"};
     return keys;
 }
 

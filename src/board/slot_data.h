@@ -69,8 +69,11 @@ struct SlotCardData {
     SlotCardData() = default;
     SlotCardData(std::string id, std::string data, std::string fixedClosedName, std::string fixedOpenedName,
                  std::string closedPortraitModel, std::string openedPortraitModel)
-        : Id(std::move(id)), DataString(std::move(data)), FixedClosedName(std::move(fixedClosedName)),
-          FixedOpenedName(std::move(fixedOpenedName)), ClosedPortraitModel(std::move(closedPortraitModel)),
+        : Id(std::move(id)),
+          DataString(std::move(data)),
+          FixedClosedName(std::move(fixedClosedName)),
+          FixedOpenedName(std::move(fixedOpenedName)),
+          ClosedPortraitModel(std::move(closedPortraitModel)),
           OpenedPortraitModel(std::move(openedPortraitModel)) {}
     bool operator==(const SlotCardData&) const = default;
 };

@@ -19,9 +19,8 @@ void BaseSlotQuest::Initialize(Level& level, Slot& slot, LevelQuestData data) {
     _data = std::move(data);
     _targetProgress = 0;
     _tick = 0;
-    level.SlotOpenEndCallback.Connect(*this, [this](Slot& s, SlotOpenType, bool correct) {
-        HandleLevelSlotOpenEnd(s, correct);
-    });
+    level.SlotOpenEndCallback.Connect(
+        *this, [this](Slot& s, SlotOpenType, bool correct) { HandleLevelSlotOpenEnd(s, correct); });
 }
 
 void BaseSlotQuest::HandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) {
@@ -32,8 +31,10 @@ void BaseSlotQuest::HandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) {
 void BaseSlotQuest::AddProgress() {
     ++_targetProgress;
     if (_isEnded) return;
-    if (_targetProgress < _data.Target) ProgressCallback.Emit(*this);
-    else EndQuest(true);
+    if (_targetProgress < _data.Target)
+        ProgressCallback.Emit(*this);
+    else
+        EndQuest(true);
 }
 
 void BaseSlotQuest::EndQuest(std::optional<bool> result) {
@@ -87,7 +88,7 @@ void OpenCardSlotQuest::InternalHandleLevelSlotOpenEnd(Slot&, bool isCorrect) {
 // ---- candidates -----------------------------------------------------------------
 
 std::vector<LevelQuestData> GameplayLevelQuestManager::GetLevelQuestCandidates(const Level& level,
-                                                                              const Slot& giver) const {
+                                                                               const Slot& giver) const {
     std::vector<LevelQuestData> out;
     if (!_settings) return out;
     for (const auto& row : _settings->GenDataList)
@@ -95,9 +96,8 @@ std::vector<LevelQuestData> GameplayLevelQuestManager::GetLevelQuestCandidates(c
     return out;
 }
 
-std::optional<LevelQuestData> GameplayLevelQuestManager::GetLevelQuestCandidate(const Level& level,
-                                                                                 const Slot& giver,
-                                                                                 const LevelQuestGenData& row) const {
+std::optional<LevelQuestData> GameplayLevelQuestManager::GetLevelQuestCandidate(const Level& level, const Slot& giver,
+                                                                                const LevelQuestGenData& row) const {
     const bool byGender = row.QuestType == LevelQuestType::OpenXMale || row.QuestType == LevelQuestType::OpenXFemale;
     if (byGender && !dynamic_cast<const SlotCard*>(&giver)) return std::nullopt;
     int matching = 0;
@@ -105,12 +105,23 @@ std::optional<LevelQuestData> GameplayLevelQuestManager::GetLevelQuestCandidate(
         if (s == &giver || s->IsEmptySlot() || !s->IsClosed()) continue;
         const auto* card = dynamic_cast<const SlotCard*>(s);
         switch (row.QuestType) {
-            case LevelQuestType::OpenXCriminal: matching += s->IsCriminal(); break;
-            case LevelQuestType::OpenXInnocent: matching += !s->IsCriminal(); break;
-            case LevelQuestType::OpenXMale: matching += card && card->PersonGender() == Gender::Male; break;
-            case LevelQuestType::OpenXFemale: matching += card && card->PersonGender() == Gender::Female; break;
-            case LevelQuestType::OpenXCards: ++matching; break;
-            default: return std::nullopt;
+            case LevelQuestType::OpenXCriminal:
+                matching += s->IsCriminal();
+                break;
+            case LevelQuestType::OpenXInnocent:
+                matching += !s->IsCriminal();
+                break;
+            case LevelQuestType::OpenXMale:
+                matching += card && card->PersonGender() == Gender::Male;
+                break;
+            case LevelQuestType::OpenXFemale:
+                matching += card && card->PersonGender() == Gender::Female;
+                break;
+            case LevelQuestType::OpenXCards:
+                ++matching;
+                break;
+            default:
+                return std::nullopt;
         }
     }
     const int min = row.TargetRange.MinValue();
@@ -123,12 +134,23 @@ std::optional<LevelQuestData> GameplayLevelQuestManager::GetLevelQuestCandidate(
 BaseSlotQuest* GameplayLevelQuestManager::InstantiateSlotQuest(Level& level, Slot& slot, const LevelQuestData& data) {
     BaseSlotQuest* quest = nullptr;
     switch (data.QuestType) {
-        case LevelQuestType::OpenXCriminal: quest = &slot.Add<OpenCriminalSlotQuest>(); break;
-        case LevelQuestType::OpenXInnocent: quest = &slot.Add<OpenInnocentSlotQuest>(); break;
-        case LevelQuestType::OpenXMale: quest = &slot.Add<OpenMaleSlotQuest>(); break;
-        case LevelQuestType::OpenXFemale: quest = &slot.Add<OpenFemaleSlotQuest>(); break;
-        case LevelQuestType::OpenXCards: quest = &slot.Add<OpenCardSlotQuest>(); break;
-        default: return nullptr;
+        case LevelQuestType::OpenXCriminal:
+            quest = &slot.Add<OpenCriminalSlotQuest>();
+            break;
+        case LevelQuestType::OpenXInnocent:
+            quest = &slot.Add<OpenInnocentSlotQuest>();
+            break;
+        case LevelQuestType::OpenXMale:
+            quest = &slot.Add<OpenMaleSlotQuest>();
+            break;
+        case LevelQuestType::OpenXFemale:
+            quest = &slot.Add<OpenFemaleSlotQuest>();
+            break;
+        case LevelQuestType::OpenXCards:
+            quest = &slot.Add<OpenCardSlotQuest>();
+            break;
+        default:
+            return nullptr;
     }
     quest->Initialize(level, slot, data);
     slot.InitializeSlotQuest(*quest);
@@ -154,9 +176,12 @@ Slot* GenerateLevelQuestGiver(Level& level, const GameLevelQuestManager* setting
     engine::random::Get().Shuffle(innocents);
     engine::random::Get().Shuffle(criminals);
     Slot* picked = nullptr;
-    if (!innocents.empty() && !criminals.empty()) picked = game::FloatExtension::Roll(0.5f) ? innocents[0] : criminals[0];
-    else if (!innocents.empty()) picked = innocents[0];
-    else if (!criminals.empty()) picked = criminals[0];
+    if (!innocents.empty() && !criminals.empty())
+        picked = game::FloatExtension::Roll(0.5f) ? innocents[0] : criminals[0];
+    else if (!innocents.empty())
+        picked = innocents[0];
+    else if (!criminals.empty())
+        picked = criminals[0];
 
     counter += cards;
     const bool allowed = picked && settings && settings->IsFeatureEnabled &&

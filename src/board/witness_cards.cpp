@@ -109,7 +109,8 @@ void WitnessCardGroup::Initialize(LevelCard& level, const std::vector<WitnessCar
         w.SetAskCost(price);
         w.SetCostView(price);
         const PortraitConfig* config = candidates[static_cast<size_t>(i)];
-        std::string name = config->GetGender() == Gender::Male ? male[static_cast<size_t>(i)] : female[static_cast<size_t>(i)];
+        std::string name =
+            config->GetGender() == Gender::Male ? male[static_cast<size_t>(i)] : female[static_cast<size_t>(i)];
         const WitnessCardData* record =
             saved && static_cast<size_t>(i) < saved->size() ? &(*saved)[static_cast<size_t>(i)] : nullptr;
         std::vector<Slot*> answers;

@@ -15,6 +15,7 @@
 #include "engine/ui/widgets.h"
 #include "hub/foundation/audio_manager.h"
 #include "hub/foundation/date_time_extension.h"
+#include "hub/foundation/item_source.h"
 #include "hub/foundation/l10n_manager.h"
 #include "hub/foundation/loading_views.h"
 #include "hub/foundation/purchase_success_popup.h"
@@ -33,8 +34,10 @@
 #include "sdk/tavo_core.h"
 #include "services/ads/advert_managers.h"
 #include "services/ads/int_cooldown_extender.h"
+#include "services/ads/live_ops_ads.h"
 #include "services/ads/max_advert_managers.h"
 #include "services/ads/rv_cap_manager.h"
+#include "services/ads/test_advert_presenter.h"
 #include "services/analytics/analytic_manager.h"
 #include "services/balancy_manager.h"
 #include "services/cloud/game_cloud_save_manager.h"
@@ -79,6 +82,8 @@ GameManager::GameManager() : engine::Node("GameManager", engine::At({0, 0}, {0, 
     _l10n = &Add<VEKL10NManager>();
     _rewardAdapter = std::make_unique<HubRewardAdapter>(*this);
     _cloudClients = std::make_unique<HubCloudClients>(*_balancy);
+    _itemSource = std::make_unique<HubItemSource>(*this, *_inventory);
+    _liveOpsAds = std::make_unique<LiveOpsTavoAds>();
 
     auto& overlay = Add<engine::OverlayCanvas>("HubCanvas");
     _purchaseLoadingView = &overlay.Add<FadeFullLoadingView>("PurchaseLoading");
@@ -87,7 +92,11 @@ GameManager::GameManager() : engine::Node("GameManager", engine::At({0, 0}, {0, 
 }
 
 GameManager::~GameManager() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance != this) return;
+    g_instance = nullptr;
+    IItemSource::Set(nullptr);
+    if (BaseL10NManager::GetActive() == _l10n) BaseL10NManager::SetActive(nullptr);
+    if (AudioManager::GetGlobal() == _audio) AudioManager::SetGlobal(nullptr);
 }
 
 void GameManager::OnCreated() {
@@ -100,6 +109,13 @@ void GameManager::OnCreated() {
     // services are there before the first scene asks for them.
     if (!sdk::TavoCore::IsInitialized()) sdk::TavoCore::Start(CASEBOOK_VERSION);
     if (!LiveOpsSystem::IsInitialized()) LiveOpsSystem::Initialize();
+    IItemSource::Set(_itemSource.get());
+    AudioManager::SetGlobal(_audio);
+    BaseL10NManager::SetActive(_l10n);
+    if (auto* vek = dynamic_cast<VEKL10NManager*>(_l10n))
+        vek->BackendLanguageCallback = [this](SystemLanguage language) { _balancy->SetBalancyLanguage(language); };
+
+    TestAdvertLayer::Install();
 }
 
 void GameManager::OnFirstEnable() { EnsureStarted(); }
@@ -116,6 +132,7 @@ void GameManager::StartUp() {
     // 3-4: switches, without flushing.
     SetSoundEnabled(engine::prefs::GetInt(PrefKeyAudioToggle, 1) != 0, false);
     SetHapticEnabled(engine::prefs::GetInt(PrefKeyHapticToggle, 1) != 0, false);
+    DateTimeExtension::SetDebugSecondAdd(DebugSecondAdd());
     // 5: inventory, then main levels.
     _inventory->Initialize();
     _mainLevels->Initialize();
@@ -137,7 +154,7 @@ void GameManager::StartUp() {
     _bannerAds->GlobalRevenuePaidCallback.Connect(*this,
                                                   [this](BannerAdManager&, const sdk::AdInfo* i) { OnRevenuePaid(i); });
     // 11: the back-end bridge; the hub subscribes before it can answer (it answers on a later frame).
-    _balancy->InitializedCallback.Connect(*this, [] {});
+    _balancy->InitializedCallback.Connect(*this, [this] { _balancy->SetBalancyLanguage(_l10n->ActiveLanguage()); });
     _balancy->SmartObjectsInitializedCallback.Connect(*this, [this] { CheckReady(); });
     _balancy->Initialize();
     if (BalancyService* service = _balancy->GetBalancyService()) {
@@ -164,8 +181,14 @@ void GameManager::StartUp() {
     GameIAPManager::OnPurchaseFailure().Connect(
         *this, [this](const std::string& id, sdk::PurchaseFailureReason) { HandlePurchaseFail(id); });
     _purchaseService->Initialize(*_iap);
+    _purchaseService->SetAds(_liveOpsAds.get());
     LiveOpsSystem::Get<RewardService>().Initialize(*_rewardAdapter);
     // 18: the live-ops event adapter joins when the game's override is built.
+    // The pay options' new-economy override reads the hub.
+    CoinRVPayOptionExtension::SetEconomy(
+        *this, {[this] { return IsEconomyV1(); },
+                [this] { return static_cast<int32_t>(_inventory->GetItemQuantity(GameItemType::Coin)); },
+                [this](std::string_view placement) { return _rvCaps->IsCapReached(std::string(placement)); }});
     // 19: adverts and the store review.
     _storeReview->Initialize();
     _rvAds->Initialize();
@@ -216,6 +239,11 @@ void GameManager::OnDestroyed() {
 void GameManager::SwitchGameplayToStory(const std::string& storyId, GameplayMode mode) {
     _gameplayMode = mode;
     _storyToPlay = storyId;
+}
+
+void GameManager::SetDebugSecondAdd(int seconds) {
+    _debugSecondAdd = seconds;
+    DateTimeExtension::SetDebugSecondAdd(DebugSecondAdd());
 }
 
 int GameManager::DebugSecondAdd() const { return engine::app::IsDebug() ? _debugSecondAdd : 0; }

@@ -51,6 +51,8 @@ class TipPopup;
 struct RewardInfo;
 class HubRewardAdapter;
 class HubCloudClients;
+class HubItemSource;
+class LiveOpsTavoAds;
 
 /// The hub. Reached through `Instance()`; a second hub removes itself at
 /// creation and leaves the first one (and `Instance`) alone.
@@ -62,6 +64,9 @@ public:
     GameManager();
     ~GameManager() override;
     static GameManager* Instance();
+    /// The menu's first visit of the run: the boot clears it when it goes
+    /// straight into a level, so that visit shows no start-of-session offer.
+    static inline bool MenuIsFirstTime = true;
 
     /// Runs the start-up once (it also runs when the hub is first enabled).
     /// Callers that need initialised managers before the first frame call it.
@@ -113,8 +118,8 @@ public:
     void SetDebugIsEconomyV1(int v) { DebugIsEconomyV1 = v; }
     /// The debug offset of the game clock; 0 outside debug builds.
     int DebugSecondAdd() const;
-    void SetDebugSecondAdd(int seconds) { _debugSecondAdd = seconds; }
-    void AddDebugSecondAdd(int seconds) { _debugSecondAdd += seconds; }
+    void SetDebugSecondAdd(int seconds);
+    void AddDebugSecondAdd(int seconds) { SetDebugSecondAdd(_debugSecondAdd + seconds); }
     bool IsEconomyV1() const;
 
     // ---- sound, haptics and feedback ---------------------------------------
@@ -202,6 +207,8 @@ private:
     std::unique_ptr<GameCloudSaveManager> _cloudSave;
     std::unique_ptr<HubRewardAdapter> _rewardAdapter;
     std::unique_ptr<HubCloudClients> _cloudClients;
+    std::unique_ptr<HubItemSource> _itemSource;
+    std::unique_ptr<LiveOpsTavoAds> _liveOpsAds;
     // Nodes owned by the tree (children of the hub).
     AudioManager* _audio = nullptr;
     AnalyticManager* _analytics = nullptr;

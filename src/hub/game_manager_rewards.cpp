@@ -24,6 +24,15 @@ namespace game {
 
 void HubRewardAdapter::GrantReward(RewardInfo& reward) { _hub.GrantReward(reward); }
 
+bool HubItemSource::IsReady() const { return _hub.IsReady(); }
+bool HubItemSource::HasDefinition(GameItemType type) const { return _inventory.GetItemDefinition(type) != nullptr; }
+int HubItemSource::GetItemQuantity(GameItemType type) const { return _inventory.GetItemQuantity(type); }
+engine::Sprite HubItemSource::GetItemSprite(GameItemType type) const {
+    const InventoryItemDef* def = _inventory.GetItemDefinition(type);
+    return def ? def->Icon : engine::Sprite();
+}
+engine::Signal<const GameItem&>& HubItemSource::ItemChangedCallback() { return _inventory.ItemChangedCallback; }
+
 void GameManager::ProcessGameItems(std::vector<GameItem>& items) {
     _inventory->ProcessGameItems(items);
     // The daily challenge, piggy bank and league take their share here as those

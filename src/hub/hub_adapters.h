@@ -1,6 +1,7 @@
 #pragma once
 // Small adapters through which the hub plugs into the live-ops services and
 // the cloud save: each forwards to the hub or a manager it owns.
+#include "hub/foundation/item_source.h"
 #include "liveops/inventory_service.h"
 #include "services/balancy_manager.h"
 #include "services/cloud/cloud_save_client.h"
@@ -18,6 +19,23 @@ public:
 
 private:
     GameManager& _hub;
+};
+
+class GameInventoryManager;
+
+/// The inventory as item views see it.
+class HubItemSource : public IItemSource {
+public:
+    HubItemSource(GameManager& hub, GameInventoryManager& inventory) : _hub(hub), _inventory(inventory) {}
+    bool IsReady() const override;
+    bool HasDefinition(GameItemType type) const override;
+    int GetItemQuantity(GameItemType type) const override;
+    engine::Sprite GetItemSprite(GameItemType type) const override;
+    engine::Signal<const GameItem&>& ItemChangedCallback() override;
+
+private:
+    GameManager& _hub;
+    GameInventoryManager& _inventory;
 };
 
 /// The back-end bridge as the cloud-save client "vek_balancy".

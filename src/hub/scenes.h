@@ -4,7 +4,11 @@
 namespace game {
 
 /// Registers every scene of the game with engine::scenes. Called once at
-/// start-up, before the boot scene is entered.
+/// start-up, before the boot scene is entered. The scene list itself lives
+/// with the program (src/app/scene_list.cpp), which sees every feature.
 void RegisterScenes();
+
+/// The playtest driver's commands of the hub (`items`, `give`).
+void RegisterHubCommands();
 
 }  // namespace game

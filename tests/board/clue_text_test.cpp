@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/views/slot_clue_formatter.h"
 #include "board_fixture.h"
 
 namespace board {
@@ -8,7 +9,8 @@ namespace {
 using Clues = testing::BoardTest;
 
 TEST_F(Clues, OwnClueVariablesNameCardsLabelsAndLives) {
-    Build({"id: S0-0\ntext: {SLOT} is lying\nanswer: S1-2", "id: S0-1\ntext: {S0-0:label} or {s0-0} has "
+    Build({"id: S0-0\ntext: {SLOT} is lying\nanswer: S1-2",
+           "id: S0-1\ntext: {S0-0:label} or {s0-0} has "
            "{LEVEL:MAX_LIFE}\nanswer: S0-0",
            "id: S0-2\ntext: {S9-9} and {S1-2:SCOUT} and {OTHER}", "id: S1-2\nscoutNumber: 4"});
     Open("S0-0");
@@ -60,6 +62,20 @@ TEST_F(Clues, TemplateSearchIgnoresBracedParts) {
     EXPECT_FALSE(templates.GetL10NString("Templates/offer_1"));  // offers are not searched
     EXPECT_FALSE(templates.GetL10NString("Levels/level1.s0_0"));
     EXPECT_TRUE(LevelTemplateTextRepo::GetRandomL10N({}).IsEmpty());
+}
+
+}  // namespace
+}  // namespace board
+
+namespace board {
+namespace {
+
+TEST(ClueFormatter, BreaksLinesGreedilyAndGivesWideWordsTheirOwnLine) {
+    // One unit per character: lines of at most 10.
+    auto measure = [](const std::string& s) { return static_cast<float>(s.size()); };
+    EXPECT_EQ(SlotClueFormatter::BreakLines("Ada is in row two", 10, measure), "Ada is in\nrow two\n");
+    EXPECT_EQ(SlotClueFormatter::BreakLines("Extraordinarily late", 10, measure), "\nExtraordinarily\nlate\n");
+    EXPECT_EQ(SlotClueFormatter::BreakLines("a  b", 10, measure), "a b\n");
 }
 
 }  // namespace

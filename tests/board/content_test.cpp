@@ -4,8 +4,13 @@
 
 #include <set>
 
+#include "board/clue_templates.h"
+#include "board/level_quest_data.h"
+#include "board/level_template.h"
 #include "board/person.h"
 #include "board/portrait_data.h"
+#include "board/views/level_addons.h"
+#include "board_fixture.h"
 #include "engine/assets.h"
 
 namespace board {
@@ -50,6 +55,45 @@ TEST_F(ShippedContent, NameListsAreLongShortAndDistinct) {
         EXPECT_GE(list->size(), 80u);
         EXPECT_EQ(std::set<std::string>(list->begin(), list->end()).size(), list->size());
         for (const auto& n : *list) EXPECT_LE(n.size(), 5u) << n;
+    }
+}
+
+TEST_F(ShippedContent, TemplatesAndQuestRowsRead) {
+    testing::ErrorLog log;
+    const auto t = LevelTemplateTextRepo::LoadFromContent();
+    for (const auto* list : {&t.CriminalTemplates, &t.LastInnocentTemplates, &t.MidInnocentCorrectTemplates,
+                             &t.MidInnocentWrongTemplates, &t.WitnessOfferTemplates, &t.WitnessCriminalTemplates,
+                             &t.WitnessInnocentTemplates, &t.QuestSuccessTemplates, &t.QuestFailTemplates})
+        EXPECT_FALSE(list->empty());
+    GameLevelQuestManager quests;
+    quests.LoadFromContent();
+    EXPECT_FALSE(quests.GenDataList.empty());
+    for (const auto& row : quests.GenDataList) EXPECT_FALSE(row.TextTemplates.empty()) << row.Name;
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(ShippedContent, EveryLevelLoadsAndSetsUpWithoutContentErrors) {
+    const auto portraits = PortraitRepo::LoadFromContent();
+    const auto names = PersonNameRepo::LoadFromContent();
+    const auto templates = LevelTemplateTextRepo::LoadFromContent();
+    LevelAddonRegistry addons;
+    RegisterBoardLevelAddons(addons);
+    LevelTemplateLibrary library;
+    const auto levels = library.Names();
+    EXPECT_FALSE(levels.empty());
+    for (const auto& name : levels) {
+        testing::ErrorLog log;
+        const LevelTemplate* t = library.Find(name);
+        ASSERT_NE(t, nullptr) << name;
+        for (const auto& addon : t->LevelAddons)
+            EXPECT_TRUE(addons.Has(addon["type"].AsString())) << name << ": " << addon["type"].AsString();
+        for (const auto& card : t->Cards)
+            EXPECT_TRUE(card.ClosedPortraitModel.empty() || portraits.ResolveModel(card.ClosedPortraitModel))
+                << name << " " << card.Id << ": " << card.ClosedPortraitModel;
+        auto level = CreateLevelFromTemplate(*t, {&portraits, &names, &templates}, &addons);
+        level->Initialize();
+        EXPECT_EQ(level->GetNonEmptySlots().size(), t->Cards.size()) << name;
+        for (const auto& line : log.lines) ADD_FAILURE() << name << ": " << line;
     }
 }
 

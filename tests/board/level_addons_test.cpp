@@ -105,14 +105,19 @@ TEST_F(Addons, TutorialStepsAllowOnlyTheirTargetsOnTheirSide) {
     EXPECT_EQ(t.ActiveStepIndex(), 2);
 
     // A message step: a release before its wait is ignored, after it moves on.
+    auto release = [&t] {
+        engine::input::PushTouchDown(0, {10, 10});
+        engine::input::BeginFrame();
+        t.Update(0);
+        engine::input::PushTouchUp(0, {10, 10});
+        engine::input::BeginFrame();
+        t.Update(0);
+    };
     now = 1.5;
-    engine::input::PushTouchDown(0, {10, 10});
-    engine::input::PushTouchUp(0, {10, 10});
-    engine::input::BeginFrame();
-    t.Update(0);
+    release();
     EXPECT_EQ(t.ActiveStepIndex(), 2);
     now = 2.0;
-    t.Update(0);
+    release();
     EXPECT_TRUE(t.IsFinished());
     EXPECT_FALSE(screen.running);
     EXPECT_TRUE(lv.CanSelectSlot(At("S1-1")));

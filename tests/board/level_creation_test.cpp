@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "board/level_addon.h"
 #include "board/level_arranger.h"
 #include "board/level_durations.h"
-#include "board/level_addon.h"
 #include "board/level_manager.h"
 #include "board_fixture.h"
+#include "engine/playtest.h"
 
 namespace board {
 namespace {
@@ -100,6 +101,40 @@ TEST_F(Creation, LevelFileReadsEveryFieldAndRoundTrips) {
     EXPECT_EQ(level->ScoutHints.size(), 1u);
     EXPECT_EQ(dynamic_cast<SlotCard*>(level->GetSlot("S0-0"))->OpenedBorderColor(), (engine::Color{1, 0, 0, 1}));
     EXPECT_FALSE(LevelTemplate::FromJSON(engine::Json::Parse("[1]"), "X"));
+}
+
+}  // namespace
+}  // namespace board
+
+namespace board {
+namespace {
+
+TEST_F(Creation, PlaytestBoardCommandDescribesTheLevelInPlay) {
+    LevelTemplate t;
+    t.Name = "Level3";
+    t.Cards = {{"", "id: S0-0\ntext: {S0-1} is <b>fine</b>", "", "", "chef_m", ""},
+               {"", "id: S0-1\nisCriminal: true", "", "", "woman_a", ""}};
+    LevelManager manager(Content(), [&](int) { return &t; });
+    auto board = engine::playtest::FindCommand("board");
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(engine::playtest::IsFailure(board("")));
+    manager.PlaytestInfo = [](engine::Json& a) { a.Set("number", 3); };
+    LevelCard* lv = manager.CreateLevel(3);
+    lv->Initialize();
+    lv->GetSlot("S0-0")->SetState(lv->PrepareOpenSlot(*lv->GetSlot("S0-0"), SlotOpenType::Manual, true));
+    const auto answer = board("");
+    EXPECT_EQ(answer["level"].AsString(), "Level3");
+    EXPECT_EQ(answer["number"].AsInt(), 3);
+    EXPECT_EQ(answer["lives"].AsInt(), 3);
+    ASSERT_EQ(answer["cards"].Size(), 2u);
+    const auto first = answer["cards"][0];
+    EXPECT_EQ(first["label"].AsString(), "A1");
+    EXPECT_EQ(first["occupation"].AsString(), "Chef");
+    EXPECT_EQ(first["state"].AsString(), "Opened");
+    EXPECT_EQ(first["clue"].AsString(),
+              lv->GetSlot("S0-1") ? dynamic_cast<SlotCard*>(lv->GetSlot("S0-1"))->GetPersonName() + " is fine" : "");
+    EXPECT_TRUE(answer["cards"][1]["criminal"].AsBool());
+    EXPECT_EQ(engine::playtest::Resolve("B1"), lv->GetSlot("S0-1"));
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ TEST_F(Progress, RoundTripRestoresCluesStatesLivesAndTimer) {
     At("S0-2").SetCorrectReward({game::GameItemType::Coin, 4});
     const std::string saved = lv.GetLevelProgressString();
     const auto json = engine::Json::Parse(saved);
-    EXPECT_EQ(json.Keys(), (std::vector<std::string>{"level", "life", "timer_duration", "timer_tick",
-                                                     "correward_slots", "opened_slots", "quest"}));
+    EXPECT_EQ(json.Keys(), (std::vector<std::string>{"level", "life", "timer_duration", "timer_tick", "correward_slots",
+                                                     "opened_slots", "quest"}));
     EXPECT_EQ(json["opened_slots"]["S0-0"].AsString(), "");
     EXPECT_EQ(json["opened_slots"]["S0-1"].AsString(), "Templates/criminal_1");
     EXPECT_EQ(json["quest"][0].AsString(), "S1-0");
@@ -69,12 +69,11 @@ TEST_F(Progress, ForeignEmptyAndDamagedRecordsLeaveTheLevelFresh) {
     const std::string fine = R"({"level":"Level12","life":1,"opened_slots":{"S0-0":""},"quest":[]})";
     for (const std::string& bad :
          {std::string(), std::string("not json"), std::string("[1,2]"),
-          std::string(R"({"level":"Level13","life":1,"opened_slots":{"S0-0":""}})"),
-          std::string(R"({"life":1})"), std::string(R"({"level":"Level12","life":"two","opened_slots":{"S0-0":""}})"),
+          std::string(R"({"level":"Level13","life":1,"opened_slots":{"S0-0":""}})"), std::string(R"({"life":1})"),
+          std::string(R"({"level":"Level12","life":"two","opened_slots":{"S0-0":""}})"),
           std::string(R"({"level":"Level12","life":1,"opened_slots":["S0-0"]})"),
           std::string(R"({"level":"Level12","life":1,"opened_slots":{"S0-0":5}})"),
-          std::string(R"({"level":"Level12","life":-4})"),
-          std::string(R"({"level":"Level12","quest":[1]})")}) {
+          std::string(R"({"level":"Level12","life":-4})"), std::string(R"({"level":"Level12","quest":[1]})")}) {
         EXPECT_FALSE(level->TryLoadLevelProgress(bad)) << bad;
         EXPECT_EQ(level->Life(), 3) << bad;
         EXPECT_TRUE(At("S0-0").IsClosed()) << bad;

@@ -23,7 +23,8 @@ TEST_F(BoardSetup, FillsHolesAfterTheCardsAndPlacesEveryCell) {
 }
 
 TEST_F(BoardSetup, ReadsRolesStateRewardsAndClueKeys) {
-    Build({"id: S0-0\nisOpened: true\ntext: Hello", "id: S0-1\nisCriminal: TRUE\nisLiar: true\nreward: {\"type\": "
+    Build({"id: S0-0\nisOpened: true\ntext: Hello",
+           "id: S0-1\nisCriminal: TRUE\nisLiar: true\nreward: {\"type\": "
            "\"Coin\", \"int\": 5}",
            "id: S10-3\nscoutNumber: 0\nisScoutWinCard: true\nmechanismType: ClockSystem\nreward: 5 coins"});
     EXPECT_EQ(At("S0-0").GetState(), SlotState::Opened);
@@ -89,6 +90,20 @@ TEST_F(BoardSetup, DrawsNamesByGenderNeverRepeatingFixedOnes) {
     EXPECT_EQ(Card("S1-1").PersonGender(), Gender::None);
     Open("S0-2");
     EXPECT_EQ(Card("S0-2").GetPersonName(), "Madame F");  // the fixed opened name
+}
+
+TEST_F(BoardSetup, ExportsClueTextsAndFillsLevelWideData) {
+    auto& lv = Build({"id: S0-0\ntext: Hello", "id: S0-1", "id: S1-2\ntext: {S0-0} waves"});
+    EXPECT_EQ(lv.GetLevelRawtexts(), "level12.s0_0\tHello\nlevel12.s1_2\t{S0-0} waves\n");
+    LevelCard records("Level5", Content());
+    records.SlotCardsData = {{"", "id: S10-3\ntext: Far", "", "", "", ""}, {"", "id: S0-0", "", "", "", ""}};
+    EXPECT_EQ(records.GetLevelRawtexts(), "level5.s10_3\tFar\n");
+
+    testing::ErrorLog log;
+    lv.SetSlotsDataString("id: S0-0\nisOpened: true\nid: S0-1");
+    lv.FillSlotsData();  // three cards, two blocks: nothing assigned
+    EXPECT_TRUE(log.Contains("Mismatch count! data count is 2, slot count is 3, Data:\n1----------------------------"));
+    EXPECT_EQ(At("S0-0").DataString(), "id: S0-0\ntext: Hello");
 }
 
 TEST_F(BoardSetup, BoardGeometryFollowsTheHighestCell) {

@@ -64,13 +64,18 @@ TEST(Portraits, QueriesSkipExcludedConfigurationsAndRepeatInTurn) {
 
 TEST(Portraits, ApplyingAPartialModelKeepsTheOtherParts) {
     SlotCard card;
-    PortraitModel full{"x", Gender::Male, Occupation::None,
-                       {{PortraitPartType::Background, {1, 0, 0, 1}, ""}, {PortraitPartType::FullBody, {1, 1, 1, 1}, "emoji:1"}}};
+    PortraitModel full{
+        "x",
+        Gender::Male,
+        Occupation::None,
+        {{PortraitPartType::Background, {1, 0, 0, 1}, ""}, {PortraitPartType::FullBody, {1, 1, 1, 1}, "emoji:1"}}};
     card.ApplyPortraitModel(full);
-    card.ApplyPortraitModel(PortraitModel{"y", Gender::Female, Occupation::Nun, {{PortraitPartType::FullBody, {1, 1, 1, 1}, "emoji:2"}}});
+    card.ApplyPortraitModel(
+        PortraitModel{"y", Gender::Female, Occupation::Nun, {{PortraitPartType::FullBody, {1, 1, 1, 1}, "emoji:2"}}});
     EXPECT_EQ(card.PersonGender(), Gender::Female);
     EXPECT_EQ(card.FullBodySprite(), "emoji:2");
-    EXPECT_EQ(card.PortraitModelShown()->GetPartModel(PortraitPartType::Background)->TintColor, (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(card.PortraitModelShown()->GetPartModel(PortraitPartType::Background)->TintColor,
+              (engine::Color{1, 0, 0, 1}));
     testing::ErrorLog log;
     card.ApplyPortraitModel(std::nullopt);
     EXPECT_TRUE(log.Contains("Part model is null!"));

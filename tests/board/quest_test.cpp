@@ -97,6 +97,16 @@ TEST_F(Quests, NoCandidateFallsBackToATemplateAndDuplicatesAreRefused) {
     EXPECT_EQ(lv.RunningQuests().size(), 1u);
 }
 
+TEST_F(Quests, TheLastClosedCardCannotHandOutAQuest) {
+    auto& lv = Build({"id: S0-0", "id: S0-1\nisQuest: true", "id: S0-2"});
+    EXPECT_FALSE(lv.UnmarkLastClosedQuestGiver());
+    Open("S0-0");
+    EXPECT_FALSE(lv.UnmarkLastClosedQuestGiver());
+    Open("S0-2");
+    EXPECT_TRUE(lv.UnmarkLastClosedQuestGiver());
+    EXPECT_FALSE(At("S0-1").IsGivingQuest());
+}
+
 TEST_F(Quests, CandidateTargetsStayWithinWhatTheBoardHolds) {
     auto& lv = BuildQuestLevel();
     LevelQuestGenData row = settings.GenDataList[0];
@@ -115,8 +125,8 @@ TEST_F(Quests, GeneratorMarksOneGiverOnlyWhenEveryConditionHolds) {
     settings.GenCardInterval = 60;
     settings.MinMainLevelNumber = 19;
     engine::prefs::SetInt(PrefKeyCardCounter, 59);
-    auto& lv = Build({"id: S0-0", "id: S0-1", "id: S0-2", "id: S1-0", "id: S1-1\ntext: mine", "id: S1-2",
-                      "id: S2-0", "id: S2-1", "id: S2-2", "id: S3-0", "id: S3-1", "id: S3-2"});
+    auto& lv = Build({"id: S0-0", "id: S0-1", "id: S0-2", "id: S1-0", "id: S1-1\ntext: mine", "id: S1-2", "id: S2-0",
+                      "id: S2-1", "id: S2-2", "id: S3-0", "id: S3-1", "id: S3-2"});
     lv.Difficulty = game::LevelDifficulty::Normal;
     Slot* giver = GenerateLevelQuestGiver(lv, &settings, 20);
     ASSERT_NE(giver, nullptr);

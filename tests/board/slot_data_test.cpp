@@ -15,10 +15,10 @@ TEST(SlotData, ParsesLinesKeysAndValues) {
         "\"id: S1-0\r\ntext: The baker: lies about S1-0\rtext:\n\n~answer: S0-0\nreward: {\"type\": \"Coin\", "
         "\"int\": 5}\nreward: x\nAnswer: S0-0\nno colon here\nisOpened:\"");
     EXPECT_EQ(map.at("id"), "S1-0");
-    EXPECT_EQ(map.at("text"), "The baker: lies about S1-0");  // later colons belong to the value
-    EXPECT_EQ(map.count("answer"), 0u);                        // commented out, silently
+    EXPECT_EQ(map.at("text"), "The baker: lies about S1-0");          // later colons belong to the value
+    EXPECT_EQ(map.count("answer"), 0u);                               // commented out, silently
     EXPECT_EQ(map.at("reward"), "{\"type\": \"Coin\", \"int\": 5}");  // the first of two stays
-    ASSERT_EQ(map.count("isOpened"), 1u);  // a key with an empty value is present
+    ASSERT_EQ(map.count("isOpened"), 1u);                             // a key with an empty value is present
     EXPECT_EQ(map.at("isOpened"), "");
     EXPECT_TRUE(log.Contains("Duplicate key found: text"));
     EXPECT_TRUE(log.Contains("Duplicate key found: reward"));
@@ -34,7 +34,8 @@ TEST(SlotData, BlankTextLogsNoData) {
 }
 
 TEST(SlotData, SplitsLevelWideTextIntoBlocks) {
-    const auto blocks = LevelSlotUtil::SplitSlotsDataString("id: S0-0\nisOpened: true\nid: S0-1\ntext: The baker is honest");
+    const auto blocks =
+        LevelSlotUtil::SplitSlotsDataString("id: S0-0\nisOpened: true\nid: S0-1\ntext: The baker is honest");
     ASSERT_EQ(blocks.size(), 2u);
     EXPECT_EQ(blocks[0], "id: S0-0\nisOpened: true");
     EXPECT_EQ(blocks[1], "id: S0-1\ntext: The baker is honest");

@@ -27,9 +27,12 @@ TEST_F(Witnesses, TargetFollowsTheClosedCardsRoles) {
 }
 
 TEST_F(Witnesses, CostIsAnAdvertOnlyWhenCoinsAreOff) {
-    EXPECT_EQ(LevelCard::GetWitnessCardCost(game::CoinRVPayOption(false, 0, 50, true, 0)), game::GameItem(game::GameItemType::Ads, 1));
-    EXPECT_EQ(LevelCard::GetWitnessCardCost(game::CoinRVPayOption(true, 0, 50, true, 0)), game::GameItem(game::GameItemType::Coin, 50));
-    EXPECT_EQ(LevelCard::GetWitnessCardCost(game::CoinRVPayOption(false, 0, 50, false, 0)), game::GameItem(game::GameItemType::Coin, 50));
+    EXPECT_EQ(LevelCard::GetWitnessCardCost(game::CoinRVPayOption(false, 0, 50, true, 0)),
+              game::GameItem(game::GameItemType::Ads, 1));
+    EXPECT_EQ(LevelCard::GetWitnessCardCost(game::CoinRVPayOption(true, 0, 50, true, 0)),
+              game::GameItem(game::GameItemType::Coin, 50));
+    EXPECT_EQ(LevelCard::GetWitnessCardCost(game::CoinRVPayOption(false, 0, 50, false, 0)),
+              game::GameItem(game::GameItemType::Coin, 50));
 }
 
 TEST_F(Witnesses, RowUsesFreshFacesAndNamesCentredUnderTheBoard) {

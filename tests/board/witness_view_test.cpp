@@ -16,8 +16,8 @@ protected:
 };
 
 TEST_F(WitnessView, CostLookFollowsThePayOption) {
-    const game::CoinRVPayOption coins(true, 1, 1500, false, 0), advert(false, 0, 0, true, 1), both(true, 1, 50, true, 1),
-        neither;
+    const game::CoinRVPayOption coins(true, 1, 1500, false, 0), advert(false, 0, 0, true, 1),
+        both(true, 1, 50, true, 1), neither;
     witness.SetCostView(coins, coins);
     EXPECT_TRUE(Find("CoinCost")->IsActiveSelf());
     EXPECT_FALSE(Find("AdCost")->IsActiveSelf());

@@ -14,12 +14,15 @@ namespace board {
 
 namespace {
 
-SpotlightData ReadSpotlight(const engine::Json& json) { return {json["target"].AsString(), ReadL10N(json["textL10N"])}; }
+SpotlightData ReadSpotlight(const engine::Json& json) {
+    return {json["target"].AsString(), ReadL10N(json["textL10N"])};
+}
 
 }  // namespace
 
 void RegisterBoardLevelAddons(LevelAddonRegistry& registry) {
-    registry.Register("HideChancesLevelAddon", [](const engine::Json&) { return std::make_unique<HideChancesLevelAddon>(); });
+    registry.Register("HideChancesLevelAddon",
+                      [](const engine::Json&) { return std::make_unique<HideChancesLevelAddon>(); });
     registry.Register("HideCoinLevelAddon", [](const engine::Json&) { return std::make_unique<HideCoinLevelAddon>(); });
     registry.Register("HideMenuLevelAddon", [](const engine::Json&) { return std::make_unique<HideMenuLevelAddon>(); });
     registry.Register("TutorialCountLifeLevelAddon", [](const engine::Json& json) {
@@ -61,7 +64,8 @@ void RegisterBoardLevelAddons(LevelAddonRegistry& registry) {
             const auto tall = s["tallFocus"].IsObject() ? s["tallFocus"] : s["focus"];
             step.TallFocusText = ReadL10N(tall["textL10N"]);
             step.TallFocusPlace = tall["place"].AsString("bottom");
-            for (size_t k = 0; k < s["targetSlotIds"].Size(); ++k) step.TargetSlotIds.push_back(s["targetSlotIds"][k].AsString());
+            for (size_t k = 0; k < s["targetSlotIds"].Size(); ++k)
+                step.TargetSlotIds.push_back(s["targetSlotIds"][k].AsString());
             step.IsUseFinger = s["isUseFinger"].AsBool(false);
             a->Steps.push_back(std::move(step));
         }
@@ -99,7 +103,11 @@ void TutorialCountLifeLevelAddon::OnLevelIntroEnd(bool isProgressLoaded) {
                     L10NString("UI/tutorial.life_mistake", "Don't make {0} mistakes or you'll fail the level!")
                         .LocalizedValue(),
                     maxLife));
-            blocker->AnimateShow([lives] { if (lives) lives->ImmediateHide(); }, ShowDuration);
+            blocker->AnimateShow(
+                [lives] {
+                    if (lives) lives->ImmediateHide();
+                },
+                ShowDuration);
             if (lives) lives->AnimateShow(ShowDuration);
         },
         ShowDuration);
@@ -115,7 +123,8 @@ void TutorialFixedIrisLevelAddon::OnLevelIntroEnd(bool isProgressLoaded) {
     if (!mask || !blocker) return;
     mask->ImmediateHide();
     mask->SetText(data.Text.LocalizedValue());
-    engine::DelayedCall(*this, 0.3f, [blocker, mask] { blocker->AnimateShow([mask] { mask->ImmediateHide(); }, 0.3f); });
+    engine::DelayedCall(*this, 0.3f,
+                        [blocker, mask] { blocker->AnimateShow([mask] { mask->ImmediateHide(); }, 0.3f); });
     engine::DelayedCall(*this, 0.5f, [mask] { mask->AnimateShow(0.3f); });
 }
 

@@ -1,5 +1,6 @@
 #include "board/views/slot_card_view.h"
 
+#include "board/l10n.h"
 #include "board/slot_quest.h"
 #include "engine/text.h"
 #include "hub/foundation/theme.h"
@@ -12,13 +13,20 @@ constexpr engine::Color LiarText = theme::Rgb(0x7b3fb0);
 
 std::string ItemIcon(game::GameItemType type) {
     switch (type) {
-        case game::GameItemType::Coin: return "emoji:🪙";
-        case game::GameItemType::Hammer: return "emoji:🔨";
-        case game::GameItemType::Hint: return "emoji:💡";
-        case game::GameItemType::TimeFreeze: return "emoji:❄️";
-        case game::GameItemType::Ingot: return "emoji:🧈";
-        case game::GameItemType::Trophy: return "emoji:🏆";
-        default: return "emoji:🎁";
+        case game::GameItemType::Coin:
+            return "emoji:🪙";
+        case game::GameItemType::Hammer:
+            return "emoji:🔨";
+        case game::GameItemType::Hint:
+            return "emoji:💡";
+        case game::GameItemType::TimeFreeze:
+            return "emoji:❄️";
+        case game::GameItemType::Ingot:
+            return "emoji:🧈";
+        case game::GameItemType::Trophy:
+            return "emoji:🏆";
+        default:
+            return "emoji:🎁";
     }
 }
 
@@ -47,8 +55,14 @@ void SlotCardView::SetGridLabelText(const std::string& text) {
 
 void SlotCardView::SetClueText(const std::string& text) {
     Slot::SetClueText(text);
-    _clueText.SetText(text);
+    _clueFormatter.SetIsNeedFormat(IsClueNeedFormat(), false);
+    if (_clueFormatter.IsNeedFormat())
+        _clueFormatter.SetStrValue(text, true);
+    else
+        _clueText.SetText(text);
 }
+
+void SlotCardView::OnEnable() { _clueFormatter.TryFormatText(); }
 
 void SlotCardView::SetPersonName(const std::string& name) {
     SlotCard::SetPersonName(name);
@@ -153,19 +167,6 @@ void SlotCardView::RefreshSlotQuestProgressView() {
     _questText.SetText(quest ? quest->GetParsedQuestText() : std::string());
 }
 
-engine::Tween SlotCardView::AnimateQuestCompleted() {
-    _clueBox.SetActive(true);
-    _clueBox.SetScale(0);
-    return engine::Sequence(*this)
-        .AppendCallback([this] { _questBarTrack.SetActive(false); })
-        .Append(engine::tween::Scale(_questGroup, 0.f, 0.3f))
-        .Join(engine::tween::Scale(_clueBox, 1.f, 0.5f).Delay(0.15f).Eased(engine::Ease::OutBack, 2))
-        .AppendCallback([this] {
-            _questGroup.SetActive(false);
-            _questGroup.SetScale(1);
-        });
-}
-
 bool SlotCardView::HasClueLayout() const { return !IsScoutCard() || DataMap().count(LevelSlotUtil::DataKeyText); }
 
 void SlotCardView::ApplyClosedLook() {
@@ -201,10 +202,9 @@ void SlotCardView::ApplyEmptyLook() {
     inner.fill = theme::NightTop.WithAlpha(0.35f);
     _inner.SetShape(inner);
     _emptyIcon.SetActive(true);
-    for (engine::Node* n : std::initializer_list<engine::Node*>{&_gridTag, &_namePlate, &_body, &_prop, &_rewardIcon,
-                                                                &_questGroup, &_questIcon, &_scoutBadge, &_jobPattern,
-                                                                &_clueBox, &_nameOpened, &_liarOutline, &_liarMark,
-                                                                &_jail})
+    for (engine::Node* n : std::initializer_list<engine::Node*>{
+             &_gridTag, &_namePlate, &_body, &_prop, &_rewardIcon, &_questGroup, &_questIcon, &_scoutBadge,
+             &_jobPattern, &_clueBox, &_nameOpened, &_liarOutline, &_liarMark, &_jail})
         n->SetActive(false);
 }
 
@@ -247,69 +247,21 @@ void SlotCardView::ApplyClearedLook() {
 
 void SlotCardView::InternalSetStateTo(SlotState state) {
     switch (state) {
-        case SlotState::Closed: ApplyClosedLook(); break;
-        case SlotState::Empty: ApplyEmptyLook(); break;
-        case SlotState::Opened: ApplyOpenedLook(); break;
-        case SlotState::Cleared: ApplyClearedLook(); break;
-        default: break;
+        case SlotState::Closed:
+            ApplyClosedLook();
+            break;
+        case SlotState::Empty:
+            ApplyEmptyLook();
+            break;
+        case SlotState::Opened:
+            ApplyOpenedLook();
+            break;
+        case SlotState::Cleared:
+            ApplyClearedLook();
+            break;
+        default:
+            break;
     }
-}
-
-engine::Tween SlotCardView::InternalAnimateChangeState(SlotState, SlotState to) {
-    if (to == SlotState::Cleared) {
-        constexpr float stamp = 0.4f;
-        const engine::Color faded = ClueTextColour().WithAlpha(0.3f);
-        return engine::Sequence(*this)
-            .Append(ui::tweens::Color(_clueText, faded, 0.5f))
-            .Join(engine::tween::Scale(_clearStamp, 1.f, stamp)
-                      .Delay(std::max(0.01f, 0.5f - 0.5f * stamp))
-                      .Eased(engine::Ease::OutBack, 2))
-            .AppendCallback([this] { _rewardIcon.SetActive(false); });
-    }
-    if (to == SlotState::Opened) {
-        return engine::Sequence(*this)
-            .Append(engine::tween::Turn(_card, 90, 0.15f).Eased(engine::Ease::InSine))
-            .Join(engine::tween::AnchorMoveX(_card, -110, 0.15f).Relative().Eased(engine::Ease::InSine))
-            .Join(engine::tween::Scale(_card, 1.3f, 0.15f).Eased(engine::Ease::InSine))
-            .AppendCallback([this] {
-                ApplyOpenedLook();
-                _card.SetScale(1.3f);
-                _card.SetTurn(-90);
-            })
-            .Append(engine::tween::Turn(_card, 0, 0.18f).Eased(engine::Ease::OutSine))
-            .Join(engine::tween::AnchorMoveX(_card, 110, 0.18f).Relative().Eased(engine::Ease::OutSine))
-            .Join(engine::tween::Scale(_card, 1.f, 0.18f).Eased(engine::Ease::OutBack, 2));
-    }
-    return engine::Sequence(*this);
-}
-
-engine::Tween SlotCardView::AnimatePressActive() { return engine::tween::Scale(_card, 0.95f, 0.1f); }
-engine::Tween SlotCardView::AnimatePressAbort() { return engine::tween::Scale(_card, 1.f, 0.1f); }
-
-engine::Tween SlotCardView::AnimateHighlightAnswer() {
-    return engine::Sequence(*this)
-        .AppendCallback([this] {
-            _highlight.SetOpacity(0.6f);
-            _card.SetScale(1.1f);
-        })
-        .AppendInterval(0.1f)
-        .Append(engine::tween::Scale(_card, 1.f, 0.7f).Eased(engine::Ease::OutBack, 2))
-        .Join(engine::tween::Fade(_highlight, 0.f, 0.7f).Eased(engine::Ease::InQuad));
-}
-
-engine::Tween SlotCardView::AnimateHighlightCriminal() {
-    return engine::Sequence(*this)
-        .AppendCallback([this] {
-            HighlightCriminalCallback.Emit(*this);
-            _jail.SetActive(_jailBars);
-            _jail.SetScale({1, 0});
-        })
-        .Append(engine::tween::Scale(_jail, engine::Vec2{1, 1}, 0.4f))
-        .Join(ui::tweens::Color(_clueText, ClueTextColour(), 0.15f))
-        .Join(engine::tween::Scale(_clearStamp, 0.f, 0.15f))
-        .Append(engine::tween::Scale(_card, 1.08f, 0.3f).Eased(engine::Ease::OutSine))
-        .Append(engine::tween::Scale(_card, 0.9f, 0.3f).Eased(engine::Ease::InSine))
-        .Append(engine::tween::Scale(_card, 1.f, 0.3f).Eased(engine::Ease::OutSine));
 }
 
 }  // namespace board

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/slot_card.h"
+#include "board/views/slot_clue_formatter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
@@ -56,11 +57,13 @@ public:
     void SetOpenedBorderColor(engine::Color color) override;
     void SetJobPatternActive(bool active) override;
     void SetLiarLook(bool isLiar) override;
+    void SetQuestTimerVisible(bool visible) override { _questBarTrack.SetActive(visible); }
 
     /// The label that shows the clue (its laid-out size is what players read).
     const ui::Label& ClueLabel() const { return _clueText; }
     const ui::Label& NameLabel() const { return _nameClosed; }
     const ui::Label& GridLabel() const { return _gridText; }
+    void OnEnable() override;
 
 protected:
     void InternalSetStateTo(SlotState state) override;
@@ -107,6 +110,7 @@ private:
     ui::Image& _emptyIcon;
     ui::Image& _highlight;
     engine::Node& _topSpawn;
+    SlotClueFormatter _clueFormatter{_clueText};
 
     engine::Color _openedBorder{0.15f, 0.15f, 0.15f, 1};
     engine::Color _backdrop{0.96f, 0.78f, 0.83f, 1};

@@ -41,28 +41,30 @@ SlotCardView::SlotCardView(const SlotCardLayout& layout)
       _frame(_card.Add<ui::Image>("Face", Rounded(theme::CardBorder, theme::CardRadius + 4), engine::Fill())),
       _inner(Decoration(_card.Add<ui::Image>("Inner", Rounded(theme::CardPortrait, theme::CardRadius),
                                              engine::Fill(theme::CardBorderWidth)))),
-      _jobPattern(Decoration(_card.Add<ui::Image>("JobPattern", ui::ShapeStyle{}, engine::Fill(theme::CardBorderWidth)))),
+      _jobPattern(
+          Decoration(_card.Add<ui::Image>("JobPattern", ui::ShapeStyle{}, engine::Fill(theme::CardBorderWidth)))),
       _body(Decoration(_card.Add<ui::Image>("Portrait", engine::Sprite(), engine::Center({150, 150})))),
       _prop(Decoration(_card.Add<ui::Image>("Prop", engine::Sprite(), engine::Center({64, 64})))),
       _jail(_body.Add<engine::Node>("Jail", engine::Fill())),
       _clueBox(Decoration(_card.Add<ui::Image>("ClueBox", Rounded(theme::CardClue, 10), engine::Fill()))),
       _clueText(_clueBox.Add<ui::Label>("Clue", Style(theme::Clue, layout.clueTextSize), engine::Fill(8, 6, 8, 6))),
-      _clearStamp(Decoration(_card.Add<ui::Image>("ClearStamp", engine::Sprite::Named("emoji:✅"),
-                                                  engine::BottomRight({6, 6}, {46, 46})))),
-      _namePlate(Decoration(_card.Add<ui::Image>("NamePlate", Rounded(theme::CardNamePlate, 10),
-                                                 engine::BottomStrip(theme::CardBorderWidth, layout.namePlateHeight,
-                                                                     theme::CardBorderWidth)))),
+      _clearStamp(Decoration(
+          _card.Add<ui::Image>("ClearStamp", engine::Sprite::Named("emoji:✅"), engine::BottomRight({6, 6}, {46, 46})))),
+      _namePlate(Decoration(_card.Add<ui::Image>(
+          "NamePlate", Rounded(theme::CardNamePlate, 10),
+          engine::BottomStrip(theme::CardBorderWidth, layout.namePlateHeight, theme::CardBorderWidth)))),
       _nameClosed(_namePlate.Add<ui::Label>("Name", Style(theme::CardName, 32), engine::Fill(8, 2, 8, 2))),
       _nameOpened(_card.Add<ui::Label>("OpenedName", Style(theme::CardName, 30, engine::HAlign::Right),
                                        engine::TopRight({12, 20}, {104, 48}))),
-      _gridTag(Decoration(_card.Add<ui::Image>("GridTag", Rounded(theme::CardGridLabel, 10),
-                                               engine::TopLeft({2, 2}, {62, 40})))),
+      _gridTag(Decoration(
+          _card.Add<ui::Image>("GridTag", Rounded(theme::CardGridLabel, 10), engine::TopLeft({2, 2}, {62, 40})))),
       _gridText(_gridTag.Add<ui::Label>("GridLabel", Style(theme::GridLabel, 26), engine::Fill())),
-      _scoutBadge(Decoration(_card.Add<ui::Image>("ScoutBadge", Circle(theme::Gold), engine::TopLeft({2, 2}, {58, 58})))),
+      _scoutBadge(
+          Decoration(_card.Add<ui::Image>("ScoutBadge", Circle(theme::Gold), engine::TopLeft({2, 2}, {58, 58})))),
       _scoutText(_scoutBadge.Add<ui::Label>("ScoutNumber", Style(theme::GridLabel, 30), engine::Fill())),
       _rewardIcon(Decoration(_card.Add<ui::Image>("RewardIcon", engine::Sprite(), engine::TopRight({8, 8}, {52, 52})))),
-      _questIcon(Decoration(_card.Add<ui::Image>("QuestIcon", engine::Sprite::Named("emoji:📜"),
-                                                 engine::TopRight({8, 8}, {56, 56})))),
+      _questIcon(Decoration(
+          _card.Add<ui::Image>("QuestIcon", engine::Sprite::Named("emoji:📜"), engine::TopRight({8, 8}, {56, 56})))),
       _questGroup(_card.Add<engine::Node>("Quest", engine::Fill())),
       _questText(_questGroup.Add<ui::Label>("QuestText", Style(theme::Clue, layout.clueTextSize),
                                             engine::Fill(16, 8, 16, 50))),
@@ -72,11 +74,12 @@ SlotCardView::SlotCardView(const SlotCardLayout& layout)
                                                            engine::BottomRight({16, 20}, {100, 20})))),
       _questBar(Decoration(_questBarTrack.Add<ui::Image>("QuestBar", Rounded(theme::White, 7), engine::Fill(2)))),
       _liarOutline(Decoration(_card.Add<ui::Image>("LiarOutline", ui::ShapeStyle{}, engine::Fill(2)))),
-      _liarMark(Decoration(_card.Add<ui::Image>("LiarMark", engine::Sprite::Named("emoji:🤥"),
-                                                engine::TopRight({6, 60}, {40, 40})))),
-      _emptyIcon(Decoration(_card.Add<ui::Image>("EmptyIcon", Circle(theme::White.WithAlpha(0.12f)),
-                                                 engine::Center({56, 56})))),
-      _highlight(Decoration(_card.Add<ui::Image>("Highlight", Rounded(theme::White, theme::CardRadius + 4), engine::Fill()))),
+      _liarMark(Decoration(
+          _card.Add<ui::Image>("LiarMark", engine::Sprite::Named("emoji:🤥"), engine::TopRight({6, 60}, {40, 40})))),
+      _emptyIcon(Decoration(
+          _card.Add<ui::Image>("EmptyIcon", Circle(theme::White.WithAlpha(0.12f)), engine::Center({56, 56})))),
+      _highlight(
+          Decoration(_card.Add<ui::Image>("Highlight", Rounded(theme::White, theme::CardRadius + 4), engine::Fill()))),
       _topSpawn(_card.Add<engine::Node>("TopSpawn", engine::Top(0, {10, 10}))) {
     SetSizeDelta(layout.size);
     _frame.SetTouchable(true);
@@ -98,8 +101,9 @@ SlotCardView::SlotCardView(const SlotCardLayout& layout)
         ui::ShapeStyle bar = Rounded(theme::Rgb(0x3b3f4c), 4);
         bar.stroke = theme::Rgb(0x1c1e25);
         bar.strokeWidth = 2;
-        Decoration(_jail.Add<ui::Image>("Bar" + std::to_string(i), bar,
-                                        engine::Layout{{0.14f + 0.24f * i, 0}, {0.14f + 0.24f * i, 1}, {0.5f, 0.5f}, {0, 0}, {10, -4}}));
+        Decoration(_jail.Add<ui::Image>(
+            "Bar" + std::to_string(i), bar,
+            engine::Layout{{0.14f + 0.24f * i, 0}, {0.14f + 0.24f * i, 1}, {0.5f, 0.5f}, {0, 0}, {10, -4}}));
     }
     _questBar.SetFill(ui::FillMethod::Horizontal, 1);
     _jail.SetActive(false);

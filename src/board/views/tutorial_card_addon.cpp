@@ -64,7 +64,8 @@ void TutorialCardLevelAddon::OnLevelIntroStart(bool isProgressLoaded) {
 void TutorialCardLevelAddon::OnLevelIntroEnd(bool isProgressLoaded) {
     if (isProgressLoaded) return;
     int index = 0;
-    while (index < static_cast<int>(Steps.size()) && Steps[static_cast<size_t>(index)].IsTargetSlotsOpened(*_level)) ++index;
+    while (index < static_cast<int>(Steps.size()) && Steps[static_cast<size_t>(index)].IsTargetSlotsOpened(*_level))
+        ++index;
     if (index >= static_cast<int>(Steps.size())) index = 0;
     ActivateSteps(index);
 }

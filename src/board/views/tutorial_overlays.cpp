@@ -66,7 +66,8 @@ TutorialSpotlight::TutorialSpotlight(std::string name, const engine::Layout& lay
     : engine::Node(std::move(name), layout),
       _front(Add<engine::Node>("Front", engine::Fill())),
       _ring(_front.Add<ui::Image>("Ring", ui::ShapeStyle{}, engine::Fill(-12))),
-      _text(_front.Add<ui::Label>("Note", theme::OnDark, engine::Layout{{0, 0}, {1, 0}, {0.5f, 1}, {0, -20}, {200, 160}})) {
+      _text(_front.Add<ui::Label>("Note", theme::OnDark,
+                                  engine::Layout{{0, 0}, {1, 0}, {0.5f, 1}, {0, -20}, {200, 160}})) {
     ui::ShapeStyle ring;
     ring.fill = engine::Color{1, 1, 1, 0.08f};
     ring.radius = 28;

@@ -51,8 +51,8 @@ WitnessCardView::WitnessCardView(engine::Vec2 size)
       _portrait(_card.Add<PortraitView>("Portrait", engine::Fill(theme::CardBorderWidth))),
       _clueBox(Deco(_card.Add<ui::Image>("ClueBox", Rounded(theme::CardClue, 10), engine::Fill(8, 102, 8, 8)))),
       _clue(_clueBox.Add<ui::Label>("Clue", theme::Clue, engine::Fill(8, 6, 8, 6))),
-      _stamp(Deco(_card.Add<ui::Image>("ClearStamp", engine::Sprite::Named("emoji:✅"),
-                                       engine::BottomRight({6, 6}, {46, 46})))),
+      _stamp(Deco(
+          _card.Add<ui::Image>("ClearStamp", engine::Sprite::Named("emoji:✅"), engine::BottomRight({6, 6}, {46, 46})))),
       _namePlate(Deco(_card.Add<ui::Image>("NamePlate", Rounded(theme::CardNamePlate, 10),
                                            engine::BottomStrip(theme::CardBorderWidth, 58, theme::CardBorderWidth)))),
       _name(_namePlate.Add<ui::Label>("Name", Sized(theme::CardName, 32), engine::Fill(8, 2, 8, 2))),
@@ -91,7 +91,8 @@ void WitnessCardView::ApplyLook(bool opened) {
     _card.SetScale(1);
     _costPill.SetActive(!opened);
     _clueBox.SetActive(opened);
-    _portrait.SetLayout(opened ? engine::TopLeft({8, 8}, {90, 90}) : engine::Fill(theme::CardBorderWidth, 70, theme::CardBorderWidth, 64));
+    _portrait.SetLayout(opened ? engine::TopLeft({8, 8}, {90, 90})
+                               : engine::Fill(theme::CardBorderWidth, 70, theme::CardBorderWidth, 64));
     _namePlate.SetLayout(opened ? engine::TopRight({8, 26}, {130, 50})
                                 : engine::BottomStrip(theme::CardBorderWidth, 58, theme::CardBorderWidth));
     _witnessMark.SetActive(!opened);
@@ -124,18 +125,24 @@ SlotCardBomb::SlotCardBomb(engine::Vec2 size)
     : _size(size),
       _card(Add<engine::Node>("Card", engine::Fill())),
       _face(_card.Add<ui::Image>("Face", Rounded(theme::CardBorder, theme::CardRadius + 4), engine::Fill())),
-      _back(Deco(_card.Add<ui::Image>("Back", Rounded(theme::SteelTop, theme::CardRadius), engine::Fill(theme::CardBorderWidth)))),
+      _back(Deco(_card.Add<ui::Image>("Back", Rounded(theme::SteelTop, theme::CardRadius),
+                                      engine::Fill(theme::CardBorderWidth)))),
       _question(Deco(_back.Add<ui::Image>("Question", engine::Sprite::Named("emoji:❓"), engine::Center({110, 110})))),
       _flag(Deco(_back.Add<ui::Image>("Flag", engine::Sprite::Named("emoji:🚩"), engine::Center({120, 120})))),
-      _frontNote(Deco(_card.Add<ui::Image>("FrontNote", Rounded(theme::CardClue, theme::CardRadius), engine::Fill(theme::CardBorderWidth)))),
-      _frontBomb(Deco(_card.Add<ui::Image>("FrontBomb", Rounded(theme::CardCriminal, theme::CardRadius), engine::Fill(theme::CardBorderWidth)))),
+      _frontNote(Deco(_card.Add<ui::Image>("FrontNote", Rounded(theme::CardClue, theme::CardRadius),
+                                           engine::Fill(theme::CardBorderWidth)))),
+      _frontBomb(Deco(_card.Add<ui::Image>("FrontBomb", Rounded(theme::CardCriminal, theme::CardRadius),
+                                           engine::Fill(theme::CardBorderWidth)))),
       _clue(_card.Add<ui::Label>("Clue", theme::Clue, engine::Fill(14, 90, 14, 12))),
-      _stamp(Deco(_card.Add<ui::Image>("ClearStamp", engine::Sprite::Named("emoji:✅"), engine::BottomRight({6, 6}, {46, 46})))),
+      _stamp(Deco(
+          _card.Add<ui::Image>("ClearStamp", engine::Sprite::Named("emoji:✅"), engine::BottomRight({6, 6}, {46, 46})))),
       _gridLabel(_card.Add<ui::Label>("GridLabel", Sized(theme::GridLabel, 26), engine::TopLeft({8, 8}, {60, 36}))) {
     SetSizeDelta(size);
     _face.SetTouchable(true);
-    _frontNote.Add<ui::Image>("Note", engine::Sprite::Named("emoji:📝"), engine::Top(6, {74, 74})).SetRaycastTarget(false);
-    _frontBomb.Add<ui::Image>("Bomb", engine::Sprite::Named("emoji:💣"), engine::Top(6, {74, 74})).SetRaycastTarget(false);
+    _frontNote.Add<ui::Image>("Note", engine::Sprite::Named("emoji:📝"), engine::Top(6, {74, 74}))
+        .SetRaycastTarget(false);
+    _frontBomb.Add<ui::Image>("Bomb", engine::Sprite::Named("emoji:💣"), engine::Top(6, {74, 74}))
+        .SetRaycastTarget(false);
     // The template's own state is the closed look: a back with a question mark.
     _flag.SetActive(false);
     _frontNote.SetActive(false);

@@ -31,9 +31,12 @@ Witness::Witness()
       _balloon(Add<engine::Node>("Balloon", engine::Layout{{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {20, 60}, {560, 300}})),
       _offerGroup(_balloon.Add<engine::Node>("Offer", engine::Fill())),
       _offerText(_offerGroup.Add<ui::Label>("OfferText", theme::Body, engine::Fill(24, 20, 70, 110))),
-      _offerAdsButton(_offerGroup.Add<ui::Button>("OfferAds", theme::GreenButton, engine::BottomLeft({24, 20}, {240, 88}), "🎬 Free")),
-      _offerCoinButton(_offerGroup.Add<ui::Button>("OfferCoin", theme::GoldButton, engine::BottomRight({24, 20}, {240, 88}))),
-      _offerCloseButton(_offerGroup.Add<ui::Button>("OfferClose", theme::RoundButton, engine::TopRight({-20, -20}, {88, 88}), "✕")),
+      _offerAdsButton(_offerGroup.Add<ui::Button>("OfferAds", theme::GreenButton,
+                                                  engine::BottomLeft({24, 20}, {240, 88}), "🎬 Free")),
+      _offerCoinButton(
+          _offerGroup.Add<ui::Button>("OfferCoin", theme::GoldButton, engine::BottomRight({24, 20}, {240, 88}))),
+      _offerCloseButton(
+          _offerGroup.Add<ui::Button>("OfferClose", theme::RoundButton, engine::TopRight({-20, -20}, {88, 88}), "✕")),
       _clueGroup(_balloon.Add<engine::Node>("Clue", engine::Fill())),
       _balloonText(_clueGroup.Add<ui::Label>("ClueText", Sized(theme::Body, 36), engine::Fill(24, 20, 24, 20))),
       _clearedStamp(_clueGroup.Add<ui::Image>("ClearedStamp", engine::Sprite::Named("emoji:✅"),
@@ -103,7 +106,9 @@ engine::Tween Witness::AnimateClueShow() {
         .Append(AnimateShowBalloon());
 }
 
-engine::Tween Witness::AnimateShowBalloon() { return engine::tween::Scale(_balloon, 1.f, 0.3f).Eased(engine::Ease::OutBack); }
+engine::Tween Witness::AnimateShowBalloon() {
+    return engine::tween::Scale(_balloon, 1.f, 0.3f).Eased(engine::Ease::OutBack);
+}
 engine::Tween Witness::AnimateHideBalloon() { return engine::tween::Scale(_balloon, 0.f, 0.3f); }
 
 engine::Tween Witness::AnimateClueCleared() {
@@ -141,8 +146,10 @@ void Witness::SetHighlightEnabled(bool enabled) {
         _highlight = engine::Sequence(*this)
                          .Append(engine::tween::Scale(_button, 1.08f, 0.4f).Eased(engine::Ease::InOutSine))
                          .Append(engine::tween::Scale(_button, 1.f, 0.4f).Eased(engine::Ease::InOutSine));
-    if (enabled) _highlight.Loops(-1);
-    else _button.SetScale(1);
+    if (enabled)
+        _highlight.Loops(-1);
+    else
+        _button.SetScale(1);
 }
 
 // ---- manager -------------------------------------------------------------------------
@@ -200,7 +207,8 @@ void WitnessManager::UpdateWitnessPortraitAndOffer(Level& level) {
         engine::random::Get().Shuffle(fresh);
         if (!fresh.empty()) w->ApplyPortraitModel(fresh.front()->GetRandomPortraitModel());
     }
-    if (const auto* templates = card->Content().Templates) w->SetOfferText(templates->GetWitnessOfferL10N().LocalizedValue());
+    if (const auto* templates = card->Content().Templates)
+        w->SetOfferText(templates->GetWitnessOfferL10N().LocalizedValue());
 }
 
 void WitnessManager::UpdateWitnessClue(Level& level) {

@@ -1,0 +1,97 @@
+#include "board/views/quest_effects.h"
+
+#include "board/l10n.h"
+#include "board/slot_card.h"
+#include "board/slot_quest.h"
+#include "hub/foundation/theme.h"
+
+namespace board {
+
+namespace {
+void HoldQuest(Slot& slot) {
+    if (auto* quest = slot.GetSlotQuest()) {
+        quest->SetEnabled(false);
+        quest->ResetTick();
+    }
+    if (auto* card = dynamic_cast<SlotCard*>(&slot)) card->SetQuestTimerVisible(false);
+}
+}  // namespace
+
+QuestStartEffect::QuestStartEffect()
+    : game::BaseSpawnEffect("QuestStartEffect", engine::Center({1.4f, 1.4f})),
+      _timer(Add<ui::Image>("Timer", engine::Sprite::Named("emoji:⏱️"), engine::Fill())) {
+    _timer.SetRaycastTarget(false);
+    SetDrawOrder(50);
+}
+
+void QuestStartEffect::SetSlot(Slot& slot) {
+    _slot.Reset(&slot);
+    HoldQuest(slot);
+    LateUpdate();
+}
+
+void QuestStartEffect::LateUpdate() {
+    if (auto* s = _slot.Get()) SetWorldPosition(s->GetWorldPosition());
+}
+
+engine::Tween QuestStartEffect::AnimateSpawn() {
+    SetScale(0);
+    SetOpacity(1);
+    return engine::Sequence(*this)
+        .AppendInterval(0.2f)
+        .Append(engine::tween::Scale(*this, 1.f, 0.7f).Eased(engine::Ease::OutBack, 2.5f))
+        .Join(engine::tween::ShakeRotation(*this, 0.6f, 10, 10))
+        .AppendInterval(0.2f)
+        .Append(engine::tween::Fade(*this, 0.f, 0.35f))
+        .Join(engine::tween::AnchorMoveY(_timer, -0.9f, 0.35f).Relative())
+        .AppendCallback([this] {
+            if (auto* s = _slot.Get()) {
+                if (auto* quest = s->GetSlotQuest()) quest->SetEnabled(true);
+                if (auto* card = dynamic_cast<SlotCard*>(s)) card->SetQuestTimerVisible(true);
+            }
+            DestroyEffect();
+        });
+}
+
+QuestCompleteEffect::QuestCompleteEffect()
+    : game::BaseSpawnEffect("QuestCompleteEffect", engine::Center({2.4f, 0.7f})),
+      _bar(Add<ui::Image>("Bar", ui::ShapeStyle{theme::Green, 0.3f}, engine::Fill())),
+      _barText(_bar.Add<ui::Label>("BarText", theme::OnDark, engine::Fill(0.08f))) {
+    auto style = _barText.GetStyle();
+    style.size = 0.36f;
+    style.autoSize = false;
+    _barText.SetStyle(style);
+    _bar.SetRaycastTarget(false);
+    SetDrawOrder(50);
+}
+
+void QuestCompleteEffect::Initialize(Slot& slot, bool success) {
+    _slot.Reset(&slot);
+    HoldQuest(slot);
+    auto shape = _bar.GetShape();
+    shape.fill = success ? theme::Green : theme::Red;
+    _bar.SetShape(shape);
+    _barText.SetText(success ? L10NString("UI/quest.success", "Quest done!").LocalizedValue()
+                             : L10NString("UI/quest.fail", "Too late!").LocalizedValue());
+    LateUpdate();
+}
+
+void QuestCompleteEffect::LateUpdate() {
+    if (auto* s = _slot.Get(); s && _isAttach) SetWorldPosition(s->GetWorldPosition());
+}
+
+engine::Tween QuestCompleteEffect::AnimateSpawn() {
+    SetScale(0);
+    SetOpacity(1);
+    _isAttach = true;
+    return engine::Sequence(*this)
+        .Append(engine::tween::Scale(*this, 1.f, 0.7f).Eased(engine::Ease::OutBack, 2.5f))
+        .Join(engine::tween::ShakeRotation(*this, 0.6f, 10, 10))
+        .AppendInterval(0.2f)
+        .AppendCallback([this] { _isAttach = false; })
+        .Append(engine::tween::AnchorMoveY(*this, FlyDistance, 1.f).Relative())
+        .Join(engine::tween::Fade(*this, 0.f, 1.f))
+        .AppendCallback([this] { DestroyEffect(); });
+}
+
+}  // namespace board

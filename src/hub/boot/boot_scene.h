@@ -1,0 +1,44 @@
+#pragma once
+// The boot scene: a title and a loading animation while the hub comes up and
+// the first real scene loads behind it. A fresh install goes straight into
+// level 1 ("GameplayScene"); a returning player to "MainMenu".
+#include <memory>
+#include <string>
+
+#include "engine/scene.h"
+
+namespace ui {
+class Animator;
+}
+
+namespace engine {
+class SceneLoad;
+}
+
+namespace game {
+
+/// Drives the boot: hub, target scene, waiting, the loading animation's end.
+class BootScript : public engine::Node {
+public:
+    explicit BootScript(ui::Animator& loadingAnimator);
+    /// The hub is ready and the pending load has passed 0.9.
+    bool IsBootReady() const;
+    void OnReceiveLoadingAnimEvent(const std::string& name);
+    const std::string& TargetScene() const { return _target; }
+    void OnFirstEnable() override;
+
+private:
+    ui::Animator& _loadingAnimator;
+    std::shared_ptr<engine::SceneLoad> _loadSceneOp;
+    std::string _target;
+};
+
+class BootScene : public engine::Scene {
+public:
+    BootScene();
+};
+
+/// Registers the scene "Boot".
+void RegisterBootScene();
+
+}  // namespace game
