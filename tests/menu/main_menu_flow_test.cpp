@@ -13,7 +13,7 @@ TEST_F(MenuTest, FreshStartShowsHomeWithTheNextLevel) {
     OpenMenu();
     EXPECT_EQ(menu->ContentManager().GetActiveContentType(), game::MainMenuContentType::Home);
     EXPECT_EQ(menu->LastOfferPlacement(), "session_start");
-    EXPECT_FALSE(game::MainMenuManager::IsFirstTime);
+    EXPECT_FALSE(game::GameManager::MenuIsFirstTime);
     EXPECT_EQ(menu->Home().PlayButton().GetButton().GetLabel().GetText(), "Lv. 1");
     Seconds(1);
     Shot("menu_home.png");

@@ -41,8 +41,8 @@ protected:
     void OpenMenu() {
         if (!hub) StartHub();
         engine::scenes::Load("MainMenu");
-        app.Step(1.f / 64);
-        app.Step(1.f / 64);
+        // The scene switch, its start-up, then the loading cover opening on it.
+        Seconds(0.5f);
         menu = dynamic_cast<game::MainMenuManager*>(engine::scenes::Current()->GetCanvas().Find("MainMenu"));
         ASSERT_TRUE(menu);
     }

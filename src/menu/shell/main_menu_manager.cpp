@@ -29,18 +29,16 @@
 
 namespace game {
 
-bool MainMenuManager::IsFirstTime = true;
-
 namespace {
 // The first-time flag belongs to one run; tests start new runs.
-void ResetFirstTime() { MainMenuManager::IsFirstTime = true; }
+void ResetFirstTime() { GameManager::MenuIsFirstTime = true; }
 const engine::app::ResetHook resetHook(&ResetFirstTime);
 
 constexpr float TopBarTop = 36, PillHeight = 96;
 }  // namespace
 
 MainMenuManager::MainMenuManager()
-    : engine::Node("MainMenu", engine::Fill()),
+    : BaseGameInitHandler("MainMenu", engine::Fill()),
       _backdrop(Add<HomeBackdrop>()),
       _home(Add<HomeManager>()),
       _topBar(Add<engine::Node>("TopBar", engine::TopStrip(0, 180))),
@@ -66,24 +64,26 @@ MainMenuManager::MainMenuManager()
     _popupManager->CloudSyncConflictPopup_ = &_conflictPopup;
     _popupManager->WaitLoadingPopup = &_waitView;
     _popupManager->TipPopup_ = &_tipPopup;
-    _loadingView.ImmediateHide();
+    _loadingViewHolder.AddView(_loadingView);
 }
 
 MainMenuManager::~MainMenuManager() = default;
 
-void MainMenuManager::OnFirstEnable() {
+std::vector<engine::Node*> MainMenuManager::TakeRevealedParts() {
+    std::vector<engine::Node*> parts{&_home, &_topBar, &_tab};
+    for (auto* p : parts) p->SetActive(false);
+    return parts;
+}
+
+void MainMenuManager::HandleInitialized() {
     if (_started) return;
     _started = true;
     StartUp();
 }
 
 void MainMenuManager::StartUp() {
-    // 1: the hub; the menu also starts on its own (tests, a direct load).
-    auto* hub = GameManager::Instance();
-    if (!hub) {
-        hub = &engine::scenes::Persistent().Add<GameManager>();
-        hub->EnsureStarted();
-    }
+    // 1: the hub (the scene's initialiser has made sure there is one).
+    auto* hub = &FindOrCreateGameManager();
     // 2-3: inventory and language.
     hub->InventoryManager().ItemChangedCallback.Connect(*this, [this](const GameItem& item) { OnItemChanged(item); });
     auto& l10n = hub->L10NManager();
@@ -138,9 +138,9 @@ void MainMenuManager::StartUp() {
         }
     }
     // 25-27.
-    IsFirstTime = false;
+    GameManager::MenuIsFirstTime = false;
     hub->SetPendingGameplayCompleteStatus(LevelCompleteStatus::None);
-    engine::log::Crash(fmt::format("Main menu started, isFirstTime: {}", IsFirstTime));
+    engine::log::Crash(fmt::format("Main menu started, isFirstTime: {}", GameManager::MenuIsFirstTime));
 }
 
 MainMenuContentType MainMenuManager::InitialContentType() const {
@@ -155,7 +155,7 @@ MainMenuContentType MainMenuManager::InitialContentType() const {
 }
 
 std::string MainMenuManager::StartOfferPlacement() const {
-    if (IsFirstTime) return "session_start";
+    if (GameManager::MenuIsFirstTime) return "session_start";
     auto* hub = GameManager::Instance();
     if (!hub) return {};
     const bool win = hub->PendingGameplayCompleteStatus == LevelCompleteStatus::Win;
@@ -195,9 +195,10 @@ void MainMenuManager::GoToGameplay() {
     _home.SetInteractable(false);
     _topBar.SetInteractable(false);
     _tab.SetInteractable(false);
-    engine::Sequence(*this).Append(_loadingView.AnimateShow()).AppendInterval(0.2f).AppendCallback([] {
-        engine::scenes::Load(GameConstants::SceneNameGameplay);
-    });
+    FullLoadingView* cover = _loadingViewHolder.GetView();
+    auto seq = engine::Sequence(*this);
+    if (cover) seq.Append(cover->AnimateShow());
+    seq.AppendInterval(0.2f).AppendCallback([] { engine::scenes::Load(GameConstants::SceneNameGameplay); });
 }
 
 void MainMenuManager::OnActiveLanguageChanged(SystemLanguage language) {

@@ -8,8 +8,10 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "engine/tween.h"
+#include "hub/boot/game_initer.h"
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/language_helper.h"
+#include "hub/foundation/loading_views.h"
 
 namespace ui {
 class Button;
@@ -32,14 +34,14 @@ class TipPopup;
 enum class MainMenuContentType : int;
 
 /// The menu scene's root view and controller. It builds the top bar, the
-/// contents, the tab bar and the dialogs in its constructor and runs the
-/// start-up when it first becomes live. Callbacks it hands to services that
-/// outlive the scene are bound to it and end with it.
-class MainMenuManager : public engine::Node {
+/// contents, the tab bar and the dialogs in its constructor; the scene's
+/// initialiser runs the start-up once the hub is ready (or its wait ran out).
+/// Callbacks it hands to services that outlive the scene are bound to it and
+/// end with it. The first-time flag is the hub's `MenuIsFirstTime`: true until
+/// the first menu start-up of the run (the boot clears it when it sends a new
+/// player straight into a level).
+class MainMenuManager : public BaseGameInitHandler {
 public:
-    /// True until the first menu start-up of the run (the boot clears it when
-    /// it sends a new player straight into a level).
-    static bool IsFirstTime;
     /// The privacy page, a setting (preference "PrefKey_PrivacyUrl" overrides
     /// the content setting); opened only when it is an http or https address.
     static constexpr const char* PrefKeyPrivacyUrl = "PrefKey_PrivacyUrl";
@@ -47,7 +49,12 @@ public:
     MainMenuManager();
     ~MainMenuManager() override;
 
-    void OnFirstEnable() override;
+    /// The start-up (once).
+    void HandleInitialized() override;
+    /// The loading view that covers the scene while it opens and closes.
+    FullLoadingViewHolder& LoadingViewHolder() { return _loadingViewHolder; }
+    /// The screen's parts, switched off until the loading cover opens on them.
+    std::vector<engine::Node*> TakeRevealedParts();
 
     // ---- flow -------------------------------------------------------------
     void GoToShop();
@@ -111,6 +118,7 @@ private:
     TipPopup& _tipPopup;
     FadeFullLoadingView& _waitView;
     FadeFullLoadingView& _loadingView;
+    FullLoadingViewHolder _loadingViewHolder;
     std::unique_ptr<MainMenuContentManager> _contentManager;
     std::unique_ptr<MainMenuPopupManager> _popupManager;
     std::string _lastOfferPlacement;
