@@ -25,6 +25,7 @@
 #include "menu/shell/main_menu_popup_manager.h"
 #include "menu/shell/main_menu_tab.h"
 #include "menu/shell/setting_popup.h"
+#include "services/ads/banner_rect_handler.h"
 #include "services/cloud/cloud_sync_conflict_popup.h"
 
 namespace game {
@@ -40,15 +41,16 @@ constexpr float TopBarTop = 36, PillHeight = 96;
 MainMenuManager::MainMenuManager()
     : BaseGameInitHandler("MainMenu", engine::Fill()),
       _backdrop(Add<HomeBackdrop>()),
-      _home(Add<HomeManager>()),
-      _topBar(Add<engine::Node>("TopBar", engine::TopStrip(0, 180))),
+      _safeArea(Add<engine::Node>("SafeArea", engine::Fill())),
+      _home(_safeArea.Add<HomeManager>()),
+      _topBar(_safeArea.Add<engine::Node>("TopBar", engine::TopStrip(0, 180))),
       _coinView(_topBar.Add<CurrencyView>("CoinView", engine::TopLeft({30, TopBarTop}, {300, PillHeight}),
                                           engine::Sprite::Named("emoji:\U0001FA99"))),
       _hammerView(_topBar.Add<CurrencyView>("HammerView", engine::TopLeft({354, TopBarTop}, {230, PillHeight}),
                                             engine::Sprite::Named("emoji:\U0001F528"))),
       _settingButton(_topBar.Add<IconButton>("SettingButton", engine::TopRight({30, TopBarTop - 8}, {112, 112}),
                                              engine::Sprite::Named("emoji:\u2699\uFE0F"))),
-      _tab(Add<MainMenuTab>("Tabs", engine::BottomStrip(0, MainMenuTab::BarHeight, -400))),
+      _tab(_safeArea.Add<MainMenuTab>("Tabs", engine::BottomStrip(0, MainMenuTab::BarHeight, -400))),
       _popupLayer(Add<engine::Node>("Popups", engine::Fill())),
       _settingPopup(_popupLayer.Add<SettingPopup>()),
       _languagePopup(_popupLayer.Add<LanguagePopup>()),
@@ -56,6 +58,7 @@ MainMenuManager::MainMenuManager()
       _tipPopup(_popupLayer.Add<TipPopup>("MenuTipPopup")),
       _waitView(_popupLayer.Add<FadeFullLoadingView>("WaitLoading")),
       _loadingView(_popupLayer.Add<FadeFullLoadingView>("SceneLoading")),
+      _bannerRectHandler(Add<BannerRectHandler>(std::vector<engine::Node*>{&_safeArea})),
       _contentManager(std::make_unique<MainMenuContentManager>(_tab)),
       _popupManager(std::make_unique<MainMenuPopupManager>()) {
     _tab.AddItem(MainMenuContentType::Home, engine::Sprite::Named("emoji:\U0001F3E0"), {"UI/menu.tab_home", "Home"});
@@ -123,6 +126,8 @@ void MainMenuManager::StartUp() {
     // 14-20: the home screen's play request; the other contents are not in the game yet.
     _home.RequestPlayCallback.Connect(*this, [this] { CheckToPlayMainLevels(); });
     _home.RequestGoToGameplayCallback.Connect(*this, [this] { GoToGameplay(); });
+    // 21: the banner keeps clear of the menu.
+    _bannerRectHandler.Initialize(hub->GetBannerAdManager());
     // 22: the first content.
     _contentManager->SetActiveContent(InitialContentType());
     // 23: the banner.
@@ -204,7 +209,8 @@ void MainMenuManager::GoToGameplay() {
 void MainMenuManager::OnActiveLanguageChanged(SystemLanguage language) {
     _languagePopup.SelectItem(language);
     if (auto* item = _languagePopup.GetLanguageItem(language))
-        _settingPopup.SetLanguageView(item->LanguageSprite(), item->LanguageCode());
+        _settingPopup.SetLanguageView(item->LanguageSprite(),
+                                      std::string(LanguageHelper::To2LetterISOCode(item->Language())));
     for (auto* item : _tab.Items()) item->RefreshText();
 }
 

@@ -29,6 +29,7 @@ class LanguagePopup;
 class MainMenuContentManager;
 class MainMenuPopupManager;
 class MainMenuTab;
+class BannerRectHandler;
 class SettingPopup;
 class TipPopup;
 enum class MainMenuContentType : int;
@@ -105,6 +106,7 @@ private:
     engine::Routine ConflictRoutine(bool cloud);
 
     engine::Node& _backdrop;
+    engine::Node& _safeArea;  // lifted above the banner while it shows
     HomeManager& _home;
     engine::Node& _topBar;
     CurrencyView& _coinView;
@@ -118,6 +120,7 @@ private:
     TipPopup& _tipPopup;
     FadeFullLoadingView& _waitView;
     FadeFullLoadingView& _loadingView;
+    BannerRectHandler& _bannerRectHandler;
     FullLoadingViewHolder _loadingViewHolder;
     std::unique_ptr<MainMenuContentManager> _contentManager;
     std::unique_ptr<MainMenuPopupManager> _popupManager;

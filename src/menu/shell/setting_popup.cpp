@@ -144,7 +144,7 @@ void SettingPopup::SetHapticButtonView(bool enabled) {
 void SettingPopup::SetLanguageView(engine::Sprite flag, std::string code) {
     _languageImage.SetSprite(std::move(flag));
     _languageCode = std::move(code);
-    _languageButton.SetText("     " + _languageCode);
+    _languageButton.SetText("       " + _languageCode);
 }
 
 void SettingPopup::RefreshTexts() {
