@@ -24,6 +24,7 @@
 #include "menu/shell/main_menu_content_manager.h"
 #include "menu/shell/main_menu_popup_manager.h"
 #include "menu/shell/main_menu_tab.h"
+#include "menu/shell/no_ads_currency_view.h"
 #include "menu/shell/setting_popup.h"
 #include "services/ads/banner_rect_handler.h"
 #include "services/cloud/cloud_sync_conflict_popup.h"
@@ -48,6 +49,7 @@ MainMenuManager::MainMenuManager()
                                           engine::Sprite::Named("emoji:\U0001FA99"))),
       _hammerView(_topBar.Add<CurrencyView>("HammerView", engine::TopLeft({354, TopBarTop}, {230, PillHeight}),
                                             engine::Sprite::Named("emoji:\U0001F528"))),
+      _noAdsView(_topBar.Add<NoAdsCurrencyView>("NoAdsView", engine::TopLeft({608, TopBarTop}, {300, PillHeight}))),
       _settingButton(_topBar.Add<IconButton>("SettingButton", engine::TopRight({30, TopBarTop - 8}, {112, 112}),
                                              engine::Sprite::Named("emoji:\u2699\uFE0F"))),
       _tab(_safeArea.Add<MainMenuTab>("Tabs", engine::BottomStrip(0, MainMenuTab::BarHeight, -400))),
@@ -103,6 +105,10 @@ void MainMenuManager::StartUp() {
         GoToShop();
     });
     _hammerView.ImmediateValue(hub->InventoryManager().GetItemQuantity(GameItemType::Hammer));
+    _noAdsView.ButtonClickedCallback.Connect(*this, [this, feedback] {
+        feedback();
+        GoToShop();
+    });
     // 8-9: dialogs, then contents.
     _popupManager->Initialize();
     _contentManager->Initialize();

@@ -29,6 +29,7 @@ class LanguagePopup;
 class MainMenuContentManager;
 class MainMenuPopupManager;
 class MainMenuTab;
+class NoAdsCurrencyView;
 class BannerRectHandler;
 class SettingPopup;
 class TipPopup;
@@ -97,6 +98,7 @@ public:
     FadeFullLoadingView& WaitView() { return _waitView; }
     CurrencyView& CoinView() { return _coinView; }
     CurrencyView& HammerView() { return _hammerView; }
+    NoAdsCurrencyView& NoAdsView() { return _noAdsView; }
     IconButton& SettingButton() { return _settingButton; }
 
 private:
@@ -111,6 +113,7 @@ private:
     engine::Node& _topBar;
     CurrencyView& _coinView;
     CurrencyView& _hammerView;
+    NoAdsCurrencyView& _noAdsView;
     IconButton& _settingButton;
     MainMenuTab& _tab;
     engine::Node& _popupLayer;
