@@ -57,7 +57,9 @@ SettingPopup::SettingPopup(std::string name)
       _languageButton(
           _frame.Content().Add<ui::Button>("LanguageButton", Wide(theme::BlueButton),
                                            engine::TopRight({60, 60 + 2 * (RowHeight + 30)}, {SwitchWidth, 110}))),
-      _languageImage(_languageButton.GetFace().Add<ui::Image>("Flag", engine::Sprite(), engine::Left(24, {72, 72}))),
+      _languageImage(_languageButton.GetFace().Add<ui::Image>("Flag", engine::Sprite(), engine::Left(28, {76, 76}))),
+      _languageCodeText(_languageButton.GetFace().Add<ui::Label>("Code", Wide(theme::BlueButton).text,
+                                                                 engine::Fill(112, 10, 24, 10))),
       _restorePurchaseButton(_frame.Content().Add<ui::Button>("RestorePurchaseButton", Wide(theme::BlueButton),
                                                               engine::Top(530, {WideWidth, 120}))),
       _privacyButton(_frame.Content().Add<ui::Button>("PrivacyButton", Wide(theme::BlueButton),
@@ -144,7 +146,7 @@ void SettingPopup::SetHapticButtonView(bool enabled) {
 void SettingPopup::SetLanguageView(engine::Sprite flag, std::string code) {
     _languageImage.SetSprite(std::move(flag));
     _languageCode = std::move(code);
-    _languageButton.SetText("       " + _languageCode);
+    _languageCodeText.SetText(_languageCode);
 }
 
 void SettingPopup::RefreshTexts() {

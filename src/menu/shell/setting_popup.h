@@ -42,6 +42,7 @@ public:
     ui::Button& SoundButton() { return _soundButton; }
     ui::Button& HapticButton() { return _hapticButton; }
     ui::Button& LanguageButton() { return _languageButton; }
+    const std::string& LanguageCode() const { return _languageCode; }
     ui::Button& RestorePurchaseButton() { return _restorePurchaseButton; }
     ui::Button& PrivacyButton() { return _privacyButton; }
     ui::Button& CloudSyncButton() { return _iCloudSyncButton; }
@@ -74,6 +75,7 @@ private:
     ui::Button& _hapticButton;
     ui::Button& _languageButton;
     ui::Image& _languageImage;
+    ui::Label& _languageCodeText;
     ui::Button& _restorePurchaseButton;
     ui::Button& _privacyButton;
     ui::Button& _iCloudSyncButton;
