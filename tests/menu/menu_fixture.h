@@ -10,7 +10,6 @@
 #include "engine/scene.h"
 #include "engine/text.h"
 #include "engine/ui/button.h"
-#include "hub/foundation/l10n_manager.h"
 #include "hub/game_manager.h"
 #include "menu/main_menu_scene.h"
 #include "menu/shell/main_menu_manager.h"
@@ -34,8 +33,6 @@ protected:
     void StartHub() {
         hub = &engine::scenes::Persistent().Add<game::GameManager>();
         hub->EnsureStarted();
-        // Texts read through the hub's language manager.
-        if (!game::BaseL10NManager::GetActive()) game::BaseL10NManager::SetActive(&hub->L10NManager());
         app.Step(1.f / 64);
     }
     void OpenMenu() {
