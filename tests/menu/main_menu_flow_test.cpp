@@ -1,6 +1,7 @@
 // The menu scene from the hub's side: start-up, first content, offers, play.
 #include "engine/prefs.h"
 #include "hub/foundation/game_constants.h"
+#include "hub/foundation/popup.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "menu/home/home_manager.h"
 #include "menu/home/home_play_button.h"
@@ -66,4 +67,21 @@ TEST_F(MenuTest, OnlyAWonMainLevelPlaysThePathEntrance) {
     EXPECT_EQ(path.AnimateNodeEntrance().Duration(), 0.f) << "it plays once";
     Seconds(2);
     EXPECT_FLOAT_EQ(path.Nodes()[0]->GetBarFill(), 1.f);
+}
+
+TEST_F(MenuTest, NoDialogShowsBeforeOrAfterTheStartUp) {
+    auto check = [](engine::Node& root) {
+        std::vector<game::Popup*> popups;
+        root.CollectAll(popups);
+        EXPECT_GE(popups.size(), 4u);
+        for (auto* p : popups) {
+            SCOPED_TRACE(p->GetName());
+            EXPECT_FALSE(p->IsShow());
+            EXPECT_EQ(p->GetOpacity(), 0.f);
+        }
+    };
+    auto scene = game::CreateMainMenuScene();
+    check(*scene);
+    OpenMenu();
+    check(*menu);
 }

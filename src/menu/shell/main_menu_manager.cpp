@@ -70,6 +70,10 @@ MainMenuManager::MainMenuManager()
     _popupManager->WaitLoadingPopup = &_waitView;
     _popupManager->TipPopup_ = &_tipPopup;
     _loadingViewHolder.AddView(_loadingView);
+    // Hidden from the start: the start-up prepares them only once the hub is ready.
+    for (Popup* p : std::initializer_list<Popup*>{&_settingPopup, &_languagePopup, &_conflictPopup, &_tipPopup})
+        p->ImmediateHide();
+    _waitView.ImmediateHide();
 }
 
 MainMenuManager::~MainMenuManager() = default;
