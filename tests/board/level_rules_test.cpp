@@ -119,5 +119,24 @@ TEST_F(Rules, TimerWitnessAndRewardBookkeeping) {
     EXPECT_EQ(lv.GetClaimedCorrectRewards()[0].IntValue, 5);
 }
 
+TEST_F(Rules, WinAnimationSkipsCriminalsButNotHoleFillers) {
+    struct CountingCard : SlotCard {
+        std::vector<std::string>* won;
+        explicit CountingCard(std::vector<std::string>* w) : won(w) {}
+        engine::Tween AnimateWin() override {
+            won->push_back(SlotId());
+            return SlotCard::AnimateWin();
+        }
+    };
+    std::vector<std::string> won;
+    level = std::make_unique<LevelCard>("Level12", Content());
+    level->SetSlotPrefab([&won] { return std::make_unique<CountingCard>(&won); });
+    for (const char* data : {"id: S0-0", "id: S0-1\nisCriminal: true", "id: S1-1"})
+        level->SlotCardsData.emplace_back("", data, "", "", "man_a", "");
+    level->Initialize();
+    level->StartSlotsWinAnimation();
+    EXPECT_EQ(won, (std::vector<std::string>{"S0-0", "S1-1", "S1-0"}));  // S1-0 is a hole filler
+}
+
 }  // namespace
 }  // namespace board

@@ -44,11 +44,14 @@ TEST_F(WitnessView, ClueNamesTheTargetAndCompletesWhenItOpens) {
     EXPECT_EQ(witness.ClueText(), "<u>" + Card("S0-1").GetPersonName() + "</u> looked guilty.");
     manager.AnimateClueOpen();
     EXPECT_TRUE(manager.IsWitnessClueOpen());
+    EXPECT_FALSE(Find("Cost")->IsActiveSelf());  // no price tag on a witness already paid for
     EXPECT_FALSE(manager.IsWitnessClueCompleted());
     Open("S0-1");
     EXPECT_TRUE(manager.IsWitnessClueCompleted());
     manager.AnimateHideWitness();
     EXPECT_FALSE(manager.IsWitnessClueOpen());
+    witness.AnimateShow();
+    EXPECT_TRUE(Find("Cost")->IsActiveSelf());
     witness.SetAnswerSlots({});
     EXPECT_FALSE(witness.IsCompleted());
 }
