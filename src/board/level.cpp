@@ -58,8 +58,8 @@ engine::Vec2 Level::SlotDistance() const {
 
 int Level::DefaultLife() const {
     if (_defaultLife) return *_defaultLife;
-    // The hub's level life comes from remote tuning.
-    if (const auto* hub = game::GameManager::Instance()) return hub->LevelDefLife();
+    // The hub's level life comes from remote tuning; a level cannot start without a life.
+    if (const auto* hub = game::GameManager::Instance(); hub && hub->LevelDefLife() > 0) return hub->LevelDefLife();
     return 3;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "hub/game_manager.h"
 
 namespace board {
 namespace {
@@ -20,6 +21,14 @@ TEST_F(Rules, LivesNeverGoBelowZeroAndReport) {
     EXPECT_EQ(reported, (std::vector<int>{1, 0, 0}));
     EXPECT_TRUE(lv.CheckLose());
     EXPECT_TRUE(lv.IsEnded());
+}
+
+TEST_F(Rules, LivesAtStartFollowTheHubsTuning) {
+    game::GameManager hub;
+    hub.SetLevelDefLife(5);
+    EXPECT_EQ(Build({"id: S0-0"}).Life(), 5);
+    hub.SetLevelDefLife(0);  // nonsense tuning still leaves the level its lives
+    EXPECT_EQ(Build({"id: S0-0"}).MaxLife(), 3);
 }
 
 TEST_F(Rules, WinWhenNothingIsClosedOrWhenEveryCriminalIsFound) {
