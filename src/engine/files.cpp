@@ -1,5 +1,4 @@
 #include "engine/files.h"
-#include "engine/app.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -270,11 +269,6 @@ void Reset() {
     State().fs = MakeMemoryFileSystem();
     State().dataDir.clear();
 }
-
-namespace {
-// ResetGlobals puts this module back as it was at start.
-const app::ResetHook resetHook(&Reset);
-}  // namespace
 
 }  // namespace files
 
