@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/views/witness_card_view.h"
 #include "board/views/witness_view.h"
 #include "board_fixture.h"
 
@@ -31,6 +32,14 @@ TEST_F(WitnessView, CostLookFollowsThePayOption) {
     EXPECT_TRUE(Find("BothCost")->IsActiveSelf());
     EXPECT_FALSE(Find("OfferAds")->IsActiveSelf());
     EXPECT_FALSE(Find("OfferCoin")->IsActiveSelf());
+}
+
+TEST_F(WitnessView, WitnessCardPricesUseGroupSeparators) {
+    auto& card = root.Add<WitnessCardView>();
+    card.SetCostView({game::GameItemType::Coin, 1500});
+    EXPECT_EQ(static_cast<ui::Label*>(card.Find("CostText"))->GetText(), "🪙 1,500");
+    card.SetCostView({game::GameItemType::Ads, 1});
+    EXPECT_EQ(static_cast<ui::Label*>(card.Find("CostText"))->GetText(), "🎬 Free");
 }
 
 TEST_F(WitnessView, ClueNamesTheTargetAndCompletesWhenItOpens) {
