@@ -240,8 +240,79 @@ void GameplayManager::HandleOpenWitnessCard(board::Slot& slot) {
     open();
 }
 
-void GameplayManager::ProcessWitnessClicked() {}
-void GameplayManager::TryOpenWitness(GameItemType) {}
-void GameplayManager::OpenWitnessUI(const GameItem&) {}
+bool GameplayManager::IsUIWitness() {
+    GameManager* hub = Hub();
+    return hub && hub->MainLevelManager().WitnessViewType == game::WitnessViewType::UI;
+}
+
+void GameplayManager::AppendWitnessRefresh(engine::Tween& seq) {
+    board::LevelCard* level = CurrentLevel();
+    if (!level || !_witnessManager.IsWitnessClueCompleted()) return;
+    auto sub = engine::Sequence(*this);
+    sub.Append(_witnessManager.AnimateHideWitness());
+    if (level->CanShowMoreWitness() && IsUIWitness()) {
+        engine::Ref<board::LevelCard> ref(level);
+        sub.AppendInterval(0.3f);
+        sub.AppendCallback([this, ref] {
+            if (auto* lv = ref.Get()) _witnessManager.UpdateWitnessPortraitAndOffer(*lv);
+        });
+        sub.Append(_witnessManager.AnimateShowWitness());
+        level->AddWitnessShown(1);
+    }
+    seq.Join(sub);
+}
+
+void GameplayManager::ProcessWitnessClicked() {
+    board::LevelCard* level = CurrentLevel();
+    GameManager* hub = Hub();
+    if (!level || !hub || level->IsEnded() || _isLevelEnding) return;
+    if (_witnessManager.IsWitnessClueOpen()) {
+        for (board::Slot* s : _witnessManager.GetWitnessAnswers()) s->AnimateHighlightAnswer();
+        return;
+    }
+    const game::CoinRVPayOption option = hub->MainLevelManager().WitnessAskPayOption;
+    if (option.IsCoinActive() && !option.IsRVActive()) {
+        TryOpenWitness(GameItemType::Coin);
+    } else if (option.IsRVActive() && !option.IsCoinActive()) {
+        TryOpenWitness(GameItemType::Ads);
+    } else if (board::Witness* w = _witnessManager.GetWitness()) {
+        if (!w->IsBalloonShow) {
+            game::CoinRVPayOption shown = option.NewClone();
+            game::CoinRVPayOptionExtension::OverrideNewEconomy(shown, "ask_witness");
+            w->SetCostView(option, shown);
+        }
+        w->AnimateToggleOffer();
+    }
+}
+
+void GameplayManager::TryOpenWitness(GameItemType kind) {
+    GameManager* hub = Hub();
+    if (!hub || _witnessManager.IsWitnessClueOpen()) return;
+    const game::CoinRVPayOption option = hub->MainLevelManager().WitnessAskPayOption;
+    if (kind == GameItemType::Ads) {
+        engine::Ref<GameplayManager> self(*this);
+        hub->TryShowRV("ask_witness",
+                       [self] {
+                           if (auto* me = self.Get(); me && !me->_witnessManager.IsWitnessClueOpen())
+                               me->OpenWitnessUI({GameItemType::Ads, 1});
+                       },
+                       {{GameItemType::AskWitness, 1}});
+        return;
+    }
+    const GameItem cost = kind == GameItemType::Coin ? GameItem(GameItemType::Coin, option.CoinCost()) : GameItem();
+    if (hub->InventoryManager().GetItemQuantity(GameItemType::Coin) < cost.IntValue) return;
+    OpenWitnessUI(cost);
+}
+
+void GameplayManager::OpenWitnessUI(const GameItem& cost) {
+    board::LevelCard* level = CurrentLevel();
+    GameManager* hub = Hub();
+    if (!level || !hub) return;
+    AddSpentItem(cost);
+    if (cost.ItemType == GameItemType::Coin) hub->InventoryManager().AddItem(GameItemType::Coin, -cost.IntValue);
+    _witnessManager.UpdateWitnessClue(*level);
+    _witnessManager.AnimateClueOpen();
+    hub->GetAnalyticManager().UseWitness(Mode(), GetAnalyticLevelName(), _levelAttemptCount, cost, MissionPayload());
+}
 
 }  // namespace play

@@ -23,6 +23,7 @@ class FadeFullLoadingView;
 class SpawnExplodeSpawner;
 }  // namespace game
 namespace board {
+class Witness;
 class TutorialBlocker;
 class TutorialSpotlight;
 }  // namespace board
@@ -95,6 +96,7 @@ public:
     CriminalBarView& CriminalBar;
     GameplayTimerViews& Timer;
     InputToggleView& ToggleView;
+    board::Witness& WitnessView;
     IntroBarView& IntroBar;
     IntroBarView& HardIntroBar;
     engine::Node& EffectParent;
