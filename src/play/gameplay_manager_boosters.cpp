@@ -14,6 +14,7 @@
 #include "play/gameplay_manager.h"
 #include "play/gameplay_timer_manager.h"
 #include "play/gameplay_view_manager.h"
+#include "play/views/booster_buy_popup.h"
 #include "play/views/hud_parts.h"
 #include "play/views/input_toggle_view.h"
 #include "sdk/haptics.h"
@@ -74,12 +75,11 @@ void GameplayManager::OnBoosterButtonClicked(BoosterButton& button) {
                 _views.DeactivateBoosterButtons(&button);
                 button.SetState(BoosterButtonState::Active);
             } else {
-                // No stock: a booster is bought for coins when the pay option offers it.
-                const game::CoinRVPayOption option = GetBoosterPayOption(button.ItemType());
-                if (option.IsCoinActive())
-                    TryBuyBooster(button.ItemType(), GameItemType::Coin);
-                else if (option.IsRVActive())
-                    TryBuyBooster(button.ItemType(), GameItemType::Ads);
+                // No stock: the purchase popup offers some.
+                game::CoinRVPayOption option = GetBoosterPayOption(button.ItemType()).NewClone();
+                game::CoinRVPayOptionExtension::OverrideNewEconomy(option, "buy_booster");
+                _views.BoosterBuy.SetupView(button.ItemType(), option, hub->MainLevelManager().TimeFreezeDuration);
+                _views.BoosterBuy.AnimateShow();
             }
             break;
         case BoosterButtonState::Active:
@@ -149,6 +149,7 @@ void GameplayManager::TryBuyBooster(GameItemType booster, GameItemType cost) {
     }
     if (cost != GameItemType::Coin) {
         engine::log::Error("BUY BOOSTER: buy cost not recognized");
+        _views.BoosterBuy.AnimateHide();
         return;
     }
     auto& inventory = hub->InventoryManager();
@@ -156,6 +157,8 @@ void GameplayManager::TryBuyBooster(GameItemType booster, GameItemType cost) {
     inventory.AddItem(GameItemType::Coin, -option.CoinCost());
     AddSpentItem({GameItemType::Coin, option.CoinCost()});
     const GameItem reward{booster, option.CoinRewardQty()};
+    _views.BoosterBuy.SetButtonInteractable(false);
+    _views.BoosterBuy.AnimateHide();
     GiveAndAnimateBooster(reward, nullptr);
     hub->GetAnalyticManager().BuyBooster(Mode(), GetAnalyticLevelName(), _levelAttemptCount, reward,
                                          {GameItemType::Coin, option.CoinCost()}, MissionPayload());

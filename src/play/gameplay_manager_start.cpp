@@ -26,6 +26,7 @@
 #include "play/gameplay_manager.h"
 #include "play/gameplay_timer_manager.h"
 #include "play/gameplay_view_manager.h"
+#include "play/views/booster_buy_popup.h"
 #include "play/views/focus_slot_view.h"
 #include "play/views/gameplay_background.h"
 #include "play/views/gameplay_setting_popup.h"
@@ -162,6 +163,10 @@ void GameplayManager::WireScene() {
         TryOpenWitness(kind);
     });
     _views.WitnessView.OfferCloseClickedCallback.Connect(*this, feedback);
+    _views.BoosterBuy.BuyClickedCallback.Connect(
+        *this, [this](game::GameItemType booster, game::GameItemType cost) { TryBuyBooster(booster, cost); });
+    _views.BoosterBuy.ShowStateChangedCallback.Connect(
+        *this, [this](game::Popup&, bool, bool shown) { _timerManager.SetIsBoosterPopupShow(shown); });
     _views.WinResult.ContinueButtonCallback.Connect(*this, [this] { OnWinContinueClicked(); });
     _views.WinResult.DoubleButtonCallback.Connect(*this, [this] { OnWinDoubleClicked(); });
     _views.WinResult.Balance = [this](game::GameItemType t) {
@@ -347,6 +352,7 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     _views.FocusView.ResetFocus();
     _witnessManager.ImmediateHideWitness();
     _views.SettingPopup.ImmediateHide();
+    _views.BoosterBuy.ImmediateHide();
     for (BoosterButton* b : _views.BoosterButtons()) b->SetComponentEnabled(false);
 }
 

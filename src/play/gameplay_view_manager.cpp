@@ -12,6 +12,7 @@
 #include "hub/foundation/loading_views.h"
 #include "hub/foundation/spawn_tweener.h"
 #include "hub/foundation/theme.h"
+#include "play/views/booster_buy_popup.h"
 #include "play/views/focus_slot_view.h"
 #include "play/views/gameplay_background.h"
 #include "play/views/gameplay_setting_popup.h"
@@ -57,6 +58,7 @@ GameplayViewManager::GameplayViewManager()
       WinResult(Add<WinResultView>()),
       Revive(Add<ReviveView>()),
       SettingPopup(Add<GameplaySettingPopup>()),
+      BoosterBuy(Add<BoosterBuyPopup>()),
       FullLoadingView(Add<game::FadeFullLoadingView>("Loading")) {
     _boosterButtons.push_back(&BotGroupView.Add<BoosterButton>("Hint", engine::BottomLeft({30, 40}, {150, 150}),
                                                                game::GameItemType::Hint, "\U0001F4A1"));
@@ -89,7 +91,10 @@ void GameplayViewManager::Initialize(std::function<void()> feedback) {
     WinResult.DoubleButtonCallback.Connect(*this, fb);
     Revive.CancelCallback.Connect(*this, fb);
     Timer.WireFeedback(*this, fb);
+    BoosterBuy.CloseClickedCallback.Connect(*this, fb);
+    BoosterBuy.BuyClickedCallback.Connect(*this, [fb](game::GameItemType, game::GameItemType) { fb(); });
     SettingPopup.ImmediateHide();
+    BoosterBuy.ImmediateHide();
     Revive.ImmediateHide();
 }
 

@@ -31,6 +31,7 @@ class TutorialSpotlight;
 namespace play {
 
 class BoosterButton;
+class BoosterBuyPopup;
 class ChancesView;
 class CriminalBarView;
 class FocusSlotView;
@@ -106,6 +107,7 @@ public:
     WinResultView& WinResult;
     ReviveView& Revive;
     GameplaySettingPopup& SettingPopup;
+    BoosterBuyPopup& BoosterBuy;
     game::FadeFullLoadingView& FullLoadingView;
 
     std::string LevelBarFormat = "{0} / {1}";
