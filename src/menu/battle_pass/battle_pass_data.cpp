@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets.h"
 #include "engine/log.h"
 #include "hub/foundation/date_time_extension.h"
 #include "hub/foundation/string_extension.h"
@@ -103,6 +104,25 @@ PlayerProgress& BattlePassPersonalData::SafeGetProgress(const std::string& name)
     PlayerProgress fresh;
     fresh.Name = name;
     return ProgressMap.Set(name, std::move(fresh));
+}
+
+bool GameBattlePassManager::LoadEditorData() {
+    std::string text;
+    if (!engine::assets::ReadText("meta", "battle_pass", text)) return false;
+    PassesData.clear();
+    engine::Json::Parse(text)["passes"].ForEach([&](const std::string&, const engine::Json& p) {
+        BattlePassData pass;
+        pass.PassName = p["name"].AsString();
+        pass.IsEnabled = p["enabled"].AsBool();
+        pass.StartDateTimeStr = p["start"].AsString();
+        pass.EndDateTimeStr = p["end"].AsString();
+        pass.PointSprite = p["point_sprite"].AsString();
+        p["steps"].ForEach([&](const std::string&, const engine::Json& s) {
+            pass.ElementsData.push_back({GameItem(s["basic"]), GameItem(s["premium"]), s["points"].AsInt()});
+        });
+        PassesData.push_back(std::move(pass));
+    });
+    return true;
 }
 
 const BattlePassData* GameBattlePassManager::GetPassData(const std::string& name) const {

@@ -84,6 +84,8 @@ class GameBattlePassManager {
 public:
     std::vector<BattlePassData> PassesData;
 
+    /// The pass definitions from "meta/battle_pass"; false when missing.
+    bool LoadEditorData();
     const BattlePassData* GetPassData(const std::string& name) const;
     PlayerProgress& SafeGetProgress(const std::string& name);
     PlayerProgress SafeGetCloneProgress(const std::string& name) { return SafeGetProgress(name); }
