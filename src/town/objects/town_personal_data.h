@@ -95,6 +95,7 @@ public:
 
     TownData() = default;
     explicit TownData(std::string townId) : TownId(std::move(townId)) {}
+    explicit TownData(const char* townId) : TownId(std::string(townId)) {}
     TownData(std::string townId, bool isCompleted, std::vector<BuildingRef> buildings, int32_t birthCount,
              int32_t coinSpent)
         : TownId(std::move(townId)),
