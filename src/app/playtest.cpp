@@ -236,7 +236,9 @@ Json Playtest::Expect(const std::string& args) {
     if (words.size() < 3) return hooks::Fail("usage: expect COMMAND POINTER VALUE");
     std::string command = Unquote(words[0]);
     const std::string& pointer = words[1];
-    std::string valueText = Trim(std::string_view(args).substr(args.find(pointer) + pointer.size()));
+    // The value is the rest of the line after the pointer, spaces and all.
+    size_t pointerAt = args.find(pointer, args.find(words[0]) + words[0].size());
+    std::string valueText = Trim(std::string_view(args).substr(pointerAt + pointer.size()));
     Json answer = Run(command);
     if (hooks::IsFailure(answer)) return hooks::Fail(command + " failed: " + answer["error"].AsString());
     std::string parseError;

@@ -1,9 +1,15 @@
-// The scenes of the game. Each feature that owns a scene adds its line here.
+// The scenes of the game and the driver commands of its features. Each
+// feature that owns a scene or a command adds its line here.
 #include "hub/boot/boot_scene.h"
 #include "hub/scenes.h"
+#include "services/service_commands.h"
 
 namespace game {
 
-void RegisterScenes() { RegisterBootScene(); }
+void RegisterScenes() {
+    RegisterBootScene();
+    RegisterHubCommands();
+    RegisterServiceCommands();
+}
 
 }  // namespace game

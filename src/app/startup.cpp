@@ -15,7 +15,6 @@
 
 #include "engine/app.h"
 #include "engine/assets.h"
-#include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -39,6 +38,19 @@ public:
     PrefsTicker() : Node("PrefsTicker") {}
     void Update(float) override { engine::prefs::Tick(engine::time::UnscaledTime()); }
 };
+
+/// The path made absolute, or as given when the working folder is unknown.
+std::string Absolute(const std::string& path) {
+    std::error_code ec;
+    fs::path full = fs::absolute(path, ec);
+    return (ec ? fs::path(path) : full).lexically_normal().string();
+}
+
+/// Never throws: a folder that cannot even be looked at is no folder.
+bool IsFolder(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
 
 std::string ProgramDir() {
     std::error_code ec;
@@ -73,8 +85,13 @@ Game::Game() = default;
 
 Game::~Game() {
     if (_started) {
+        // The tree goes first, while the services its destroy hooks use still
+        // stand (and before the engine's own statics are torn down at exit).
+        engine::scenes::Reset();
         engine::prefs::Flush();
-        engine::audio::Shutdown();
+        // Then every service's global state, in an order we control, rather
+        // than whatever order the statics happen to die in at exit.
+        engine::app::ResetGlobals();
         _app->Shutdown();
         engine::log::Close();
     }
@@ -93,9 +110,11 @@ std::optional<int> Game::Fail(const std::string& line) {
 
 std::optional<int> Game::OpenDataDir(const Options& options, bool playtest) {
     if (!options.dataDir.empty()) {
-        _dataDir = fs::absolute(options.dataDir).lexically_normal().string();
+        _dataDir = Absolute(options.dataDir);
     } else if (playtest) {
-        std::string pattern = (fs::temp_directory_path() / "casebook-playtest-XXXXXX").string();
+        std::error_code tmpError;
+        fs::path tmp = fs::temp_directory_path(tmpError);
+        std::string pattern = ((tmpError ? fs::path("/tmp") : tmp) / "casebook-playtest-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             return Fail(fmt::format("cannot make a temporary data folder: {}", std::strerror(errno)));
         _dataDir = _tempDir = pattern;
@@ -104,7 +123,7 @@ std::optional<int> Game::OpenDataDir(const Options& options, bool playtest) {
     }
     std::error_code ec;
     fs::create_directories(_dataDir, ec);
-    if (!fs::is_directory(_dataDir))
+    if (!IsFolder(_dataDir))
         return Fail(fmt::format("cannot create the data folder {}: {}", _dataDir, ec ? ec.message() : "not a folder"));
     int dirFd = ::open(_dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0) return Fail(fmt::format("cannot open the data folder {}: {}", _dataDir, std::strerror(errno)));
@@ -131,21 +150,28 @@ std::optional<int> Game::Start(const Options& options, bool playtest) {
     engine::files::SetDataDir(_dataDir);
     engine::files::Set(engine::MakeDiskFileSystem(_dataDir));
     engine::log::Open();
-    engine::log::SetEcho(options.debug);
+#ifdef NDEBUG
+    engine::app::SetDebug(options.debug);
+#else
+    engine::app::SetDebug(true);
+#endif
+    // Debug runs also echo the log to stderr.
+    engine::log::SetEcho(engine::app::IsDebug());
     engine::log::Info(fmt::format("{} {} starting in {}", _program, CASEBOOK_VERSION, _dataDir));
 
     std::string content;
     if (!options.content.empty()) {
-        content = fs::absolute(options.content).lexically_normal().string();
-        if (!fs::is_directory(content)) return Fail(fmt::format("the content folder {} does not exist", content));
+        content = Absolute(options.content);
+        if (!IsFolder(content)) return Fail(fmt::format("the content folder {} does not exist", content));
     } else {
         for (const std::string& candidate : ContentCandidates())
-            if (fs::is_directory(candidate)) {
+            if (IsFolder(candidate)) {
                 content = candidate;
                 break;
             }
         if (content.empty()) return Fail("the content folder is missing (give one with --content DIR)");
     }
+    engine::log::Info(fmt::format("Content from {}", content));
     engine::assets::SetContentRoot(content);
     if (!engine::assets::BuildIndex()) return Fail(fmt::format("cannot read the content folder {}", content));
 
@@ -161,15 +187,12 @@ std::optional<int> Game::Start(const Options& options, bool playtest) {
                 std::make_unique<engine::ManualClock>(system->UtcMicros(), system->LocalOffsetSeconds()));
         }
     }
+    // Playtest repeats itself: the same options and script give the same game.
     uint64_t seed = options.seed ? *options.seed
+                    : playtest   ? 1
                                  : static_cast<uint64_t>(engine::clock::Get().UtcMicros()) ^
-                                       (static_cast<uint64_t>(::getpid()) << 32);
+                                     (static_cast<uint64_t>(::getpid()) << 32);
     engine::random::Seed(seed);
-#ifdef NDEBUG
-    engine::app::SetDebug(options.debug);
-#else
-    engine::app::SetDebug(true);
-#endif
 
     engine::AppConfig config;
     config.width = options.width;
@@ -188,8 +211,6 @@ std::optional<int> Game::Start(const Options& options, bool playtest) {
     bool fonts = engine::text::Init(content);
     engine::log::SetHook(nullptr);
     if (!fonts) return Fail(fontError);
-
-    if (!playtest) engine::audio::Init();
 
     _app->PauseCallback.Connect(*this, [](bool paused) {
         if (paused) engine::prefs::Flush();

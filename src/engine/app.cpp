@@ -125,6 +125,7 @@ void App::Frame(float dt) {
     tree::FlushDestroyed();
     RunQueues();
     scenes::ProcessSwitch();
+    scenes::FitCurrent();  // a new scene or a resize within the frame
     tree::RunRectChanges();
     if (_impl->draw) _impl->draw(true);
 }

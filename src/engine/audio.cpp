@@ -1,7 +1,6 @@
 // Sound through an SDL audio device fed by our own mixer. Clips are decoded
 // once to the device's format; with no device the game runs silently.
 #include "engine/audio.h"
-#include "engine/app.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -158,10 +157,5 @@ void Reset() {
     s.muted = false;
     SetMasterVolume(1);
 }
-
-namespace {
-// ResetGlobals puts this module back as it was at start.
-const app::ResetHook resetHook(&Reset);
-}  // namespace
 
 }  // namespace engine::audio

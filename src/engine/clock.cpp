@@ -1,5 +1,4 @@
 #include "engine/clock.h"
-#include "engine/app.h"
 
 #include <chrono>
 #include <ctime>
@@ -41,11 +40,6 @@ int64_t LocalMicros() {
 }
 ManualClock* GetManual() { return dynamic_cast<ManualClock*>(Current().get()); }
 void Reset() { Current() = MakeSystemClock(); }
-
-namespace {
-// ResetGlobals puts this module back as it was at start.
-const app::ResetHook resetHook(&Reset);
-}  // namespace
 }  // namespace clock
 
 }  // namespace engine

@@ -22,6 +22,7 @@ struct Press {
     int id;
     Ref<Node> node;
     Vec2 last;
+    bool over = true;  // the touch is over the pressed node
 };
 
 struct State {
@@ -96,6 +97,13 @@ Node* Deliver(Node* start, PointerEvent& e) {
         current = parent;
     }
     return nullptr;
+}
+
+/// Whether the topmost hit at `p` is `node` or lies inside it.
+bool IsOver(Node& node, Vec2 p) {
+    auto& hits = S().hits;
+    RaycastAll(p, hits);
+    return !hits.empty() && (hits.front() == &node || hits.front()->IsDescendantOf(node));
 }
 
 Press* FindPress(int id) {
@@ -197,7 +205,7 @@ void DispatchPointerEvents() {
             e.pressed = top;
             Node* taker = Deliver(top, e);
             std::erase_if(s.presses, [&](const Press& p) { return p.id == t.id; });
-            s.presses.push_back({t.id, Ref<Node>(taker ? taker : top), t.position});
+            s.presses.push_back({t.id, Ref<Node>(taker ? taker : top), t.position, true});
             continue;
         }
         Press* press = FindPress(t.id);
@@ -210,17 +218,27 @@ void DispatchPointerEvents() {
             e.delta = t.position - press->last;
             press->last = t.position;
             Deliver(pressed, e);
+            // Leaving the pressed node, or coming back to it, is told to it alone.
+            Ref<Node> keep(pressed);
+            if (Node* still = keep.Get(); still && (press = FindPress(t.id))) {
+                const bool over = IsOver(*still, t.position);
+                if (over != press->over) {
+                    press->over = over;
+                    PointerEvent edge = e;
+                    edge.kind = over ? PointerEvent::Kind::Enter : PointerEvent::Kind::Exit;
+                    edge.delta = {};
+                    if (still->IsLive()) still->OnPointer(edge);
+                }
+            }
         } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) {
             Ref<Node> keep(pressed);
             const int id = t.id;
-            std::erase_if(s.presses, [&](const Press& p) { return p.id == id; });
             e.kind = PointerEvent::Kind::Up;
             e.delta = t.position - press->last;
+            std::erase_if(s.presses, [&](const Press& p) { return p.id == id; });
             Deliver(pressed, e);
             if (t.phase == TouchPhase::Cancelled || !keep) continue;
-            RaycastAll(t.position, s.hits);
-            Node* top = s.hits.empty() ? nullptr : s.hits.front();
-            if (top && (top == keep.Get() || top->IsDescendantOf(*keep.Get()))) {
+            if (IsOver(*keep.Get(), t.position)) {
                 PointerEvent click;
                 click.kind = PointerEvent::Kind::Click;
                 click.touchId = id;

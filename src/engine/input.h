@@ -123,7 +123,8 @@ void SetScreenSize(Vec2 size);
 /// its ancestors until one sets `handled`; the node that took it (or, when
 /// none did, the one hit) is the pressed node, which then gets Drag while the
 /// touch moves, Up when it ends, and Click when it ends over the pressed node
-/// or a descendant as the topmost hit. A wheel step sends Scroll to the
+/// or a descendant as the topmost hit. While it moves, the pressed node alone
+/// gets Exit when the touch leaves it that way and Enter when it comes back. A wheel step sends Scroll to the
 /// topmost node under the pointer. A press whose node dies is forgotten.
 /// Events arrive in the order of the touches; a touch that begins and ends
 /// between two frames is seen as begun in one and ended in the next.

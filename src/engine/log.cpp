@@ -1,5 +1,4 @@
 #include "engine/log.h"
-#include "engine/app.h"
 
 #include <fmt/format.h>
 
@@ -129,10 +128,5 @@ void Reset() {
     s.errors = 0;
     s.hook = nullptr;
 }
-
-namespace {
-// ResetGlobals puts this module back as it was at start.
-const app::ResetHook resetHook(&Reset);
-}  // namespace
 
 }  // namespace engine::log

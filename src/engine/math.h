@@ -103,6 +103,12 @@ inline float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline float InverseLerp(float a, float b, float v) { return a == b ? 0.f : (v - a) / (b - a); }
 inline bool Approximately(float a, float b) { return std::fabs(a - b) < 1e-5f; }
+/// Cosine of an angle in degrees, exactly 0 at the quarter turns (a card edge-on is flat).
+inline float CosDegrees(float degrees) {
+    const float m = std::fmod(std::fabs(degrees), 360.f);
+    if (m == 90.f || m == 270.f) return 0;
+    return std::cos(degrees * Pi / 180.f);
+}
 }  // namespace math
 
 }  // namespace engine

@@ -1,5 +1,4 @@
 #include "engine/prefs.h"
-#include "engine/app.h"
 
 #include <fmt/format.h>
 
@@ -135,10 +134,5 @@ void Tick(double unscaledNow) {
 void Freeze(bool frozen) { S().frozen = frozen; }
 
 void Reset() { S() = State{}; }
-
-namespace {
-// ResetGlobals puts this module back as it was at start.
-const app::ResetHook resetHook(&Reset);
-}  // namespace
 
 }  // namespace engine::prefs

@@ -1,5 +1,4 @@
 #include "engine/random.h"
-#include "engine/app.h"
 
 namespace engine {
 
@@ -53,11 +52,6 @@ Random& Get() {
 }
 void Seed(uint64_t seed) { Get().Seed(seed); }
 void Reset() { Seed(1); }
-
-namespace {
-// ResetGlobals puts this module back as it was at start.
-const app::ResetHook resetHook(&Reset);
-}  // namespace
 }  // namespace random
 
 }  // namespace engine

@@ -10,7 +10,11 @@ namespace engine {
 
 // ---- camera -------------------------------------------------------------------
 
-void Camera::SetOrthoSize(float size) { _orthoSize = size > 0.001f ? size : 0.001f; }
+void Camera::SetOrthoSize(float size) {
+    _orthoSize = size > 0.001f ? size : 0.001f;
+    // The canvas follows at once, so that a zoom never shows it at the old scale.
+    if (GetScene() && GetScene() == scenes::Current()) scenes::FitCurrent();
+}
 
 float Camera::WorldPerPixel() const {
     const float h = input::ScreenSize().y;

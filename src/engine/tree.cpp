@@ -15,7 +15,12 @@ struct Entry {
     std::weak_ptr<Object::Life> life;
 };
 
+// Set when the state below is destroyed at exit: nodes that outlive it (the
+// scene manager's, say) must not reach into it from their destructors.
+bool g_gone = false;
+
 struct State {
+    ~State() { g_gone = true; }
     std::vector<Node*> roots;
     std::vector<Ref<Node>> firstEnables;
     std::vector<Ref<Node>> firstEnablesRunning;
@@ -67,6 +72,7 @@ void CollectLayersBelow(Node& node, std::vector<Layer>& out) {
 const std::vector<Node*>& Roots() { return S().roots; }
 
 void AddRoot(Node& root) {
+    if (g_gone) return;
     auto& roots = S().roots;
     if (std::find(roots.begin(), roots.end(), &root) != roots.end()) return;
     // The shown scene is walked first, so that persistent objects draw above it.
@@ -77,9 +83,13 @@ void AddRoot(Node& root) {
     BumpEpoch();
 }
 
-void RemoveRoot(Node& root) { std::erase(S().roots, &root); }
+void RemoveRoot(Node& root) {
+    if (!g_gone) std::erase(S().roots, &root);
+}
 
-void QueueFirstEnable(Node& node) { S().firstEnables.emplace_back(node); }
+void QueueFirstEnable(Node& node) {
+    if (!g_gone) S().firstEnables.emplace_back(node);
+}
 
 void RunFirstEnables() {
     auto& state = S();
@@ -113,9 +123,13 @@ void RunRectChanges() {
     for (size_t i = 0; i < S().roots.size(); ++i) CheckRects(*S().roots[i]);
 }
 
-void QueueDestroy(Node& node) { S().destroying.push_back(&node); }
+void QueueDestroy(Node& node) {
+    if (!g_gone) S().destroying.push_back(&node);
+}
 
-void ForgetDestroy(Node& node) { std::erase(S().destroying, &node); }
+void ForgetDestroy(Node& node) {
+    if (!g_gone) std::erase(S().destroying, &node);
+}
 
 int PendingDestroyCount() { return static_cast<int>(S().destroying.size()); }
 
@@ -132,8 +146,10 @@ void FlushDestroyed() {
     }
 }
 
-uint64_t Epoch() { return S().epoch; }
-void BumpEpoch() { ++S().epoch; }
+uint64_t Epoch() { return g_gone ? 0 : S().epoch; }
+void BumpEpoch() {
+    if (!g_gone) ++S().epoch;
+}
 
 void CollectLayers(std::vector<Layer>& out) {
     out.clear();

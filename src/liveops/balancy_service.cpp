@@ -51,6 +51,10 @@ BalancyService::BalancyService() {
     });
 }
 
+BalancyService::~BalancyService() {
+    if (sdk::backend::Exists()) Backend().SetListener(nullptr);
+}
+
 void BalancyService::ReportAbTest(const sdk::backend::AbTest& test) {
     if (test.Status == sdk::backend::AbTestStatus::Active || test.Status == sdk::backend::AbTestStatus::Collect)
         LiveOpsSystem::Get<EventService>().TrackABTestData(test);

@@ -57,6 +57,7 @@ public:
 class BalancyService : public LiveOpsService {
 public:
     BalancyService();
+    ~BalancyService() override;
     /// Starts the back end. A second call starts it again.
     void Initialize();
     void LoadProfile();

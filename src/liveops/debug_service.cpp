@@ -22,6 +22,13 @@ DebugService::DebugService(BalancyService& balancy, OfferService& offers) : _bal
         [this] { return engine::clock::Get().UtcMicros() / 1000000 + static_cast<int64_t>(_cheatHours * 3600.f); });
 }
 
+DebugService::~DebugService() {
+    // The clocks read this service's offset: the back end goes back to its own.
+    if (!sdk::backend::Exists()) return;
+    sdk::backend::Get().SetAdminDateProvider(nullptr);
+    sdk::backend::Get().SetServerDateProvider(nullptr);
+}
+
 std::string DebugService::GetUserID() const {
     return _balancy.IsInitialized() ? _balancy.Backend().UserId() : "Not initialized";
 }

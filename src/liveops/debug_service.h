@@ -13,6 +13,7 @@ class OfferService;
 class DebugService : public LiveOpsService {
 public:
     DebugService(BalancyService& balancy, OfferService& offers);
+    ~DebugService() override;
     float CheatHoursOffset() const { return _cheatHours; }
     void SetCheatHoursOffset(float hours) { _cheatHours = hours; }
     void AddCheatHours(float hours) { _cheatHours += hours; }

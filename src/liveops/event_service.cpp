@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
 
 #include "engine/log.h"
 #include "liveops/inventory_service.h"
@@ -12,22 +11,24 @@
 #include "liveops/offer_data.h"
 #include "liveops/offer_service.h"
 #include "sdk/iap_validation.h"
+#include "sdk/tavo_analytics.h"
 
 namespace game {
 
-namespace {
-std::shared_ptr<LiveOpsAnalyticsFacade>& FacadeSlot() {
-    static std::shared_ptr<LiveOpsAnalyticsFacade> facade;
-    return facade;
-}
-}  // namespace
-
-void EventAdapter::SetFacade(std::shared_ptr<LiveOpsAnalyticsFacade> facade) { FacadeSlot() = std::move(facade); }
-LiveOpsAnalyticsFacade* EventAdapter::Facade() { return FacadeSlot().get(); }
-
 std::string EventExtensions::RemoveHtmlTags(const std::string& text) {
-    static const std::regex tags("<.*?>");
-    return std::regex_replace(text, tags, "");
+    // Each '<' up to the next '>' on the same line goes, as the pattern "<.*?>" would take it.
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<') {
+            const size_t close = text.find_first_of(">\n", i + 1);
+            if (close != std::string::npos && text[close] == '>') {
+                i = close;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
 }
 
 std::string EventExtensions::ToEventParameter(const sdk::backend::LocalizedString& text) {
@@ -84,19 +85,19 @@ void EventAdapter::TrackInitializationData(const std::string& mode, float total,
     extra.Set("balancy_init_time_sdk", sdkTime);
     extra.Set("balancy_init_time_profile", profile);
     extra.Set("balancy_init_time_smart_objects", smartObjects);
-    if (auto* f = Facade()) f->DebugEvent("balancy_init", extra);
+    sdk::TavoAnalytics::DebugEvent("balancy_init", extra);
 }
 
 void EventAdapter::SendErrorEvent(const std::string& title, int code, const std::string& message) {
     engine::Json extra = engine::Json::Object();
     extra.Set("code", fmt::format("{}", code));
     extra.Set("message", message);
-    if (auto* f = Facade()) f->ErrorEvent(4, title, extra);
+    sdk::TavoAnalytics::ErrorEvent(sdk::ErrorEventType::Error, title, extra);
 }
 
 void EventAdapter::TrackABTestData(const sdk::backend::AbTest& test) {
     if (test.Status != sdk::backend::AbTestStatus::Active && test.Status != sdk::backend::AbTestStatus::Collect) return;
-    if (auto* f = Facade()) f->AbCohort(test.Name, test.Variant);
+    sdk::TavoAnalytics::AbCohort(test.Name, test.Variant);
 }
 
 void EventAdapter::ShopEnter(const std::string& shopName, const std::string& source) {
@@ -104,14 +105,14 @@ void EventAdapter::ShopEnter(const std::string& shopName, const std::string& sou
     shop.Set("source", source);
     engine::Json extra = engine::Json::Object();
     extra.Set("shop_data", shop);
-    if (auto* f = Facade()) f->ShopEntered(shopName, extra);
+    sdk::TavoAnalytics::ShopEntered(shopName, "", "", extra);
 }
 
 void EventAdapter::SendEconomy(const sdk::backend::StoreItem& item, const sdk::Product& spent,
                                const engine::Json& extra) {
-    if (auto* f = Facade())
-        f->Economy(EventExtensions::ToEventParameter(item.Name), spent,
-                   EventExtensions::ToTavoProduct(item.Reward.Items), EventConstants::PURCHASE_LOCATION, extra, 3);
+    sdk::TavoAnalytics::EconomyEvent(
+        EventExtensions::ToEventParameter(item.Name), spent, EventExtensions::ToTavoProduct(item.Reward.Items),
+        EventConstants::PURCHASE_LOCATION, "", "", extra, sdk::ReceiptStatus::NoValidation);
 }
 
 void EventAdapter::FreePurchase(const sdk::backend::StoreItem& item, const std::string& parentId) {
@@ -132,36 +133,47 @@ void EventAdapter::IAPsPurchase(const sdk::backend::StoreItem& item, const std::
     sdk::IAPValidation::ValidateAndLog(*product, gameplay, nullptr, nullptr, GetPurchaseAdditionalData(parentId, item));
 }
 
-void EventAdapter::SendMission(LiveOpsAnalyticsFacade::Mission stage, const OfferData& offer,
-                               const OfferTrackingInfo& info, const std::string& source,
-                               const std::string* transactionId) {
+void EventAdapter::SendMission(Mission stage, const OfferData& offer, const OfferTrackingInfo& info,
+                               const std::string& source, const std::string* transactionId) {
     engine::Json data = engine::Json::Object();
     if (transactionId) data.Set("transaction_id", *transactionId);
     data.Set("source", source);
     if (offer.GetMissionStep() >= 0) data.Set("step", offer.GetMissionStep());
     engine::Json extra = engine::Json::Object();
     extra.Set("live_ops_data", data);
-    if (auto* f = Facade())
-        f->MissionEvent(stage, "live_ops", EventExtensions::ToEventParameter(offer.GetOfferName()),
-                        fmt::format("{}", info.MissionCounter), info.AttemptCounter, extra);
+    const std::string name = EventExtensions::ToEventParameter(offer.GetOfferName());
+    const std::string id = fmt::format("{}", info.MissionCounter);
+    using A = sdk::TavoAnalytics;
+    switch (stage) {
+        case Mission::Started:
+            return A::MissionStarted(false, "live_ops", name, id, info.AttemptCounter, extra);
+        case Mission::Abandoned:
+            return A::MissionAbandoned(false, "live_ops", name, id, 0, info.AttemptCounter, extra);
+        case Mission::Completed:
+            return A::MissionCompleted(false, "live_ops", name, id, 0, info.AttemptCounter, extra);
+        case Mission::Step:
+            return A::MissionStep(false, "live_ops", name, id, 0, info.AttemptCounter, extra);
+        case Mission::Failed:
+            return A::MissionFailed(false, "live_ops", name, id, 0, info.AttemptCounter, extra);
+    }
 }
 
 void EventAdapter::OfferMissionStarted(const OfferData& o, const OfferTrackingInfo& i, const std::string& s) {
-    SendMission(LiveOpsAnalyticsFacade::Mission::Started, o, i, s, nullptr);
+    SendMission(Mission::Started, o, i, s, nullptr);
 }
 void EventAdapter::OfferMissionAbandoned(const OfferData& o, const OfferTrackingInfo& i, const std::string& s) {
-    SendMission(LiveOpsAnalyticsFacade::Mission::Abandoned, o, i, s, nullptr);
+    SendMission(Mission::Abandoned, o, i, s, nullptr);
 }
 void EventAdapter::OfferMissionCompleted(const OfferData& o, const OfferTrackingInfo& i, const std::string& s,
                                          const std::string& tx) {
-    SendMission(LiveOpsAnalyticsFacade::Mission::Completed, o, i, s, &tx);
+    SendMission(Mission::Completed, o, i, s, &tx);
 }
 void EventAdapter::OfferMissionStep(const OfferData& o, const OfferTrackingInfo& i, const std::string& s,
                                     const std::string& tx) {
-    SendMission(LiveOpsAnalyticsFacade::Mission::Step, o, i, s, &tx);
+    SendMission(Mission::Step, o, i, s, &tx);
 }
 void EventAdapter::OfferMissionFailed(const OfferData& o, const OfferTrackingInfo& i, const std::string& s) {
-    SendMission(LiveOpsAnalyticsFacade::Mission::Failed, o, i, s, nullptr);
+    SendMission(Mission::Failed, o, i, s, nullptr);
 }
 
 }  // namespace game

@@ -1,8 +1,7 @@
 #pragma once
 // Analytics of the live-ops package. Every report passes through the event
-// service to an exchangeable adapter; the package's own adapter builds the
-// payloads and hands them to the publisher analytics through
-// `LiveOpsAnalyticsFacade`, which the game plugs in (nothing is sent while none is set).
+// service to an exchangeable adapter; the package's own adapter sends them to
+// the publisher analytics, and the game replaces it with its own at start-up.
 #include <memory>
 #include <string>
 
@@ -23,24 +22,6 @@ inline constexpr const char* PURCHASE_LOCATION = "offer_system";
 inline constexpr const char* ERROR_BALANCY_INIT = "error_balancy_init";
 inline constexpr const char* SEPARATOR = "__";
 }  // namespace EventConstants
-
-/// The publisher analytics calls the package makes.
-class LiveOpsAnalyticsFacade {
-public:
-    enum class Mission { Started, Abandoned, Completed, Step, Failed };
-    virtual ~LiveOpsAnalyticsFacade() = default;
-    virtual void DebugEvent(const std::string& name, const engine::Json& extra) = 0;
-    virtual void ErrorEvent(int level, const std::string& message, const engine::Json& extra) = 0;
-    virtual void AbCohort(const std::string& test, const std::string& variant) = 0;
-    virtual void ShopEntered(const std::string& shopName, const engine::Json& extra) = 0;
-    /// Receipt status 3: no validation.
-    virtual void Economy(const std::string& purchaseName, const sdk::Product& spent, const sdk::Product& received,
-                         const std::string& location, const engine::Json& extra, int receiptStatus) = 0;
-    virtual void MissionEvent(Mission stage, const std::string& type, const std::string& name, const std::string& id,
-                              int attempt, const engine::Json& extra) = 0;
-    virtual void RewardedVideoCollect(const std::string& placement, const std::string& rewardName,
-                                      const sdk::Product& reward, const engine::Json& extra) = 0;
-};
 
 class IEventAdapter {
 public:
@@ -91,14 +72,12 @@ public:
 
     /// {"balancy_data": {"store_item_name": ..., "unny_id": ...}}.
     static engine::Json GetPurchaseAdditionalData(const std::string& parentId, const sdk::backend::StoreItem& item);
-    /// The facade every adapter sends to (none: nothing is sent).
-    static void SetFacade(std::shared_ptr<LiveOpsAnalyticsFacade> facade);
-    static LiveOpsAnalyticsFacade* Facade();
 
 protected:
+    enum class Mission { Started, Abandoned, Completed, Step, Failed };
     void SendEconomy(const sdk::backend::StoreItem& item, const sdk::Product& spent, const engine::Json& extra);
-    void SendMission(LiveOpsAnalyticsFacade::Mission stage, const OfferData& offer, const OfferTrackingInfo& info,
-                     const std::string& source, const std::string* transactionId);
+    void SendMission(Mission stage, const OfferData& offer, const OfferTrackingInfo& info, const std::string& source,
+                     const std::string* transactionId);
 };
 
 class EventService : public LiveOpsService {

@@ -7,6 +7,7 @@
 #include "liveops/balancy_service.h"
 #include "liveops/event_service.h"
 #include "liveops/inventory_service.h"
+#include "sdk/tavo_ads.h"
 
 namespace game {
 
@@ -18,6 +19,36 @@ std::string NewGuid() {
                        ((b >> 48) & 0x3fff) | 0x8000, b & 0xffffffffffffULL);
 }
 }  // namespace
+
+TavoLiveOpsAds::TavoLiveOpsAds() {
+    sdk::TavoAds::OnRewardedStatusChanged().Connect(*this, [this](bool) { _changed.Emit(); });
+}
+
+bool TavoLiveOpsAds::IsRewardedReady() const {
+    try {
+        return sdk::TavoAds::IsRewardedReady();
+    } catch (const std::exception&) {
+        return false;  // the advert module is off or not set up: no advert is ready
+    }
+}
+
+void TavoLiveOpsAds::TryShowRewarded(const std::string& placement, std::function<void()> onRewarded,
+                                     std::function<void()> onClosed, const sdk::Product& reward,
+                                     const engine::Json& extra) {
+    sdk::analytics::Reward analyticsReward(reward);
+    try {
+        sdk::TavoAds::TryShowRewarded(placement, std::move(onRewarded), onClosed, analyticsReward, extra);
+    } catch (const std::exception& e) {
+        engine::log::Warning(std::string("Live-ops: no rewarded advert: ") + e.what());
+        if (onClosed) onClosed();
+    }
+}
+
+ILiveOpsAds* PurchaseService::Ads() const {
+    if (_ads) return _ads;
+    if (!_tavoAds) _tavoAds = std::make_unique<TavoLiveOpsAds>();
+    return _tavoAds.get();
+}
 
 int BasePurchaseProvider::GetPlatform() {
 #ifdef __ANDROID__
@@ -135,15 +166,10 @@ void PurchaseService::Purchase(std::shared_ptr<BasePurchaseProvider> provider, e
 void PurchaseService::PurchaseWithAds(std::shared_ptr<BasePurchaseProvider> provider,
                                       std::function<void()> onFinished) {
     const sdk::backend::StoreItem* item = provider->GetStoreItem();
-    if (!_ads) {
-        engine::log::Warning("Live-ops: no advert service; an advert purchase cannot start");
-        if (onFinished) onFinished();
-        return;
-    }
     const std::string parent = provider->GetUnnyId();
     sdk::Product reward = EventExtensions::ToTavoProduct(item->Reward.Items);
     engine::Ref<PurchaseService> self(this);
-    _ads->TryShowRewarded(
+    Ads()->TryShowRewarded(
         EventConstants::PURCHASE_LOCATION,
         [self, provider, item, parent, onFinished] {
             if (!self) return;

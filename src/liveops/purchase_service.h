@@ -46,6 +46,19 @@ public:
     virtual engine::Signal<>& RewardedStatusChanged() = 0;
 };
 
+/// The publisher's advert facade as the package's rewarded adverts.
+class TavoLiveOpsAds : public engine::Object, public ILiveOpsAds {
+public:
+    TavoLiveOpsAds();
+    bool IsRewardedReady() const override;
+    void TryShowRewarded(const std::string& placement, std::function<void()> onRewarded, std::function<void()> onClosed,
+                         const sdk::Product& reward, const engine::Json& extra) override;
+    engine::Signal<>& RewardedStatusChanged() override { return _changed; }
+
+private:
+    engine::Signal<> _changed;
+};
+
 /// Knows what is sold and how to report it (offers, shop slots, plain store items).
 class BasePurchaseProvider : public std::enable_shared_from_this<BasePurchaseProvider> {
 public:
@@ -89,8 +102,9 @@ public:
 
     void Initialize(IPurchaseAdapter& adapter);
     IPurchaseAdapter* PurchaseAdapter() const { return _adapter; }
+    /// Replaces the rewarded adverts (the publisher's advert facade by default).
     void SetAds(ILiveOpsAds* ads) { _ads = ads; }
-    ILiveOpsAds* Ads() const { return _ads; }
+    ILiveOpsAds* Ads() const;
     /// `provider` must outlive the purchase (keep it with something that outlives the screen).
     /// An unknown price kind or price item finishes as a failure and takes nothing.
     void Purchase(std::shared_ptr<BasePurchaseProvider> provider, engine::Node* collectionPoint,
@@ -113,6 +127,7 @@ private:
     engine::Ref<engine::Node> _lastCollectionPoint;
     IPurchaseAdapter* _adapter = nullptr;
     ILiveOpsAds* _ads = nullptr;
+    mutable std::unique_ptr<TavoLiveOpsAds> _tavoAds;
 };
 
 namespace PurchaseExtensions {

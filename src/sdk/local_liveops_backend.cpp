@@ -143,7 +143,7 @@ void LocalLiveOpsBackend::Init(const Config& config) {
     // Each readiness step on its own later frame: initialised, objects ready, profiles loaded.
     engine::app::Later(*this, [this, config] {
         if (!_modelsLoaded) LoadConfiguration();
-        LoadState();
+        if (!_initialized) LoadState();  // a second start keeps the state it has
         _initialized = true;
         if (config.OnProgress) config.OnProgress(3);
         if (config.OnReady) config.OnReady(true);
@@ -197,7 +197,6 @@ LoadHandle LocalLiveOpsBackend::LoadAsset(const std::string& name, const engine:
     auto cancelled = std::make_shared<bool>(false);
     engine::Json asset = _assets[name];
     if (asset.IsNull()) engine::log::Warning(fmt::format("Live-ops: no asset named '{}'", name));
-    engine::Ref<const engine::Object> alive(owner);
     engine::app::Later(owner, [cancelled, asset, done = std::move(done)] {
         if (*cancelled) return;
         done(asset.IsNull() ? nullptr : &asset);

@@ -46,7 +46,10 @@ LocalStore::LocalStore() {
 }
 
 void LocalStore::ShowSheet(const StoreProduct& product, std::function<void(bool)> answer) {
-    engine::scenes::Persistent().Add<TestPurchaseSheet>(product, std::move(answer));
+    // Over the shown scene's interface; a scene change under it counts as a cancel.
+    engine::Scene* scene = engine::scenes::Current();
+    engine::Node& parent = scene ? static_cast<engine::Node&>(scene->GetCanvas()) : engine::scenes::Persistent();
+    parent.Add<TestPurchaseSheet>(product, std::move(answer));
 }
 
 void LocalStore::Initialize(std::vector<ProductDefinition> products, StoreListener& listener) {

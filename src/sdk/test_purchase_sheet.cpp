@@ -47,6 +47,10 @@ TestPurchaseSheet::TestPurchaseSheet(const StoreProduct& product, std::function<
     _cancel->Clicked.Connect(*this, [this] { Answer(false); });
 }
 
+TestPurchaseSheet::~TestPurchaseSheet() {
+    if (auto done = std::move(_done)) done(false);
+}
+
 void TestPurchaseSheet::Answer(bool buy) {
     if (!_done) return;
     auto done = std::move(_done);

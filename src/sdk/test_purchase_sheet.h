@@ -15,6 +15,8 @@ class TestPurchaseSheet : public engine::Node {
 public:
     /// `done(true)` for buy, `done(false)` for cancel; the sheet then removes itself.
     TestPurchaseSheet(const StoreProduct& product, std::function<void(bool buy)> done);
+    /// A sheet that goes away unanswered (its scene is left) answers cancel.
+    ~TestPurchaseSheet() override;
     ui::Button& BuyButton() { return *_buy; }
     ui::Button& CancelButton() { return *_cancel; }
 

@@ -61,11 +61,9 @@ public:
     void SetBalancyLanguage(SystemLanguage language);
     void ResetProfile();
 
-    // The cloud-save client "vek_balancy".
+    // The cloud-save client "vek_balancy" (the hub wraps it as one).
     std::string GetCloudClientData() const;
     void ParseCloudClientData(const std::string& text);
-    void UpdateLocalCloudSummary() {}
-    void UpdateServerCloudSummary() {}
 
     /// "MMYY" of a date: December 2024 is "1224".
     static std::string MonthText(const DateTime& date);

@@ -30,7 +30,7 @@ void GameIAPManager::InitializeWithBalancyProducts(const std::vector<sdk::backen
                                                    std::function<void()> onInitialized) {
     _onInitialized = std::move(onInitialized);
     sdk::store::Get().Initialize(PurchaseExtensions::ToProductDefinitions(products), *this);
-    if (_analytics) _analytics->IAPInitialize();
+    if (auto* a = _analytics.Get()) a->IAPInitialize();
 }
 
 const sdk::StoreProduct* GameIAPManager::GetProduct(const std::string& productId) const {
@@ -88,14 +88,14 @@ void GameIAPManager::RestorePurchases() {
 void GameIAPManager::OnInitialized() {
     _initialized = true;
     if (_onInitialized) _onInitialized();
-    if (_analytics) _analytics->IAPInitializeSuccess();
+    if (auto* a = _analytics.Get()) a->IAPInitializeSuccess();
     InitializedCallback.Emit();
 }
 
 void GameIAPManager::OnInitializeFailed(sdk::InitializationFailureReason reason) {
     static const char* names[] = {"PurchasingUnavailable", "NoProductsAvailable", "AppNotKnown"};
     const int i = static_cast<int>(reason);
-    if (_analytics) _analytics->IAPInitializeFail(i >= 0 && i < 3 ? names[i] : "Unknown");
+    if (auto* a = _analytics.Get()) a->IAPInitializeFail(i >= 0 && i < 3 ? names[i] : "Unknown");
 }
 
 sdk::StoreListener::Processing GameIAPManager::ProcessPurchase(const sdk::StoreProduct& product) {
@@ -138,12 +138,12 @@ void GameIAPManager::ReportDirect(const sdk::StoreProduct& product) {
     sdk::IAPValidation::ValidateAndLog(
         info, gameplay,
         [self, product] {
-            if (self && self->_analytics)
-                self->_analytics->IAPPurchase(product.Id, product.Id, product.IsoCurrencyCode,
-                                              static_cast<float>(product.Price), product.TransactionId);
+            if (auto* a = self ? self->_analytics.Get() : nullptr)
+                a->IAPPurchase(product.Id, product.Id, product.IsoCurrencyCode, static_cast<float>(product.Price),
+                               product.TransactionId);
         },
         [self, id = product.Id](sdk::ValidationStatus) {
-            if (self && self->_analytics) self->_analytics->IAPFail(id);
+            if (auto* a = self ? self->_analytics.Get() : nullptr) a->IAPFail(id);
         });
 }
 

@@ -13,20 +13,9 @@
 #include "engine/signal.h"
 #include "liveops/purchase_service.h"
 #include "sdk/purchase_store.h"
+#include "services/analytics/analytic_manager.h"
 
 namespace game {
-
-/// The analytics the bridge reports; the hub plugs in its analytics manager.
-class IIAPAnalytics {
-public:
-    virtual ~IIAPAnalytics() = default;
-    virtual void IAPInitialize() = 0;
-    virtual void IAPInitializeSuccess() = 0;
-    virtual void IAPInitializeFail(const std::string& reason) = 0;
-    virtual void IAPPurchase(const std::string& name, const std::string& productId, const std::string& currency,
-                             float price, const std::string& transactionId) = 0;
-    virtual void IAPFail(const std::string& productId) = 0;
-};
 
 class GameIAPManager : public engine::Object, public IPurchaseAdapter, public sdk::StoreListener {
 public:
@@ -37,7 +26,8 @@ public:
     static engine::Signal<const std::string&, sdk::PurchaseFailureReason>& OnPurchaseFailure();
     static engine::Signal<>& OnPurchasesRestored();
     engine::Signal<> InitializedCallback;
-    void SetAnalytics(IIAPAnalytics* analytics) { _analytics = analytics; }
+    /// Every analytics report is skipped while none is set.
+    void SetAnalyticManager(AnalyticManager* analytics) { _analytics = analytics; }
 
     // For the live-ops purchase service.
     bool IsInitialized() const override { return _initialized; }
@@ -67,7 +57,7 @@ private:
     void StartPurchase(const std::string& productId, std::function<void(bool)> done, bool isLiveOps);
     void Delivered(const sdk::StoreProduct& product, Waiting waiting);
     void ReportDirect(const sdk::StoreProduct& product);
-    IIAPAnalytics* _analytics = nullptr;
+    engine::Ref<AnalyticManager> _analytics;
     std::function<void()> _onInitialized;
     std::map<std::string, Waiting> _waiting;            ///< product id -> the purchase waiting for it
     std::map<std::string, sdk::StoreProduct> _pending;  ///< product id -> a paid delivery nobody took

@@ -128,7 +128,19 @@ TEST_F(InputTest, ReleasingElsewhereGivesUpWithoutClickAndDragsBubble) {
     Step();
     engine::input::PushTouchUp(0, kCentre + Vec2{0, 100});
     Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"row:down", "row:drag", "list:drag", "row:up"}));
+    // Leaving the row is told to the row alone.
+    EXPECT_EQ(log, (std::vector<std::string>{"row:down", "row:drag", "list:drag", "row:exit", "row:up"}));
+    log.clear();
+    engine::input::PushTouchDown(0, kCentre);
+    Step();
+    engine::input::PushTouchMove(0, kCentre + Vec2{0, 100});
+    Step();
+    engine::input::PushTouchMove(0, kCentre + Vec2{10, 0});
+    Step();
+    engine::input::PushTouchUp(0, kCentre + Vec2{10, 0});
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"row:down", "row:drag", "list:drag", "row:exit", "row:drag", "list:drag",
+                                             "row:enter", "row:up", "row:click"}));
 }
 
 TEST_F(InputTest, APressWhoseNodeDiesIsForgotten) {

@@ -67,9 +67,8 @@ TEST_F(EngineTest, CameraMapsTheWorldAtAHundredCanvasPixelsAUnit) {
     EXPECT_NEAR(cam.WorldToScreen({3, 1}).x, 270, 1e-3);
     EXPECT_NEAR(cam.ScreenToWorld({280, 480}).x, 3.2f, 1e-4);
     cam.SetOrthoSize(19.2f);
-    Step();
     EXPECT_NEAR(cam.ViewRect().h, 38.4f, 1e-4);
-    // The canvas still fills the (zoomed out) view.
+    // The canvas still fills the (zoomed out) view, at once.
     EXPECT_NEAR(scene.GetCanvas().GetWorldRect().h, 38.4f, 1e-3);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/prefs.h"
 #include "liveops/balancy_service.h"
 #include "liveops/inventory_service.h"
 #include "liveops/live_ops_system.h"
@@ -71,6 +72,7 @@ public:
 
 class LiveOpsTest : public ::testing::Test {
 protected:
+    engine::App app;  // a headless frame loop of the test's own
     std::filesystem::path content;
     engine::ManualClock* clock = nullptr;
     FakeGame game;
@@ -82,6 +84,9 @@ protected:
     bool buy = true;
 
     void SetUp() override {
+        engine::AppConfig config;
+        config.headless = true;
+        ASSERT_TRUE(app.Init(config));
         content = std::filesystem::temp_directory_path() /
                   ("liveops_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -103,6 +108,11 @@ protected:
         manager.reset();
         iap.reset();
         engine::app::ResetGlobals();
+        app.Shutdown();
+        // What this fixture replaced goes back to the engine's initial state.
+        engine::prefs::Reset();
+        engine::files::Reset();
+        engine::clock::Reset();
         std::filesystem::remove_all(content);
     }
 
@@ -110,7 +120,7 @@ protected:
     void WriteConfig();
 
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine::app::Get().Step(0.125f);
+        for (int i = 0; i < frames; ++i) app.Step(0.125f);
     }
 
     /// Starts the registry, the bridges and the store, as the hub does, and waits until all is ready.
@@ -194,7 +204,7 @@ inline void LiveOpsTest::WriteConfig() {
         {"type": "SegmentOption", "unnyId": "1987", "ProfileFlags": ["Purchases.WasStarterPackPurchased"],
          "unnyIdPurchasedStoreItems": ["si_store"]},
         {"type": "SegmentOption", "unnyId": "2838", "Everyone": true}
-    ]})");
+    ], "assets": {"TLOPopup": {"Template": "TLOPopup"}}})");
     Write("store/catalogue.json", R"({"products": [
         {"Id": "com.test.pack", "Title": "Starter Pack", "Price": 1.99, "Currency": "USD", "PriceText": "$1.99"},
         {"Id": "com.test.direct", "Title": "Direct", "Price": 2.99, "Currency": "USD", "PriceText": "$2.99"}]})");

@@ -2,6 +2,7 @@
 // time, paid deliveries that nobody took kept for the next purchase, direct
 // purchases validated and reported without their receipts in any log.
 #include "../liveops/liveops_fixture.h"
+#include "liveops/no_ads_service.h"
 #include "liveops/purchase_providers.h"
 #include "sdk/iap_validation.h"
 #include "services/game_tavo_transaction_handler.h"
@@ -79,6 +80,48 @@ TEST(TransactionHandler, SpendsOnlyWhatIsThereAndNeverANegativeAmount) {
     handler.Earn("1001", 3);
     EXPECT_EQ(coins, 9);
     EXPECT_FALSE(game::GameTavoTransactionHandler(game::TransactionHub{}).CanSpend("Coin", 0));
+}
+
+}  // namespace liveopstest
+
+namespace liveopstest {
+
+TEST_F(LiveOpsTest, BackEndCloudEntryKeepsTheLaterAdFreeEndAndKnownSegments) {
+    Boot();
+    auto& noAds = Get<game::NoAdsService>();
+    ASSERT_TRUE(noAds.IncreaseNoAdsDuration(3600));
+    const int64_t end = noAds.GetNoAdsExpireDate();
+    engine::Json entry = engine::Json::Parse(manager->GetCloudClientData());
+    EXPECT_EQ(entry["noads_ed"].AsString(), std::to_string(end));
+    EXPECT_FALSE(entry["starterpack_purchased"].AsBool());
+    manager->ParseCloudClientData(R"({"noads_ed": ")" + std::to_string(end - 100) + R"("})");
+    EXPECT_EQ(noAds.GetNoAdsExpireDate(), end) << "an earlier end changes nothing";
+    manager->ParseCloudClientData(R"({"noads_ed": ")" + std::to_string(end + 100) +
+                                  R"(", "starterpack_purchased": true})");
+    EXPECT_EQ(noAds.GetNoAdsExpireDate(), end + 100);
+    EXPECT_TRUE(manager->IsInSegment("1987")) << "the flag the segment follows is set";
+    manager->ParseCloudClientData("[1, 2]");  // not an object: nothing
+    EXPECT_EQ(noAds.GetNoAdsExpireDate(), end + 100);
+}
+
+TEST_F(LiveOpsTest, ProfileCountersAndPassMonthsNeedTheProfile) {
+    game::LiveOpsSystem::Initialize();
+    game::BalancyManager early;
+    early.IncrementStoryRV();  // dropped: nothing to write into yet
+    EXPECT_EQ(early.GetLevel(), -1);
+    EXPECT_EQ(early.GetTestingVariant(), "-");
+    Boot();
+    manager->IncrementStoryRV();
+    manager->IncrementStoryRV();
+    EXPECT_EQ(Get<game::BalancyService>().GetProfile()->GetAdsData().RVCount_Story(), 2);
+    manager->SaveDailyChallengePassPurchase(game::DateTime::From(2024, 12, 5));
+    manager->SaveDailyChallengePassPurchase(game::DateTime::From(2024, 12, 20));
+    EXPECT_EQ(manager->GetDailyChallengePassPurchases(), std::vector<std::string>{"1224"});
+    Get<game::BalancyService>().GetProfile()->GetPurchases().AddDailyChallengeMonth("1325");
+    EXPECT_EQ(manager->GetDailyChallengePassPurchases(), std::vector<std::string>{"1224"}) << "no month 13";
+    Restart();
+    EXPECT_EQ(Get<game::BalancyService>().GetProfile()->GetAdsData().RVCount_Story(), 2);
+    EXPECT_EQ(manager->GetDailyChallengePassPurchases(), std::vector<std::string>{"1224"});
 }
 
 }  // namespace liveopstest

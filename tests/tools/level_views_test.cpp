@@ -5,6 +5,7 @@
 // which is how a level is tried by eye.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -113,6 +114,9 @@ TEST_F(LevelViews, ShotsOnRequest) {
         auto [lv, scale] = Show(name, open.empty() ? std::vector<std::string>{"-"} : open);
         if (!lv) continue;
         EXPECT_TRUE(app.Screenshot((fs::path(dir) / (name + ".png")).string()));
+        // What the level's header shows beside the board.
+        if (lv->IsShowCriminalCount)
+            std::printf("%s: %zu criminals left\n", name.c_str(), lv->GetClosedCriminalSlots().size());
         lv->DestroyImmediate();
     }
 }

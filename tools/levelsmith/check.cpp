@@ -80,6 +80,9 @@ std::optional<Puzzle> ReadPuzzle(const ReadLevel& level, std::vector<std::string
         if (Flag(card.data, "isOpened")) p.startOpen |= Bit(cell);
         if (!PortraitPerson(card.portrait, p.cast.gender[cell], p.cast.job[cell]))
             problems.push_back(fmt::format("card {}: portrait '{}' shows no person", card.id, card.portrait));
+        for (const char* lookalike : {"man_10", "man_20", "woman_09", "woman_19"})
+            if (card.portrait == lookalike)
+                problems.push_back(fmt::format("card {}: portrait '{}' could pass for a job", card.id, card.portrait));
     }
     for (size_t i = 0; i < level.cards.size(); ++i) {
         const ReadCard& card = level.cards[i];

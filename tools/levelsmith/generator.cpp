@@ -275,7 +275,11 @@ std::optional<Made> Generate(const Plan& plan, int attempts) {
             continue;
         }
         Made made{b.p, Play(b.p), 0};
-        if (!made.play.fair || made.play.hardest != plan.target) {
+        // Most steps of a harder level should make the player combine clues.
+        int thoughtful = 0;
+        for (const Step& step : made.play.steps) thoughtful += step.clues >= 2;
+        bool dull = plan.target >= 2 && thoughtful * 3 < static_cast<int>(made.play.steps.size());
+        if (!made.play.fair || made.play.hardest != plan.target || (dull && attempt < attempts / 2)) {
             if (debug) fprintf(stderr, "fair %d hardest %d\n", made.play.fair, made.play.hardest);
             continue;
         }

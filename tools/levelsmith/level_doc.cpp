@@ -48,8 +48,13 @@ void ChoosePortraits(LevelDoc& doc, uint64_t seed) {
     const Board& b = doc.puzzle.board;
     const Cast& cast = doc.puzzle.cast;
     doc.portraits.assign(b.rows * b.cols, "");
+    // Plain portraits 10 and 20 of men wear a cap, 9 and 19 of women a
+    // crown: at card size either could pass for a job, so they stay out.
     std::vector<int> men, women;
-    for (int i = 1; i <= 20; ++i) men.push_back(i), women.push_back(i);
+    for (int i = 1; i <= 20; ++i) {
+        if (i != 10 && i != 20) men.push_back(i);
+        if (i != 9 && i != 19) women.push_back(i);
+    }
     rng.Shuffle(men);
     rng.Shuffle(women);
     size_t m = 0, w = 0;

@@ -92,6 +92,10 @@ LevelDoc DailyLevel(int number, uint64_t seed) {
         auto made = Generate(Open(seed * 5000 + number * 11 + tries * 7777, rng, 2));
         if (!made) continue;
         LevelDoc doc = FromMade(fmt::format("Daily{}", number), "DailyChallenge", *made, seed + 500 + number);
+        // The daily challenge opens before the main levels teach liars.
+        if (made->puzzle.cast.liars)
+            doc.intro = Text{doc.Key("intro"), "Careful: someone here is a liar. A liar's clue is always false.",
+                             "Cuidado: aquí hay alguien que miente. Su pista siempre es falsa."};
         Rng extra(seed + number * 17);
         if (number % 4 == 0) AddReward(doc, extra);
         return doc;
@@ -110,6 +114,10 @@ LevelDoc StoryLevel(int number, uint64_t seed, bool xmas) {
         doc.icon = story.icon;
         doc.title = Text{doc.Key("title"), story.titleEn, story.titleEs};
         doc.intro = Text{doc.Key("intro"), story.introEn, story.introEs};
+        if (made->puzzle.cast.liars) {
+            doc.intro->en += " Beware: one of them always lies.";
+            doc.intro->es += " Cuidado: alguien siempre miente.";
+        }
         Rng extra(seed + number * 19);
         AddReward(doc, extra);
         return doc;

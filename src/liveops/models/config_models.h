@@ -58,21 +58,20 @@ class Game : public sdk::backend::ConditionalTemplate {
 };
 
 class MainLevel : public sdk::backend::ConditionalTemplate {
-#define GAME_CONFIG_MAIN_LEVEL_FIELDS(F, R, RS)                                                                       \
-    R(CoinRVPayOption, ReviveHardPayOption)                                                                           \
-    R(CoinRVPayOption, TimerStartPayOption) R(CoinRVPayOption, TimerEndPayOption) R(CoinRVPayOption, RevivePayOption) \
-        F(int, ReturnMenuLevel) F(Schema::GameplayTimerMode, TimerMode) F(std::string, LevelDurations)                \
-            F(bool, IsOpenMoreOnRetry) F(bool, IsDoubleWinActive) F(int, CoinHard) F(int, CoinNonHard)                \
-                F(std::vector<int>, Hammer) F(std::string, FTUELevelOrder) F(std::string, NonFTUELevelOrder)          \
-                    F(int, DoubleWinMinLevel)
+#define GAME_CONFIG_MAIN_LEVEL_FIELDS(F, R, RS)                                                           \
+    R(CoinRVPayOption, ReviveHardPayOption)                                                               \
+    R(CoinRVPayOption, TimerStartPayOption)                                                               \
+    R(CoinRVPayOption, TimerEndPayOption) R(CoinRVPayOption, RevivePayOption) F(int, ReturnMenuLevel)     \
+        F(Schema::GameplayTimerMode, TimerMode) F(std::string, LevelDurations) F(bool, IsOpenMoreOnRetry) \
+            F(bool, IsDoubleWinActive) F(int, CoinHard) F(int, CoinNonHard) F(std::vector<int>, Hammer)   \
+                F(std::string, FTUELevelOrder) F(std::string, NonFTUELevelOrder) F(int, DoubleWinMinLevel)
     SDK_MODEL_NAMED(MainLevel, "Config.MainLevel", sdk::backend::ConditionalTemplate, GAME_CONFIG_MAIN_LEVEL_FIELDS)
 };
 
 class Booster : public sdk::backend::BaseModel {
-#define GAME_CONFIG_BOOSTER_FIELDS(F, R, RS)                                               \
-    R(CoinRVPayOption, TimeFreezePayOption)                                                \
-    R(CoinRVPayOption, HintPayOption) F(int, HintUnlockLevel) F(float, TimeFreezeDuration) \
-        F(int, TimeFreezeUnlockLevel)
+#define GAME_CONFIG_BOOSTER_FIELDS(F, R, RS) \
+    R(CoinRVPayOption, TimeFreezePayOption)  \
+    R(CoinRVPayOption, HintPayOption) F(int, HintUnlockLevel) F(float, TimeFreezeDuration) F(int, TimeFreezeUnlockLevel)
     SDK_MODEL_NAMED(Booster, "Config.Booster", sdk::backend::BaseModel, GAME_CONFIG_BOOSTER_FIELDS)
 };
 
@@ -91,19 +90,20 @@ class LevelQuest : public sdk::backend::ConditionalTemplate {
 };
 
 class Story : public sdk::backend::ConditionalTemplate {
-#define GAME_CONFIG_STORY_FIELDS(F, R, RS)                                                                \
-    R(CoinRVPayOption, RetryPayOption)                                                                    \
-    R(CoinRVPayOption, ReplayPayOption) R(CoinRVPayOption, RevivePayOption) F(bool, IsNoAdsOfferEligible) \
-        F(int, WinCoin)
+#define GAME_CONFIG_STORY_FIELDS(F, R, RS) \
+    R(CoinRVPayOption, RetryPayOption)     \
+    R(CoinRVPayOption, ReplayPayOption)    \
+    R(CoinRVPayOption, RevivePayOption) F(bool, IsNoAdsOfferEligible) F(int, WinCoin)
     SDK_MODEL_NAMED(Story, "Config.Story", sdk::backend::ConditionalTemplate, GAME_CONFIG_STORY_FIELDS)
 };
 
 class DailyChallenge : public sdk::backend::ConditionalTemplate {
-#define GAME_CONFIG_DAILY_CHALLENGE_FIELDS(F, R, RS)                                                          \
-    R(CoinRVPayOption, RevivePayOption)                                                                       \
-    R(CoinRVPayOption, RetryPayOption) F(std::string, LevelOrder) F(int, WinCoin) F(bool, IsUsingStars)       \
-        F(Schema::GameplayTimerMode, TimerMode) F(std::vector<int>, Milestone) F(std::string, LevelDurations) \
-            F(std::vector<std::string>, StarsReq) F(bool, IsNoAdsOfferEligible)
+#define GAME_CONFIG_DAILY_CHALLENGE_FIELDS(F, R, RS)                                                         \
+    R(CoinRVPayOption, RevivePayOption)                                                                      \
+    R(CoinRVPayOption, RetryPayOption)                                                                       \
+    F(std::string, LevelOrder) F(int, WinCoin) F(bool, IsUsingStars) F(Schema::GameplayTimerMode, TimerMode) \
+        F(std::vector<int>, Milestone) F(std::string, LevelDurations) F(std::vector<std::string>, StarsReq)  \
+            F(bool, IsNoAdsOfferEligible)
     SDK_MODEL_NAMED(DailyChallenge, "Config.DailyChallenge", sdk::backend::ConditionalTemplate,
                     GAME_CONFIG_DAILY_CHALLENGE_FIELDS)
 };
@@ -116,10 +116,11 @@ class EscapeRoom : public sdk::backend::ConditionalTemplate {
 };
 
 class Town : public sdk::backend::ConditionalTemplate {
-#define GAME_CONFIG_TOWN_FIELDS(F, R, RS)                                                                           \
-    R(CoinRVPayOption, BuildingPayOption)                                                                           \
-    R(CoinRVPayOption, PersonPayOption) F(bool, IsAutoFill) F(bool, IsBuildUseStep) F(bool, IsTutorialGuideEnabled) \
-        F(int, UnlockLevel) F(std::vector<int>, HammerCosts)
+#define GAME_CONFIG_TOWN_FIELDS(F, R, RS)                                                           \
+    R(CoinRVPayOption, BuildingPayOption)                                                           \
+    R(CoinRVPayOption, PersonPayOption)                                                             \
+    F(bool, IsAutoFill) F(bool, IsBuildUseStep) F(bool, IsTutorialGuideEnabled) F(int, UnlockLevel) \
+        F(std::vector<int>, HammerCosts)
     SDK_MODEL_NAMED(Town, "Config.Town", sdk::backend::ConditionalTemplate, GAME_CONFIG_TOWN_FIELDS)
 };
 
@@ -154,10 +155,11 @@ class League : public sdk::backend::ConditionalTemplate {
 };
 
 class Combo : public sdk::backend::ConditionalTemplate {
-#define GAME_CONFIG_COMBO_FIELDS(F, R, RS)                                                      \
-    F(int, HigherComboDurationMultiplierInPercentage)                                           \
-    F(int, HigherComboMinDuration) F(int, UnlockLevel) F(bool, IsEnabled) F(bool, IsUsingTimer) \
-        F(std::vector<int>, CoinReward) F(std::vector<int>, ComboDuration) F(int, HigherComboCoinReward)
+#define GAME_CONFIG_COMBO_FIELDS(F, R, RS)                                                       \
+    F(int, HigherComboDurationMultiplierInPercentage)                                            \
+    F(int, HigherComboMinDuration)                                                               \
+    F(int, UnlockLevel) F(bool, IsEnabled) F(bool, IsUsingTimer) F(std::vector<int>, CoinReward) \
+        F(std::vector<int>, ComboDuration) F(int, HigherComboCoinReward)
     SDK_MODEL_NAMED(Combo, "Config.Combo", sdk::backend::ConditionalTemplate, GAME_CONFIG_COMBO_FIELDS)
 };
 
@@ -194,10 +196,10 @@ class RV : public sdk::backend::ConditionalTemplate {
 
 namespace Economy {
 class DailyChallenge : public sdk::backend::ConditionalTemplate {
-#define GAME_ECONOMY_DAILY_CHALLENGE_FIELDS(F, R, RS)                                   \
-    R(sdk::backend::StoreItem, PassStoreItem)                                           \
-    F(sdk::backend::Reward, Milestone2Reward) F(sdk::backend::Reward, Milestone3Reward) \
-        F(sdk::backend::Reward, Milestone1Reward)
+#define GAME_ECONOMY_DAILY_CHALLENGE_FIELDS(F, R, RS) \
+    R(sdk::backend::StoreItem, PassStoreItem)         \
+    F(sdk::backend::Reward, Milestone2Reward)         \
+    F(sdk::backend::Reward, Milestone3Reward) F(sdk::backend::Reward, Milestone1Reward)
     SDK_MODEL_NAMED(DailyChallenge, "Economy.DailyChallenge", sdk::backend::ConditionalTemplate,
                     GAME_ECONOMY_DAILY_CHALLENGE_FIELDS)
 };
