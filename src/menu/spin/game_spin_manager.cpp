@@ -32,7 +32,10 @@ bool GameSpinManager::LoadEditorData() {
 SpinProgressData& GameSpinManager::GetProgressData() { return Record().Progress; }
 
 int GameSpinManager::GetTargetValue(int number) const {
-    if (TargetValues.empty()) return 0;
+    if (TargetValues.empty()) {
+        engine::log::Error("Spin: the target list is empty; a cycle needs no wins");
+        return 0;
+    }
     return TargetValues[std::clamp(number - 1, 0, static_cast<int>(TargetValues.size()) - 1)];
 }
 

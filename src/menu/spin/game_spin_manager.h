@@ -38,7 +38,7 @@ public:
     void AddValue(int n) { SetValue(GetProgressData().CurrentValue + n); }
     void SetValue(int value);
     void SaveProgress();
-    /// The target of cycle `number`; 0 without targets.
+    /// The target of cycle `number`; 0 (logged) without targets.
     int GetTargetValue(int number) const;
 
     void SetFeatureActive(bool value) { IsFeatureActive = value; }
