@@ -11,6 +11,8 @@
 
 #include "board/board_types.h"
 #include "board/level_arranger.h"
+#include "board/slot_quest.h"
+#include "board/views/witness_view.h"
 #include "engine/node.h"
 #include "engine/signal.h"
 #include "engine/tween.h"
@@ -223,6 +225,9 @@ private:
     void OpenSlotWithHint(board::Slot& slot);
     void HandleOpenWitnessCard(board::Slot& slot);
     void OpenWitnessUI(const game::GameItem& cost);
+    bool IsUIWitness();
+    /// Hides a witness whose clue is settled and shows the next one (joined to `seq`).
+    void AppendWitnessRefresh(engine::Tween& seq);
     void OnItemChanged(const game::GameItem& item);
     void OnTimerManagerFreezeChanged(bool frozen);
     engine::Tween GiveAndAnimateBooster(const game::GameItem& item, engine::Node* spawnPoint);
@@ -234,6 +239,8 @@ private:
     game::AudioManager& _audio;
     GameplayTimerManager& _timerManager;
     std::vector<engine::Connection> _levelConnections;
+    board::GameplayLevelQuestManager _questManager;
+    board::WitnessManager _witnessManager;
 
     board::LevelArranger _introArranger, _levelArranger, _resultArranger;
     float _camPanExtra = 6;

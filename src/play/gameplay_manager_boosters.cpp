@@ -14,6 +14,7 @@
 #include "play/gameplay_manager.h"
 #include "play/gameplay_timer_manager.h"
 #include "play/gameplay_view_manager.h"
+#include "play/views/booster_buy_popup.h"
 #include "play/views/hud_parts.h"
 #include "play/views/input_toggle_view.h"
 #include "sdk/haptics.h"
@@ -74,12 +75,11 @@ void GameplayManager::OnBoosterButtonClicked(BoosterButton& button) {
                 _views.DeactivateBoosterButtons(&button);
                 button.SetState(BoosterButtonState::Active);
             } else {
-                // No stock: a booster is bought for coins when the pay option offers it.
-                const game::CoinRVPayOption option = GetBoosterPayOption(button.ItemType());
-                if (option.IsCoinActive())
-                    TryBuyBooster(button.ItemType(), GameItemType::Coin);
-                else if (option.IsRVActive())
-                    TryBuyBooster(button.ItemType(), GameItemType::Ads);
+                // No stock: the purchase popup offers some.
+                game::CoinRVPayOption option = GetBoosterPayOption(button.ItemType()).NewClone();
+                game::CoinRVPayOptionExtension::OverrideNewEconomy(option, "buy_booster");
+                _views.BoosterBuy.SetupView(button.ItemType(), option, hub->MainLevelManager().TimeFreezeDuration);
+                _views.BoosterBuy.AnimateShow();
             }
             break;
         case BoosterButtonState::Active:
@@ -149,6 +149,7 @@ void GameplayManager::TryBuyBooster(GameItemType booster, GameItemType cost) {
     }
     if (cost != GameItemType::Coin) {
         engine::log::Error("BUY BOOSTER: buy cost not recognized");
+        _views.BoosterBuy.AnimateHide();
         return;
     }
     auto& inventory = hub->InventoryManager();
@@ -156,6 +157,8 @@ void GameplayManager::TryBuyBooster(GameItemType booster, GameItemType cost) {
     inventory.AddItem(GameItemType::Coin, -option.CoinCost());
     AddSpentItem({GameItemType::Coin, option.CoinCost()});
     const GameItem reward{booster, option.CoinRewardQty()};
+    _views.BoosterBuy.SetButtonInteractable(false);
+    _views.BoosterBuy.AnimateHide();
     GiveAndAnimateBooster(reward, nullptr);
     hub->GetAnalyticManager().BuyBooster(Mode(), GetAnalyticLevelName(), _levelAttemptCount, reward,
                                          {GameItemType::Coin, option.CoinCost()}, MissionPayload());
@@ -240,8 +243,79 @@ void GameplayManager::HandleOpenWitnessCard(board::Slot& slot) {
     open();
 }
 
-void GameplayManager::ProcessWitnessClicked() {}
-void GameplayManager::TryOpenWitness(GameItemType) {}
-void GameplayManager::OpenWitnessUI(const GameItem&) {}
+bool GameplayManager::IsUIWitness() {
+    GameManager* hub = Hub();
+    return hub && hub->MainLevelManager().WitnessViewType == game::WitnessViewType::UI;
+}
+
+void GameplayManager::AppendWitnessRefresh(engine::Tween& seq) {
+    board::LevelCard* level = CurrentLevel();
+    if (!level || !_witnessManager.IsWitnessClueCompleted()) return;
+    auto sub = engine::Sequence(*this);
+    sub.Append(_witnessManager.AnimateHideWitness());
+    if (level->CanShowMoreWitness() && IsUIWitness()) {
+        engine::Ref<board::LevelCard> ref(level);
+        sub.AppendInterval(0.3f);
+        sub.AppendCallback([this, ref] {
+            if (auto* lv = ref.Get()) _witnessManager.UpdateWitnessPortraitAndOffer(*lv);
+        });
+        sub.Append(_witnessManager.AnimateShowWitness());
+        level->AddWitnessShown(1);
+    }
+    seq.Join(sub);
+}
+
+void GameplayManager::ProcessWitnessClicked() {
+    board::LevelCard* level = CurrentLevel();
+    GameManager* hub = Hub();
+    if (!level || !hub || level->IsEnded() || _isLevelEnding) return;
+    if (_witnessManager.IsWitnessClueOpen()) {
+        for (board::Slot* s : _witnessManager.GetWitnessAnswers()) s->AnimateHighlightAnswer();
+        return;
+    }
+    const game::CoinRVPayOption option = hub->MainLevelManager().WitnessAskPayOption;
+    if (option.IsCoinActive() && !option.IsRVActive()) {
+        TryOpenWitness(GameItemType::Coin);
+    } else if (option.IsRVActive() && !option.IsCoinActive()) {
+        TryOpenWitness(GameItemType::Ads);
+    } else if (board::Witness* w = _witnessManager.GetWitness()) {
+        if (!w->IsBalloonShow) {
+            game::CoinRVPayOption shown = option.NewClone();
+            game::CoinRVPayOptionExtension::OverrideNewEconomy(shown, "ask_witness");
+            w->SetCostView(option, shown);
+        }
+        w->AnimateToggleOffer();
+    }
+}
+
+void GameplayManager::TryOpenWitness(GameItemType kind) {
+    GameManager* hub = Hub();
+    if (!hub || _witnessManager.IsWitnessClueOpen()) return;
+    const game::CoinRVPayOption option = hub->MainLevelManager().WitnessAskPayOption;
+    if (kind == GameItemType::Ads) {
+        engine::Ref<GameplayManager> self(*this);
+        hub->TryShowRV("ask_witness",
+                       [self] {
+                           if (auto* me = self.Get(); me && !me->_witnessManager.IsWitnessClueOpen())
+                               me->OpenWitnessUI({GameItemType::Ads, 1});
+                       },
+                       {{GameItemType::AskWitness, 1}});
+        return;
+    }
+    const GameItem cost = kind == GameItemType::Coin ? GameItem(GameItemType::Coin, option.CoinCost()) : GameItem();
+    if (hub->InventoryManager().GetItemQuantity(GameItemType::Coin) < cost.IntValue) return;
+    OpenWitnessUI(cost);
+}
+
+void GameplayManager::OpenWitnessUI(const GameItem& cost) {
+    board::LevelCard* level = CurrentLevel();
+    GameManager* hub = Hub();
+    if (!level || !hub) return;
+    AddSpentItem(cost);
+    if (cost.ItemType == GameItemType::Coin) hub->InventoryManager().AddItem(GameItemType::Coin, -cost.IntValue);
+    _witnessManager.UpdateWitnessClue(*level);
+    _witnessManager.AnimateClueOpen();
+    hub->GetAnalyticManager().UseWitness(Mode(), GetAnalyticLevelName(), _levelAttemptCount, cost, MissionPayload());
+}
 
 }  // namespace play

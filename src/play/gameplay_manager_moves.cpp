@@ -143,6 +143,7 @@ engine::Tween GameplayManager::AnimateOpenSlot(board::Slot& slot, board::SlotOpe
             seq.Append(clear);
         }
     }
+    AppendWitnessRefresh(seq);
     const auto closed = level->GetClosedSlots();
     if (closed.size() == 1 && closed[0]->IsGivingQuest()) {
         closed[0]->SetIsGivingQuest(false);

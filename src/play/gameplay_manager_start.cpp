@@ -5,6 +5,7 @@
 
 #include "board/level_card.h"
 #include "board/level_manager.h"
+#include "board/level_quest_data.h"
 #include "board/views/slot_card_view.h"
 #include "board/views/witness_card_view.h"
 #include "engine/input.h"
@@ -25,6 +26,7 @@
 #include "play/gameplay_manager.h"
 #include "play/gameplay_timer_manager.h"
 #include "play/gameplay_view_manager.h"
+#include "play/views/booster_buy_popup.h"
 #include "play/views/focus_slot_view.h"
 #include "play/views/gameplay_background.h"
 #include "play/views/gameplay_setting_popup.h"
@@ -66,6 +68,7 @@ GameplayManager::GameplayManager(GameplaySceneParts parts)
       _levelManager(parts.levels),
       _audio(parts.audio),
       _timerManager(Add<GameplayTimerManager>(parts.views.Timer)),
+      _witnessManager(parts.views.WitnessView),
       _introArranger(MakeArranger(20, 20, 330, 260)),
       _levelArranger(MakeArranger(20, 20, 330, 260)),
       _resultArranger(MakeArranger(60, 60, 150, 960)) {}
@@ -151,6 +154,19 @@ void GameplayManager::WireScene() {
     _input.HoldSlotCallback.Connect(*this, [this](board::Slot& s) { ShowZoomFocusView(s); });
     _input.PanCallback.Connect(*this, [this](engine::Vec2 d) { _camera.Pan(d); });
     _input.ZoomCallback.Connect(*this, [this](float d) { OnInputManagerZoom(d); });
+    _views.WitnessView.ClickedCallback.Connect(*this, [this, feedback] {
+        feedback();
+        ProcessWitnessClicked();
+    });
+    _views.WitnessView.OfferClickedCallback.Connect(*this, [this, feedback](game::GameItemType kind) {
+        feedback();
+        TryOpenWitness(kind);
+    });
+    _views.WitnessView.OfferCloseClickedCallback.Connect(*this, feedback);
+    _views.BoosterBuy.BuyClickedCallback.Connect(
+        *this, [this](game::GameItemType booster, game::GameItemType cost) { TryBuyBooster(booster, cost); });
+    _views.BoosterBuy.ShowStateChangedCallback.Connect(
+        *this, [this](game::Popup&, bool, bool shown) { _timerManager.SetIsBoosterPopupShow(shown); });
     _views.WinResult.ContinueButtonCallback.Connect(*this, [this] { OnWinContinueClicked(); });
     _views.WinResult.DoubleButtonCallback.Connect(*this, [this] { OnWinDoubleClicked(); });
     _views.WinResult.Balance = [this](game::GameItemType t) {
@@ -207,6 +223,8 @@ void GameplayManager::StartLevel() {
     level->SetPlayScreen(&_views);
     level->Initialize();
     level->SetIsWinWhenCriminalsFound(hub->IsWinWhenCriminalsFound);
+    _questManager.SetSettings(&hub->LevelQuestManager());
+    level->SetGPLevelQuestManager(&_questManager);
 
     // Timer: the level's time is set before the saved progress, which may replace it.
     auto [useTimer, duration] = GetLevelTimerModeData(*level);
@@ -228,6 +246,15 @@ void GameplayManager::StartLevel() {
                 h->GetAnalyticManager().ShowWitness(Mode(), GetAnalyticLevelName(), _levelAttemptCount,
                                                     MissionPayload());
     });
+    level->SlotQuestStartedCallback.Connect(*this, [this](board::BaseSlotQuest& q) {
+        if (GameManager* h = Hub()) {
+            game::LevelQuestInfo info;
+            info.QuestType = std::string(board::LevelQuestTypeName(q.QuestData().QuestType));
+            info.Target = q.QuestData().Target;
+            info.Reward = q.QuestData().Reward;
+            h->GetAnalyticManager().StartLevelQuest(Mode(), info, MissionPayload());
+        }
+    });
     level->SlotQuestCompletedCallback.Connect(
         *this, [this](board::BaseSlotQuest& q, std::optional<bool> r) { OnSlotQuestCompleted(q, r); });
     level->TimerTickEndCallback.Connect(*this, [this] { OnLevelTimerTickEnd(); });
@@ -243,12 +270,21 @@ void GameplayManager::StartLevel() {
     _levelAttemptCount = GetUpdatedLevelAttemptCount();
     _wrongSlotIds.clear();
 
+    // A level with an on-screen witness leaves room for it under the board.
+    const float bottomGap = level->CanShowMoreWitness() && IsUIWitness() ? 520.f : 260.f;
+    _introArranger.RectGapUIPx.SetBottom(bottomGap);
+    _levelArranger.RectGapUIPx.SetBottom(bottomGap);
     FrameCamera(_introArranger, 1.5f, true);
     const float playSize = _levelArranger.GetOrthoSize(level->GetLevelSize().x, level->GetLevelSize().y);
     UpdateCameraPanBoundary(*level, playSize);
     ResetViewsForLevel(*level);
 
-    if (!isProgressLoaded) OpenMoreSlotsOnRetry();
+    if (!isProgressLoaded) {
+        OpenMoreSlotsOnRetry();
+        // A fresh level may get a card that hands out a quest when it is opened.
+        if (hub->LevelQuestManager().IsFeatureEnabled)
+            board::GenerateLevelQuestGiver(*level, &hub->LevelQuestManager(), _levelNumber);
+    }
 
     _views.FullLoadingView.ImmediateShow();
     auto seq = engine::Sequence(*level);
@@ -314,7 +350,9 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     _views.IntroBar.ImmediateHide();
     _views.HardIntroBar.ImmediateHide();
     _views.FocusView.ResetFocus();
+    _witnessManager.ImmediateHideWitness();
     _views.SettingPopup.ImmediateHide();
+    _views.BoosterBuy.ImmediateHide();
     for (BoosterButton* b : _views.BoosterButtons()) b->SetComponentEnabled(false);
 }
 
@@ -344,6 +382,14 @@ engine::Tween GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
     seq.Append(frame);
     if (bar) seq.Join(bar->AnimateHide(0.6f));
     seq.Append(_views.AnimateShowGroups(0.4f));
+    if (level->CanShowMoreWitness() && IsUIWitness()) {
+        engine::Ref<board::LevelCard> ref(level);
+        seq.AppendCallback([this, ref] {
+            if (auto* lv = ref.Get()) _witnessManager.UpdateWitnessPortraitAndOffer(*lv);
+        });
+        seq.Append(_witnessManager.AnimateShowWitness());
+        level->AddWitnessShown(1);
+    }
 
     if (!isProgressLoaded) {
         int n = 0;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "board/views/witness_view.h"
 #include "engine/assets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -11,6 +12,7 @@
 #include "hub/foundation/loading_views.h"
 #include "hub/foundation/spawn_tweener.h"
 #include "hub/foundation/theme.h"
+#include "play/views/booster_buy_popup.h"
 #include "play/views/focus_slot_view.h"
 #include "play/views/gameplay_background.h"
 #include "play/views/gameplay_setting_popup.h"
@@ -46,6 +48,7 @@ GameplayViewManager::GameplayViewManager()
       CriminalBar(TopGroupView.Add<CriminalBarView>("CriminalBar", engine::TopRight({30, 150}, {250, 88}))),
       Timer(TopGroupView.Add<GameplayTimerViews>()),
       ToggleView(BotGroupView.Add<InputToggleView>("Toggle", engine::Bottom(60, {760, 140}))),
+      WitnessView(BotGroupView.Add<board::Witness>()),
       IntroBar(Add<IntroBarView>("IntroBar", engine::Center({0, 120}, {900, 240}), false)),
       HardIntroBar(Add<IntroBarView>("HardIntroBar", engine::Center({0, 120}, {760, 160}), true)),
       EffectParent(Add<engine::Node>("Effects", engine::Fill())),
@@ -55,11 +58,15 @@ GameplayViewManager::GameplayViewManager()
       WinResult(Add<WinResultView>()),
       Revive(Add<ReviveView>()),
       SettingPopup(Add<GameplaySettingPopup>()),
+      BoosterBuy(Add<BoosterBuyPopup>()),
       FullLoadingView(Add<game::FadeFullLoadingView>("Loading")) {
     _boosterButtons.push_back(&BotGroupView.Add<BoosterButton>("Hint", engine::BottomLeft({30, 40}, {150, 150}),
                                                                game::GameItemType::Hint, "\U0001F4A1"));
     _boosterButtons.push_back(&BotGroupView.Add<BoosterButton>("TimeFreeze", engine::BottomRight({30, 40}, {150, 150}),
                                                                game::GameItemType::TimeFreeze, "\u2744\uFE0F"));
+    // The witness peeks in from the left edge above the boosters, below the board.
+    WitnessView.SetAnchors({0, 0}, {0, 0});
+    WitnessView.SetPosition({board::Witness::HideX, 380});
     // Timer popups sit over the groups, under the loading cover.
     Timer.AdoptPopups(*this);
     FullLoadingView.SetAsLastSibling();
@@ -84,7 +91,10 @@ void GameplayViewManager::Initialize(std::function<void()> feedback) {
     WinResult.DoubleButtonCallback.Connect(*this, fb);
     Revive.CancelCallback.Connect(*this, fb);
     Timer.WireFeedback(*this, fb);
+    BoosterBuy.CloseClickedCallback.Connect(*this, fb);
+    BoosterBuy.BuyClickedCallback.Connect(*this, [fb](game::GameItemType, game::GameItemType) { fb(); });
     SettingPopup.ImmediateHide();
+    BoosterBuy.ImmediateHide();
     Revive.ImmediateHide();
 }
 

@@ -23,6 +23,7 @@ class FadeFullLoadingView;
 class SpawnExplodeSpawner;
 }  // namespace game
 namespace board {
+class Witness;
 class TutorialBlocker;
 class TutorialSpotlight;
 }  // namespace board
@@ -30,6 +31,7 @@ class TutorialSpotlight;
 namespace play {
 
 class BoosterButton;
+class BoosterBuyPopup;
 class ChancesView;
 class CriminalBarView;
 class FocusSlotView;
@@ -95,6 +97,7 @@ public:
     CriminalBarView& CriminalBar;
     GameplayTimerViews& Timer;
     InputToggleView& ToggleView;
+    board::Witness& WitnessView;
     IntroBarView& IntroBar;
     IntroBarView& HardIntroBar;
     engine::Node& EffectParent;
@@ -104,6 +107,7 @@ public:
     WinResultView& WinResult;
     ReviveView& Revive;
     GameplaySettingPopup& SettingPopup;
+    BoosterBuyPopup& BoosterBuy;
     game::FadeFullLoadingView& FullLoadingView;
 
     std::string LevelBarFormat = "{0} / {1}";

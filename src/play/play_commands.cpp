@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "board/level_card.h"
+#include "board/level_quest_data.h"
 #include "board/slot_card.h"
 #include "board/views/level_addons.h"
 #include "board/witness_cards.h"
@@ -105,6 +106,7 @@ Json BoardAnswer(GameplayManager& gm) {
         c.Set("criminal", s->IsCriminal());
         c.Set("liar", s->IsLiar());
         c.Set("witness", dynamic_cast<board::WitnessCard*>(s) != nullptr);
+        c.Set("quest", s->IsGivingQuest() ? "giver" : s->GetSlotQuest() ? "running" : "");
         std::string clue = s->GetClueText();
         for (size_t at; (at = clue.find('<')) != std::string::npos;) {
             size_t end = clue.find('>', at);
@@ -123,6 +125,11 @@ Json BoardAnswer(GameplayManager& gm) {
         cards.Push(c);
     }
     a.Set("cards", cards);
+    std::string giver;
+    for (board::Slot* s : level->GetSlots())
+        if (s->IsGivingQuest()) giver = s->GetGridLabelText();
+    a.Set("quest_giver", giver);
+    a.Set("quests_running", static_cast<int>(level->RunningQuests().size()));
     return a;
 }
 
@@ -309,7 +316,11 @@ void RegisterGlobalPlayCommands() {
             levels.WitnessMinLevel = 1;
         } else if (what == "witness_pay")
             ok = payOption(levels.WitnessAskPayOption);
-        else if (what == "interstitial")
+        else if (what == "quests") {
+            auto& q = hub->LevelQuestManager();
+            q.IsFeatureEnabled = true;
+            ok = static_cast<bool>(in >> q.MinMainLevelNumber >> q.GenCardInterval);
+        } else if (what == "interstitial")
             ok = static_cast<bool>(in >> levels.IntAdMinLevel);
         else if (what == "unlock")
             ok = static_cast<bool>(in >> levels.HintUnlockLevel >> levels.TimeFreezeUnlockLevel);
