@@ -118,6 +118,13 @@ public:
     virtual void EndLevelWin();
     virtual std::string GetSaveLevelProgressPrefKey() { return "PrefKey_MainProgress"; }
     virtual bool IsLevelProgressSavable();
+    /// Mode hooks: after a level is made and its views reset (before the
+    /// intro), and when its result is decided (before a win pays its reward).
+    virtual void OnGameplayLevelStarted(board::LevelCard& level, bool isProgressLoaded) {
+        (void)level;
+        (void)isProgressLoaded;
+    }
+    virtual void OnGameplayLevelEnded(bool isWin) { (void)isWin; }
 
     // ---- moves -------------------------------------------------------------------------
     void HandleOpenSlot(board::Slot& slot);

@@ -278,6 +278,7 @@ void GameplayManager::StartLevel() {
     const float playSize = _levelArranger.GetOrthoSize(level->GetLevelSize().x, level->GetLevelSize().y);
     UpdateCameraPanBoundary(*level, playSize);
     ResetViewsForLevel(*level);
+    OnGameplayLevelStarted(*level, isProgressLoaded);
 
     if (!isProgressLoaded) {
         OpenMoreSlotsOnRetry();

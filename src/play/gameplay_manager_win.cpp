@@ -99,6 +99,7 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
     _input.SetInputEnabled(false);
     if (GameplayBackground* bg = FindBackground(*this)) bg->ImmediateTint(std::nullopt);
     _views.SettingButton.GetButton().SetInteractable(false);
+    OnGameplayLevelEnded(isWin);
     if (!isWin) {
         OnLevelLost();
         return;
