@@ -257,6 +257,11 @@ void GameManager::OnDestroyed() {
     if (g_instance == this) g_instance = nullptr;
 }
 
+void GameManager::SwitchGameplayToScoutCase(int chapter, int level) {
+    _gameplayMode = GameplayMode::EscapeRoom;
+    _scoutCases->SetPlayChapterAndNumber(chapter, level);
+}
+
 void GameManager::SwitchGameplayToStory(const std::string& storyId, GameplayMode mode) {
     _gameplayMode = mode;
     _storyToPlay = storyId;

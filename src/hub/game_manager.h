@@ -111,6 +111,8 @@ public:
     void SetPendingGameplayCompleteStatus(LevelCompleteStatus status) { PendingGameplayCompleteStatus = status; }
     void SwitchGameplayToMain() { _gameplayMode = GameplayMode::Main; }
     void SwitchGameplayToStory(const std::string& storyId, GameplayMode mode);
+    /// The escape room's chapter and level to play next.
+    void SwitchGameplayToScoutCase(int chapter, int level);
     const std::string& StoryToPlay() const { return _storyToPlay; }
 
     // ---- remote flags ------------------------------------------------------

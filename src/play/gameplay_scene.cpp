@@ -14,6 +14,9 @@
 #include "hub/foundation/loading_views.h"
 #include "hub/game_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "play/escape/game_scout_case_manager.h"
+#include "play/escape/gameplay_scout_case_manager.h"
+#include "play/escape/scout_play_commands.h"
 #include "play/gameplay_camera_manager.h"
 #include "play/gameplay_input_manager.h"
 #include "play/gameplay_manager.h"
@@ -39,9 +42,21 @@ SharedContent& Content() {
     return content;
 }
 
+/// The level of the hub's mode: an escape room's chosen chapter and level, else the main level.
 const board::LevelTemplate* MainLevelTemplate(int number) {
     game::GameManager* hub = game::GameManager::Instance();
-    return hub ? hub->MainLevelManager().GetLevelPrefab(number) : nullptr;
+    if (!hub) return nullptr;
+    if (hub->GetGameplayMode() == game::GameplayMode::EscapeRoom) return hub->ScoutCaseManager().GetPlayLevelPrefab();
+    return hub->MainLevelManager().GetLevelPrefab(number);
+}
+
+/// The controller of the mode the scene was opened for.
+template <class Scene>
+GameplayManager& MakeController(Scene& scene, GameplaySceneParts parts) {
+    game::GameManager* hub = game::GameManager::Instance();
+    if (hub && hub->GetGameplayMode() == game::GameplayMode::EscapeRoom)
+        return scene.template Add<GameplayScoutCaseManager>(parts);
+    return scene.template Add<GameplayManager>(parts);
 }
 
 /// Covers the scene until the hub is ready, then starts the controller of
@@ -58,7 +73,7 @@ public:
             return;
         }
         if (hub->GetGameplayMode() == game::GameplayMode::Undefined) hub->SwitchGameplayToMain();
-        if (hub->GetGameplayMode() != game::GameplayMode::Main) {
+        if (hub->GetGameplayMode() != _main.Mode()) {
             engine::log::Error("GameplayScene: this mode has no level play yet");
             return;
         }
@@ -83,7 +98,7 @@ public:
           _input(Add<GameplayInputManager>()),
           _audio(Add<game::AudioManager>("SceneAudio", game::DefaultAudioClips())),
           _camera(GetCamera()),
-          _main(Add<GameplayManager>(GameplaySceneParts{_views, _input, _camera, _levels, _audio})) {
+          _main(MakeController(*this, GameplaySceneParts{_views, _input, _camera, _levels, _audio})) {
         (void)_background;
         // Level layouts are in canvas pixels; the world counts 100 to a unit.
         _levels.SetScale(0.01f);
@@ -107,6 +122,7 @@ private:
 
 void RegisterGameplayScene() {
     RegisterGlobalPlayCommands();
+    RegisterScoutPlayCommands();
     engine::scenes::Register(game::GameConstants::SceneNameGameplay, [] { return std::make_unique<GameplayScene>(); });
 }
 
