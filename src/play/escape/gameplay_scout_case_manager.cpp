@@ -133,16 +133,14 @@ void GameplayScoutCaseManager::OnScoutMechanismPopupCloseClicked(board::Slot& sl
     if (named.empty()) return;
     // One after another; on a right answer each closed one also opens (the
     // open ones only light up: their rewards were paid once).
-    auto seq = engine::Sequence(*this);
-    seq.AppendInterval(0.1f);
     float at = 0.1f;
     for (board::Slot* s : named) {
         engine::Ref<board::Slot> ref(*s);
-        seq.InsertCallback(at, [ref] {
+        engine::DelayedCall(*this, at, [ref] {
             if (board::Slot* t = ref.Get()) t->AnimateHighlightAnswer();
         });
         if (isCorrect && s->IsClosed())
-            seq.InsertCallback(at + 0.3f, [this, ref] {
+            engine::DelayedCall(*this, at + 0.3f, [this, ref] {
                 board::Slot* t = ref.Get();
                 board::LevelCard* lv = CurrentLevel();
                 if (t && lv && t->IsClosed() && !lv->IsEnded() && !IsLevelEnding())

@@ -53,12 +53,12 @@ void ScoutMechanismManager::OpenMechanism(board::Level& level, board::Slot& slot
     if (!made) return;
     _activeSlot = engine::Ref<board::Slot>(slot);
     const std::string key = ClueKey(level, slot);
-    const std::string right =
-        game::L10NString(key + ".mechanism_right", level.FormatClueText(slot.MechanismRightText, "", ""))
-            .LocalizedValue();
-    const std::string wrong =
-        game::L10NString(key + ".mechanism_wrong", level.FormatClueText(slot.MechanismWrongText, "", ""))
-            .LocalizedValue();
+    // Translations hold the same variables as the card data, so the text is
+    // filled in after it is localised.
+    const std::string right = level.FormatClueText(
+        game::L10NString(key + ".mechanism_right", slot.MechanismRightText).LocalizedValue(), "", "");
+    const std::string wrong = level.FormatClueText(
+        game::L10NString(key + ".mechanism_wrong", slot.MechanismWrongText).LocalizedValue(), "", "");
     if (BaseMechanismSystem* old = _activeMechanismSystem.Get()) old->DestroyMechanism();
     auto& mechanism = static_cast<BaseMechanismSystem&>(_mechanismParent.Adopt(std::move(made)));
     _activeMechanismSystem = engine::Ref<BaseMechanismSystem>(mechanism);

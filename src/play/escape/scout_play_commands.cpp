@@ -38,6 +38,15 @@ bool TapNode(pt::Driver& d, engine::Node* node) {
     return true;
 }
 
+/// The touchable face of a card (the slot itself has no size of its own).
+engine::Node& CardFace(board::Slot& slot) {
+    std::vector<engine::Node*> all;
+    slot.CollectAll(all, false);
+    for (engine::Node* n : all)
+        if (n->IsTouchable()) return *n;
+    return slot;
+}
+
 engine::Vec2 EngineCentre(pt::Driver& d, engine::Node& node) {
     engine::Vec2 c = d.ScreenRect(node).Center();
     return {c.x, engine::input::ScreenSize().y - c.y};
@@ -117,7 +126,7 @@ bool EscapeStep(pt::Driver& d, GameplayScoutCaseManager& gm, std::string& error)
     // Innocent cards first: their clues lead to the mechanisms.
     for (board::Slot* s : level->GetClosedSlots())
         if (!s->IsCriminal()) {
-            d.TapAt(d.ScreenRect(*s).Center());
+            d.TapAt(d.ScreenRect(CardFace(*s)).Center());
             d.RunFrames(40);
             return true;
         }
@@ -129,7 +138,7 @@ bool EscapeStep(pt::Driver& d, GameplayScoutCaseManager& gm, std::string& error)
         for (board::Slot* t : level->GetScoutNumberedSlots(std::vector<int>(numbers.begin(), numbers.end())))
             opensSomething = opensSomething || t->IsClosed();
         if (!opensSomething) continue;
-        d.TapAt(d.ScreenRect(*s).Center());
+        d.TapAt(d.ScreenRect(CardFace(*s)).Center());
         if (!d.RunUntil([&panel] { return panel.IsShow() && panel.GetContentPanel().GetScale().x > 0.99f; }, 3)) {
             d.RunFrames(20);
             return true;
