@@ -44,9 +44,9 @@ ClockSystem::ClockSystem() : BaseMechanismSystem("Clock", board::MechanismType::
                         engine::Center({40, 40}))
         .SetRaycastTarget(false);
     for (ui::Image* hand : {_hourHand, _minuteHand}) hand->SetRaycastTarget(false);
-    _backward = &Add<ui::Button>("Backward", theme::BlueButton, engine::Bottom(10, {300, 130}), "\u21BA");
+    _backward = &Add<ui::Button>("Backward", theme::BlueButton, engine::Bottom(10, {300, 130}), "\u23EA");
     _backward->SetPosition({-200, 10});
-    _forward = &Add<ui::Button>("Forward", theme::BlueButton, engine::Bottom(10, {300, 130}), "\u21BB");
+    _forward = &Add<ui::Button>("Forward", theme::BlueButton, engine::Bottom(10, {300, 130}), "\u23E9");
     _forward->SetPosition({200, 10});
     SetHands();
 }

@@ -47,8 +47,8 @@ KeypadLockSystem::KeypadLockSystem(board::MechanismType type)
         const ui::ButtonStyle& style = key == "C"   ? theme::RedButton
                                        : key == "<" ? theme::GoldButton
                                                     : theme::IconButton;
-        auto& b =
-            body.Add<ui::Button>(name, style, engine::Center({x, y - 60}, {150, 130}), key == "<" ? "\u2190" : key);
+        auto& b = body.Add<ui::Button>(name, style, engine::Center({x, y - 60}, {150, 130}),
+                                       key == "<" ? "\u2B05\uFE0F" : key);
         if (key == "C")
             b.Clicked.Connect(*this, [this] { ClearInput(); });
         else if (key == "<")

@@ -65,8 +65,18 @@ SwitchBoardSystem::SwitchBoardSystem(board::MechanismType type)
                 ui::ShapeStyle{theme::Rgb(0xffd95e), 0, {0, 0, 0, 0}, 0, theme::Rgb(0xe0901c), 4, {0, 0, 0, 0}, true},
                 engine::Center({-120, 0}, {70, 70}));
             _cutNodes[static_cast<size_t>(i)] = _cut[static_cast<size_t>(i)];
-            auto& label = row.Add<ui::Label>("State", theme::Number, engine::Center({170, 0}, {300, 80}));
+            auto& label = row.Add<ui::Label>("State", theme::Number, engine::Center({80, 0}, {140, 80}));
             _stateLabels[static_cast<size_t>(i)] = &label;
+            // A slide switch: the knob sits left when off and right, on a lit track, when on.
+            auto& track =
+                row.Add<ui::Image>("Track", ui::ShapeStyle{theme::Disabled, 30}, engine::Center({260, 0}, {150, 64}));
+            track.SetTouchable(false);
+            auto& knob = track.Add<ui::Image>(
+                "Knob", ui::ShapeStyle{theme::White, 0, {0, 0, 0, 0}, 0, theme::InkSoft, 3, {0, 0, 0, 0}, true},
+                engine::Center({54, 54}));
+            knob.SetTouchable(false);
+            _tracks[static_cast<size_t>(i)] = &track;
+            _knobs[static_cast<size_t>(i)] = &knob;
         }
         for (auto* n2 : {static_cast<engine::Node*>(_whole[static_cast<size_t>(i)]), _cutNodes[static_cast<size_t>(i)]})
             n2->SetTouchable(false);
@@ -90,8 +100,11 @@ void SwitchBoardSystem::Refresh(int i) {
     const bool on = _states[static_cast<size_t>(i)];
     _whole[static_cast<size_t>(i)]->SetActive(!on);
     _cutNodes[static_cast<size_t>(i)]->SetActive(on);
-    if (!IsBomb() && _stateLabels[static_cast<size_t>(i)])
-        _stateLabels[static_cast<size_t>(i)]->SetText(on ? "ON  \u25b2" : "OFF \u25bc");
+    if (!IsBomb() && _stateLabels[static_cast<size_t>(i)]) {
+        _stateLabels[static_cast<size_t>(i)]->SetText(on ? "ON" : "OFF");
+        _tracks[static_cast<size_t>(i)]->SetShape(ui::ShapeStyle{on ? theme::Green : theme::Disabled, 30});
+        _knobs[static_cast<size_t>(i)]->SetPosition({on ? 40.f : -40.f, 0});
+    }
 }
 
 void SwitchBoardSystem::HandleButtonClicked() { Finish(mechanism::SwitchesMatch(_states, correctPassword)); }

@@ -51,6 +51,7 @@ private:
     std::array<ui::Image*, 6> _whole{}, _cut{};
     std::array<engine::Node*, 6> _cutNodes{};
     std::array<ui::Label*, 6> _stateLabels{};
+    std::array<ui::Image*, 6> _tracks{}, _knobs{};
 };
 
 /// A picture in a 3 x 3 grid of tiles "Piece_1".."Piece_9" (by place); tap
