@@ -5,19 +5,67 @@
 #include "board/l10n.h"
 #include "board/level_card.h"
 #include "board/slot_card.h"
+#include "board/views/level_addons.h"
 #include "engine/tween.h"
+#include "engine/ui/button.h"
+#include "hub/foundation/theme.h"
 #include "hub/game_manager.h"
+#include "hub/inventory/game_inventory_manager.h"
+#include "hub/main_level/game_main_level_manager.h"
 #include "play/escape/game_scout_case_manager.h"
 #include "play/escape/mechanism_rules.h"
+#include "play/escape/scout_hint_views.h"
 #include "play/escape/scout_mechanism_manager.h"
 #include "play/gameplay_view_manager.h"
+#include "play/views/booster_buy_popup.h"
 #include "play/views/hud_parts.h"
 #include "play/views/input_toggle_view.h"
+#include "services/analytics/analytic_manager.h"
 
 namespace play {
 
 GameplayScoutCaseManager::GameplayScoutCaseManager(GameplaySceneParts parts)
-    : GameplayManager(parts), _mechanisms(parts.views.Add<ScoutMechanismManager>(&parts.audio)) {
+    : GameplayManager(parts),
+      _mechanisms(parts.views.Add<ScoutMechanismManager>(&parts.audio)),
+      _hintButton(parts.views.Add<ScoutHintButton>()),
+      _ruleBookButton(parts.views.Add<ScaleShown>("RuleBookButton", engine::BottomLeft({40, 60}, {180, 180}))),
+      _ruleBook(parts.views.Add<RuleBookBox>()),
+      _toast(parts.views.Add<ToastView>()) {
+    // The panel and the rule book lie over the hint and the toast.
+    _mechanisms.SetAsLastSibling();
+    _ruleBook.SetAsLastSibling();
+    auto& bookButton = _ruleBookButton.Add<ui::Button>("RuleBook", theme::IconButton, engine::Fill(), "📖");
+    bookButton.GetLabel().SetFontSize(80);
+    bookButton.Clicked.Connect(*this, [this] {
+        if (game::GameManager* hub = Hub()) hub->TriggerButtonFeedback();
+        auto seq = engine::Sequence(*this);
+        seq.Append(_ruleBookButton.AnimateHide());
+        seq.Append(_ruleBook.AnimateShow());
+    });
+    _ruleBook.CloseCallback.Connect(*this, [this] {
+        if (game::GameManager* hub = Hub()) hub->TriggerButtonFeedback();
+        auto seq = engine::Sequence(*this);
+        seq.Append(_ruleBook.AnimateHide());
+        seq.Append(_ruleBookButton.AnimateShow());
+    });
+    _ruleBook.ImmediateHide();
+    _ruleBookButton.ImmediateHide();
+    _hintButton.SetActive(false);
+    _hintButton.ButtonClickedCallback.Connect(*this, [this](ScoutHintButton&) {
+        if (game::GameManager* hub = Hub()) hub->TriggerButtonFeedback();
+        OnScoutHintButtonClicked();
+    });
+    _hintButton.ButtonStateChangedCallback.Connect(
+        *this, [this](ScoutHintButton& b, BoosterButtonState from, BoosterButtonState to) {
+            OnScoutHintButttonStateChanged(b, from, to);
+        });
+    if (game::GameManager* hub = Hub()) {
+        hub->InventoryManager().ItemChangedCallback.Connect(*this, [this](const game::GameItem& item) {
+            if (item.ItemType == _hintButton.ItemType)
+                if (game::GameManager* h = Hub())
+                    _hintButton.SetQuantityView(h->InventoryManager().GetItemQuantity(_hintButton.ItemType));
+        });
+    }
     _mechanisms.PopupCloseClickedCallback.Connect(*this, [this](board::Slot& slot, bool right, std::string text) {
         if (game::GameManager* hub = Hub()) hub->TriggerButtonFeedback();
         OnScoutMechanismPopupCloseClicked(slot, right, text);
@@ -93,6 +141,71 @@ void GameplayScoutCaseManager::OnGameplayLevelStarted(board::LevelCard& level, b
     views.ToggleView.SetActive(false);
     views.SetBoosterViewActive(false);
     RenameCards(level);
+    _mechanisms.SetAsLastSibling();
+    _ruleBook.SetAsLastSibling();
+    // The hint button only for levels that carry hints.
+    _hintButton.SetActive(!level.ScoutHints.empty());
+    _hintButton.SetActiveScoutHintData(nullptr);
+    if (game::GameManager* hub = Hub())
+        _hintButton.SetQuantityView(hub->InventoryManager().GetItemQuantity(_hintButton.ItemType));
+    if (!level.ScoutHints.empty())
+        _hintButton.SetButtonState(
+            level.GetPossibleScoutHintData() ? BoosterButtonState::Idle : BoosterButtonState::Disabled, true);
+    _ruleBook.ImmediateHide();
+    if (level.FindAddon<board::TutorialCardLevelAddon>())
+        _ruleBookButton.ImmediateHide();
+    else
+        _ruleBookButton.ImmediateShow();
+}
+
+engine::Tween GameplayScoutCaseManager::AnimateOpenSlot(board::Slot& slot, board::SlotOpenType openType, bool isCorrect,
+                                                        OpenEffect effect, std::optional<game::AudioClipType> clip) {
+    engine::Tween seq = GameplayManager::AnimateOpenSlot(slot, openType, isCorrect, effect, clip);
+    // The card is already marked open: the hint button follows at once.
+    if (_hintButton.IsActiveSelf()) {
+        const BoosterButtonState next = GetScoutHintStateAfterOpenSlot();
+        if (next != _hintButton.ButtonState()) _hintButton.AnimateButtonState(next, true);
+    }
+    return seq;
+}
+
+BoosterButtonState GameplayScoutCaseManager::GetScoutHintStateAfterOpenSlot() const {
+    board::LevelCard* level = CurrentLevel();
+    if (!level) return BoosterButtonState::Disabled;
+    if (_hintButton.ButtonState() == BoosterButtonState::Active && _hintButton.HintData() &&
+        !_hintButton.HintData()->IsAnswerCleared(*level))
+        return BoosterButtonState::Active;
+    return level->GetPossibleScoutHintData() ? BoosterButtonState::Idle : BoosterButtonState::Disabled;
+}
+
+void GameplayScoutCaseManager::OnScoutHintButtonClicked() {
+    board::LevelCard* level = CurrentLevel();
+    game::GameManager* hub = Hub();
+    if (!level || !hub || level->IsEnded() || IsLevelEnding()) return;
+    const BoosterButtonState state = _hintButton.ButtonState();
+    if (state == BoosterButtonState::Disabled) {
+        _hintButton.Shake();
+        _toast.Show(game::L10NString("UI/toast.no_hints_available", "No hints available!").LocalizedValue());
+        return;
+    }
+    if (state != BoosterButtonState::Idle && state != BoosterButtonState::IdleHighlight) return;
+    auto& inventory = hub->InventoryManager();
+    if (inventory.GetItemQuantity(_hintButton.ItemType) <= 0) {
+        game::CoinRVPayOption option = GetBoosterPayOption(_hintButton.ItemType).NewClone();
+        game::CoinRVPayOptionExtension::OverrideNewEconomy(option, "buy_booster");
+        ViewManager().BoosterBuy.SetupView(_hintButton.ItemType, option, hub->MainLevelManager().TimeFreezeDuration);
+        ViewManager().BoosterBuy.SetAsLastSibling();
+        ViewManager().BoosterBuy.AnimateShow();
+        return;
+    }
+    const board::ScoutHintData* hint = level->GetPossibleScoutHintData();
+    if (!hint) return;
+    _hintButton.SetActiveScoutHintData(hint);
+    _hintButton.AnimateButtonState(BoosterButtonState::Active, true);
+    inventory.AddItem(_hintButton.ItemType, -1);
+    const game::GameItem spent(_hintButton.ItemType, 1);
+    AddSpentItem(spent);
+    hub->GetAnalyticManager().UseBooster(Mode(), GetAnalyticLevelName(), LevelAttemptCount(), spent, MissionPayload());
 }
 
 void GameplayScoutCaseManager::RenameCards(board::LevelCard& level) {

@@ -8,6 +8,11 @@
 namespace play {
 
 class ScoutMechanismManager;
+class ScoutHintButton;
+class ScaleShown;
+class RuleBookBox;
+class ToastView;
+enum class BoosterButtonState;
 
 /// Escape-room levels: the level comes from the chosen chapter and level, a
 /// win pays the event's coins and moves the progress, a fail costs nothing
@@ -43,6 +48,17 @@ public:
     bool IsLevelProgressSavable() override { return false; }
     void OnInputManagerClickSlot(board::Slot& slot) override;
     void OnGameplayLevelStarted(board::LevelCard& level, bool isProgressLoaded) override;
+    engine::Tween AnimateOpenSlot(board::Slot& slot, board::SlotOpenType openType, bool isCorrect, OpenEffect effect,
+                                  std::optional<game::AudioClipType> clip) override;
+
+    /// Spends a hint on the first one the open cards allow, or offers to buy some.
+    void OnScoutHintButtonClicked();
+    /// The hint button's state after a card opened: Active while the shown
+    /// hint's cards are still closed, else Idle when a hint can be given, else Disabled.
+    BoosterButtonState GetScoutHintStateAfterOpenSlot() const;
+    virtual void OnScoutHintButttonStateChanged(ScoutHintButton&, BoosterButtonState, BoosterButtonState) {}
+    ScoutHintButton& HintButton() { return _hintButton; }
+    RuleBookBox& RuleBook() { return _ruleBook; }
 
     /// The level play's answer to a mechanism's result.
     void OnScoutMechanismPopupCloseClicked(board::Slot& slot, bool isCorrect, const std::string& popupText);
@@ -51,6 +67,10 @@ public:
 private:
     void RenameCards(board::LevelCard& level);
     ScoutMechanismManager& _mechanisms;
+    ScoutHintButton& _hintButton;
+    ScaleShown& _ruleBookButton;
+    RuleBookBox& _ruleBook;
+    ToastView& _toast;
 };
 
 }  // namespace play
