@@ -20,6 +20,7 @@
 #include "hub/foundation/date_time.h"
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/game_modes.h"
+#include "play/combo/game_combo_manager.h"
 #include "services/ads/coin_rv_pay_option.h"
 #include "services/analytics/addi_provider.h"
 
@@ -83,6 +84,7 @@ public:
     bool IsInputEnabled() const;
     GameplayViewManager& ViewManager() { return _views; }
     const std::map<game::GameItemType, game::GameItem>& SpentItemMap() const { return _spentItems; }
+    GameComboManager& Combo() { return _combo; }
     /// The level is over for good: its result has been decided and its ending begun.
     bool IsLevelEnding() const { return _isLevelEnding; }
 
@@ -241,6 +243,7 @@ private:
     std::vector<engine::Connection> _levelConnections;
     board::GameplayLevelQuestManager _questManager;
     board::WitnessManager _witnessManager;
+    GameComboManager _combo;
 
     board::LevelArranger _introArranger, _levelArranger, _resultArranger;
     float _camPanExtra = 6;

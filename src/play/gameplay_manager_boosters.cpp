@@ -97,13 +97,17 @@ void GameplayManager::OnBoosterButtonStateChanged() {
     BoosterButton* freeze = _views.GetBoosterButton(GameItemType::TimeFreeze);
     GameManager* hub = Hub();
     if (freeze && freeze->State() == BoosterButtonState::Active && hub) {
+        const float duration = hub->MainLevelManager().TimeFreezeDuration;
+        // A freeze that would stop nothing spends nothing.
+        if (duration <= 0) {
+            freeze->SetState(BoosterButtonState::Idle);
+            return;
+        }
         hub->InventoryManager().AddItem(GameItemType::TimeFreeze, -1);
         AddSpentItem({GameItemType::TimeFreeze, 1});
-        float duration = hub->MainLevelManager().TimeFreezeDuration;
-        if (duration > 0) {
-            _timerManager.StartFreeze(duration, false);
-            engine::DelayedCall(*this, 0.55f, [this] { _timerManager.SetIsFreezeStarted(true); });
-        }
+        _timerManager.StartFreeze(duration, false);
+        // The freeze counts down once its missile has reached the timer.
+        engine::DelayedCall(*this, 0.55f, [this] { _timerManager.SetIsFreezeStarted(true); });
         freeze->SetState(BoosterButtonState::Disabled);
         hub->GetAnalyticManager().UseBooster(Mode(), GetAnalyticLevelName(), _levelAttemptCount,
                                              {GameItemType::TimeFreeze, 1}, MissionPayload());

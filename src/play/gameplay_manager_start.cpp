@@ -21,6 +21,8 @@
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "liveops/models/config_models.h"
+#include "liveops/models/data_editor.h"
 #include "play/gameplay_camera_manager.h"
 #include "play/gameplay_input_manager.h"
 #include "play/gameplay_manager.h"
@@ -122,10 +124,28 @@ void GameplayManager::WireScene() {
         hub->InventoryManager().ItemChangedCallback.Connect(
             *this, [this](const game::GameItem& item) { OnItemChanged(item); });
     _timerManager.FreezeChangedCallback.Connect(*this, [this](bool v) { OnTimerManagerFreezeChanged(v); });
-    _views.SettingPopup.ShowStateChangedCallback.Connect(
-        *this, [this](game::Popup&, bool, bool shown) { _timerManager.SetIsSettingPopupShow(shown); });
+    _views.SettingPopup.ShowStateChangedCallback.Connect(*this, [this](game::Popup&, bool, bool shown) {
+        _timerManager.SetIsSettingPopupShow(shown);
+        _combo.SetIsSettingPopupShow(shown);
+    });
     _views.Initialize(feedback);
-    _views.TutorialRunningCallback = [this](bool running) { _isTutorialRunning = running; };
+    _views.TutorialRunningCallback = [this](bool running) {
+        _isTutorialRunning = running;
+        _combo.SetIsTutorialRunning(running);
+    };
+    if (const auto* combo = game::DataEditor::Get<game::Config::Combo>()) {
+        GameComboManager::Config c;
+        c.IsEnabled = combo->IsEnabled;
+        c.UnlockLevel = combo->UnlockLevel;
+        c.IsUsingTimer = combo->IsUsingTimer;
+        c.CoinReward = combo->CoinReward;
+        c.ComboDuration = combo->ComboDuration;
+        c.HigherComboCoinReward = combo->HigherComboCoinReward;
+        c.HigherComboDurationMultiplierInPercentage = combo->HigherComboDurationMultiplierInPercentage;
+        c.HigherComboMinDuration = combo->HigherComboMinDuration;
+        _combo.UpdateConfig(c);
+    }
+    _combo.Initialize(&_views, hub ? hub->MainLevelManager().LevelNumber() : 0);
     _views.SettingPopup.QuitClickedCallback.Connect(*this, [this] { OnSettingQuitClicked(); });
     _views.SettingPopup.SoundClickedCallback.Connect(*this, [this, feedback] {
         feedback();
@@ -165,8 +185,10 @@ void GameplayManager::WireScene() {
     _views.WitnessView.OfferCloseClickedCallback.Connect(*this, feedback);
     _views.BoosterBuy.BuyClickedCallback.Connect(
         *this, [this](game::GameItemType booster, game::GameItemType cost) { TryBuyBooster(booster, cost); });
-    _views.BoosterBuy.ShowStateChangedCallback.Connect(
-        *this, [this](game::Popup&, bool, bool shown) { _timerManager.SetIsBoosterPopupShow(shown); });
+    _views.BoosterBuy.ShowStateChangedCallback.Connect(*this, [this](game::Popup&, bool, bool shown) {
+        _timerManager.SetIsBoosterPopupShow(shown);
+        _combo.SetIsBoosterPopupShow(shown);
+    });
     _views.WinResult.ContinueButtonCallback.Connect(*this, [this] { OnWinContinueClicked(); });
     _views.WinResult.DoubleButtonCallback.Connect(*this, [this] { OnWinDoubleClicked(); });
     _views.WinResult.Balance = [this](game::GameItemType t) {
@@ -203,6 +225,8 @@ void GameplayManager::StartLevel() {
     }
     hub->TryShowBanner();
     _levelNumber = hub->MainLevelManager().LevelNumber();
+    _combo.SetMainLevelNumber(_levelNumber);
+    _combo.OnStart();
     _isLevelAbandoned = false;
     _isLevelFailShown = false;
     _isLevelEnding = false;
@@ -457,7 +481,8 @@ void GameplayManager::OnInputManagerZoom(float delta) {
 }
 
 void GameplayManager::Update(float dt) {
-    (void)dt;  // the combo's clock arrives with the combo feature
+    board::LevelCard* level = CurrentLevel();
+    if (level && level->CompleteStatus == game::LevelCompleteStatus::None) _combo.DoUpdate(dt);
 }
 
 void GameplayManager::OnDestroyed() {}

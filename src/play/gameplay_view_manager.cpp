@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "board/slot.h"
 #include "board/views/witness_view.h"
 #include "engine/assets.h"
 #include "engine/ui/button.h"
@@ -13,6 +14,7 @@
 #include "hub/foundation/spawn_tweener.h"
 #include "hub/foundation/theme.h"
 #include "play/views/booster_buy_popup.h"
+#include "play/views/combo_views.h"
 #include "play/views/focus_slot_view.h"
 #include "play/views/gameplay_background.h"
 #include "play/views/gameplay_setting_popup.h"
@@ -54,6 +56,7 @@ GameplayViewManager::GameplayViewManager()
       EffectParent(Add<engine::Node>("Effects", engine::Fill())),
       _tutorialLayer(Add<engine::Node>("TutorialLayer", engine::Fill())),
       CardCoinSpawner(Add<game::SpawnExplodeSpawner>("CardCoins", engine::Sprite::Emoji("\U0001FA99"), &EffectParent)),
+      ComboCounter(TopGroupView.Add<ComboCounterFloatingBar>(engine::Top(240, {240, 86}))),
       FocusView(Add<FocusSlotView>()),
       WinResult(Add<WinResultView>()),
       Revive(Add<ReviveView>()),
@@ -93,6 +96,7 @@ void GameplayViewManager::Initialize(std::function<void()> feedback) {
     Timer.WireFeedback(*this, fb);
     BoosterBuy.CloseClickedCallback.Connect(*this, fb);
     BoosterBuy.BuyClickedCallback.Connect(*this, [fb](game::GameItemType, game::GameItemType) { fb(); });
+    for (int i = 0; i < 5; ++i) _comboTextPool.push_back(&EffectParent.Add<ComboFloatingText>());
     SettingPopup.ImmediateHide();
     BoosterBuy.ImmediateHide();
     Revive.ImmediateHide();
@@ -184,5 +188,20 @@ void GameplayViewManager::SetHudVisible(board::HudPart part, bool visible) {
 }
 
 engine::Node* GameplayViewManager::GetToggleView() { return &ToggleView; }
+
+void GameplayViewManager::ShowComboFloatingText(board::Slot& card, int count, bool instantly) {
+    ComboFloatingText* text = nullptr;
+    for (auto* t : _comboTextPool)
+        if (!t->IsActiveSelf()) text = t;
+    // The pool only grows: a text still rising keeps its place.
+    if (!text) _comboTextPool.push_back(text = &EffectParent.Add<ComboFloatingText>());
+    text->Show(card.GetWorldPosition(), count, instantly);
+}
+
+void GameplayViewManager::ShowComboCounterFloatingBar(int count, bool useTimer) { ComboCounter.Show(count, useTimer); }
+
+void GameplayViewManager::HideComboCounterFloatingBar() { ComboCounter.Hide(); }
+
+void GameplayViewManager::UpdateComboCounterTimer(float value) { ComboCounter.UpdateTimerBar(value); }
 
 }  // namespace play

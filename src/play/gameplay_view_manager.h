@@ -23,6 +23,7 @@ class FadeFullLoadingView;
 class SpawnExplodeSpawner;
 }  // namespace game
 namespace board {
+class Slot;
 class Witness;
 class TutorialBlocker;
 class TutorialSpotlight;
@@ -31,6 +32,8 @@ class TutorialSpotlight;
 namespace play {
 
 class BoosterButton;
+class ComboCounterFloatingBar;
+class ComboFloatingText;
 class BoosterBuyPopup;
 class ChancesView;
 class CriminalBarView;
@@ -72,6 +75,12 @@ public:
     void UpdateTopBarView(bool isUseTime, bool isAutoflip);
     engine::Tween AnimateLevelBarFill(float fraction);
 
+    // ---- combo ---------------------------------------------------------------------------
+    void ShowComboFloatingText(board::Slot& card, int count, bool instantly);
+    void ShowComboCounterFloatingBar(int count, bool useTimer);
+    void HideComboCounterFloatingBar();
+    void UpdateComboCounterTimer(float value);
+
     // ---- board::LevelPlayScreen ----------------------------------------------------------
     void SetHudVisible(board::HudPart part, bool visible) override;
     engine::Node* GetToggleView() override;
@@ -103,6 +112,7 @@ public:
     engine::Node& EffectParent;
     engine::Node& _tutorialLayer;
     game::SpawnExplodeSpawner& CardCoinSpawner;
+    ComboCounterFloatingBar& ComboCounter;
     FocusSlotView& FocusView;
     WinResultView& WinResult;
     ReviveView& Revive;
@@ -114,6 +124,7 @@ public:
 
 private:
     std::vector<BoosterButton*> _boosterButtons;
+    std::vector<ComboFloatingText*> _comboTextPool;
     bool _isInitialized = false;
     engine::Tween _groupsTween, _levelBarTween;
 };
