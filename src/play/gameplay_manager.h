@@ -43,6 +43,7 @@ class GameplayInputManager;
 class GameplayCameraManager;
 class BoosterButton;
 class GameplayTimerManager;
+class BoosterHighlighter;
 
 /// The effect an open shows: none, a correct open, a wrong open (flies to the
 /// chances view) or a hint open.
@@ -224,6 +225,8 @@ private:
     void SetLevelWitness(board::LevelCard& level);
     void ResetBoosterButtonState(BoosterButton& button);
     void OnBoosterButtonStateChanged();
+    void OnBoosterHighlighterChanged(bool highlighting);
+    void ResetHighlight();
     void OpenSlotWithHint(board::Slot& slot);
     void HandleOpenWitnessCard(board::Slot& slot);
     void OpenWitnessUI(const game::GameItem& cost);
@@ -240,6 +243,7 @@ private:
     board::LevelManager& _levelManager;
     game::AudioManager& _audio;
     GameplayTimerManager& _timerManager;
+    BoosterHighlighter& _highlighter;
     std::vector<engine::Connection> _levelConnections;
     board::GameplayLevelQuestManager _questManager;
     board::WitnessManager _witnessManager;

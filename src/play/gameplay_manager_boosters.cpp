@@ -11,6 +11,7 @@
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "play/booster_highlighter.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_timer_manager.h"
 #include "play/gameplay_view_manager.h"
@@ -90,8 +91,21 @@ void GameplayManager::OnBoosterButtonClicked(BoosterButton& button) {
     }
 }
 
+void GameplayManager::ResetHighlight() { _highlighter.ResetHighlight(); }
+
+void GameplayManager::OnBoosterHighlighterChanged(bool highlighting) {
+    for (BoosterButton* b : _views.BoosterButtons()) {
+        if (highlighting && b->State() == BoosterButtonState::Idle) b->SetState(BoosterButtonState::IdleHighlight);
+        if (!highlighting && b->State() == BoosterButtonState::IdleHighlight) b->SetState(BoosterButtonState::Idle);
+    }
+    _witnessManager.SetHighlightWitness(highlighting);
+}
+
 void GameplayManager::OnBoosterButtonStateChanged() {
     const bool anyActive = _views.AnyBoosterButtonWithState(BoosterButtonState::Active);
+    // An armed booster needs no reminder.
+    _highlighter.SetIsTicking(!anyActive);
+    if (anyActive) _highlighter.ResetHighlight();
     engine::tween::Scale(_views.ToggleView, anyActive ? 0.f : 1.f, 0.3f)
         .Eased(anyActive ? engine::Ease::OutQuad : engine::Ease::OutBack);
     BoosterButton* freeze = _views.GetBoosterButton(GameItemType::TimeFreeze);

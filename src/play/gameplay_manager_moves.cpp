@@ -16,6 +16,7 @@
 #include "hub/foundation/string_extension.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
+#include "play/booster_highlighter.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_timer_manager.h"
 #include "play/gameplay_view_manager.h"
@@ -211,6 +212,7 @@ void GameplayManager::AfterFlip(board::Slot& slot, board::SlotOpenType openType,
     RefreshLevelBar(true);
     if (!isCorrect) {
         slot.AnimateOpenWrong();
+        _highlighter.ImmediateHighlight();
         if (GameManager* hub = Hub()) hub->HapticManager().HapticFailure();
     }
 }

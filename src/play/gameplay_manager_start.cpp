@@ -23,6 +23,7 @@
 #include "hub/main_level/game_main_level_manager.h"
 #include "liveops/models/config_models.h"
 #include "liveops/models/data_editor.h"
+#include "play/booster_highlighter.h"
 #include "play/gameplay_camera_manager.h"
 #include "play/gameplay_input_manager.h"
 #include "play/gameplay_manager.h"
@@ -70,6 +71,7 @@ GameplayManager::GameplayManager(GameplaySceneParts parts)
       _levelManager(parts.levels),
       _audio(parts.audio),
       _timerManager(Add<GameplayTimerManager>(parts.views.Timer)),
+      _highlighter(Add<BoosterHighlighter>()),
       _witnessManager(parts.views.WitnessView),
       _introArranger(MakeArranger(20, 20, 330, 260)),
       _levelArranger(MakeArranger(20, 20, 330, 260)),
@@ -165,16 +167,36 @@ void GameplayManager::WireScene() {
         _views.SettingPopup.SetSoundView(hub->IsSoundEnabled());
         _views.SettingPopup.SetHapticView(hub->IsHapticEnabled());
     }
-    _views.ToggleView.ToggleClickedCallback.Connect(*this, [this](bool mode) { OnToggleClickedCallback(mode); });
-    _input.SlotPressActiveCallback.Connect(*this, [](board::Slot& s) { s.AnimatePressActive(); });
+    _highlighter.HighlightChangedCallback.Connect(*this, [this](bool, bool now) { OnBoosterHighlighterChanged(now); });
+    _views.ToggleView.ToggleClickedCallback.Connect(*this, [this](bool mode) {
+        ResetHighlight();
+        OnToggleClickedCallback(mode);
+    });
+    _input.SlotPressActiveCallback.Connect(*this, [this](board::Slot& s) {
+        ResetHighlight();
+        s.AnimatePressActive();
+    });
     _input.SlotPressAbortCallback.Connect(*this, [](board::Slot* s) {
         if (s) s->AnimatePressAbort();
     });
-    _input.ClickSlotCallback.Connect(*this, [this](board::Slot& s) { OnInputManagerClickSlot(s); });
-    _input.HoldSlotCallback.Connect(*this, [this](board::Slot& s) { ShowZoomFocusView(s); });
-    _input.PanCallback.Connect(*this, [this](engine::Vec2 d) { _camera.Pan(d); });
-    _input.ZoomCallback.Connect(*this, [this](float d) { OnInputManagerZoom(d); });
+    _input.ClickSlotCallback.Connect(*this, [this](board::Slot& s) {
+        ResetHighlight();
+        OnInputManagerClickSlot(s);
+    });
+    _input.HoldSlotCallback.Connect(*this, [this](board::Slot& s) {
+        ResetHighlight();
+        ShowZoomFocusView(s);
+    });
+    _input.PanCallback.Connect(*this, [this](engine::Vec2 d) {
+        ResetHighlight();
+        _camera.Pan(d);
+    });
+    _input.ZoomCallback.Connect(*this, [this](float d) {
+        ResetHighlight();
+        OnInputManagerZoom(d);
+    });
     _views.WitnessView.ClickedCallback.Connect(*this, [this, feedback] {
+        ResetHighlight();
         feedback();
         ProcessWitnessClicked();
     });
@@ -209,6 +231,7 @@ void GameplayManager::WireScene() {
             button->SetQuantity(hub->InventoryManager().GetItemQuantity(button->ItemType()));
         }
         button->ClickedCallback.Connect(*this, [this, feedback](BoosterButton& b) {
+            ResetHighlight();
             feedback();
             OnBoosterButtonClicked(b);
         });
@@ -377,6 +400,8 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     _witnessManager.ImmediateHideWitness();
     _views.SettingPopup.ImmediateHide();
     _views.BoosterBuy.ImmediateHide();
+    _highlighter.SetIsTicking(true);
+    ResetHighlight();
     for (BoosterButton* b : _views.BoosterButtons()) b->SetComponentEnabled(false);
 }
 
