@@ -156,7 +156,7 @@ void GameManager::StartUp() {
     _appOpenAds->GlobalRevenuePaidCallback.Connect(
         *this, [this](AppOpenAdManager&, const sdk::AdInfo* i) { OnRevenuePaid(i); });
     // 9: the objects whose own adverts or purchases send the game to the background.
-    _appOpenPauseIgnorers = {_rvAds.get(), _intAds, _appOpenAds.get()};
+    _appOpenPauseIgnorers = {_rvAds.get(), _intAds, _iap.get(), _appOpenAds.get()};
     // 10
     _intCooldownExtender->Initialize(_intAds, _rvAds.get(), _appOpenAds.get());
     _bannerAds->GlobalRevenuePaidCallback.Connect(*this,
