@@ -42,20 +42,23 @@ protected:
 #define GAME_BLOCK_LOAD(type, Name, field) field = Read(Stored(#Name), field);
 
 /// A block type from one field list of (type, property, stored field), kept under `Path`.
+// clang-format off
 #define GAME_PROFILE_BLOCK(Block, Path, FIELDS)                                                        \
     class Block : public BaseData {                                                                    \
     public:                                                                                            \
-        explicit Block(sdk::backend::StoredProfile* owner)                                             \
-            : BaseData(owner, Path){FIELDS(GAME_BLOCK_LOAD)} FIELDS(GAME_BLOCK_ACCESS)                 \
-                                                                                                       \
-                  private : static int Read(const engine::Json& j, int v) {                            \
-            return j.AsInt(v);                                                                         \
+        explicit Block(sdk::backend::StoredProfile* owner) : BaseData(owner, Path) {                   \
+            FIELDS(GAME_BLOCK_LOAD)                                                                    \
         }                                                                                              \
+        FIELDS(GAME_BLOCK_ACCESS)                                                                      \
+                                                                                                       \
+    private:                                                                                           \
+        static int Read(const engine::Json& j, int v) { return j.AsInt(v); }                           \
         static int64_t Read(const engine::Json& j, int64_t v) { return j.AsInt64(v); }                 \
         static bool Read(const engine::Json& j, bool v) { return j.AsBool(v); }                        \
         static std::string Read(const engine::Json& j, const std::string& v) { return j.AsString(v); } \
         FIELDS(GAME_BLOCK_MEMBER)                                                                      \
     };
+// clang-format on
 
 // clang-format off
 #define GAME_ADS_DATA_FIELDS(X)                            \
