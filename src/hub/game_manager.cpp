@@ -248,7 +248,9 @@ void GameManager::CheckReady() {
 
 void GameManager::OnBalancyProfileLoaded() {
     // The daily challenge's restore and month flag join with the daily challenge.
-    if (_balancy->GetLevel() != _mainLevels->LevelNumber()) _balancy->SetLevel(_mainLevels->LevelNumber());
+    // An unknown profile level (-1) or a main level not yet read (0) writes nothing.
+    const int stored = _balancy->GetLevel(), level = _mainLevels->LevelNumber();
+    if (stored != -1 && level > 0 && stored != level) _balancy->SetLevel(level);
 }
 
 void GameManager::OnDestroyed() {

@@ -11,6 +11,7 @@
 #include "hub_fixture.h"
 #include "sdk/tavo_core.h"
 #include "sdk/test_purchase_sheet.h"
+#include "services/balancy_manager.h"
 #include "services/game_iap_manager.h"
 
 namespace {
@@ -78,6 +79,14 @@ TEST_F(GameManagerTest, RetryRecordKeepsItsStoredForm) {
     EXPECT_EQ(back.Serialize(), R"({"name":"Level3","attempt_count":2,"shuffled_ids":["S0-1","S1-0"]})");
     back.Deserialize(R"({"name":"Level4"})");
     EXPECT_EQ(back.ShuffledClosedSlotIds.size(), 2u);  // absent ids keep the list
+}
+
+TEST_F(GameManagerTest, LoadedProfileTakesTheMainLevel) {
+    engine::prefs::SetInt(game::GameMainLevelManager::PrefKeyLevelNumber, 15);
+    game::GameManager& hub = Hub();
+    Step(20);
+    EXPECT_EQ(hub.MainLevelManager().LevelNumber(), 15);
+    EXPECT_EQ(hub.GetBalancyManager().GetLevel(), 15);
 }
 
 TEST_F(GameManagerTest, ComingBackFromTheStoresSheetShowsNoResumeAdvert) {
