@@ -43,7 +43,7 @@ public:
     // For the game's direct purchases (piggy bank, calendar unlock).
     void PurchaseNonLO(const std::string& productId, std::function<void(bool)> done);
     void RestorePurchases();
-    /// Set when a purchase starts, so that coming back from the store's sheet
+    /// Set when a purchase opens the store's sheet, so that coming back from it
     /// shows no resume advert; the hub clears it on the next resume.
     bool IsAppOpenPausing() const override { return _isAppOpenPausing; }
     void SetIsAppOpenPausing(bool pausing) override { _isAppOpenPausing = pausing; }
