@@ -171,7 +171,10 @@ void GameplayManager::TryBuyBooster(GameItemType booster, GameItemType cost) {
         return;
     }
     auto& inventory = hub->InventoryManager();
-    if (inventory.GetItemQuantity(GameItemType::Coin) < option.CoinCost()) return;
+    if (inventory.GetItemQuantity(GameItemType::Coin) < option.CoinCost()) {
+        _views.ShowShop(true);
+        return;
+    }
     inventory.AddItem(GameItemType::Coin, -option.CoinCost());
     AddSpentItem({GameItemType::Coin, option.CoinCost()});
     const GameItem reward{booster, option.CoinRewardQty()};
@@ -256,6 +259,7 @@ void GameplayManager::HandleOpenWitnessCard(board::Slot& slot) {
     if (hub->InventoryManager().GetItemQuantity(GameItemType::Coin) < cost.IntValue) {
         // Short of coins, the card is not paid for and does not stay pressed.
         slot.AnimatePressAbort();
+        _views.ShowShop(true);
         return;
     }
     open();
@@ -321,7 +325,10 @@ void GameplayManager::TryOpenWitness(GameItemType kind) {
         return;
     }
     const GameItem cost = kind == GameItemType::Coin ? GameItem(GameItemType::Coin, option.CoinCost()) : GameItem();
-    if (hub->InventoryManager().GetItemQuantity(GameItemType::Coin) < cost.IntValue) return;
+    if (hub->InventoryManager().GetItemQuantity(GameItemType::Coin) < cost.IntValue) {
+        _views.ShowShop(true);
+        return;
+    }
     OpenWitnessUI(cost);
 }
 

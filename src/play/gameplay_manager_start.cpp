@@ -122,6 +122,16 @@ void GameplayManager::WireScene() {
         };
         for (auto* a : {&_introArranger, &_levelArranger, &_resultArranger}) a->BannerCanvasHeight = height;
     }
+    if (hub) {
+        hub->ShopOpenedCallback.Connect(*this, [this] {
+            _timerManager.SetIsShopShow(true);
+            _combo.SetIsShopShow(true);
+        });
+        hub->ShopClosedCallback.Connect(*this, [this] {
+            _timerManager.SetIsShopShow(false);
+            _combo.SetIsShopShow(false);
+        });
+    }
     if (hub)
         hub->InventoryManager().ItemChangedCallback.Connect(
             *this, [this](const game::GameItem& item) { OnItemChanged(item); });

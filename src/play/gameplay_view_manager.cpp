@@ -9,10 +9,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "hub/foundation/currency_view.h"
+#include "hub/foundation/game_constants.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/loading_views.h"
 #include "hub/foundation/spawn_tweener.h"
 #include "hub/foundation/theme.h"
+#include "hub/game_manager.h"
+#include "liveops/remote_shop_service.h"
 #include "play/views/booster_buy_popup.h"
 #include "play/views/combo_views.h"
 #include "play/views/focus_slot_view.h"
@@ -84,6 +87,10 @@ void GameplayViewManager::Initialize(std::function<void()> feedback) {
     auto fb = [feedback] {
         if (feedback) feedback();
     };
+    CoinView.ButtonClickedCallback.Connect(*this, [this, fb] {
+        fb();
+        ShowShop(false);
+    });
     SettingButton.GetButton().Clicked.Connect(*this, [this, fb] {
         fb();
         SettingPopup.AnimateShow();
@@ -188,6 +195,14 @@ void GameplayViewManager::SetHudVisible(board::HudPart part, bool visible) {
 }
 
 engine::Node* GameplayViewManager::GetToggleView() { return &ToggleView; }
+
+void GameplayViewManager::ShowShop(bool isBottomScroll) {
+    game::GameManager* hub = game::GameManager::Instance();
+    game::RemoteShopService* service = hub ? hub->GetRemoteShopService() : nullptr;
+    if (!service || !service->IsRemoteShopAvailable()) return;
+    service->RemoteShop()->OpenShop(game::GameConstants::ShopMainName, "gameplay_scene");
+    if (isBottomScroll) hub->ScrollRemoteShopToBottom();
+}
 
 void GameplayViewManager::ShowComboFloatingText(board::Slot& card, int count, bool instantly) {
     ComboFloatingText* text = nullptr;

@@ -70,6 +70,10 @@ public:
     void DeactivateBoosterButtons(BoosterButton* except);
     void SetBoosterViewActive(bool value);
 
+    /// Opens the live-ops shop ("main_shop", placement "gameplay_scene") when
+    /// the scene has one; `isBottomScroll` scrolls it to its end. No shop: nothing.
+    void ShowShop(bool isBottomScroll);
+
     // ---- top bar ---------------------------------------------------------------------
     void UpdateLevelBarText(int current, int maximum);
     void UpdateTopBarView(bool isUseTime, bool isAutoflip);
