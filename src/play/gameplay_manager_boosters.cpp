@@ -275,10 +275,12 @@ void GameplayManager::AppendWitnessRefresh(engine::Tween& seq) {
     if (!level || !_witnessManager.IsWitnessClueCompleted()) return;
     auto sub = engine::Sequence(*this);
     sub.Append(_witnessManager.AnimateHideWitness());
+    sub.AppendCallback([this] { _views.WitnessView.SetActive(false); });
     if (level->CanShowMoreWitness() && IsUIWitness()) {
         engine::Ref<board::LevelCard> ref(level);
         sub.AppendInterval(0.3f);
         sub.AppendCallback([this, ref] {
+            _views.WitnessView.SetActive(true);
             if (auto* lv = ref.Get()) _witnessManager.UpdateWitnessPortraitAndOffer(*lv);
         });
         sub.Append(_witnessManager.AnimateShowWitness());

@@ -408,6 +408,8 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     _views.HardIntroBar.ImmediateHide();
     _views.FocusView.ResetFocus();
     _witnessManager.ImmediateHideWitness();
+    // Hidden, the witness would still peek in at the edge: it leaves the screen.
+    _views.WitnessView.SetActive(false);
     _views.SettingPopup.ImmediateHide();
     _views.BoosterBuy.ImmediateHide();
     _highlighter.SetIsTicking(true);
@@ -444,6 +446,7 @@ engine::Tween GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
     if (level->CanShowMoreWitness() && IsUIWitness()) {
         engine::Ref<board::LevelCard> ref(level);
         seq.AppendCallback([this, ref] {
+            _views.WitnessView.SetActive(true);
             if (auto* lv = ref.Get()) _witnessManager.UpdateWitnessPortraitAndOffer(*lv);
         });
         seq.Append(_witnessManager.AnimateShowWitness());
