@@ -105,6 +105,9 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
     }
     _isLevelEnding = true;
     GameManager* hub = Hub();
+    // The witness leaves with the bars: the result needs the whole screen.
+    auto hideWitness = _witnessManager.AnimateHideWitness();
+    hideWitness.OnComplete([this] { _views.WitnessView.SetActive(false); });
     ClearSaveLevelProgress();
     level->EndAllRunningQuests();
     if (!hub) return;
