@@ -44,6 +44,7 @@ class GameplayCameraManager;
 class BoosterButton;
 class GameplayTimerManager;
 class BoosterHighlighter;
+class BaseGameplayAddon;
 
 /// The effect an open shows: none, a correct open, a wrong open (flies to the
 /// chances view) or a hint open.
@@ -248,6 +249,7 @@ private:
     board::GameplayLevelQuestManager _questManager;
     board::WitnessManager _witnessManager;
     GameComboManager _combo;
+    std::vector<BaseGameplayAddon*> _addons;
 
     board::LevelArranger _introArranger, _levelArranger, _resultArranger;
     float _camPanExtra = 6;

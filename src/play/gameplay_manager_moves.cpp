@@ -16,6 +16,7 @@
 #include "hub/foundation/string_extension.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
+#include "play/addons/gameplay_addons.h"
 #include "play/booster_highlighter.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_timer_manager.h"
@@ -180,6 +181,7 @@ engine::Tween GameplayManager::AnimateOpenSlot(board::Slot& slot, board::SlotOpe
                 lv->CompleteLevel(false);
         });
     }
+    for (BaseGameplayAddon* addon : _addons) addon->OnAnimateOpenSlot(*this, slot, isCorrect);
     return seq;
 }
 

@@ -23,6 +23,7 @@
 #include "hub/main_level/game_main_level_manager.h"
 #include "liveops/models/config_models.h"
 #include "liveops/models/data_editor.h"
+#include "play/addons/gameplay_addons.h"
 #include "play/booster_highlighter.h"
 #include "play/gameplay_camera_manager.h"
 #include "play/gameplay_input_manager.h"
@@ -30,6 +31,7 @@
 #include "play/gameplay_timer_manager.h"
 #include "play/gameplay_view_manager.h"
 #include "play/views/booster_buy_popup.h"
+#include "play/views/booster_unlocked_view.h"
 #include "play/views/focus_slot_view.h"
 #include "play/views/gameplay_background.h"
 #include "play/views/gameplay_setting_popup.h"
@@ -73,6 +75,8 @@ GameplayManager::GameplayManager(GameplaySceneParts parts)
       _timerManager(Add<GameplayTimerManager>(parts.views.Timer)),
       _highlighter(Add<BoosterHighlighter>()),
       _witnessManager(parts.views.WitnessView),
+      _addons{&Add<TutorialBoosterGameplayAddon>(game::GameItemType::Hint, parts.views.HintUnlockedView),
+              &Add<TutorialBoosterGameplayAddon>(game::GameItemType::TimeFreeze, parts.views.FreezeUnlockedView)},
       _introArranger(MakeArranger(20, 20, 330, 260)),
       _levelArranger(MakeArranger(20, 20, 330, 260)),
       _resultArranger(MakeArranger(60, 60, 150, 960)) {}
@@ -343,6 +347,8 @@ void GameplayManager::StartLevel() {
             board::GenerateLevelQuestGiver(*level, &hub->LevelQuestManager(), _levelNumber);
     }
 
+    for (BaseGameplayAddon* addon : _addons) addon->OnLevelStarted(*this, isProgressLoaded);
+
     _views.FullLoadingView.ImmediateShow();
     auto seq = engine::Sequence(*level);
     seq.AppendInterval(0.1f);
@@ -412,6 +418,8 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     _views.WitnessView.SetActive(false);
     _views.SettingPopup.ImmediateHide();
     _views.BoosterBuy.ImmediateHide();
+    _views.HintUnlockedView.ImmediateHide();
+    _views.FreezeUnlockedView.ImmediateHide();
     _highlighter.SetIsTicking(true);
     ResetHighlight();
     for (BoosterButton* b : _views.BoosterButtons()) b->SetComponentEnabled(false);
@@ -469,6 +477,7 @@ engine::Tween GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
         for (BoosterButton* b : _views.BoosterButtons()) b->SetComponentEnabled(true);
         _input.SetInputEnabled(true);
         lv->OnLevelIntroEnd(isProgressLoaded);
+        for (BaseGameplayAddon* addon : _addons) addon->OnLevelIntroEnded(*this, isProgressLoaded);
         if (!isProgressLoaded) return;
         if (lv->CheckWin())
             lv->CompleteLevel(true);

@@ -13,6 +13,7 @@
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "play/addons/gameplay_addons.h"
 #include "play/gameplay_input_manager.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_view_manager.h"
@@ -99,6 +100,7 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
     _input.SetInputEnabled(false);
     if (GameplayBackground* bg = FindBackground(*this)) bg->ImmediateTint(std::nullopt);
     _views.SettingButton.GetButton().SetInteractable(false);
+    for (BaseGameplayAddon* addon : _addons) addon->OnLevelEnded(*this, isWin);
     if (!isWin) {
         OnLevelLost();
         return;

@@ -17,6 +17,7 @@
 #include "hub/game_manager.h"
 #include "liveops/remote_shop_service.h"
 #include "play/views/booster_buy_popup.h"
+#include "play/views/booster_unlocked_view.h"
 #include "play/views/combo_views.h"
 #include "play/views/focus_slot_view.h"
 #include "play/views/gameplay_background.h"
@@ -65,6 +66,10 @@ GameplayViewManager::GameplayViewManager()
       Revive(Add<ReviveView>()),
       SettingPopup(Add<GameplaySettingPopup>()),
       BoosterBuy(Add<BoosterBuyPopup>()),
+      HintUnlockedView(Add<BoosterUnlockedView>("HintUnlocked", "\U0001F4A1", "Hint unlocked!",
+                                                "A hint opens the next card you tap, and it is always right.")),
+      FreezeUnlockedView(Add<BoosterUnlockedView>("FreezeUnlocked", "\u2744\uFE0F", "Time Freeze unlocked!",
+                                                  "Stop the clock for a while when time runs short.")),
       FullLoadingView(Add<game::FadeFullLoadingView>("Loading")) {
     _boosterButtons.push_back(&BotGroupView.Add<BoosterButton>("Hint", engine::BottomLeft({30, 40}, {150, 150}),
                                                                game::GameItemType::Hint, "\U0001F4A1"));

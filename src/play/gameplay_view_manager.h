@@ -32,6 +32,7 @@ class TutorialSpotlight;
 namespace play {
 
 class BoosterButton;
+class BoosterUnlockedView;
 class ComboCounterFloatingBar;
 class ComboFloatingText;
 class BoosterBuyPopup;
@@ -122,6 +123,8 @@ public:
     ReviveView& Revive;
     GameplaySettingPopup& SettingPopup;
     BoosterBuyPopup& BoosterBuy;
+    BoosterUnlockedView& HintUnlockedView;
+    BoosterUnlockedView& FreezeUnlockedView;
     game::FadeFullLoadingView& FullLoadingView;
 
     std::string LevelBarFormat = "{0} / {1}";
