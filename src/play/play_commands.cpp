@@ -21,6 +21,7 @@
 #include "hub/main_level/game_main_level_manager.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_view_manager.h"
+#include "play/views/booster_unlocked_view.h"
 #include "play/views/input_toggle_view.h"
 #include "play/views/revive_view.h"
 #include "play/views/timer_views.h"
@@ -209,6 +210,13 @@ Json SolveOne(bool pressContinue) {
             d->TapAt(d->ScreenRect(v.Timer.Offer().StartButton()).Center());
             d->RunFrames(30);
             continue;
+        }
+        // A booster's introduction waits for a tap once it allows one.
+        for (BoosterUnlockedView* card : {&v.HintUnlockedView, &v.FreezeUnlockedView}) {
+            if (!card->IsShow()) continue;
+            d->RunFrames(60 * 4);
+            d->TapAt(d->ScreenRect(*card).Center());
+            d->RunFrames(60);
         }
         if (v.Revive.IsShow() || v.Timer.TimeUp().IsShow()) return pt::Fail("the level was lost while solving");
         if (!level) return pt::Fail("no level");
