@@ -131,6 +131,7 @@ engine::Tween RewardPopup::AnimateShow(std::function<void()> onHide) {
     // The chest keeps full opacity while the dialog fades in around it.
     _chestIcon.SetIgnoreParentGroups(true);
     _chestIcon.SetRotation(0);
+    _chestIcon.SetOpacity(1);  // the last opening faded it out
     auto seq = Popup::AnimateShow(std::move(onHide));
     seq.Append(tw::Move(_chestIcon, _chestPlace.GetWorldPosition(), 0.5f).Eased(Ease::OutQuad));
     seq.Join(tw::Size(_chestIcon, _chestPlace.GetSizeDelta(), 0.5f).Eased(Ease::OutQuad));

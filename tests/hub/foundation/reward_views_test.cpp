@@ -170,6 +170,15 @@ TEST_F(RewardViewsTest, WithoutADoubleActionOnlyConfirmAppears) {
     EXPECT_FALSE(popup.DoubleButton().IsActiveSelf());
     EXPECT_FALSE(popup.CoinView().IsActiveSelf());  // no currency: no counters
     EXPECT_FLOAT_EQ(popup.ConfirmButton().GetScale().x, 1);
+
+    // A second chest flies in as visibly as the first, closed again.
+    popup.ConfirmButton().Click();
+    Seconds(0.5f);
+    popup.SetData(chest, {}, {{GameItemType::Hint, 1}});
+    popup.AnimateShow();
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(popup.ChestIcon().GetOpacity(), 1);
+    EXPECT_EQ(popup.ChestIcon().GetSprite(), chest.GetSprite());
 }
 
 TEST_F(RewardViewsTest, PurchaseViewsGrowAndAreKept) {
