@@ -205,4 +205,21 @@ TEST_F(RewardViewsTest, PurchaseViewsGrowAndAreKept) {
     EXPECT_EQ(active, 2);
 }
 
+TEST_F(RewardViewsTest, ANewGrantWhileTheCollectRunsKeepsItsCounterShown) {
+    auto& popup = Canvas().Add<game::PurchaseSuccessPopup>();
+    popup.ImmediateHide();
+    popup.SetData({{GameItemType::Coin, 10}}, {{GameItemType::Coin, 100}});
+    popup.AnimateShow();
+    Seconds(1.5f);
+    // Refilled mid-flight: the first grant's end must not fade the new counter out.
+    popup.SetData({{GameItemType::Coin, 110}}, {{GameItemType::Coin, 200}});
+    popup.AnimateShow();
+    Seconds(1.5f);
+    EXPECT_TRUE(popup.CoinView().IsActiveSelf());
+    EXPECT_FLOAT_EQ(popup.CoinView().GetOpacity(), 1);
+    Seconds(4);
+    EXPECT_EQ(popup.CoinView().CurrentValue(), 310);
+    EXPECT_FLOAT_EQ(popup.CoinView().GetOpacity(), 0);  // faded out once its own collect ended
+}
+
 }  // namespace
