@@ -143,7 +143,9 @@ TEST_F(RewardViewsTest, TheRewardPopupOpensItsChestAndCountsTheCurrencies) {
     EXPECT_EQ(popup.CoinView().CurrentValue(), 1240);
     EXPECT_FALSE(popup.ItemViews()[3]->IsActiveSelf());
     popup.AnimateShow();
-    Seconds(3.9f);
+    Seconds(1.5f);
+    Shot("foundation_reward_chest.png");  // the chest in place, shaking open
+    Seconds(2.4f);
     Shot("foundation_reward_popup.png");
     Seconds(4.3f);
     Shot("foundation_reward_popup_done.png");
