@@ -170,9 +170,11 @@ TEST(IntCooldownExtenderTest, ReadsTheTableForgivingly) {
     EXPECT_EQ(extender.GetExtendDuration("revive"), 0);
     extender.SetRVExtendsData(R"({"revive": 30})");
     EXPECT_EQ(extender.GetExtendDuration("revive"), 30);
-    EXPECT_EQ(extender.GetExtendDuration("other"), 0);  // no entry and no default
-    extender.SetRVExtendsData("[1, 2]");                // not an object: the table stays
-    EXPECT_EQ(extender.GetExtendDuration("revive"), 30);
+    EXPECT_EQ(extender.GetExtendDuration("other"), 0);   // no entry and no default
+    for (const char* other : {"[1, 2]", "null", "7"}) {  // not an object: the table stays
+        extender.SetRVExtendsData(other);
+        EXPECT_EQ(extender.GetExtendDuration("revive"), 30) << other;
+    }
     extender.SetRVExtendsData("not json");  // unreadable: an empty table
     EXPECT_EQ(extender.GetExtendDuration("revive"), 0);
     ASSERT_TRUE(extender.ExtendsData().has_value());
