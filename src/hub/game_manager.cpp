@@ -34,7 +34,6 @@
 #include "sdk/tavo_core.h"
 #include "services/ads/advert_managers.h"
 #include "services/ads/int_cooldown_extender.h"
-#include "services/ads/live_ops_ads.h"
 #include "services/ads/max_advert_managers.h"
 #include "services/ads/rv_cap_manager.h"
 #include "services/ads/test_advert_presenter.h"
@@ -83,7 +82,6 @@ GameManager::GameManager() : engine::Node("GameManager", engine::At({0, 0}, {0, 
     _rewardAdapter = std::make_unique<HubRewardAdapter>(*this);
     _cloudClients = std::make_unique<HubCloudClients>(*_balancy);
     _itemSource = std::make_unique<HubItemSource>(*this, *_inventory);
-    _liveOpsAds = std::make_unique<LiveOpsTavoAds>();
 
     auto& overlay = Add<engine::OverlayCanvas>("HubCanvas");
     _purchaseLoadingView = &overlay.Add<FadeFullLoadingView>("PurchaseLoading");
@@ -181,7 +179,6 @@ void GameManager::StartUp() {
     GameIAPManager::OnPurchaseFailure().Connect(
         *this, [this](const std::string& id, sdk::PurchaseFailureReason) { HandlePurchaseFail(id); });
     _purchaseService->Initialize(*_iap);
-    _purchaseService->SetAds(_liveOpsAds.get());
     LiveOpsSystem::Get<RewardService>().Initialize(*_rewardAdapter);
     // 18: the live-ops event adapter joins when the game's override is built.
     // The pay options' new-economy override reads the hub.

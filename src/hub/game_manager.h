@@ -52,7 +52,6 @@ struct RewardInfo;
 class HubRewardAdapter;
 class HubCloudClients;
 class HubItemSource;
-class LiveOpsTavoAds;
 
 /// The hub. Reached through `Instance()`; a second hub removes itself at
 /// creation and leaves the first one (and `Instance`) alone.
@@ -208,7 +207,6 @@ private:
     std::unique_ptr<HubRewardAdapter> _rewardAdapter;
     std::unique_ptr<HubCloudClients> _cloudClients;
     std::unique_ptr<HubItemSource> _itemSource;
-    std::unique_ptr<LiveOpsTavoAds> _liveOpsAds;
     // Nodes owned by the tree (children of the hub).
     AudioManager* _audio = nullptr;
     AnalyticManager* _analytics = nullptr;

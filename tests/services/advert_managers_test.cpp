@@ -2,7 +2,6 @@
 
 #include "engine/prefs.h"
 #include "services/ads/int_cooldown_extender.h"
-#include "services/ads/live_ops_ads.h"
 #include "services_test_support.h"
 
 namespace {
@@ -194,19 +193,6 @@ TEST_F(AdvertManagersTest, TheBannerTracksItsStateAndPlacement) {
     EXPECT_FALSE(AdMediation::Get().IsBannerShown());
     EXPECT_EQ(changes, (std::vector<bool>{true, true, false}));
     EXPECT_GT(banner.GetBannerCanvasHeight(), 0);
-}
-
-TEST_F(AdvertManagersTest, TheLiveOpsPackageWatchesThroughTheFacade) {
-    game::LiveOpsTavoAds ads;
-    ASSERT_TRUE(ads.IsRewardedReady());
-    ads.TryShowRewarded(
-        "offer_system", [this] { steps.push_back("reward"); }, [this] { steps.push_back("closed"); }, {}, {});
-    Frames(10);
-    EXPECT_EQ(steps, (std::vector<std::string>{"reward", "closed"}));
-    sdk::TavoAds::Settings().enableTavoAds = false;
-    steps.clear();
-    ads.TryShowRewarded("offer_system", {}, [this] { steps.push_back("closed"); }, {}, {});
-    EXPECT_EQ(steps, std::vector<std::string>{"closed"});
 }
 
 }  // namespace
