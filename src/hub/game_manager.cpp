@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "board/level_quest_data.h"
 #include "board/level_template.h"
 #include "engine/app.h"
 #include "engine/audio.h"
@@ -30,8 +31,10 @@
 #include "liveops/no_ads_service.h"
 #include "liveops/purchase_service.h"
 #include "liveops/remote_shop_service.h"
+#include "play/escape/game_scout_case_manager.h"
 #include "sdk/haptics.h"
 #include "sdk/tavo_core.h"
+#include "sdk/tavo_game_interfaces.h"
 #include "services/ads/advert_managers.h"
 #include "services/ads/int_cooldown_extender.h"
 #include "services/ads/max_advert_managers.h"
@@ -41,6 +44,8 @@
 #include "services/balancy_manager.h"
 #include "services/cloud/game_cloud_save_manager.h"
 #include "services/game_iap_manager.h"
+#include "services/game_tavo_transaction_handler.h"
+#include "services/liveops_event_adapter_override.h"
 #include "services/publisher/store_review_manager.h"
 
 namespace game {
@@ -63,6 +68,8 @@ GameManager::GameManager() : engine::Node("GameManager", engine::At({0, 0}, {0, 
     _levelLibrary = std::make_unique<board::LevelTemplateLibrary>();
     _inventory = std::make_unique<GameInventoryManager>(LoadInventoryItemDefs());
     _mainLevels = std::make_unique<GameMainLevelManager>(*_levelLibrary);
+    _levelQuests = std::make_unique<board::GameLevelQuestManager>();
+    _levelQuests->LoadFromContent();
     _haptics = std::make_unique<sdk::NiceHapticManager>(g_hapticDevice);
     _audio = &Add<AudioManager>("AudioManager", DefaultAudioClips());
     _analytics = &Add<AnalyticManager>();
@@ -79,6 +86,7 @@ GameManager::GameManager() : engine::Node("GameManager", engine::At({0, 0}, {0, 
     _balancy = std::make_unique<BalancyManager>();
     _cloudSave = std::make_unique<GameCloudSaveManager>();
     _l10n = &Add<VEKL10NManager>();
+    _scoutCases = std::make_unique<GameScoutCaseManager>(*_balancy, *_mainLevels, *_levelLibrary);
     _rewardAdapter = std::make_unique<HubRewardAdapter>(*this);
     _cloudClients = std::make_unique<HubCloudClients>(*_balancy);
     _itemSource = std::make_unique<HubItemSource>(*this, *_inventory);
@@ -180,7 +188,20 @@ void GameManager::StartUp() {
         *this, [this](const std::string& id, sdk::PurchaseFailureReason) { HandlePurchaseFail(id); });
     _purchaseService->Initialize(*_iap);
     LiveOpsSystem::Get<RewardService>().Initialize(*_rewardAdapter);
-    // 18: the live-ops event adapter joins when the game's override is built.
+    // 18: the game's live-ops event adapter reports purchases with mission data.
+    auto adapter = std::make_unique<LiveOpsEventAdapterOverride>();
+    adapter->Initialize(_analytics);
+    _loEventAdapter = adapter.get();
+    LiveOpsSystem::Get<EventService>().OverrideAdapter(std::move(adapter));
+    _iap->SetAnalyticManager(_analytics);
+    sdk::TavoGameInterfaces::SetTransactionsInterface(std::make_shared<GameTavoTransactionHandler>(TransactionHub{
+        [](const GameItem& item) {
+            if (GameManager* hub = Instance()) hub->ProcessGameItem(item);
+        },
+        [](GameItemType type) { return Instance() ? Instance()->InventoryManager().GetItemQuantity(type) : 0; },
+        [](GameItemType type, int n) {
+            if (GameManager* hub = Instance()) hub->InventoryManager().AddItem(type, n);
+        }}));
     // The pay options' new-economy override reads the hub.
     CoinRVPayOptionExtension::SetEconomy(
         *this, {[this] { return IsEconomyV1(); },

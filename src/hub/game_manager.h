@@ -17,7 +17,8 @@
 
 namespace board {
 class LevelTemplateLibrary;
-}
+class GameLevelQuestManager;
+}  // namespace board
 namespace sdk {
 class BaseHapticManager;
 struct AdInfo;
@@ -52,6 +53,8 @@ struct RewardInfo;
 class HubRewardAdapter;
 class HubCloudClients;
 class HubItemSource;
+class LiveOpsEventAdapterOverride;
+class GameScoutCaseManager;
 
 /// The hub. Reached through `Instance()`; a second hub removes itself at
 /// creation and leaves the first one (and `Instance`) alone.
@@ -76,6 +79,10 @@ public:
     GameInventoryManager& InventoryManager() { return *_inventory; }
     GameMainLevelManager& MainLevelManager() { return *_mainLevels; }
     board::LevelTemplateLibrary& LevelLibrary() { return *_levelLibrary; }
+    board::GameLevelQuestManager& LevelQuestManager() { return *_levelQuests; }
+    GameScoutCaseManager& ScoutCaseManager() { return *_scoutCases; }
+    /// The live-ops event adapter; level play sets its analytics provider.
+    LiveOpsEventAdapterOverride* LOEventAdapter() const { return _loEventAdapter; }
     AudioManager& GetAudioManager() { return *_audio; }
     sdk::BaseHapticManager& HapticManager() { return *_haptics; }
     AnalyticManager& GetAnalyticManager() { return *_analytics; }
@@ -194,6 +201,9 @@ private:
     std::unique_ptr<board::LevelTemplateLibrary> _levelLibrary;
     std::unique_ptr<GameInventoryManager> _inventory;
     std::unique_ptr<GameMainLevelManager> _mainLevels;
+    std::unique_ptr<board::GameLevelQuestManager> _levelQuests;
+    std::unique_ptr<GameScoutCaseManager> _scoutCases;
+    LiveOpsEventAdapterOverride* _loEventAdapter = nullptr;
     std::unique_ptr<sdk::BaseHapticManager> _haptics;
     std::unique_ptr<RVAdManager> _rvAds;
     std::unique_ptr<RVCapManager> _rvCaps;

@@ -1,12 +1,14 @@
 // The remote tuning fan-out: when the back end's configuration objects are
 // ready, copy every value into the managers in one pass. A missing model or
 // manager skips its values (with the lines the crash log expects).
+#include "board/level_quest_data.h"
 #include "engine/log.h"
 #include "hub/game_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "liveops/balancy_service.h"
 #include "liveops/models/config_models.h"
 #include "liveops/models/data_editor.h"
+#include "play/escape/game_scout_case_manager.h"
 #include "services/ads/advert_managers.h"
 #include "services/ads/int_cooldown_extender.h"
 #include "services/ads/rv_cap_manager.h"
@@ -91,8 +93,25 @@ void GameManager::UpdateBalancyConfigs() {
     // 7. Interstitial threshold
     const auto* interstitial = DataEditor::Get<Config::Ads::Interstitial>();
     if (interstitial) levels.IntAdMinLevel = interstitial->MinMainLevelNumber;
-    // 8-16: level quests, story, daily challenge, escape room, town, energy,
-    // piggy bank, spin and daily reward join as their managers are built.
+    // 8. Level quests
+    if (const auto* quest = DataEditor::Get<Config::LevelQuest>()) {
+        _levelQuests->SetIsFeatureEnabled(quest->IsEnabled);
+        _levelQuests->SetMinMainLevelNumber(quest->MinMainLevelNumber);
+        _levelQuests->SetGenCardInterval(quest->CardInterval);
+        _levelQuests->SetDurationPerTarget(quest->DurationPerTarget);
+        _levelQuests->SetRewardPerTarget(quest->RewardPerTarget);
+    }
+    // 9-10: the story and the daily challenge join as their managers are built.
+    // 11. Escape room
+    if (const auto* escape = DataEditor::Get<Config::EscapeRoom>()) {
+        _scoutCases->SetUnlockLevelNumber(escape->UnlockLevelNumber);
+        _scoutCases->SetIsFeatureActive(escape->IsFeatureActive);
+        UpdatePayOption(_scoutCases->PlayPayOption, escape->PlayPayOption());
+        _scoutCases->SetWinCoinReward(escape->WinCoin);
+        _scoutCases->SetEscapeEventRef(escape->EscapeEventRef());
+    }
+    // 12-16: town, energy, piggy bank, spin and daily reward join as their
+    // managers are built.
     // 17. Adverts
     if (const auto* interOpen = DataEditor::Get<Config::Ads::InterOpen>())
         _appOpenAds->SetMinPauseDuration(interOpen->MinPauseDuration);

@@ -29,8 +29,14 @@ const engine::app::ResetHook resetRegistry(&LiveOpsSystem::Reset);
 }  // namespace
 
 LiveOpsSystem::Registry& LiveOpsSystem::State() {
+    // The back end's holder is made first so that it outlives the services at exit.
+    [[maybe_unused]] static const bool backendFirst = (sdk::backend::Exists(), true);
     static Registry registry;
     return registry;
+}
+
+LiveOpsSystem::Registry::~Registry() {
+    for (auto it = order.rbegin(); it != order.rend(); ++it) services.erase(*it);
 }
 
 std::string LiveOpsSystem::TypeName(const std::type_info& type) {

@@ -54,6 +54,8 @@ public:
 
 private:
     struct Registry {
+        /// At exit too, each service goes before those it was made with.
+        ~Registry();
         std::map<std::type_index, std::unique_ptr<LiveOpsService>> services;
         std::vector<std::type_index> order;
         bool initialized = false;
