@@ -2,6 +2,7 @@
 // feature that owns a scene or a command adds its line here.
 #include "hub/boot/boot_scene.h"
 #include "hub/scenes.h"
+#include "play/gameplay_scene.h"
 #include "services/service_commands.h"
 
 namespace game {
@@ -10,6 +11,7 @@ void RegisterScenes() {
     RegisterBootScene();
     RegisterHubCommands();
     RegisterServiceCommands();
+    play::RegisterGameplayScene();
 }
 
 }  // namespace game
