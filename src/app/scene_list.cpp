@@ -2,6 +2,7 @@
 // feature that owns a scene or a command adds its line here.
 #include "hub/boot/boot_scene.h"
 #include "hub/scenes.h"
+#include "menu/main_menu_scene.h"
 #include "play/gameplay_scene.h"
 #include "services/service_commands.h"
 
@@ -9,6 +10,7 @@ namespace game {
 
 void RegisterScenes() {
     RegisterBootScene();
+    RegisterMainMenuScene();
     RegisterHubCommands();
     RegisterServiceCommands();
     play::RegisterGameplayScene();
