@@ -154,7 +154,7 @@ void GameManager::StartUp() {
     _appOpenAds->GlobalRevenuePaidCallback.Connect(
         *this, [this](AppOpenAdManager&, const sdk::AdInfo* i) { OnRevenuePaid(i); });
     // 9: the objects whose own adverts or purchases send the game to the background.
-    _appOpenPauseIgnorers = {_rvAds.get(), _intAds, _appOpenAds.get()};
+    _appOpenPauseIgnorers = {_rvAds.get(), _intAds, _iap.get(), _appOpenAds.get()};
     // 10
     _intCooldownExtender->Initialize(_intAds, _rvAds.get(), _appOpenAds.get());
     _bannerAds->GlobalRevenuePaidCallback.Connect(*this,
@@ -245,7 +245,9 @@ void GameManager::CheckReady() {
 
 void GameManager::OnBalancyProfileLoaded() {
     // The daily challenge's restore and month flag join with the daily challenge.
-    if (_balancy->GetLevel() != _mainLevels->LevelNumber()) _balancy->SetLevel(_mainLevels->LevelNumber());
+    // An unknown profile level (-1) or a main level not yet read (0) writes nothing.
+    const int stored = _balancy->GetLevel(), level = _mainLevels->LevelNumber();
+    if (stored != -1 && level > 0 && stored != level) _balancy->SetLevel(level);
 }
 
 void GameManager::OnDestroyed() {
