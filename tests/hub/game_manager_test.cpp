@@ -29,10 +29,10 @@ TEST_F(GameManagerTest, StartsWithSoundAndHapticsOnAndASecondHubGivesWay) {
     EXPECT_EQ(hub.MainLevelManager().LevelNumber(), 1);
 
     engine::Ref<game::GameManager> second(engine::scenes::Persistent().Add<game::GameManager>());
-    EXPECT_FALSE(second->IsStarted());
+    EXPECT_FALSE(second);  // it gives way as soon as it is created
     Step();
     EXPECT_EQ(game::GameManager::Instance(), &hub);
-    EXPECT_FALSE(second);  // it removed itself
+
 }
 
 TEST_F(GameManagerTest, BecomesReadyOnALaterFrameAndKeepsBootingWithout) {
