@@ -37,7 +37,6 @@
 #include "sdk/tavo_game_interfaces.h"
 #include "services/ads/advert_managers.h"
 #include "services/ads/int_cooldown_extender.h"
-#include "services/ads/live_ops_ads.h"
 #include "services/ads/max_advert_managers.h"
 #include "services/ads/rv_cap_manager.h"
 #include "services/ads/test_advert_presenter.h"
@@ -91,7 +90,6 @@ GameManager::GameManager() : engine::Node("GameManager", engine::At({0, 0}, {0, 
     _rewardAdapter = std::make_unique<HubRewardAdapter>(*this);
     _cloudClients = std::make_unique<HubCloudClients>(*_balancy);
     _itemSource = std::make_unique<HubItemSource>(*this, *_inventory);
-    _liveOpsAds = std::make_unique<LiveOpsTavoAds>();
 
     auto& overlay = Add<engine::OverlayCanvas>("HubCanvas");
     _purchaseLoadingView = &overlay.Add<FadeFullLoadingView>("PurchaseLoading");
@@ -189,7 +187,6 @@ void GameManager::StartUp() {
     GameIAPManager::OnPurchaseFailure().Connect(
         *this, [this](const std::string& id, sdk::PurchaseFailureReason) { HandlePurchaseFail(id); });
     _purchaseService->Initialize(*_iap);
-    _purchaseService->SetAds(_liveOpsAds.get());
     LiveOpsSystem::Get<RewardService>().Initialize(*_rewardAdapter);
     // 18: the game's live-ops event adapter reports purchases with mission data.
     auto adapter = std::make_unique<LiveOpsEventAdapterOverride>();
