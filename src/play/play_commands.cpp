@@ -16,6 +16,8 @@
 #include "engine/ui/button.h"
 #include "hub/foundation/game_constants.h"
 #include "hub/foundation/game_item.h"
+#include "hub/foundation/loading_views.h"
+#include "hub/foundation/popup.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
@@ -161,7 +163,10 @@ bool WaitPlayable(float seconds) {
             GameplayManager* gm = Controller();
             if (!gm || !gm->CurrentLevel()) return false;
             auto& v = gm->ViewManager();
-            return gm->IsInputEnabled() || v.Timer.Offer().IsShow() || v.Timer.TimeUp().IsShow() || v.Revive.IsShow() ||
+            // Not while the loading cover still hides the level.
+            if (v.FullLoadingView.IsActiveInTree() && v.FullLoadingView.GetOpacity() > 0.01f) return false;
+            auto settled = [](game::Popup& p) { return p.IsShow() && !p.GetShowHideTween().IsPlaying(); };
+            return gm->IsInputEnabled() || settled(v.Timer.Offer()) || settled(v.Timer.TimeUp()) || settled(v.Revive) ||
                    v.WinResult.IsShown();
         },
         seconds);
