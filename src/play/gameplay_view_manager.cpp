@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "board/slot.h"
+#include "board/views/tutorial_overlays.h"
 #include "board/views/witness_view.h"
 #include "engine/assets.h"
 #include "engine/ui/button.h"
@@ -59,6 +60,8 @@ GameplayViewManager::GameplayViewManager()
       HardIntroBar(Add<IntroBarView>("HardIntroBar", engine::Center({0, 120}, {760, 160}), true)),
       EffectParent(Add<engine::Node>("Effects", engine::Fill())),
       _tutorialLayer(Add<engine::Node>("TutorialLayer", engine::Fill())),
+      IrisBlocker(Add<board::TutorialBlocker>()),
+      SpotlightLayer(Add<engine::Node>("Spotlights", engine::Fill())),
       CardCoinSpawner(Add<game::SpawnExplodeSpawner>("CardCoins", engine::Sprite::Emoji("\U0001FA99"), &EffectParent)),
       ComboCounter(TopGroupView.Add<ComboCounterFloatingBar>(engine::Top(240, {240, 86}))),
       FocusView(Add<FocusSlotView>()),
@@ -75,6 +78,22 @@ GameplayViewManager::GameplayViewManager()
                                                                game::GameItemType::Hint, "\U0001F4A1"));
     _boosterButtons.push_back(&BotGroupView.Add<BoosterButton>("TimeFreeze", engine::BottomRight({30, 40}, {150, 150}),
                                                                game::GameItemType::TimeFreeze, "\u2744\uFE0F"));
+    // Spotlights sit where their elements stand once the bars have slid in,
+    // above the tutorial's shade.
+    auto spot = [this](std::string name, const engine::Layout& layout) {
+        auto& light = SpotlightLayer.Add<board::TutorialSpotlight>(name + "Spotlight", layout);
+        light.ImmediateHide();
+        _spotlights.emplace_back(std::move(name), &light);
+    };
+    spot("toggle", ToggleView.GetLayout());
+    spot("criminalCount", CriminalBar.GetLayout());
+    spot("lives", ChancesViewRef.GetLayout());
+    spot("timer", LevelBarView.GetLayout());
+    spot("hint", _boosterButtons[0]->GetLayout());
+    spot("timeFreeze", _boosterButtons[1]->GetLayout());
+    spot("witness", engine::BottomLeft({0, 260}, {280, 240}));
+    spot("board", engine::Fill(20, 330, 20, 260));
+    IrisBlocker.ImmediateHide();
     // The witness peeks in from the left edge above the boosters, below the board.
     WitnessView.SetAnchors({0, 0}, {0, 0});
     WitnessView.SetPosition({board::Witness::HideX, 380});
@@ -200,6 +219,12 @@ void GameplayViewManager::SetHudVisible(board::HudPart part, bool visible) {
 }
 
 engine::Node* GameplayViewManager::GetToggleView() { return &ToggleView; }
+
+board::TutorialSpotlight* GameplayViewManager::GetSpotlight(std::string_view target) {
+    for (auto& [name, light] : _spotlights)
+        if (name == target) return light;
+    return nullptr;
+}
 
 void GameplayViewManager::ShowShop(bool isBottomScroll) {
     game::GameManager* hub = game::GameManager::Instance();

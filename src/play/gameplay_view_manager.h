@@ -5,6 +5,7 @@
 // few composite operations.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/level_play_screen.h"
@@ -89,8 +90,8 @@ public:
     // ---- board::LevelPlayScreen ----------------------------------------------------------
     void SetHudVisible(board::HudPart part, bool visible) override;
     engine::Node* GetToggleView() override;
-    board::TutorialBlocker* GetIrisBlocker() override { return nullptr; }
-    board::TutorialSpotlight* GetSpotlight(std::string_view) override { return nullptr; }
+    board::TutorialBlocker* GetIrisBlocker() override { return &IrisBlocker; }
+    board::TutorialSpotlight* GetSpotlight(std::string_view target) override;
     engine::Node* GetTutorialLayer() override { return &_tutorialLayer; }
     bool IsUseTallCard() const override { return false; }
     void SetTutorialRunning(bool running) override {
@@ -116,6 +117,8 @@ public:
     IntroBarView& HardIntroBar;
     engine::Node& EffectParent;
     engine::Node& _tutorialLayer;
+    board::TutorialBlocker& IrisBlocker;
+    engine::Node& SpotlightLayer;
     game::SpawnExplodeSpawner& CardCoinSpawner;
     ComboCounterFloatingBar& ComboCounter;
     FocusSlotView& FocusView;
@@ -132,6 +135,7 @@ public:
 private:
     std::vector<BoosterButton*> _boosterButtons;
     std::vector<ComboFloatingText*> _comboTextPool;
+    std::vector<std::pair<std::string, board::TutorialSpotlight*>> _spotlights;
     bool _isInitialized = false;
     engine::Tween _groupsTween, _levelBarTween;
 };

@@ -8,6 +8,7 @@
 #include "board/level_quest_data.h"
 #include "board/slot_card.h"
 #include "board/views/level_addons.h"
+#include "board/views/tutorial_overlays.h"
 #include "board/witness_cards.h"
 #include "engine/files.h"
 #include "engine/playtest.h"
@@ -214,6 +215,13 @@ Json SolveOne(bool pressContinue) {
             d->RunUntil([&v] { return Reachable(v.Timer.Offer().StartButton()); }, 5);
             d->TapAt(d->ScreenRect(v.Timer.Offer().StartButton()).Center());
             d->RunFrames(30);
+            continue;
+        }
+        // A tutorial's shade waits for a tap once it allows one.
+        if (v.IrisBlocker.IsShow()) {
+            d->RunUntil([&v] { return !v.IrisBlocker.IsShow() || v.IrisBlocker.IsHideable(); }, 10);
+            d->TapAt(d->ScreenRect(v.IrisBlocker).Center());
+            d->RunFrames(40);
             continue;
         }
         // A booster's introduction waits for a tap once it allows one.
