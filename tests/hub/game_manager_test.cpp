@@ -28,10 +28,11 @@ TEST_F(GameManagerTest, StartsWithSoundAndHapticsOnAndASecondHubGivesWay) {
     EXPECT_TRUE(hub.IsHapticEnabled());
     EXPECT_EQ(hub.MainLevelManager().LevelNumber(), 1);
 
-    auto& second = engine::scenes::Persistent().Add<game::GameManager>();
+    engine::Ref<game::GameManager> second(engine::scenes::Persistent().Add<game::GameManager>());
+    EXPECT_FALSE(second);  // it gives way as soon as it is created
     Step();
     EXPECT_EQ(game::GameManager::Instance(), &hub);
-    EXPECT_FALSE(second.IsStarted());
+
 }
 
 TEST_F(GameManagerTest, BecomesReadyOnALaterFrameAndKeepsBootingWithout) {
