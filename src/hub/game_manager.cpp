@@ -24,6 +24,7 @@
 #include "hub/hub_adapters.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "leagues/game/game_league_manager.h"
 #include "liveops/balancy_service.h"
 #include "liveops/event_service.h"
 #include "liveops/inventory_service.h"
@@ -31,6 +32,14 @@
 #include "liveops/no_ads_service.h"
 #include "liveops/purchase_service.h"
 #include "liveops/remote_shop_service.h"
+#include "menu/daily_challenge/game_daily_challenge_manager.h"
+#include "menu/daily_reward/game_daily_reward_manager.h"
+#include "menu/energy/game_energy_manager.h"
+#include "menu/event_calendar/game_calendar_manager.h"
+#include "menu/event_calendar/game_xmas_story_manager.h"
+#include "menu/feature_links.h"
+#include "menu/piggy_bank/game_piggy_bank_manager.h"
+#include "menu/spin/game_spin_manager.h"
 #include "play/escape/game_scout_case_manager.h"
 #include "sdk/haptics.h"
 #include "sdk/tavo_core.h"
@@ -47,6 +56,9 @@
 #include "services/game_tavo_transaction_handler.h"
 #include "services/liveops_event_adapter_override.h"
 #include "services/publisher/store_review_manager.h"
+#include "town/new_year/cny_town_personal_data.h"
+#include "town/rules/game_town_manager.h"
+#include "town/stories/game_story_manager.h"
 
 namespace game {
 
@@ -87,6 +99,39 @@ GameManager::GameManager() : engine::Node("GameManager", engine::At({0, 0}, {0, 
     _cloudSave = std::make_unique<GameCloudSaveManager>();
     _l10n = &Add<VEKL10NManager>();
     _scoutCases = std::make_unique<GameScoutCaseManager>(*_balancy, *_mainLevels, *_levelLibrary);
+
+    // The meta features, each given the hub's analytics, back end and level.
+    const FeatureLinks links{_analytics, _balancy.get(), [this] { return _mainLevels->LevelNumber(); }};
+    _dailyChallenge = std::make_unique<GameDailyChallengeManager>();
+    _dailyChallenge->SetLinks(links);
+    _dailyChallenge->LoadEditorData();
+    _energy = std::make_unique<GameEnergyManager>();
+    _energy->LoadEditorData();
+    _piggyBank = std::make_unique<GamePiggyBankManager>();
+    _piggyBank->SetLinks(links);
+    _spin = std::make_unique<GameSpinManager>();
+    _spin->SetLinks(links);
+    _spin->LoadEditorData();
+    _story = std::make_unique<GameStoryManager>();
+    _story->SetLinks(links);
+    _story->LoadEditorData();
+    _town = std::make_unique<GameTownManager>();
+    _town->SetStoryManager(_story.get());
+    _town->LoadEditorData();
+    _calendar = std::make_unique<GameCalendarManager>();
+    _calendar->SetLinks(links);
+    _calendar->LoadEditorData();
+    _xmasStory = std::make_unique<GameXmasStoryManager>();
+    _xmasStory->SetStoryManager(_story.get());
+    _xmasStory->LoadEditorData();
+    _dailyReward = std::make_unique<GameDailyRewardManager>();
+    _dailyReward->SetLinks(links);
+    _dailyReward->SetCalendarManager(_calendar.get());
+    _dailyReward->SetEconomyV1Source([this] { return IsEconomyV1(); });
+    _dailyReward->LoadEditorData();
+    _league = std::make_unique<GameLeagueManager>();
+    _league->SetLinks(links);
+    _cnyTownCloud = std::make_unique<CNYTownCloudHandler>();
     _rewardAdapter = std::make_unique<HubRewardAdapter>(*this);
     _cloudClients = std::make_unique<HubCloudClients>(*_balancy);
     _itemSource = std::make_unique<HubItemSource>(*this, *_inventory);
@@ -142,7 +187,15 @@ void GameManager::StartUp() {
     // 5: inventory, then main levels.
     _inventory->Initialize();
     _mainLevels->Initialize();
-    // 6-7: the meta features' managers and the combo join here as they are built.
+    // 6: the daily challenge (its pass callback first), energy, piggy bank, spin, league.
+    _dailyChallenge->PassActivatedCallback.Connect(
+        *this, [this](const std::vector<DateTime>&) { UpdateBalancyCurrentMonthChallengeFlag(); });
+    _dailyChallenge->Initialize();
+    _energy->Initialize();
+    _piggyBank->RefreshPiggyBankData();
+    _spin->RefreshSpinData();
+    _league->Initialize();
+    // 7: the combo manager is created with the level play's combo rules.
     // 8: advert callbacks.
     _rvAds->GlobalShowCallback.Connect(*this, [this](RVAdManager& m) { OnRVAdManagerShow(m); });
     _rvAds->GlobalReceiveRewardEvent.Connect(*this, [this](RVAdManager& m) { OnRVAdManagerReceiveReward(m); });
@@ -170,7 +223,17 @@ void GameManager::StartUp() {
     // 12: cloud-save clients, in order.
     _cloudSave->AddClient(*_inventory);
     _cloudSave->AddClient(*_mainLevels);
+    _cloudSave->AddClient(*_dailyChallenge);
+    _cloudSave->AddClient(*_story);
+    _cloudSave->AddClient(*_town);
+    _cloudSave->AddClient(*_energy);
+    _cloudSave->AddClient(*_piggyBank);
+    _cloudSave->AddClient(*_spin);
+    _cloudSave->AddClient(*_dailyReward);
+    _cloudSave->AddClient(*_league);
     _cloudClients->RegisterWith(*_cloudSave);
+    _cloudSave->AddClient(*_calendar);
+    _cloudSave->AddClient(*_cnyTownCloud);
     if (_cloudSave->IsICloudAvailable()) _cloudSave->ForceSync();
     // 13
     _l10n->Initialize();
@@ -243,7 +306,26 @@ void GameManager::CheckReady() {
     ReadyCallback.Emit();
 }
 
+void GameManager::SwitchGameplayToDailyChallenge(const DateTime& playDate) {
+    _gameplayMode = GameplayMode::DailyChallenge;
+    _dailyChallenge->SetPlayDate(playDate);
+    _dailyChallenge->SetWinDate(std::nullopt);
+}
+
+void GameManager::SwitchGameplayToScoutCase(int chapter, int level) {
+    _gameplayMode = GameplayMode::EscapeRoom;
+    _scoutCases->SetPlayChapterAndNumber(chapter, level);
+}
+
+void GameManager::UpdateBalancyCurrentMonthChallengeFlag() {
+    bool passed = _dailyChallenge->GetMonthProgress(_balancy->GetAdminTime()).HasPass();
+    if (passed != _balancy->GetCurrentMonthChallengePurchasedFlag())
+        _balancy->SaveCurrentMonthChallengePurchasedFlag(passed);
+}
+
 void GameManager::OnBalancyProfileLoaded() {
+    _dailyChallenge->RestorePassesFromProfile(_balancy->GetDailyChallengePassPurchases());
+    UpdateBalancyCurrentMonthChallengeFlag();
     // The daily challenge's restore and month flag join with the daily challenge.
     // An unknown profile level (-1) or a main level not yet read (0) writes nothing.
     const int stored = _balancy->GetLevel(), level = _mainLevels->LevelNumber();
@@ -259,6 +341,7 @@ void GameManager::OnDestroyed() {
 void GameManager::SwitchGameplayToStory(const std::string& storyId, GameplayMode mode) {
     _gameplayMode = mode;
     _storyToPlay = storyId;
+    _story->SetPlayStoryId(storyId);
 }
 
 void GameManager::SetDebugSecondAdd(int seconds) {

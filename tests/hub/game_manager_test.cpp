@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets.h"
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "hub/foundation/audio_manager.h"
 #include "hub/foundation/personal_data.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
@@ -32,7 +34,6 @@ TEST_F(GameManagerTest, StartsWithSoundAndHapticsOnAndASecondHubGivesWay) {
     EXPECT_FALSE(second);  // it gives way as soon as it is created
     Step();
     EXPECT_EQ(game::GameManager::Instance(), &hub);
-
 }
 
 TEST_F(GameManagerTest, BecomesReadyOnALaterFrameAndKeepsBootingWithout) {
@@ -118,6 +119,15 @@ TEST_F(GameManagerTest, ComingBackFromTheStoresSheetShowsNoResumeAdvert) {
               lines.end());
     EXPECT_FALSE(hub.IAPManager().IsAppOpenPausing());  // the hub clears it after the check
     Step(2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameManagerTest, EveryDefaultSoundIsShipped) {
+    for (const game::AudioClipData& clip : game::DefaultAudioClips())
+        EXPECT_FALSE(engine::assets::Find("sounds", clip.Clip).empty()) << clip.Clip;
 }
 
 }  // namespace
