@@ -24,6 +24,7 @@
 #include "hub/hub_adapters.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "leagues/game/game_league_manager.h"
 #include "liveops/balancy_service.h"
 #include "liveops/event_service.h"
 #include "liveops/inventory_service.h"
@@ -31,13 +32,20 @@
 #include "liveops/no_ads_service.h"
 #include "liveops/purchase_service.h"
 #include "liveops/remote_shop_service.h"
+#include "menu/daily_challenge/game_daily_challenge_manager.h"
+#include "menu/daily_reward/game_daily_reward_manager.h"
+#include "menu/energy/game_energy_manager.h"
+#include "menu/event_calendar/game_calendar_manager.h"
+#include "menu/event_calendar/game_xmas_story_manager.h"
+#include "menu/feature_links.h"
+#include "menu/piggy_bank/game_piggy_bank_manager.h"
+#include "menu/spin/game_spin_manager.h"
 #include "play/escape/game_scout_case_manager.h"
 #include "sdk/haptics.h"
 #include "sdk/tavo_core.h"
 #include "sdk/tavo_game_interfaces.h"
 #include "services/ads/advert_managers.h"
 #include "services/ads/int_cooldown_extender.h"
-#include "services/ads/live_ops_ads.h"
 #include "services/ads/max_advert_managers.h"
 #include "services/ads/rv_cap_manager.h"
 #include "services/ads/test_advert_presenter.h"
@@ -48,6 +56,9 @@
 #include "services/game_tavo_transaction_handler.h"
 #include "services/liveops_event_adapter_override.h"
 #include "services/publisher/store_review_manager.h"
+#include "town/new_year/cny_town_personal_data.h"
+#include "town/rules/game_town_manager.h"
+#include "town/stories/game_story_manager.h"
 
 namespace game {
 
@@ -88,10 +99,42 @@ GameManager::GameManager() : engine::Node("GameManager", engine::At({0, 0}, {0, 
     _cloudSave = std::make_unique<GameCloudSaveManager>();
     _l10n = &Add<VEKL10NManager>();
     _scoutCases = std::make_unique<GameScoutCaseManager>(*_balancy, *_mainLevels, *_levelLibrary);
+
+    // The meta features, each given the hub's analytics, back end and level.
+    const FeatureLinks links{_analytics, _balancy.get(), [this] { return _mainLevels->LevelNumber(); }};
+    _dailyChallenge = std::make_unique<GameDailyChallengeManager>();
+    _dailyChallenge->SetLinks(links);
+    _dailyChallenge->LoadEditorData();
+    _energy = std::make_unique<GameEnergyManager>();
+    _energy->LoadEditorData();
+    _piggyBank = std::make_unique<GamePiggyBankManager>();
+    _piggyBank->SetLinks(links);
+    _spin = std::make_unique<GameSpinManager>();
+    _spin->SetLinks(links);
+    _spin->LoadEditorData();
+    _story = std::make_unique<GameStoryManager>();
+    _story->SetLinks(links);
+    _story->LoadEditorData();
+    _town = std::make_unique<GameTownManager>();
+    _town->SetStoryManager(_story.get());
+    _town->LoadEditorData();
+    _calendar = std::make_unique<GameCalendarManager>();
+    _calendar->SetLinks(links);
+    _calendar->LoadEditorData();
+    _xmasStory = std::make_unique<GameXmasStoryManager>();
+    _xmasStory->SetStoryManager(_story.get());
+    _xmasStory->LoadEditorData();
+    _dailyReward = std::make_unique<GameDailyRewardManager>();
+    _dailyReward->SetLinks(links);
+    _dailyReward->SetCalendarManager(_calendar.get());
+    _dailyReward->SetEconomyV1Source([this] { return IsEconomyV1(); });
+    _dailyReward->LoadEditorData();
+    _league = std::make_unique<GameLeagueManager>();
+    _league->SetLinks(links);
+    _cnyTownCloud = std::make_unique<CNYTownCloudHandler>();
     _rewardAdapter = std::make_unique<HubRewardAdapter>(*this);
     _cloudClients = std::make_unique<HubCloudClients>(*_balancy);
     _itemSource = std::make_unique<HubItemSource>(*this, *_inventory);
-    _liveOpsAds = std::make_unique<LiveOpsTavoAds>();
 
     auto& overlay = Add<engine::OverlayCanvas>("HubCanvas");
     _purchaseLoadingView = &overlay.Add<FadeFullLoadingView>("PurchaseLoading");
@@ -144,7 +187,15 @@ void GameManager::StartUp() {
     // 5: inventory, then main levels.
     _inventory->Initialize();
     _mainLevels->Initialize();
-    // 6-7: the meta features' managers and the combo join here as they are built.
+    // 6: the daily challenge (its pass callback first), energy, piggy bank, spin, league.
+    _dailyChallenge->PassActivatedCallback.Connect(
+        *this, [this](const std::vector<DateTime>&) { UpdateBalancyCurrentMonthChallengeFlag(); });
+    _dailyChallenge->Initialize();
+    _energy->Initialize();
+    _piggyBank->RefreshPiggyBankData();
+    _spin->RefreshSpinData();
+    _league->Initialize();
+    // 7: the combo manager is created with the level play's combo rules.
     // 8: advert callbacks.
     _rvAds->GlobalShowCallback.Connect(*this, [this](RVAdManager& m) { OnRVAdManagerShow(m); });
     _rvAds->GlobalReceiveRewardEvent.Connect(*this, [this](RVAdManager& m) { OnRVAdManagerReceiveReward(m); });
@@ -156,7 +207,7 @@ void GameManager::StartUp() {
     _appOpenAds->GlobalRevenuePaidCallback.Connect(
         *this, [this](AppOpenAdManager&, const sdk::AdInfo* i) { OnRevenuePaid(i); });
     // 9: the objects whose own adverts or purchases send the game to the background.
-    _appOpenPauseIgnorers = {_rvAds.get(), _intAds, _appOpenAds.get()};
+    _appOpenPauseIgnorers = {_rvAds.get(), _intAds, _iap.get(), _appOpenAds.get()};
     // 10
     _intCooldownExtender->Initialize(_intAds, _rvAds.get(), _appOpenAds.get());
     _bannerAds->GlobalRevenuePaidCallback.Connect(*this,
@@ -172,7 +223,17 @@ void GameManager::StartUp() {
     // 12: cloud-save clients, in order.
     _cloudSave->AddClient(*_inventory);
     _cloudSave->AddClient(*_mainLevels);
+    _cloudSave->AddClient(*_dailyChallenge);
+    _cloudSave->AddClient(*_story);
+    _cloudSave->AddClient(*_town);
+    _cloudSave->AddClient(*_energy);
+    _cloudSave->AddClient(*_piggyBank);
+    _cloudSave->AddClient(*_spin);
+    _cloudSave->AddClient(*_dailyReward);
+    _cloudSave->AddClient(*_league);
     _cloudClients->RegisterWith(*_cloudSave);
+    _cloudSave->AddClient(*_calendar);
+    _cloudSave->AddClient(*_cnyTownCloud);
     if (_cloudSave->IsICloudAvailable()) _cloudSave->ForceSync();
     // 13
     _l10n->Initialize();
@@ -189,7 +250,6 @@ void GameManager::StartUp() {
     GameIAPManager::OnPurchaseFailure().Connect(
         *this, [this](const std::string& id, sdk::PurchaseFailureReason) { HandlePurchaseFail(id); });
     _purchaseService->Initialize(*_iap);
-    _purchaseService->SetAds(_liveOpsAds.get());
     LiveOpsSystem::Get<RewardService>().Initialize(*_rewardAdapter);
     // 18: the game's live-ops event adapter reports purchases with mission data.
     auto adapter = std::make_unique<LiveOpsEventAdapterOverride>();
@@ -246,9 +306,30 @@ void GameManager::CheckReady() {
     ReadyCallback.Emit();
 }
 
+void GameManager::SwitchGameplayToDailyChallenge(const DateTime& playDate) {
+    _gameplayMode = GameplayMode::DailyChallenge;
+    _dailyChallenge->SetPlayDate(playDate);
+    _dailyChallenge->SetWinDate(std::nullopt);
+}
+
+void GameManager::SwitchGameplayToScoutCase(int chapter, int level) {
+    _gameplayMode = GameplayMode::EscapeRoom;
+    _scoutCases->SetPlayChapterAndNumber(chapter, level);
+}
+
+void GameManager::UpdateBalancyCurrentMonthChallengeFlag() {
+    bool passed = _dailyChallenge->GetMonthProgress(_balancy->GetAdminTime()).HasPass();
+    if (passed != _balancy->GetCurrentMonthChallengePurchasedFlag())
+        _balancy->SaveCurrentMonthChallengePurchasedFlag(passed);
+}
+
 void GameManager::OnBalancyProfileLoaded() {
+    _dailyChallenge->RestorePassesFromProfile(_balancy->GetDailyChallengePassPurchases());
+    UpdateBalancyCurrentMonthChallengeFlag();
     // The daily challenge's restore and month flag join with the daily challenge.
-    if (_balancy->GetLevel() != _mainLevels->LevelNumber()) _balancy->SetLevel(_mainLevels->LevelNumber());
+    // An unknown profile level (-1) or a main level not yet read (0) writes nothing.
+    const int stored = _balancy->GetLevel(), level = _mainLevels->LevelNumber();
+    if (stored != -1 && level > 0 && stored != level) _balancy->SetLevel(level);
 }
 
 void GameManager::OnDestroyed() {
@@ -257,14 +338,10 @@ void GameManager::OnDestroyed() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-void GameManager::SwitchGameplayToScoutCase(int chapter, int level) {
-    _gameplayMode = GameplayMode::EscapeRoom;
-    _scoutCases->SetPlayChapterAndNumber(chapter, level);
-}
-
 void GameManager::SwitchGameplayToStory(const std::string& storyId, GameplayMode mode) {
     _gameplayMode = mode;
     _storyToPlay = storyId;
+    _story->SetPlayStoryId(storyId);
 }
 
 void GameManager::SetDebugSecondAdd(int seconds) {

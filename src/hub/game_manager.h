@@ -53,9 +53,19 @@ struct RewardInfo;
 class HubRewardAdapter;
 class HubCloudClients;
 class HubItemSource;
-class LiveOpsTavoAds;
 class LiveOpsEventAdapterOverride;
 class GameScoutCaseManager;
+class GameDailyChallengeManager;
+class GameEnergyManager;
+class GamePiggyBankManager;
+class GameSpinManager;
+class GameDailyRewardManager;
+class GameLeagueManager;
+class GameStoryManager;
+class GameTownManager;
+class GameCalendarManager;
+class GameXmasStoryManager;
+class CNYTownCloudHandler;
 
 /// The hub. Reached through `Instance()`; a second hub removes itself at
 /// creation and leaves the first one (and `Instance`) alone.
@@ -82,6 +92,16 @@ public:
     board::LevelTemplateLibrary& LevelLibrary() { return *_levelLibrary; }
     board::GameLevelQuestManager& LevelQuestManager() { return *_levelQuests; }
     GameScoutCaseManager& ScoutCaseManager() { return *_scoutCases; }
+    GameDailyChallengeManager& DailyChallengeManager() { return *_dailyChallenge; }
+    GameEnergyManager& EnergyManager() { return *_energy; }
+    GamePiggyBankManager& PiggyBankManager() { return *_piggyBank; }
+    GameSpinManager& SpinManager() { return *_spin; }
+    GameDailyRewardManager& DailyRewardManager() { return *_dailyReward; }
+    GameLeagueManager& LeagueManager() { return *_league; }
+    GameStoryManager& StoryManager() { return *_story; }
+    GameTownManager& TownManager() { return *_town; }
+    GameCalendarManager& CalendarManager() { return *_calendar; }
+    GameXmasStoryManager& XmasStoryManager() { return *_xmasStory; }
     /// The live-ops event adapter; level play sets its analytics provider.
     LiveOpsEventAdapterOverride* LOEventAdapter() const { return _loEventAdapter; }
     AudioManager& GetAudioManager() { return *_audio; }
@@ -110,9 +130,9 @@ public:
     LevelCompleteStatus PendingGameplayCompleteStatus = LevelCompleteStatus::None;
     void SetPendingGameplayCompleteStatus(LevelCompleteStatus status) { PendingGameplayCompleteStatus = status; }
     void SwitchGameplayToMain() { _gameplayMode = GameplayMode::Main; }
-    void SwitchGameplayToStory(const std::string& storyId, GameplayMode mode);
-    /// The escape room's chapter and level to play next.
+    void SwitchGameplayToDailyChallenge(const DateTime& playDate);
     void SwitchGameplayToScoutCase(int chapter, int level);
+    void SwitchGameplayToStory(const std::string& storyId, GameplayMode mode);
     const std::string& StoryToPlay() const { return _storyToPlay; }
 
     // ---- remote flags ------------------------------------------------------
@@ -192,6 +212,7 @@ private:
     void OnApplicationResumed();
     void OnAppOpenResumeEnd();
     void OnBalancyProfileLoaded();
+    void UpdateBalancyCurrentMonthChallengeFlag();
     void StopSaving();
 
     bool _duplicate = false, _started = false, _isReady = false, _wiped = false;
@@ -206,6 +227,17 @@ private:
     std::unique_ptr<GameMainLevelManager> _mainLevels;
     std::unique_ptr<board::GameLevelQuestManager> _levelQuests;
     std::unique_ptr<GameScoutCaseManager> _scoutCases;
+    std::unique_ptr<GameDailyChallengeManager> _dailyChallenge;
+    std::unique_ptr<GameEnergyManager> _energy;
+    std::unique_ptr<GamePiggyBankManager> _piggyBank;
+    std::unique_ptr<GameSpinManager> _spin;
+    std::unique_ptr<GameDailyRewardManager> _dailyReward;
+    std::unique_ptr<GameLeagueManager> _league;
+    std::unique_ptr<GameStoryManager> _story;
+    std::unique_ptr<GameTownManager> _town;
+    std::unique_ptr<GameCalendarManager> _calendar;
+    std::unique_ptr<GameXmasStoryManager> _xmasStory;
+    std::unique_ptr<CNYTownCloudHandler> _cnyTownCloud;
     LiveOpsEventAdapterOverride* _loEventAdapter = nullptr;
     std::unique_ptr<sdk::BaseHapticManager> _haptics;
     std::unique_ptr<RVAdManager> _rvAds;
@@ -220,7 +252,6 @@ private:
     std::unique_ptr<HubRewardAdapter> _rewardAdapter;
     std::unique_ptr<HubCloudClients> _cloudClients;
     std::unique_ptr<HubItemSource> _itemSource;
-    std::unique_ptr<LiveOpsTavoAds> _liveOpsAds;
     // Nodes owned by the tree (children of the hub).
     AudioManager* _audio = nullptr;
     AnalyticManager* _analytics = nullptr;

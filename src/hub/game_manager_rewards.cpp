@@ -18,8 +18,21 @@
 #include "hub/game_manager.h"
 #include "hub/hub_adapters.h"
 #include "hub/inventory/game_inventory_manager.h"
+#include "leagues/game/game_league_manager.h"
+#include "menu/cycle_progress_data.h"
+#include "menu/daily_challenge/daily_challenge_personal_data.h"
+#include "menu/daily_challenge/game_daily_challenge_manager.h"
+#include "menu/daily_reward/daily_reward_data.h"
+#include "menu/energy/energy_data.h"
+#include "menu/energy/game_energy_manager.h"
+#include "menu/event_calendar/calendar_data.h"
+#include "menu/piggy_bank/game_piggy_bank_manager.h"
+#include "play/escape/scout_case_personal_data.h"
 #include "services/balancy_manager.h"
 #include "services/cloud/game_cloud_save_manager.h"
+#include "town/new_year/cny_town_personal_data.h"
+#include "town/objects/town_personal_data.h"
+#include "town/stories/story_data.h"
 
 namespace game {
 
@@ -36,8 +49,10 @@ engine::Signal<const GameItem&>& HubItemSource::ItemChangedCallback() { return _
 
 void GameManager::ProcessGameItems(std::vector<GameItem>& items) {
     _inventory->ProcessGameItems(items);
-    // The daily challenge, piggy bank and league take their share here as those
-    // features are built; energy takes nothing from a grant.
+    _dailyChallenge->ProcessGameItems(items);
+    _energy->ProcessGameItems(items);
+    _piggyBank->ProcessGameItems(items);
+    _league->ProcessGameItems(items);
 }
 
 void GameManager::ProcessGameItem(const GameItem& item) {
@@ -63,6 +78,8 @@ void GameManager::GrantReward(RewardInfo& reward) {
     std::vector<GameItem> items = _inventory->GetGameItems(reward.Items);
     if (GameItem* pack = FirstOf(items, GameItemType::DailyChallengePassPack))
         pack->StringValue = PassLabel(_balancy->GetAdminTime());
+    if (GameItem* single = FirstOf(items, GameItemType::DailyChallengePassSingle))
+        single->StringValue = PassLabel(_dailyChallenge->BuyPassCalDate);
     ShowPurchaseSuccessPopup(items);
     ProcessGameItems(items);
 }
@@ -89,9 +106,18 @@ void GameManager::HandlePurchaseFail(const std::string&) {
 }
 
 void GameManager::DeleteAllPersonalData() {
-    // The records of the event calendar, daily challenge, daily reward, energy,
-    // piggy bank, spin, story, towns and escape room are cleared here by their
-    // features as they are built; the battle pass is kept.
+    // Every progress record but the battle pass's.
+    PersonalDataManager& records = PersonalDataManager::Instance();
+    records.ClearPersonalData<EventCalendar::PersonalData>();
+    records.ClearPersonalData<DailyChallengePersonalData>();
+    records.ClearPersonalData<DailyRewardPersonalData>();
+    records.ClearPersonalData<EnergyPersonalData>();
+    records.ClearPersonalData<PiggyBankPersonalData>();
+    records.ClearPersonalData<SpinPersonalData>();
+    records.ClearPersonalData<StoryPersonalData>();
+    records.ClearPersonalData<TownPersonalData>();
+    records.ClearPersonalData<CNYTownPersonalData>();
+    records.ClearPersonalData<ScoutCasePersonalData>();
 }
 
 void GameManager::StopSaving() {

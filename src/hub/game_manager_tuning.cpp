@@ -4,15 +4,25 @@
 #include "board/level_quest_data.h"
 #include "engine/log.h"
 #include "hub/game_manager.h"
+#include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "leagues/game/game_league_manager.h"
 #include "liveops/balancy_service.h"
 #include "liveops/models/config_models.h"
 #include "liveops/models/data_editor.h"
+#include "menu/daily_challenge/game_daily_challenge_manager.h"
+#include "menu/daily_reward/game_daily_reward_manager.h"
+#include "menu/energy/game_energy_manager.h"
+#include "menu/event_calendar/game_calendar_manager.h"
+#include "menu/piggy_bank/game_piggy_bank_manager.h"
+#include "menu/spin/game_spin_manager.h"
 #include "play/escape/game_scout_case_manager.h"
 #include "services/ads/advert_managers.h"
 #include "services/ads/int_cooldown_extender.h"
 #include "services/ads/rv_cap_manager.h"
 #include "services/balancy_manager.h"
+#include "town/rules/game_town_manager.h"
+#include "town/stories/game_story_manager.h"
 
 namespace game {
 
@@ -22,6 +32,18 @@ void Missing(const char* what) { engine::log::Crash(std::string("UpdateBalancyCo
 
 void UpdatePayOption(CoinRVPayOption& option, const Models::CoinRVPayOption* model) {
     if (model) option.UpdateData(model);
+}
+
+/// A live-ops reward as game items: entries whose item has an inventory definition.
+std::vector<GameItem> RewardItems(const GameInventoryManager& inventory, const sdk::backend::Reward& reward) {
+    std::vector<GameItem> out;
+    for (const auto& entry : reward.Items) {
+        const auto* item = entry.Item();
+        if (!item) continue;
+        if (const InventoryItemDef* def = inventory.GetItemDefinition(item->unnyId))
+            out.emplace_back(def->ItemType, entry.Count);
+    }
+    return out;
 }
 
 }  // namespace
@@ -101,7 +123,32 @@ void GameManager::UpdateBalancyConfigs() {
         _levelQuests->SetDurationPerTarget(quest->DurationPerTarget);
         _levelQuests->SetRewardPerTarget(quest->RewardPerTarget);
     }
-    // 9-10: the story and the daily challenge join as their managers are built.
+    // 9. Story
+    if (const auto* story = DataEditor::Get<Config::Story>()) {
+        _story->SetWinLevelRewardCoin(story->WinCoin);
+        UpdatePayOption(_story->RevivePayOption, story->RevivePayOption());
+        UpdatePayOption(_story->RetryPayOption, story->RetryPayOption());
+        UpdatePayOption(_story->ReplayPayOption, story->ReplayPayOption());
+        _story->SetIsNoAdsOfferEligible(story->IsNoAdsOfferEligible);
+    }
+    // 10. Daily challenge
+    if (const auto* daily = DataEditor::Get<Config::DailyChallenge>()) {
+        _dailyChallenge->SetWinLevelRewardCoin(daily->WinCoin);
+        UpdatePayOption(_dailyChallenge->RevivePayOption, daily->RevivePayOption());
+        UpdatePayOption(_dailyChallenge->RetryPayOption, daily->RetryPayOption());
+        if (dailyEconomy) {
+            _dailyChallenge->SetChestRewardGens(0, RewardItems(*_inventory, dailyEconomy->Milestone1Reward));
+            _dailyChallenge->SetChestRewardGens(1, RewardItems(*_inventory, dailyEconomy->Milestone2Reward));
+            _dailyChallenge->SetChestRewardGens(2, RewardItems(*_inventory, dailyEconomy->Milestone3Reward));
+        }
+        if (!daily->LevelOrder.empty()) _dailyChallenge->SetRemoteLevelOrderText(daily->LevelOrder);
+        _dailyChallenge->SetTimerMode(static_cast<GameplayTimerMode>(daily->TimerMode));
+        _dailyChallenge->DurationManager.FillRemoteDuration(daily->LevelDurations);
+        _dailyChallenge->SetIsNoAdsOfferEligible(daily->IsNoAdsOfferEligible);
+        _dailyChallenge->SetIsUsingStars(daily->IsUsingStars);
+        _dailyChallenge->SetStarsRequirements(daily->StarsReq);
+        _dailyChallenge->SetChestMilestone(daily->Milestone);
+    }
     // 11. Escape room
     if (const auto* escape = DataEditor::Get<Config::EscapeRoom>()) {
         _scoutCases->SetUnlockLevelNumber(escape->UnlockLevelNumber);
@@ -110,8 +157,55 @@ void GameManager::UpdateBalancyConfigs() {
         _scoutCases->SetWinCoinReward(escape->WinCoin);
         _scoutCases->SetEscapeEventRef(escape->EscapeEventRef());
     }
-    // 12-16: town, energy, piggy bank, spin and daily reward join as their
-    // managers are built.
+    // 12. Town
+    if (const auto* town = DataEditor::Get<Config::Town>()) {
+        _town->SetBirthCosts(std::vector<int32_t>(town->HammerCosts.begin(), town->HammerCosts.end()));
+        UpdatePayOption(_town->PersonPayOption, town->PersonPayOption());
+        UpdatePayOption(_town->BuildingPayOption, town->BuildingPayOption());
+        _town->SetUnlockLevel(town->UnlockLevel);
+        _town->SetIsTutorialGuideEnabled(town->IsTutorialGuideEnabled);
+        _town->SetIsAutoFill(town->IsAutoFill);
+        _town->SetIsBuildUsingStep(town->IsBuildUseStep);
+    } else {
+        Missing("DataEditor-Town");
+    }
+    // 13. Energy
+    if (const auto* energy = DataEditor::Get<Config::Energy>()) {
+        _energy->SetIsSystemActive(energy->IsActive);
+        _energy->Data.SetRefillInterval(energy->RefillInterval);
+        UpdatePayOption(_energy->RefillPayOption, energy->RefillPayOption());
+    } else {
+        Missing("DataEditor-Energy");
+    }
+    // 14. Piggy bank
+    if (const auto* piggy = DataEditor::Get<Config::PiggyBank>()) {
+        _piggyBank->SetFeatureActive(piggy->IsFeatureActive);
+        _piggyBank->SetMinLevelReq(piggy->MinLevelReq);
+        _piggyBank->SetBreakProductId(piggy->BreakProductId);
+        _piggyBank->SetTargetValue(piggy->TargetValue);
+        _piggyBank->SetRewardValue(piggy->WinReward);
+    } else {
+        Missing("DataEditor-PiggyBank");
+    }
+    // 15. Spin
+    if (const auto* spin = DataEditor::Get<Config::Spin>()) {
+        _spin->SetFeatureActive(spin->IsFeatureActive);
+        _spin->SetMinLevelReq(spin->MinLevelReq);
+        _spin->SetTargetValues(spin->TargetValues);
+        _spin->SetRewardData(spin->SpinRewards);
+        _spin->SetPremiumRewardData(spin->PremiumRewards);
+    } else {
+        Missing("DataEditor-Spin");
+    }
+    // 16. Daily reward
+    if (const auto* reward = DataEditor::Get<Config::DailyReward>()) {
+        _dailyReward->SetFeatureActive(reward->IsFeatureActive);
+        _dailyReward->SetMinLevelReq(reward->MinLevelReq);
+        _dailyReward->SetActiveStrategy(static_cast<DailyRewardType>(reward->DailyRewardType));
+        _dailyReward->SetRewards(reward->RewardJSON);
+    } else {
+        Missing("DataEditor-DailyReward");
+    }
     // 17. Adverts
     if (const auto* interOpen = DataEditor::Get<Config::Ads::InterOpen>())
         _appOpenAds->SetMinPauseDuration(interOpen->MinPauseDuration);
@@ -120,7 +214,17 @@ void GameManager::UpdateBalancyConfigs() {
         _intCooldownExtender->SetRVExtendsData(interstitial->RVExtendsData);
     }
     if (const auto* rv = DataEditor::Get<Config::Ads::RV>()) _rvCaps->SetWatchCapConfigs(rv->CapConfig);
-    // 18-20: league, event calendar and combo join with their managers.
+    // 18. League
+    if (const auto* league = DataEditor::Get<Config::League>())
+        _league->SetMinLevelReq(league->MinLevelReq);
+    else
+        Missing("DataEditor-League");
+    // 19. Event calendars
+    if (DataEditor::Get<Config::EventCalendarConfig>())
+        _calendar->UpdateBalancyConfigs();
+    else
+        Missing("DataEditor-EventCalendar");
+    // 20. The combo is tuned with the level play's combo manager.
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "play/booster_highlighter.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_timer_manager.h"
 #include "play/gameplay_view_manager.h"
@@ -90,20 +91,37 @@ void GameplayManager::OnBoosterButtonClicked(BoosterButton& button) {
     }
 }
 
+void GameplayManager::ResetHighlight() { _highlighter.ResetHighlight(); }
+
+void GameplayManager::OnBoosterHighlighterChanged(bool highlighting) {
+    for (BoosterButton* b : _views.BoosterButtons()) {
+        if (highlighting && b->State() == BoosterButtonState::Idle) b->SetState(BoosterButtonState::IdleHighlight);
+        if (!highlighting && b->State() == BoosterButtonState::IdleHighlight) b->SetState(BoosterButtonState::Idle);
+    }
+    _witnessManager.SetHighlightWitness(highlighting);
+}
+
 void GameplayManager::OnBoosterButtonStateChanged() {
     const bool anyActive = _views.AnyBoosterButtonWithState(BoosterButtonState::Active);
+    // An armed booster needs no reminder.
+    _highlighter.SetIsTicking(!anyActive);
+    if (anyActive) _highlighter.ResetHighlight();
     engine::tween::Scale(_views.ToggleView, anyActive ? 0.f : 1.f, 0.3f)
         .Eased(anyActive ? engine::Ease::OutQuad : engine::Ease::OutBack);
     BoosterButton* freeze = _views.GetBoosterButton(GameItemType::TimeFreeze);
     GameManager* hub = Hub();
     if (freeze && freeze->State() == BoosterButtonState::Active && hub) {
+        const float duration = hub->MainLevelManager().TimeFreezeDuration;
+        // A freeze that would stop nothing spends nothing.
+        if (duration <= 0) {
+            freeze->SetState(BoosterButtonState::Idle);
+            return;
+        }
         hub->InventoryManager().AddItem(GameItemType::TimeFreeze, -1);
         AddSpentItem({GameItemType::TimeFreeze, 1});
-        float duration = hub->MainLevelManager().TimeFreezeDuration;
-        if (duration > 0) {
-            _timerManager.StartFreeze(duration, false);
-            engine::DelayedCall(*this, 0.55f, [this] { _timerManager.SetIsFreezeStarted(true); });
-        }
+        _timerManager.StartFreeze(duration, false);
+        // The freeze counts down once its missile has reached the timer.
+        engine::DelayedCall(*this, 0.55f, [this] { _timerManager.SetIsFreezeStarted(true); });
         freeze->SetState(BoosterButtonState::Disabled);
         hub->GetAnalyticManager().UseBooster(Mode(), GetAnalyticLevelName(), _levelAttemptCount,
                                              {GameItemType::TimeFreeze, 1}, MissionPayload());
@@ -153,7 +171,10 @@ void GameplayManager::TryBuyBooster(GameItemType booster, GameItemType cost) {
         return;
     }
     auto& inventory = hub->InventoryManager();
-    if (inventory.GetItemQuantity(GameItemType::Coin) < option.CoinCost()) return;
+    if (inventory.GetItemQuantity(GameItemType::Coin) < option.CoinCost()) {
+        _views.ShowShop(true);
+        return;
+    }
     inventory.AddItem(GameItemType::Coin, -option.CoinCost());
     AddSpentItem({GameItemType::Coin, option.CoinCost()});
     const GameItem reward{booster, option.CoinRewardQty()};
@@ -238,6 +259,7 @@ void GameplayManager::HandleOpenWitnessCard(board::Slot& slot) {
     if (hub->InventoryManager().GetItemQuantity(GameItemType::Coin) < cost.IntValue) {
         // Short of coins, the card is not paid for and does not stay pressed.
         slot.AnimatePressAbort();
+        _views.ShowShop(true);
         return;
     }
     open();
@@ -253,10 +275,12 @@ void GameplayManager::AppendWitnessRefresh(engine::Tween& seq) {
     if (!level || !_witnessManager.IsWitnessClueCompleted()) return;
     auto sub = engine::Sequence(*this);
     sub.Append(_witnessManager.AnimateHideWitness());
+    sub.AppendCallback([this] { _views.WitnessView.SetActive(false); });
     if (level->CanShowMoreWitness() && IsUIWitness()) {
         engine::Ref<board::LevelCard> ref(level);
         sub.AppendInterval(0.3f);
         sub.AppendCallback([this, ref] {
+            _views.WitnessView.SetActive(true);
             if (auto* lv = ref.Get()) _witnessManager.UpdateWitnessPortraitAndOffer(*lv);
         });
         sub.Append(_witnessManager.AnimateShowWitness());
@@ -303,7 +327,10 @@ void GameplayManager::TryOpenWitness(GameItemType kind) {
         return;
     }
     const GameItem cost = kind == GameItemType::Coin ? GameItem(GameItemType::Coin, option.CoinCost()) : GameItem();
-    if (hub->InventoryManager().GetItemQuantity(GameItemType::Coin) < cost.IntValue) return;
+    if (hub->InventoryManager().GetItemQuantity(GameItemType::Coin) < cost.IntValue) {
+        _views.ShowShop(true);
+        return;
+    }
     OpenWitnessUI(cost);
 }
 

@@ -98,7 +98,7 @@ void GameplayManager::OnReviveViewAction(GameItemType kind) {
     } else if (kind == GameItemType::Coin) {
         auto& inventory = hub->InventoryManager();
         if (inventory.GetItemQuantity(GameItemType::Coin) < option.CoinCost()) {
-            // The shop arrives with the live-ops offers; until then the offer simply stays.
+            _views.ShowShop(true);
             return;
         }
         inventory.AddItem(GameItemType::Coin, -option.CoinCost());

@@ -21,12 +21,17 @@
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "liveops/models/config_models.h"
+#include "liveops/models/data_editor.h"
+#include "play/addons/gameplay_addons.h"
+#include "play/booster_highlighter.h"
 #include "play/gameplay_camera_manager.h"
 #include "play/gameplay_input_manager.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_timer_manager.h"
 #include "play/gameplay_view_manager.h"
 #include "play/views/booster_buy_popup.h"
+#include "play/views/booster_unlocked_view.h"
 #include "play/views/focus_slot_view.h"
 #include "play/views/gameplay_background.h"
 #include "play/views/gameplay_setting_popup.h"
@@ -68,7 +73,10 @@ GameplayManager::GameplayManager(GameplaySceneParts parts)
       _levelManager(parts.levels),
       _audio(parts.audio),
       _timerManager(Add<GameplayTimerManager>(parts.views.Timer)),
+      _highlighter(Add<BoosterHighlighter>()),
       _witnessManager(parts.views.WitnessView),
+      _addons{&Add<TutorialBoosterGameplayAddon>(game::GameItemType::Hint, parts.views.HintUnlockedView),
+              &Add<TutorialBoosterGameplayAddon>(game::GameItemType::TimeFreeze, parts.views.FreezeUnlockedView)},
       _introArranger(MakeArranger(20, 20, 330, 260)),
       _levelArranger(MakeArranger(20, 20, 330, 260)),
       _resultArranger(MakeArranger(60, 60, 150, 960)) {}
@@ -118,14 +126,42 @@ void GameplayManager::WireScene() {
         };
         for (auto* a : {&_introArranger, &_levelArranger, &_resultArranger}) a->BannerCanvasHeight = height;
     }
+    if (hub) {
+        hub->ShopOpenedCallback.Connect(*this, [this] {
+            _timerManager.SetIsShopShow(true);
+            _combo.SetIsShopShow(true);
+        });
+        hub->ShopClosedCallback.Connect(*this, [this] {
+            _timerManager.SetIsShopShow(false);
+            _combo.SetIsShopShow(false);
+        });
+    }
     if (hub)
         hub->InventoryManager().ItemChangedCallback.Connect(
             *this, [this](const game::GameItem& item) { OnItemChanged(item); });
     _timerManager.FreezeChangedCallback.Connect(*this, [this](bool v) { OnTimerManagerFreezeChanged(v); });
-    _views.SettingPopup.ShowStateChangedCallback.Connect(
-        *this, [this](game::Popup&, bool, bool shown) { _timerManager.SetIsSettingPopupShow(shown); });
+    _views.SettingPopup.ShowStateChangedCallback.Connect(*this, [this](game::Popup&, bool, bool shown) {
+        _timerManager.SetIsSettingPopupShow(shown);
+        _combo.SetIsSettingPopupShow(shown);
+    });
     _views.Initialize(feedback);
-    _views.TutorialRunningCallback = [this](bool running) { _isTutorialRunning = running; };
+    _views.TutorialRunningCallback = [this](bool running) {
+        _isTutorialRunning = running;
+        _combo.SetIsTutorialRunning(running);
+    };
+    if (const auto* combo = game::DataEditor::Get<game::Config::Combo>()) {
+        GameComboManager::Config c;
+        c.IsEnabled = combo->IsEnabled;
+        c.UnlockLevel = combo->UnlockLevel;
+        c.IsUsingTimer = combo->IsUsingTimer;
+        c.CoinReward = combo->CoinReward;
+        c.ComboDuration = combo->ComboDuration;
+        c.HigherComboCoinReward = combo->HigherComboCoinReward;
+        c.HigherComboDurationMultiplierInPercentage = combo->HigherComboDurationMultiplierInPercentage;
+        c.HigherComboMinDuration = combo->HigherComboMinDuration;
+        _combo.UpdateConfig(c);
+    }
+    _combo.Initialize(&_views, hub ? hub->MainLevelManager().LevelNumber() : 0);
     _views.SettingPopup.QuitClickedCallback.Connect(*this, [this] { OnSettingQuitClicked(); });
     _views.SettingPopup.SoundClickedCallback.Connect(*this, [this, feedback] {
         feedback();
@@ -145,16 +181,36 @@ void GameplayManager::WireScene() {
         _views.SettingPopup.SetSoundView(hub->IsSoundEnabled());
         _views.SettingPopup.SetHapticView(hub->IsHapticEnabled());
     }
-    _views.ToggleView.ToggleClickedCallback.Connect(*this, [this](bool mode) { OnToggleClickedCallback(mode); });
-    _input.SlotPressActiveCallback.Connect(*this, [](board::Slot& s) { s.AnimatePressActive(); });
+    _highlighter.HighlightChangedCallback.Connect(*this, [this](bool, bool now) { OnBoosterHighlighterChanged(now); });
+    _views.ToggleView.ToggleClickedCallback.Connect(*this, [this](bool mode) {
+        ResetHighlight();
+        OnToggleClickedCallback(mode);
+    });
+    _input.SlotPressActiveCallback.Connect(*this, [this](board::Slot& s) {
+        ResetHighlight();
+        s.AnimatePressActive();
+    });
     _input.SlotPressAbortCallback.Connect(*this, [](board::Slot* s) {
         if (s) s->AnimatePressAbort();
     });
-    _input.ClickSlotCallback.Connect(*this, [this](board::Slot& s) { OnInputManagerClickSlot(s); });
-    _input.HoldSlotCallback.Connect(*this, [this](board::Slot& s) { ShowZoomFocusView(s); });
-    _input.PanCallback.Connect(*this, [this](engine::Vec2 d) { _camera.Pan(d); });
-    _input.ZoomCallback.Connect(*this, [this](float d) { OnInputManagerZoom(d); });
+    _input.ClickSlotCallback.Connect(*this, [this](board::Slot& s) {
+        ResetHighlight();
+        OnInputManagerClickSlot(s);
+    });
+    _input.HoldSlotCallback.Connect(*this, [this](board::Slot& s) {
+        ResetHighlight();
+        ShowZoomFocusView(s);
+    });
+    _input.PanCallback.Connect(*this, [this](engine::Vec2 d) {
+        ResetHighlight();
+        _camera.Pan(d);
+    });
+    _input.ZoomCallback.Connect(*this, [this](float d) {
+        ResetHighlight();
+        OnInputManagerZoom(d);
+    });
     _views.WitnessView.ClickedCallback.Connect(*this, [this, feedback] {
+        ResetHighlight();
         feedback();
         ProcessWitnessClicked();
     });
@@ -165,8 +221,10 @@ void GameplayManager::WireScene() {
     _views.WitnessView.OfferCloseClickedCallback.Connect(*this, feedback);
     _views.BoosterBuy.BuyClickedCallback.Connect(
         *this, [this](game::GameItemType booster, game::GameItemType cost) { TryBuyBooster(booster, cost); });
-    _views.BoosterBuy.ShowStateChangedCallback.Connect(
-        *this, [this](game::Popup&, bool, bool shown) { _timerManager.SetIsBoosterPopupShow(shown); });
+    _views.BoosterBuy.ShowStateChangedCallback.Connect(*this, [this](game::Popup&, bool, bool shown) {
+        _timerManager.SetIsBoosterPopupShow(shown);
+        _combo.SetIsBoosterPopupShow(shown);
+    });
     _views.WinResult.ContinueButtonCallback.Connect(*this, [this] { OnWinContinueClicked(); });
     _views.WinResult.DoubleButtonCallback.Connect(*this, [this] { OnWinDoubleClicked(); });
     _views.WinResult.Balance = [this](game::GameItemType t) {
@@ -187,6 +245,7 @@ void GameplayManager::WireScene() {
             button->SetQuantity(hub->InventoryManager().GetItemQuantity(button->ItemType()));
         }
         button->ClickedCallback.Connect(*this, [this, feedback](BoosterButton& b) {
+            ResetHighlight();
             feedback();
             OnBoosterButtonClicked(b);
         });
@@ -203,6 +262,8 @@ void GameplayManager::StartLevel() {
     }
     hub->TryShowBanner();
     _levelNumber = hub->MainLevelManager().LevelNumber();
+    _combo.SetMainLevelNumber(_levelNumber);
+    _combo.OnStart();
     _isLevelAbandoned = false;
     _isLevelFailShown = false;
     _isLevelEnding = false;
@@ -287,6 +348,8 @@ void GameplayManager::StartLevel() {
             board::GenerateLevelQuestGiver(*level, &hub->LevelQuestManager(), _levelNumber);
     }
 
+    for (BaseGameplayAddon* addon : _addons) addon->OnLevelStarted(*this, isProgressLoaded);
+
     _views.FullLoadingView.ImmediateShow();
     auto seq = engine::Sequence(*level);
     seq.AppendInterval(0.1f);
@@ -352,8 +415,14 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     _views.HardIntroBar.ImmediateHide();
     _views.FocusView.ResetFocus();
     _witnessManager.ImmediateHideWitness();
+    // Hidden, the witness would still peek in at the edge: it leaves the screen.
+    _views.WitnessView.SetActive(false);
     _views.SettingPopup.ImmediateHide();
     _views.BoosterBuy.ImmediateHide();
+    _views.HintUnlockedView.ImmediateHide();
+    _views.FreezeUnlockedView.ImmediateHide();
+    _highlighter.SetIsTicking(true);
+    ResetHighlight();
     for (BoosterButton* b : _views.BoosterButtons()) b->SetComponentEnabled(false);
 }
 
@@ -386,6 +455,7 @@ engine::Tween GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
     if (level->CanShowMoreWitness() && IsUIWitness()) {
         engine::Ref<board::LevelCard> ref(level);
         seq.AppendCallback([this, ref] {
+            _views.WitnessView.SetActive(true);
             if (auto* lv = ref.Get()) _witnessManager.UpdateWitnessPortraitAndOffer(*lv);
         });
         seq.Append(_witnessManager.AnimateShowWitness());
@@ -408,6 +478,7 @@ engine::Tween GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
         for (BoosterButton* b : _views.BoosterButtons()) b->SetComponentEnabled(true);
         _input.SetInputEnabled(true);
         lv->OnLevelIntroEnd(isProgressLoaded);
+        for (BaseGameplayAddon* addon : _addons) addon->OnLevelIntroEnded(*this, isProgressLoaded);
         if (!isProgressLoaded) return;
         if (lv->CheckWin())
             lv->CompleteLevel(true);
@@ -458,7 +529,8 @@ void GameplayManager::OnInputManagerZoom(float delta) {
 }
 
 void GameplayManager::Update(float dt) {
-    (void)dt;  // the combo's clock arrives with the combo feature
+    board::LevelCard* level = CurrentLevel();
+    if (level && level->CompleteStatus == game::LevelCompleteStatus::None) _combo.DoUpdate(dt);
 }
 
 void GameplayManager::OnDestroyed() {}

@@ -13,6 +13,7 @@
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "play/addons/gameplay_addons.h"
 #include "play/gameplay_input_manager.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_view_manager.h"
@@ -100,12 +101,16 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
     if (GameplayBackground* bg = FindBackground(*this)) bg->ImmediateTint(std::nullopt);
     _views.SettingButton.GetButton().SetInteractable(false);
     OnGameplayLevelEnded(isWin);
+    for (BaseGameplayAddon* addon : _addons) addon->OnLevelEnded(*this, isWin);
     if (!isWin) {
         OnLevelLost();
         return;
     }
     _isLevelEnding = true;
     GameManager* hub = Hub();
+    // The witness leaves with the bars: the result needs the whole screen.
+    auto hideWitness = _witnessManager.AnimateHideWitness();
+    hideWitness.OnComplete([this] { _views.WitnessView.SetActive(false); });
     ClearSaveLevelProgress();
     level->EndAllRunningQuests();
     if (!hub) return;
@@ -113,6 +118,9 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
     auto& inventory = hub->InventoryManager();
     const int coins = inventory.GetItemQuantity(GameItemType::Coin);
     const int hammers = inventory.GetItemQuantity(GameItemType::Hammer);
+    const int closed = static_cast<int>(level->GetClosedSlots().size());
+    if (closed > 0) _combo.AddAdditionalCombo(closed);
+    _combo.StoreComboReward();
     FinalizeLevelWinReward();
     std::vector<GameItem> reward = level->WinReward;
     hub->ProcessGameItems(reward);
@@ -130,8 +138,17 @@ engine::Tween GameplayManager::AnimateWinLevel() {
     if (!level) return seq;
     seq.Append(_views.AnimateHideGroups());
     const auto closed = level->GetClosedSlots();
+    // The left-over cards extend the combo: their texts count up to its end.
+    const int comboStart = _combo.ComboCount - static_cast<int>(closed.size()) + 1;
     for (size_t i = 0; i < closed.size(); ++i) {
         auto open = AnimateOpenSlot(*closed[i], board::SlotOpenType::Manual, true, OpenEffect::None, std::nullopt);
+        if (_combo.IsFeatureEnabled() && comboStart + static_cast<int>(i) >= GameComboManager::TriggerShowCombo) {
+            engine::Ref<board::Slot> card(*closed[i]);
+            const int count = comboStart + static_cast<int>(i);
+            open.OnComplete([this, card, count] {
+                if (auto* c = card.Get()) _views.ShowComboFloatingText(*c, count, true);
+            });
+        }
         if (i == 0) {
             seq.Append(open);
         } else {

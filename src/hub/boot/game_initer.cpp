@@ -4,6 +4,7 @@
 #include "engine/scene.h"
 #include "hub/foundation/loading_views.h"
 #include "hub/game_manager.h"
+#include "leagues/game/game_league_manager.h"
 
 namespace game {
 
@@ -77,7 +78,7 @@ void GameIniter::OnFirstEnable() {
 void GameIniter::OnInitialized() {
     if (_initialized) return;
     _initialized = true;
-    // The league manager's object joins here when leagues are built.
+    if (GameManager* hub = _gameManager.Get()) hub->LeagueManager().CheckToCreateLeagueManager();
     for (auto& handler : _initHandlers)
         if (handler) handler->HandleInitialized();
 }
