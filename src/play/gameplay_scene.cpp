@@ -4,6 +4,7 @@
 
 #include "board/clue_templates.h"
 #include "board/level_manager.h"
+#include "board/level_template.h"
 #include "board/person.h"
 #include "board/portrait_data.h"
 #include "board/views/level_addons.h"
@@ -14,6 +15,7 @@
 #include "hub/foundation/loading_views.h"
 #include "hub/game_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "menu/daily_challenge/game_daily_challenge_manager.h"
 #include "play/escape/game_scout_case_manager.h"
 #include "play/escape/gameplay_scout_case_manager.h"
 #include "play/escape/scout_play_commands.h"
@@ -21,8 +23,12 @@
 #include "play/gameplay_input_manager.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_view_manager.h"
+#include "play/modes/gameplay_daily_challenge_manager.h"
+#include "play/modes/gameplay_story_manager.h"
+#include "play/modes/mode_play_commands.h"
 #include "play/play_commands.h"
 #include "play/views/gameplay_background.h"
+#include "town/stories/game_story_manager.h"
 
 namespace play {
 
@@ -46,16 +52,36 @@ SharedContent& Content() {
 const board::LevelTemplate* MainLevelTemplate(int number) {
     game::GameManager* hub = game::GameManager::Instance();
     if (!hub) return nullptr;
-    if (hub->GetGameplayMode() == game::GameplayMode::EscapeRoom) return hub->ScoutCaseManager().GetPlayLevelPrefab();
-    return hub->MainLevelManager().GetLevelPrefab(number);
+    switch (hub->GetGameplayMode()) {
+        case game::GameplayMode::EscapeRoom:
+            return hub->ScoutCaseManager().GetPlayLevelPrefab();
+        case game::GameplayMode::DailyChallenge:
+            return hub->LevelLibrary().Find(hub->DailyChallengeManager().GetLevelPrefab());
+        case game::GameplayMode::Story:
+        case game::GameplayMode::StoryXmas: {
+            const game::StoryData* story = hub->StoryManager().GetPlayStoryData();
+            return story ? hub->LevelLibrary().Find(story->LevelPrefab) : nullptr;
+        }
+        default:
+            return hub->MainLevelManager().GetLevelPrefab(number);
+    }
 }
 
 /// The controller of the mode the scene was opened for.
 template <class Scene>
 GameplayManager& MakeController(Scene& scene, GameplaySceneParts parts) {
     game::GameManager* hub = game::GameManager::Instance();
-    if (hub && hub->GetGameplayMode() == game::GameplayMode::EscapeRoom)
-        return scene.template Add<GameplayScoutCaseManager>(parts);
+    switch (hub ? hub->GetGameplayMode() : game::GameplayMode::Main) {
+        case game::GameplayMode::EscapeRoom:
+            return scene.template Add<GameplayScoutCaseManager>(parts);
+        case game::GameplayMode::DailyChallenge:
+            return scene.template Add<GameplayDailyChallengeManager>(parts);
+        case game::GameplayMode::Story:
+        case game::GameplayMode::StoryXmas:
+            return scene.template Add<GameplayStoryManager>(parts, hub->GetGameplayMode());
+        default:
+            break;
+    }
     return scene.template Add<GameplayManager>(parts);
 }
 
@@ -123,6 +149,7 @@ private:
 void RegisterGameplayScene() {
     RegisterGlobalPlayCommands();
     RegisterScoutPlayCommands();
+    RegisterModePlayCommands();
     engine::scenes::Register(game::GameConstants::SceneNameGameplay, [] { return std::make_unique<GameplayScene>(); });
 }
 
