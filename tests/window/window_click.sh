@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# A real window on a virtual X server takes a mouse click as a touch: starts
+# Xvfb, opens window_check and clicks its button with xdotool.
+#   window_click.sh WINDOW_CHECK CONTENT_DIR
+# Exits 77 (skipped) when Xvfb or xdotool is not installed.
+set -uo pipefail
+check="$1" content="$2"
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
+  echo "Xvfb or xdotool is missing"
+  exit 77
+}
+work=$(mktemp -d)
+xpid="" gpid=""
+cleanup() {
+  [[ -n $gpid ]] && kill "$gpid" 2>/dev/null
+  [[ -n $xpid ]] && kill "$xpid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number.
+Xvfb -displayfd 3 -screen 0 1024x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xpid=$!
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+[[ -s $work/display ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+"$check" "$content" >"$work/out" 2>"$work/err" &
+gpid=$!
+for _ in $(seq 100); do
+  grep -q '^click ' "$work/out" && break
+  sleep 0.1
+done
+read -r _ x y < <(grep '^click ' "$work/out") || { echo "no window"; cat "$work/err"; exit 1; }
+window=$(xdotool search --sync --name "Casebook window check" | head -n1)
+xdotool mousemove --window "$window" "$x" "$y" click 1
+wait "$gpid"
+code=$?
+gpid=""
+[[ $code -eq 0 ]] || { echo "the click did not reach the button (exit $code)"; cat "$work/err"; }
+exit "$code"
