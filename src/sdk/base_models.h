@@ -69,10 +69,14 @@ class GameOfferGroup;
 
 /// A live-ops event: a window in time that activates its offers.
 class GameEvent : public BaseModel {
+// The field lists stay as written: clang-format 14 reflows them differently
+// on every pass, so no layout of them would ever pass the check.
+// clang-format off
 #define SDK_GAME_EVENT_FIELDS(F, R, RS)                                                            \
     F(LocalizedString, Name)                                                                       \
     F(backend::Schedule, Schedule) F(backend::Condition, Condition) RS(backend::GameOffer, Offers) \
         RS(backend::GameOfferGroup, OfferGroups)
+    // clang-format on
     SDK_MODEL(GameEvent, BaseModel, SDK_GAME_EVENT_FIELDS)
 };
 
@@ -80,20 +84,24 @@ class GameEvent : public BaseModel {
 /// `Limit` purchases per activation (0: no limit), `ReactivationDelay` seconds
 /// after it ends before it may start again (negative: never after being bought out).
 class GameOffer : public BaseModel {
+// clang-format off
 #define SDK_GAME_OFFER_FIELDS(F, R, RS)                                                                         \
     F(LocalizedString, Name)                                                                                    \
     F(LocalizedString, Description) F(UnnyObject, Sprite) R(backend::StoreItem, StoreItem) F(int64_t, Duration) \
         F(int, Limit) F(int64_t, ReactivationDelay)
+    // clang-format on
     SDK_MODEL(GameOffer, BaseModel, SDK_GAME_OFFER_FIELDS)
 };
 
 /// Store items sold together: in order (`BuyInOrder`, a chain) or as a choice
 /// (`Limit` 1). The group ends when `Limit` items are bought (0: all of them).
 class GameOfferGroup : public BaseModel {
+// clang-format off
 #define SDK_GAME_OFFER_GROUP_FIELDS(F, R, RS)                                                           \
     F(LocalizedString, Name)                                                                            \
     RS(backend::StoreItem, StoreItems) F(int64_t, Duration) F(int, Limit) F(int64_t, ReactivationDelay) \
         F(bool, BuyInOrder)
+    // clang-format on
     SDK_MODEL(GameOfferGroup, BaseModel, SDK_GAME_OFFER_GROUP_FIELDS)
 };
 

@@ -58,6 +58,9 @@ class Game : public sdk::backend::ConditionalTemplate {
 };
 
 class MainLevel : public sdk::backend::ConditionalTemplate {
+// The field lists stay as written: clang-format 14 reflows them differently
+// on every pass, so no layout of them would ever pass the check.
+// clang-format off
 #define GAME_CONFIG_MAIN_LEVEL_FIELDS(F, R, RS)                                                           \
     R(CoinRVPayOption, ReviveHardPayOption)                                                               \
     R(CoinRVPayOption, TimerStartPayOption)                                                               \
@@ -65,6 +68,7 @@ class MainLevel : public sdk::backend::ConditionalTemplate {
         F(Schema::GameplayTimerMode, TimerMode) F(std::string, LevelDurations) F(bool, IsOpenMoreOnRetry) \
             F(bool, IsDoubleWinActive) F(int, CoinHard) F(int, CoinNonHard) F(std::vector<int>, Hammer)   \
                 F(std::string, FTUELevelOrder) F(std::string, NonFTUELevelOrder) F(int, DoubleWinMinLevel)
+    // clang-format on
     SDK_MODEL_NAMED(MainLevel, "Config.MainLevel", sdk::backend::ConditionalTemplate, GAME_CONFIG_MAIN_LEVEL_FIELDS)
 };
 
@@ -98,12 +102,14 @@ class Story : public sdk::backend::ConditionalTemplate {
 };
 
 class DailyChallenge : public sdk::backend::ConditionalTemplate {
+// clang-format off
 #define GAME_CONFIG_DAILY_CHALLENGE_FIELDS(F, R, RS)                                                         \
     R(CoinRVPayOption, RevivePayOption)                                                                      \
     R(CoinRVPayOption, RetryPayOption)                                                                       \
     F(std::string, LevelOrder) F(int, WinCoin) F(bool, IsUsingStars) F(Schema::GameplayTimerMode, TimerMode) \
         F(std::vector<int>, Milestone) F(std::string, LevelDurations) F(std::vector<std::string>, StarsReq)  \
             F(bool, IsNoAdsOfferEligible)
+    // clang-format on
     SDK_MODEL_NAMED(DailyChallenge, "Config.DailyChallenge", sdk::backend::ConditionalTemplate,
                     GAME_CONFIG_DAILY_CHALLENGE_FIELDS)
 };
@@ -116,11 +122,13 @@ class EscapeRoom : public sdk::backend::ConditionalTemplate {
 };
 
 class Town : public sdk::backend::ConditionalTemplate {
+// clang-format off
 #define GAME_CONFIG_TOWN_FIELDS(F, R, RS)                                                           \
     R(CoinRVPayOption, BuildingPayOption)                                                           \
     R(CoinRVPayOption, PersonPayOption)                                                             \
     F(bool, IsAutoFill) F(bool, IsBuildUseStep) F(bool, IsTutorialGuideEnabled) F(int, UnlockLevel) \
         F(std::vector<int>, HammerCosts)
+    // clang-format on
     SDK_MODEL_NAMED(Town, "Config.Town", sdk::backend::ConditionalTemplate, GAME_CONFIG_TOWN_FIELDS)
 };
 
@@ -155,11 +163,13 @@ class League : public sdk::backend::ConditionalTemplate {
 };
 
 class Combo : public sdk::backend::ConditionalTemplate {
+// clang-format off
 #define GAME_CONFIG_COMBO_FIELDS(F, R, RS)                                                       \
     F(int, HigherComboDurationMultiplierInPercentage)                                            \
     F(int, HigherComboMinDuration)                                                               \
     F(int, UnlockLevel) F(bool, IsEnabled) F(bool, IsUsingTimer) F(std::vector<int>, CoinReward) \
         F(std::vector<int>, ComboDuration) F(int, HigherComboCoinReward)
+    // clang-format on
     SDK_MODEL_NAMED(Combo, "Config.Combo", sdk::backend::ConditionalTemplate, GAME_CONFIG_COMBO_FIELDS)
 };
 

@@ -57,10 +57,14 @@ protected:
         FIELDS(GAME_BLOCK_MEMBER)                                                                      \
     };
 
+// The field lists stay as written: clang-format 14 reflows them differently
+// on every pass, so no layout of them would ever pass the check.
+// clang-format off
 #define GAME_ADS_DATA_FIELDS(X)                                                                             \
     X(int, RVCount_Story, rVCount_Story)                                                                    \
     X(int, RVCount_DailyChallenge, rVCount_DailyChallenge) X(int, RVCount_TownUpgrade, rVCount_TownUpgrade) \
         X(int, RVCount_SelectPerson, rVCount_SelectPerson) X(int, RVCount_PlusHeart, rVCount_PlusHeart)
+// clang-format on
 GAME_PROFILE_BLOCK(AdsData, "AdsData", GAME_ADS_DATA_FIELDS)
 
 #define GAME_GAME_DATA_FIELDS(X) \

@@ -61,11 +61,15 @@ class RewardsUI : public sdk::backend::BaseModel {
 
 /// The common look of a view of a store item.
 class ViewUI : public sdk::backend::BaseModel {
+// The field lists stay as written: clang-format 14 reflows them differently
+// on every pass, so no layout of them would ever pass the check.
+// clang-format off
 #define GAME_VIEW_UI_FIELDS(F, R, RS)                                                              \
     R(QIV::RewardsUI, RewardsUI)                                                                   \
     F(std::string, Name) F(sdk::backend::UnnyAsset, Asset) F(sdk::backend::UnnyObject, Background) \
         F(sdk::backend::UnnyObject, Button) F(sdk::backend::UnnyObject, InnerBackground)           \
             F(sdk::backend::UnnyObject, CooldownBackground)
+    // clang-format on
     SDK_MODEL_NAMED(ViewUI, "QIV.ViewUI", sdk::backend::BaseModel, GAME_VIEW_UI_FIELDS)
 };
 
@@ -86,10 +90,12 @@ class BadgeInfo : public sdk::backend::BaseModel {
     SDK_MODEL_NAMED(BadgeInfo, "QIV.Shop.BadgeInfo", sdk::backend::BaseModel, GAME_BADGE_INFO_FIELDS)
 };
 class ShopUISettings : public sdk::backend::BaseModel {
+// clang-format off
 #define GAME_SHOP_UI_SETTINGS_FIELDS(F, R, RS)                                                \
     F(sdk::backend::LocalizedString, OffersSectionTitle)                                      \
     F(sdk::backend::LocalizedString, ShopTitle) F(sdk::backend::UnnyObject, HeaderBackground) \
         F(sdk::backend::UnnyObject, SectionBackground)
+    // clang-format on
     SDK_MODEL_NAMED(ShopUISettings, "QIV.Shop.ShopUISettings", sdk::backend::BaseModel, GAME_SHOP_UI_SETTINGS_FIELDS)
 };
 class ShopSettings : public sdk::backend::BaseModel {
@@ -117,26 +123,32 @@ class TLOPopupUI : public ViewUI {
     SDK_MODEL_NAMED(TLOPopupUI, "QIV.Offers.TLOPopupUI", ViewUI, GAME_TLO_POPUP_FIELDS)
 };
 class OfferButtonUI : public sdk::backend::BaseModel {
+// clang-format off
 #define GAME_OFFER_BUTTON_FIELDS(F, R, RS)                                                         \
     F(sdk::backend::LocalizedString, TimerTitle)                                                   \
     F(sdk::backend::UnnyObject, Icon) F(sdk::backend::UnnyObject, Background) F(std::string, Name) \
         F(sdk::backend::UnnyAsset, Asset) F(sdk::backend::UnnyObject, TimerBackground)
+    // clang-format on
     SDK_MODEL_NAMED(OfferButtonUI, "QIV.Offers.OfferButtonUI", sdk::backend::BaseModel, GAME_OFFER_BUTTON_FIELDS)
 };
 class COPopupUI : public sdk::backend::BaseModel {
+// clang-format off
 #define GAME_CO_POPUP_FIELDS(F, R, RS)                                                                        \
     F(sdk::backend::UnnyObject, InactiveSlotBackground)                                                       \
     F(sdk::backend::UnnyObject, InactiveSlotButton) F(sdk::backend::UnnyObject, ActiveSlotBackground)         \
         F(sdk::backend::UnnyObject, ActiveSlotButton) F(sdk::backend::UnnyObject, Arrow) F(std::string, Name) \
             F(sdk::backend::UnnyAsset, Asset) F(sdk::backend::UnnyObject, PopupBackground)                    \
                 F(sdk::backend::UnnyObject, HeaderForeground) F(sdk::backend::UnnyObject, HeaderBackground)
+    // clang-format on
     SDK_MODEL_NAMED(COPopupUI, "QIV.Offers.COPopupUI", sdk::backend::BaseModel, GAME_CO_POPUP_FIELDS)
 };
 class COShopSlotUI : public sdk::backend::BaseModel {
+// clang-format off
 #define GAME_CO_SHOP_SLOT_FIELDS(F, R, RS)                                                     \
     F(sdk::backend::UnnyObject, Foreground)                                                    \
     F(std::string, Name) F(sdk::backend::UnnyAsset, Asset) F(sdk::backend::UnnyObject, Button) \
         F(sdk::backend::UnnyObject, Background)
+    // clang-format on
     SDK_MODEL_NAMED(COShopSlotUI, "QIV.Offers.COShopSlotUI", sdk::backend::BaseModel, GAME_CO_SHOP_SLOT_FIELDS)
 };
 class ChooseOneSlotUI : public sdk::backend::BaseModel {
@@ -165,27 +177,33 @@ class OfferBannerSettings : public sdk::backend::BaseModel {
 };
 /// A time-limited single offer.
 class OfferTLO : public sdk::backend::GameOffer {
+// clang-format off
 #define GAME_OFFER_TLO_FIELDS(F, R, RS)                                                                \
     R(Shop::ShopSlotUI, ShopSlotUI)                                                                    \
     R(Offers::TLOPopupUI, PopupUI) R(Offers::OfferButtonUI, ButtonUI) R(QIV::OfferBadgeUI, OfferBadge) \
         R(Offers::BannerUI, BannerUI) F(int, Priority)
+    // clang-format on
     SDK_MODEL_NAMED(OfferTLO, "QIV.Offers.OfferTLO", sdk::backend::GameOffer, GAME_OFFER_TLO_FIELDS)
 };
 /// A chain of store items bought one after another.
 class OfferCO : public sdk::backend::GameOfferGroup {
+// clang-format off
 #define GAME_OFFER_CO_FIELDS(F, R, RS)                                      \
     R(Offers::OfferButtonUI, ButtonUI)                                      \
     R(Offers::COPopupUI, PopupUI) R(Offers::COShopSlotUI, ShopSlotUI)       \
         F(sdk::backend::LocalizedString, PopupDescription) F(int, Priority) \
             F(sdk::backend::LocalizedString, ShopDescription)
+    // clang-format on
     SDK_MODEL_NAMED(OfferCO, "QIV.Offers.OfferCO", sdk::backend::GameOfferGroup, GAME_OFFER_CO_FIELDS)
 };
 /// Alternatives of which the player buys one.
 class OfferChooseOne : public sdk::backend::GameOfferGroup {
+// clang-format off
 #define GAME_OFFER_CHOOSE_ONE_FIELDS(F, R, RS)                                               \
     R(Offers::OfferButtonUI, ButtonUI)                                                       \
     R(Offers::ChooseOnePopupUI, PopupUI) R(QIV::OfferBadgeUI, OfferBadgeUI) F(int, Priority) \
         F(sdk::backend::LocalizedString, PopupDescription) F(bool, UnlockAllLastItem)
+    // clang-format on
     SDK_MODEL_NAMED(OfferChooseOne, "QIV.Offers.OfferChooseOne", sdk::backend::GameOfferGroup,
                     GAME_OFFER_CHOOSE_ONE_FIELDS)
 };
