@@ -30,8 +30,10 @@ export DISPLAY=":$(head -n1 "$work/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVE
 
 "$check" "$content" >"$work/out" 2>"$work/err" &
 gpid=$!
-for _ in $(seq 100); do
+# Slow under the sanitizers and a busy machine: up to 30 s.
+for _ in $(seq 300); do
   grep -q '^click ' "$work/out" && break
+  kill -0 "$gpid" 2>/dev/null || break
   sleep 0.1
 done
 read -r _ x y < <(grep '^click ' "$work/out") || { echo "no window"; cat "$work/err"; exit 1; }
