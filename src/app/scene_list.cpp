@@ -2,14 +2,18 @@
 // feature that owns a scene or a command adds its line here.
 #include "hub/boot/boot_scene.h"
 #include "hub/scenes.h"
+#include "menu/main_menu_scene.h"
+#include "play/gameplay_scene.h"
 #include "services/service_commands.h"
 
 namespace game {
 
 void RegisterScenes() {
     RegisterBootScene();
+    RegisterMainMenuScene();
     RegisterHubCommands();
     RegisterServiceCommands();
+    play::RegisterGameplayScene();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "board/slot_card.h"
 #include "board/slot_quest.h"
 #include "hub/foundation/game_item_list.h"
+#include "hub/game_manager.h"
 
 namespace board {
 
@@ -16,7 +17,7 @@ void Level::Initialize() {
     for (Slot* s : GetSlots()) s->Initialize();
     for (Slot* s : GetSlots())
         if (s->GetState() == SlotState::Opened) ++InitOpenedSlotCount;
-    _maxLife = _templateMaxLife > 0 ? _templateMaxLife : _defaultLife;
+    _maxLife = _templateMaxLife > 0 ? _templateMaxLife : DefaultLife();
     if (_life < 0) _life = _maxLife;
 }
 
@@ -54,6 +55,13 @@ engine::Vec2 Level::SlotDistance() const {
 }
 
 // ---- lives -------------------------------------------------------------------
+
+int Level::DefaultLife() const {
+    if (_defaultLife) return *_defaultLife;
+    // The hub's level life comes from remote tuning; a level cannot start without a life.
+    if (const auto* hub = game::GameManager::Instance(); hub && hub->LevelDefLife() > 0) return hub->LevelDefLife();
+    return 3;
+}
 
 int Level::AddLife(int delta) { return SetLife(_life + delta); }
 
@@ -283,7 +291,9 @@ engine::Tween Level::AnimateHighlightCriminals() {
 }
 
 void Level::StartSlotsWinAnimation() {
-    for (Slot* s : GetNonEmptySlots()) s->AnimateWin();
+    // The innocent cards celebrate, hole fillers included; criminals stay still.
+    for (Slot* s : GetSlots())
+        if (!s->IsCriminal()) s->AnimateWin();
 }
 
 void Level::DebugOpenAllSlots() {

@@ -114,8 +114,10 @@ public:
     int GetUsedChanceCount() const;
     int MaxLife() const { return _maxLife; }
     int Life() const { return _life; }
-    /// The lives a level starts with unless its template sets its own (the hub's tuning; 3).
+    /// The lives a level starts with unless its template sets its own: the
+    /// value set here, else the hub's level life (tuning), else 3.
     void SetDefaultLife(int lives) { _defaultLife = lives; }
+    int DefaultLife() const;
     void SetTemplateMaxLife(int lives) { _templateMaxLife = lives; }
 
     // ---- outcome -------------------------------------------------------------------
@@ -271,7 +273,7 @@ private:
     engine::Vec2 _slotGap{40, 40};
     int _maxLife = 3;
     int _life = -1;
-    int _defaultLife = 3;
+    std::optional<int> _defaultLife;
     int _templateMaxLife = 0;
     int _witnessShownCount = 0;
     bool _isWinWhenCriminalsFound = false;

@@ -91,7 +91,8 @@ void Level::SetupSlots() {
             leftOut.push_back(slot);
             continue;
         }
-        if (seen.count(idIt->second)) engine::log::Error(fmt::format("{} is duplicated!", idIt->second));
+        if (seen.count(idIt->second))
+            engine::log::Error(fmt::format("{} is duplicated! [{}]", idIt->second, GetName()));
         slot->SetSlotId(idIt->second);
         if (!ApplySlotData(*slot, data, GetName(), context)) {
             leftOut.push_back(slot);
@@ -213,14 +214,17 @@ std::vector<Slot*> Level::GetAnswerSlots(const std::string& answer, int highestR
         piece = std::string(TrimChars(piece));
         if (piece.empty()) continue;
         const auto indexes = GetRowColIndexes(piece, highestRow, highestColumn);
-        if (!indexes || indexes->first.empty() || indexes->second.empty()) {
+        // A part without digits (-1) names no cell: a content error like any other unreadable part.
+        auto noCell = [](const std::vector<int>& v) {
+            return v.empty() || std::find(v.begin(), v.end(), -1) != v.end();
+        };
+        if (!indexes || noCell(indexes->first) || noCell(indexes->second)) {
             engine::log::Error(fmt::format("Answer pattern left out: '{}' [{}]", piece, context));
             continue;
         }
         const auto& [rows, columns] = *indexes;
         if (piece.front() == 'N') {
             const int r = rows.front(), c = columns.front();
-            if (r < 0 || c < 0) continue;
             for (int row = std::max(r - 1, 0); row <= std::min(r + 1, highestRow); ++row)
                 for (int column = std::max(c - 1, 0); column <= std::min(c + 1, highestColumn); ++column)
                     if (row != r || column != c) visit(row, column);

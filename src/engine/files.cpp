@@ -237,7 +237,15 @@ FileSystem& Get() { return *State().fs; }
 
 void Set(std::unique_ptr<FileSystem> fs) { State().fs = fs ? std::move(fs) : MakeMemoryFileSystem(); }
 
+namespace {
+bool g_savesFrozen = false;
+}  // namespace
+
+void FreezeSaves(bool frozen) { g_savesFrozen = frozen; }
+bool AreSavesFrozen() { return g_savesFrozen; }
+
 bool SaveAtomic(const std::string& path, std::string_view data) {
+    if (g_savesFrozen) return false;
     FileSystem& fs = Get();
     std::string folder = ParentOf(path);
     std::string tmp =
@@ -266,6 +274,7 @@ const std::string& DataDir() { return State().dataDir; }
 void SetDataDir(std::string dir) { State().dataDir = std::move(dir); }
 
 void Reset() {
+    g_savesFrozen = false;
     State().fs = MakeMemoryFileSystem();
     State().dataDir.clear();
 }

@@ -42,6 +42,10 @@ void Set(std::unique_ptr<FileSystem> fs);
 /// result, fsyncs, renames it over the old file and fsyncs the folder. On any
 /// failure the old file stays as it was and false is returned.
 bool SaveAtomic(const std::string& path, std::string_view data);
+/// While frozen every `SaveAtomic` writes nothing and answers false: after the
+/// player wipes their progress, no cached state may be written back.
+void FreezeSaves(bool frozen = true);
+bool AreSavesFrozen();
 /// Moves an unreadable file aside ("name.bad-<n>", the first free n) so it is
 /// never overwritten. Gives the new path, or empty when it could not be moved.
 std::string SetAside(const std::string& path);

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/app.h"
+#include "engine/files.h"
 #include "engine/prefs.h"
 #include "engine/tween.h"
 #include "hub/foundation/date_time_extension.h"
@@ -97,6 +98,7 @@ void GameManager::StopSaving() {
     // After a wipe the old values stay cached until the game quits; nothing may
     // write them back, so preferences, records and the profile stop saving.
     _wiped = true;
+    engine::files::FreezeSaves(true);
     engine::prefs::Freeze(true);
     PersonalDataManager::Instance().Freeze(true);
 }

@@ -43,9 +43,11 @@ TEST_F(AnswerSyntax, PatternsNameCardsInOrder) {
 
 TEST_F(AnswerSyntax, UnreadablePatternsAreLoggedAndLeftOut) {
     testing::ErrorLog log;
-    EXPECT_EQ(Answer("S1, 1..-0, S0-0"), std::vector<std::string>{"S0-0"});
+    EXPECT_EQ(Answer("S1, 1..-0, X-1, N0-Y, S0-0"), std::vector<std::string>{"S0-0"});
     EXPECT_TRUE(log.Contains("Answer pattern left out: 'S1'"));
     EXPECT_TRUE(log.Contains("Answer pattern left out: '1..-0'"));
+    EXPECT_TRUE(log.Contains("Answer pattern left out: 'X-1'"));
+    EXPECT_TRUE(log.Contains("Answer pattern left out: 'N0-Y'"));
 }
 
 TEST_F(AnswerSyntax, HugeRangesCostNoTime) {

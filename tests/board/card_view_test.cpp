@@ -17,6 +17,8 @@
 #include "engine/input.h"
 #include "engine/scene.h"
 #include "engine/text.h"
+#include "hub/game_manager.h"
+#include "hub/inventory/game_inventory_manager.h"
 
 namespace board {
 namespace {
@@ -183,6 +185,17 @@ TEST_F(CardViews, SmallestBoardWithHoleNumbersRewardsAndQuests) {
     const float scale = Show(lv, SlotCardLayout::Default());
     ExpectReadable(lv, scale);
     Shot("board_2x2_holes");
+}
+
+TEST_F(CardViews, RewardIconsComeFromTheInventorysDefinitions) {
+    auto& root = engine::scenes::Current()->GetWorld();
+    auto& card = root.Add<SlotCardView>(SlotCardLayout::Default());
+    auto icon = [&card] { return static_cast<ui::Image*>(card.Find("RewardIcon"))->GetSprite().GetName(); };
+    card.SetCorrectReward({game::GameItemType::Reveal, 1});
+    EXPECT_FALSE(icon().empty());  // without a hub: the card's own glyph
+    game::GameManager hub;
+    card.SetCorrectReward({game::GameItemType::Reveal, 1});
+    EXPECT_EQ(icon(), hub.InventoryManager().GetItemDefinition(game::GameItemType::Reveal)->Icon.GetName());
 }
 
 TEST_F(CardViews, QuestEffectsHoldTheQuestWhileTheyPlay) {

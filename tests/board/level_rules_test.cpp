@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "hub/game_manager.h"
 
 namespace board {
 namespace {
@@ -20,6 +21,14 @@ TEST_F(Rules, LivesNeverGoBelowZeroAndReport) {
     EXPECT_EQ(reported, (std::vector<int>{1, 0, 0}));
     EXPECT_TRUE(lv.CheckLose());
     EXPECT_TRUE(lv.IsEnded());
+}
+
+TEST_F(Rules, LivesAtStartFollowTheHubsTuning) {
+    game::GameManager hub;
+    hub.SetLevelDefLife(5);
+    EXPECT_EQ(Build({"id: S0-0"}).Life(), 5);
+    hub.SetLevelDefLife(0);  // nonsense tuning still leaves the level its lives
+    EXPECT_EQ(Build({"id: S0-0"}).MaxLife(), 3);
 }
 
 TEST_F(Rules, WinWhenNothingIsClosedOrWhenEveryCriminalIsFound) {
@@ -117,6 +126,25 @@ TEST_F(Rules, TimerWitnessAndRewardBookkeeping) {
     At("S0-1").SetIsCorrectRewardClaimed(true);
     ASSERT_EQ(lv.GetClaimedCorrectRewards().size(), 1u);
     EXPECT_EQ(lv.GetClaimedCorrectRewards()[0].IntValue, 5);
+}
+
+TEST_F(Rules, WinAnimationSkipsCriminalsButNotHoleFillers) {
+    struct CountingCard : SlotCard {
+        std::vector<std::string>* won;
+        explicit CountingCard(std::vector<std::string>* w) : won(w) {}
+        engine::Tween AnimateWin() override {
+            won->push_back(SlotId());
+            return SlotCard::AnimateWin();
+        }
+    };
+    std::vector<std::string> won;
+    level = std::make_unique<LevelCard>("Level12", Content());
+    level->SetSlotPrefab([&won] { return std::make_unique<CountingCard>(&won); });
+    for (const char* data : {"id: S0-0", "id: S0-1\nisCriminal: true", "id: S1-1"})
+        level->SlotCardsData.emplace_back("", data, "", "", "man_a", "");
+    level->Initialize();
+    level->StartSlotsWinAnimation();
+    EXPECT_EQ(won, (std::vector<std::string>{"S0-0", "S1-1", "S1-0"}));  // S1-0 is a hole filler
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(BoardSetup, BadCardsAreLoggedAndLeftOut) {
 TEST_F(BoardSetup, DuplicatedIdsAreLoggedAndTheFirstIsFound) {
     testing::ErrorLog log;
     auto& lv = Build({"id: S0-0\ntext: first", "id: S0-0\ntext: second"});
-    EXPECT_TRUE(log.Contains("S0-0 is duplicated!"));
+    EXPECT_TRUE(log.Contains("S0-0 is duplicated! [Level12]"));
     EXPECT_EQ(lv.GetSlot("S0-0")->RawL10NString().Value, "first");
     EXPECT_EQ(lv.GetNonEmptySlots().size(), 2u);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/views/witness_card_view.h"
 #include "board/views/witness_view.h"
 #include "board_fixture.h"
 
@@ -33,6 +34,14 @@ TEST_F(WitnessView, CostLookFollowsThePayOption) {
     EXPECT_FALSE(Find("OfferCoin")->IsActiveSelf());
 }
 
+TEST_F(WitnessView, WitnessCardPricesUseGroupSeparators) {
+    auto& card = root.Add<WitnessCardView>();
+    card.SetCostView({game::GameItemType::Coin, 1500});
+    EXPECT_EQ(static_cast<ui::Label*>(card.Find("CostText"))->GetText(), "🪙 1,500");
+    card.SetCostView({game::GameItemType::Ads, 1});
+    EXPECT_EQ(static_cast<ui::Label*>(card.Find("CostText"))->GetText(), "🎬 Free");
+}
+
 TEST_F(WitnessView, ClueNamesTheTargetAndCompletesWhenItOpens) {
     auto& lv = Build({"id: S0-0", "id: S0-1\nisCriminal: true", "id: S1-0", "id: S1-1"});
     Open("S0-0");
@@ -44,11 +53,14 @@ TEST_F(WitnessView, ClueNamesTheTargetAndCompletesWhenItOpens) {
     EXPECT_EQ(witness.ClueText(), "<u>" + Card("S0-1").GetPersonName() + "</u> looked guilty.");
     manager.AnimateClueOpen();
     EXPECT_TRUE(manager.IsWitnessClueOpen());
+    EXPECT_FALSE(Find("Cost")->IsActiveSelf());  // no price tag on a witness already paid for
     EXPECT_FALSE(manager.IsWitnessClueCompleted());
     Open("S0-1");
     EXPECT_TRUE(manager.IsWitnessClueCompleted());
     manager.AnimateHideWitness();
     EXPECT_FALSE(manager.IsWitnessClueOpen());
+    witness.AnimateShow();
+    EXPECT_TRUE(Find("Cost")->IsActiveSelf());
     witness.SetAnswerSlots({});
     EXPECT_FALSE(witness.IsCompleted());
 }

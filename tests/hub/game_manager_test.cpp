@@ -58,6 +58,8 @@ TEST_F(GameManagerTest, FanOutGrantsAndTheWipeStopsEveryLaterWrite) {
     ASSERT_TRUE(engine::files::Get().Read("preferences.json", text));
     EXPECT_EQ(text.find("PrefKey_LevelNumber"), std::string::npos) << text;
     EXPECT_TRUE(game::PersonalDataManager::Instance().IsFrozen());
+    // The back end's player file and every other save stop as well.
+    EXPECT_FALSE(engine::files::SaveAtomic("backend.json", "{}"));
 }
 
 TEST_F(GameManagerTest, RetryRecordKeepsItsStoredForm) {

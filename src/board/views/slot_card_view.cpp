@@ -4,6 +4,8 @@
 #include "board/slot_quest.h"
 #include "engine/text.h"
 #include "hub/foundation/theme.h"
+#include "hub/game_manager.h"
+#include "hub/inventory/game_inventory_manager.h"
 
 namespace board {
 
@@ -131,7 +133,14 @@ void SlotCardView::ApplyTextColours() {
 
 void SlotCardView::SetCorrectReward(const game::GameItem& item) {
     SlotCard::SetCorrectReward(item);
-    _rewardIcon.SetSprite(engine::Sprite::Named(ItemIcon(item.ItemType)));
+    // The inventory's item definitions name the icons (content an artist can replace);
+    // without a hub the card falls back to its own glyphs.
+    const game::InventoryItemDef* def = nullptr;
+    if (auto* hub = game::GameManager::Instance()) def = hub->InventoryManager().GetItemDefinition(item.ItemType);
+    if (def && !def->Icon.IsEmpty())
+        _rewardIcon.SetSprite(def->Icon);
+    else if (!game::GameManager::Instance())
+        _rewardIcon.SetSprite(engine::Sprite::Named(ItemIcon(item.ItemType)));
     RefreshCorrectRewardView();
 }
 

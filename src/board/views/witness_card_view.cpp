@@ -1,6 +1,7 @@
 #include "board/views/witness_card_view.h"
 
 #include "engine/text.h"
+#include "hub/foundation/int_extension.h"
 #include "hub/foundation/theme.h"
 
 namespace board {
@@ -82,7 +83,9 @@ void WitnessCardView::ApplyPortraitModel(const PortraitModel& model) {
 }
 
 void WitnessCardView::SetCostView(const game::GameItem& price) {
-    _cost.SetText(price.ItemType == game::GameItemType::Ads ? "🎬 Free" : "🪙 " + std::to_string(price.IntValue));
+    _cost.SetText(price.ItemType == game::GameItemType::Ads
+                      ? "🎬 Free"
+                      : "🪙 " + game::IntExtension::FormatNumber(price.IntValue));
 }
 
 void WitnessCardView::SetPayViewEnabled(bool enabled) { _costPill.SetActive(enabled); }

@@ -24,10 +24,11 @@ Witness::Witness()
     : engine::Node("Witness", engine::Left(HideX, {200, 240})),
       _button(Add<ui::Button>("WitnessButton", theme::IconButton, engine::Fill())),
       _portrait(_button.Add<PortraitView>("Portrait", engine::Fill(10, 10, 10, 60))),
-      _adGroup(_button.Add<engine::Node>("AdCost", engine::BottomStrip(8, 48, 10))),
-      _coinGroup(_button.Add<engine::Node>("CoinCost", engine::BottomStrip(8, 48, 10))),
+      _cost(_button.Add<engine::Node>("Cost", engine::Fill())),
+      _adGroup(_cost.Add<engine::Node>("AdCost", engine::BottomStrip(8, 48, 10))),
+      _coinGroup(_cost.Add<engine::Node>("CoinCost", engine::BottomStrip(8, 48, 10))),
       _coinCostText(_coinGroup.Add<ui::Label>("CoinCostText", Sized(theme::Number, 32), engine::Fill())),
-      _bothGroup(_button.Add<engine::Node>("BothCost", engine::BottomStrip(8, 48, 10))),
+      _bothGroup(_cost.Add<engine::Node>("BothCost", engine::BottomStrip(8, 48, 10))),
       _balloon(Add<engine::Node>("Balloon", engine::Layout{{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {20, 60}, {560, 300}})),
       _offerGroup(_balloon.Add<engine::Node>("Offer", engine::Fill())),
       _offerText(_offerGroup.Add<ui::Label>("OfferText", theme::Body, engine::Fill(24, 20, 70, 110))),
@@ -83,6 +84,7 @@ engine::Tween Witness::AnimateShow() {
     _clearedStamp.SetScale(0);
     _balloonText.SetColor(theme::Ink);
     _button.SetActive(true);
+    _cost.SetActive(true);
     return engine::tween::AnchorMoveX(*this, ShowX, 0.3f);
 }
 
@@ -100,6 +102,7 @@ engine::Tween Witness::AnimateClueShow() {
     IsClueOpen = IsBalloonShow = true;
     _offerGroup.SetActive(false);
     _clueGroup.SetActive(true);
+    _cost.SetActive(false);
     return engine::Sequence(*this)
         .Append(engine::tween::ShakeRotation(*this, 0.5f, 30, 18))
         .AppendCallback([this] { SetRotation(0); })

@@ -55,6 +55,8 @@ public:
 private:
     ui::Button& _button;
     PortraitView& _portrait;
+    /// The price tags: hidden while a clue shows, when a tap only points at its cards.
+    engine::Node& _cost;
     engine::Node& _adGroup;
     engine::Node& _coinGroup;
     ui::Label& _coinCostText;

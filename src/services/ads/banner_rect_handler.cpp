@@ -41,7 +41,10 @@ void BannerRectHandler::RemoveSafeAreaRect(engine::Node* rect) {
 }
 
 engine::Tween BannerRectHandler::AnimateBannerRects(bool isShow) {
+    // The latest state wins: a move still running towards the old state stops.
+    _running.Kill();
     engine::Tween sequence = engine::Sequence(*this);
+    _running = sequence;
     float bottom = 0;
     if (isShow) {
         if (auto* banner = _banner.Get()) bottom = banner->GetBannerCanvasHeight();

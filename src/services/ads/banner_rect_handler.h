@@ -34,6 +34,7 @@ private:
     std::vector<engine::Ref<engine::Node>> _rectTransforms;
     float _animDuration;
     engine::Ref<BannerAdManager> _banner;
+    engine::Tween _running;
 };
 
 }  // namespace game

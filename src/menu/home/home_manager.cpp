@@ -1,0 +1,72 @@
+#include "menu/home/home_manager.h"
+
+#include <algorithm>
+
+#include "board/level_template.h"
+#include "hub/foundation/l10n_manager.h"
+#include "hub/game_manager.h"
+#include "hub/main_level/game_main_level_manager.h"
+#include "menu/home/home_play_button.h"
+#include "menu/home/level_progress_view.h"
+
+namespace game {
+
+HomeManager::HomeManager(std::string name)
+    : engine::Node(std::move(name), engine::Fill()),
+      _menuGO(Add<engine::Node>("HomeMenu", engine::Fill())),
+      _levelProgressView(_menuGO.Add<LevelProgressView>("LevelPath", engine::Bottom(560, {1080, 220}))),
+      _playButton(_menuGO.Add<HomePlayButton>("Play", engine::Bottom(330, {640, 170}))) {}
+
+const board::LevelTemplate* HomeManager::LookUp(int level) const {
+    auto* hub = GameManager::Instance();
+    return hub ? hub->MainLevelManager().GetLevelPrefab(level) : nullptr;
+}
+
+void HomeManager::Initialize() {
+    if (_initialized) return;
+    _initialized = true;
+    SetMenuGOsActive(&_menuGO, MenuExtraGOs, MenuDisabledGOs, false);
+    auto* hub = GameManager::Instance();
+    _level = hub ? hub->MainLevelManager().LevelNumber() : 1;
+    auto lookup = [this](int level) { return LookUp(level); };
+
+    // The path always shows: the daily-challenge shortcut that may replace it
+    // is not in the game yet.
+    const bool wonMain = hub && hub->GetGameplayMode() == GameplayMode::Main &&
+                         hub->PendingGameplayCompleteStatus == LevelCompleteStatus::Win;
+    const int entranceLevel = std::max(1, _level - 1);
+    const bool needEntrance = wonMain && _level > 1;
+    _levelProgressView.SetActive(true);
+    _levelProgressView.SetEntranceData(needEntrance, needEntrance ? entranceLevel : _level);
+    _levelProgressView.UpdateNodesView(needEntrance ? entranceLevel : _level, lookup);
+
+    _playButton.SetLevelText(_level);
+    const board::LevelTemplate* next = LookUp(_level);
+    _playButton.UpdateDifficultyView(next && next->Difficulty == LevelDifficulty::Hard);
+    _playButton.ClickCallback.Connect(*this, [this] {
+        if (auto* h = GameManager::Instance()) h->TriggerButtonFeedback();
+        RequestPlay();
+    });
+
+    // The queue stays empty until the features that fill it (calendar, spin,
+    // daily-challenge unlock, escape room) are in the game.
+    if (auto* l10n = hub ? &hub->L10NManager() : BaseL10NManager::GetActive())
+        l10n->ActiveLanguageChangedCallback.Connect(*this, [this](SystemLanguage) { RefreshTexts(); });
+}
+
+void HomeManager::RefreshTexts() { _playButton.SetLevelText(_level); }
+
+bool HomeManager::IsContentActive() const { return _menuGO.IsActiveSelf(); }
+
+void HomeManager::SetContentActive(bool value) {
+    SetMenuGOsActive(&_menuGO, MenuExtraGOs, MenuDisabledGOs, value);
+    if (value) _isFirstActive = false;
+}
+
+void HomeManager::OnPopupQueuesFinished() {
+    if (!_levelProgressView.IsNeedEntrance || _entrance.IsValid()) return;
+    _entrance = engine::Sequence(*this).AppendInterval(0.6f).AppendCallback(
+        [this] { _levelProgressView.AnimateNodeEntrance([this](int level) { return LookUp(level); }); });
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#pragma once
+// The home screen: the content the player sees after a main level, with the
+// path of the next levels and the play button. It fills its dialog queue when
+// it is initialised and, once the queue has run out after a won main level,
+// plays the path's entrance.
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/signal.h"
+#include "engine/tween.h"
+#include "menu/shell/main_menu_content.h"
+
+namespace board {
+struct LevelTemplate;
+}
+
+namespace game {
+
+class GameManager;
+class HomePlayButton;
+class LevelProgressView;
+
+/// The content `Home`. Its owner links `RequestPlayCallback` (the play
+/// check). The side buttons, the build button and the daily-challenge
+/// shortcut belong to features that are not in the game yet.
+class HomeManager : public engine::Node, public IMainMenuContent {
+public:
+    HomeManager(std::string name = "Home");
+
+    /// Once, before the first activation. Works without a hub (an empty path
+    /// from level 1).
+    void Initialize();
+
+    MainMenuContentType ContentType() const override { return MainMenuContentType::Home; }
+    bool IsContentActive() const override;
+    void SetContentActive(bool value) override;
+    PopupQueue* PopupQueues() override { return &_popupQueues; }
+    void OnPopupQueuesFinished() override;
+
+    void RequestPlay() { RequestPlayCallback.Emit(); }
+    /// The level the home screen shows as next.
+    int LevelNumber() const { return _level; }
+    /// Shows the level again in the current language.
+    void RefreshTexts();
+
+    HomePlayButton& PlayButton() { return _playButton; }
+    LevelProgressView& LevelPath() { return _levelProgressView; }
+    engine::Node& MenuRoot() { return _menuGO; }
+    /// Objects shown with the home screen, and ones hidden while it shows.
+    std::vector<engine::Ref<engine::Node>> MenuExtraGOs, MenuDisabledGOs;
+
+    engine::Signal<> RequestPlayCallback;
+    engine::Signal<> RequestGoToGameplayCallback;
+
+private:
+    const board::LevelTemplate* LookUp(int level) const;
+
+    engine::Node& _menuGO;
+    LevelProgressView& _levelProgressView;
+    HomePlayButton& _playButton;
+    PopupQueue _popupQueues;
+    engine::Tween _entrance;
+    int _level = 1;
+    bool _isFirstActive = true, _initialized = false;
+};
+
+}  // namespace game

@@ -1,0 +1,231 @@
+// The menu's construction, start-up and the way into the level play.
+#include "menu/shell/main_menu_manager.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/app.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "hub/foundation/currency_view.h"
+#include "hub/foundation/game_constants.h"
+#include "hub/foundation/kit_views.h"
+#include "hub/foundation/l10n_manager.h"
+#include "hub/foundation/language_popup.h"
+#include "hub/foundation/loading_views.h"
+#include "hub/foundation/tip_popup.h"
+#include "hub/game_manager.h"
+#include "hub/inventory/game_inventory_manager.h"
+#include "liveops/live_ops_system.h"
+#include "liveops/offer_popup_service.h"
+#include "menu/home/home_backdrop.h"
+#include "menu/home/home_manager.h"
+#include "menu/shell/main_menu_content_manager.h"
+#include "menu/shell/main_menu_popup_manager.h"
+#include "menu/shell/main_menu_tab.h"
+#include "menu/shell/no_ads_currency_view.h"
+#include "menu/shell/setting_popup.h"
+#include "services/ads/banner_rect_handler.h"
+#include "services/cloud/cloud_sync_conflict_popup.h"
+
+namespace game {
+
+namespace {
+// The first-time flag belongs to one run; tests start new runs.
+void ResetFirstTime() { GameManager::MenuIsFirstTime = true; }
+const engine::app::ResetHook resetHook(&ResetFirstTime);
+
+constexpr float TopBarTop = 36, PillHeight = 96;
+}  // namespace
+
+MainMenuManager::MainMenuManager()
+    : BaseGameInitHandler("MainMenu", engine::Fill()),
+      _backdrop(Add<HomeBackdrop>()),
+      _safeArea(Add<engine::Node>("SafeArea", engine::Fill())),
+      _home(_safeArea.Add<HomeManager>()),
+      _topBar(_safeArea.Add<engine::Node>("TopBar", engine::TopStrip(0, 180))),
+      _coinView(_topBar.Add<CurrencyView>("CoinView", engine::TopLeft({30, TopBarTop}, {300, PillHeight}),
+                                          engine::Sprite::Named("emoji:\U0001FA99"))),
+      _hammerView(_topBar.Add<CurrencyView>("HammerView", engine::TopLeft({354, TopBarTop}, {230, PillHeight}),
+                                            engine::Sprite::Named("emoji:\U0001F528"))),
+      _noAdsView(_topBar.Add<NoAdsCurrencyView>("NoAdsView", engine::TopLeft({608, TopBarTop}, {300, PillHeight}))),
+      _settingButton(_topBar.Add<IconButton>("SettingButton", engine::TopRight({30, TopBarTop - 8}, {112, 112}),
+                                             engine::Sprite::Named("emoji:\u2699\uFE0F"))),
+      _tab(_safeArea.Add<MainMenuTab>("Tabs", engine::BottomStrip(0, MainMenuTab::BarHeight, -400))),
+      _popupLayer(Add<engine::Node>("Popups", engine::Fill())),
+      _settingPopup(_popupLayer.Add<SettingPopup>()),
+      _languagePopup(_popupLayer.Add<LanguagePopup>()),
+      _conflictPopup(_popupLayer.Add<CloudSyncConflictPopup>()),
+      _tipPopup(_popupLayer.Add<TipPopup>("MenuTipPopup")),
+      _waitView(_popupLayer.Add<FadeFullLoadingView>("WaitLoading")),
+      _loadingView(_popupLayer.Add<FadeFullLoadingView>("SceneLoading")),
+      _bannerRectHandler(Add<BannerRectHandler>(std::vector<engine::Node*>{&_safeArea})),
+      _contentManager(std::make_unique<MainMenuContentManager>(_tab)),
+      _popupManager(std::make_unique<MainMenuPopupManager>()) {
+    _tab.AddItem(MainMenuContentType::Home, engine::Sprite::Named("emoji:\U0001F3E0"), {"UI/menu.tab_home", "Home"});
+    _popupManager->SettingPopup_ = &_settingPopup;
+    _popupManager->LanguagePopup_ = &_languagePopup;
+    _popupManager->CloudSyncConflictPopup_ = &_conflictPopup;
+    _popupManager->WaitLoadingPopup = &_waitView;
+    _popupManager->TipPopup_ = &_tipPopup;
+    _loadingViewHolder.AddView(_loadingView);
+    // Hidden from the start: the start-up prepares them only once the hub is ready.
+    for (Popup* p : std::initializer_list<Popup*>{&_settingPopup, &_languagePopup, &_conflictPopup, &_tipPopup})
+        p->ImmediateHide();
+    _waitView.ImmediateHide();
+}
+
+MainMenuManager::~MainMenuManager() = default;
+
+std::vector<engine::Node*> MainMenuManager::TakeRevealedParts() {
+    std::vector<engine::Node*> parts{&_home, &_topBar, &_tab};
+    for (auto* p : parts) p->SetActive(false);
+    return parts;
+}
+
+void MainMenuManager::HandleInitialized() {
+    if (_started) return;
+    _started = true;
+    StartUp();
+}
+
+void MainMenuManager::StartUp() {
+    // 1: the hub (the scene's initialiser has made sure there is one).
+    auto* hub = &FindOrCreateGameManager();
+    // 2-3: inventory and language.
+    hub->InventoryManager().ItemChangedCallback.Connect(*this, [this](const GameItem& item) { OnItemChanged(item); });
+    auto& l10n = hub->L10NManager();
+    OnActiveLanguageChanged(l10n.ActiveLanguage());
+    l10n.ActiveLanguageChangedCallback.Connect(*this, [this](SystemLanguage lang) { OnActiveLanguageChanged(lang); });
+    // 4-6 link the piggy bank, spin and daily reward: not in the game yet.
+    // 7: counters.
+    auto feedback = [] {
+        if (auto* h = GameManager::Instance()) h->TriggerButtonFeedback();
+    };
+    _coinView.ImmediateValue(hub->InventoryManager().GetItemQuantity(GameItemType::Coin));
+    _coinView.ButtonClickedCallback.Connect(*this, [this, feedback] {
+        feedback();
+        GoToShop();
+    });
+    _hammerView.ImmediateValue(hub->InventoryManager().GetItemQuantity(GameItemType::Hammer));
+    _noAdsView.ButtonClickedCallback.Connect(*this, [this, feedback] {
+        feedback();
+        GoToShop();
+    });
+    // 8-9: dialogs, then contents.
+    _popupManager->Initialize();
+    _contentManager->Initialize();
+    _home.Initialize();
+    _contentManager->RegisterContent(_home);
+    // 10-11: settings.
+    _settingButton.GetButton().Clicked.Connect(*this, [this, feedback] {
+        feedback();
+        _settingPopup.AnimateShow();
+    });
+    _settingPopup.SoundClickedCallback.Connect(*this, [this] { ToggleSound(); });
+    _settingPopup.HapticClickedCallback.Connect(*this, [this] { ToggleHaptic(); });
+    _settingPopup.LanguageClickedCallback.Connect(*this, [this] { _languagePopup.AnimateShow(); });
+    _settingPopup.RestorePurchaseCallback.Connect(*this, [this] { RestorePurchase(); });
+    _settingPopup.PrivacyClickedCallback.Connect(*this, [this] { ShowPrivacyPolicy(); });
+    _settingPopup.CloudSyncCallback.Connect(*this, [this] { DoCloudSync(); });
+    // 12-13: the conflict choice and the language choice.
+    _conflictPopup.PickedCallback.Connect(*this, [this](bool cloud) { OnCloudSyncConflictPicked(cloud); });
+    _languagePopup.LanguageClickedCallback.Connect(
+        *this, [this](SystemLanguage lang) { OnLanguagePopupSelectLanguage(lang); });
+    // 14-20: the home screen's play request; the other contents are not in the game yet.
+    _home.RequestPlayCallback.Connect(*this, [this] { CheckToPlayMainLevels(); });
+    _home.RequestGoToGameplayCallback.Connect(*this, [this] { GoToGameplay(); });
+    // 21: the banner keeps clear of the menu.
+    _bannerRectHandler.Initialize(hub->GetBannerAdManager());
+    // 22: the first content.
+    _contentManager->SetActiveContent(InitialContentType());
+    // 23: the banner.
+    hub->TryShowBanner();
+    // 24: the start offers.
+    _lastOfferPlacement = StartOfferPlacement();
+    if (!_lastOfferPlacement.empty()) {
+        try {
+            if (LiveOpsSystem::IsInitialized())
+                LiveOpsSystem::Get<OfferPopupService>().ShowOffers(_lastOfferPlacement, nullptr);
+        } catch (const std::logic_error& e) {
+            engine::log::Warning(fmt::format("Main menu: no offers: {}", e.what()));
+        }
+    }
+    // 25-27.
+    GameManager::MenuIsFirstTime = false;
+    hub->SetPendingGameplayCompleteStatus(LevelCompleteStatus::None);
+    engine::log::Crash(fmt::format("Main menu started, isFirstTime: {}", GameManager::MenuIsFirstTime));
+}
+
+MainMenuContentType MainMenuManager::InitialContentType() const {
+    auto* hub = GameManager::Instance();
+    MainMenuContentType type = MainMenuContentType::Home;
+    if (hub) {
+        if (hub->GetGameplayMode() == GameplayMode::DailyChallenge) type = MainMenuContentType::DailyChallenge;
+        if (hub->GetGameplayMode() == GameplayMode::Story) type = MainMenuContentType::Story;
+    }
+    // A content that is not in the game yet falls back to the home screen.
+    return _contentManager->IsRegistered(type) ? type : MainMenuContentType::Home;
+}
+
+std::string MainMenuManager::StartOfferPlacement() const {
+    if (GameManager::MenuIsFirstTime) return "session_start";
+    auto* hub = GameManager::Instance();
+    if (!hub) return {};
+    const bool win = hub->PendingGameplayCompleteStatus == LevelCompleteStatus::Win;
+    switch (hub->GetGameplayMode()) {
+        case GameplayMode::Main:
+            return win ? "return_level_complete" : "return_level_fail";
+        case GameplayMode::DailyChallenge:
+            return win ? "return_dc_complete" : "return_dc_fail";
+        case GameplayMode::Story:
+            return win ? "return_story_complete" : "return_story_fail";
+        default:
+            return {};
+    }
+}
+
+void MainMenuManager::GoToShop() { _contentManager->SetActiveContent(MainMenuContentType::ShopPopup); }
+
+void MainMenuManager::OnItemChanged(const GameItem& item) {
+    if (item.ItemType == GameItemType::Hammer) _hammerView.AnimateValue(item.IntValue);
+    if (item.ItemType == GameItemType::Coin) _coinView.AnimateValue(item.IntValue);
+}
+
+void MainMenuManager::CheckToPlayMainLevels() {
+    if (_goingToGameplay) return;
+    auto* hub = GameManager::Instance();
+    if (!hub) return;
+    // The energy check comes with the energy system.
+    hub->SwitchGameplayToMain();
+    GoToGameplay();
+}
+
+void MainMenuManager::GoToGameplay() {
+    if (_goingToGameplay) return;
+    _goingToGameplay = true;
+    // No press may start a second departure while the cover closes.
+    _popupLayer.SetInteractable(false);
+    _home.SetInteractable(false);
+    _topBar.SetInteractable(false);
+    _tab.SetInteractable(false);
+    FullLoadingView* cover = _loadingViewHolder.GetView();
+    auto seq = engine::Sequence(*this);
+    if (cover) seq.Append(cover->AnimateShow());
+    seq.AppendInterval(0.2f).AppendCallback([] { engine::scenes::Load(GameConstants::SceneNameGameplay); });
+}
+
+void MainMenuManager::OnActiveLanguageChanged(SystemLanguage language) {
+    _languagePopup.SelectItem(language);
+    if (auto* item = _languagePopup.GetLanguageItem(language))
+        _settingPopup.SetLanguageView(item->LanguageSprite(),
+                                      std::string(LanguageHelper::To2LetterISOCode(item->Language())));
+    for (auto* item : _tab.Items()) item->RefreshText();
+}
+
+void MainMenuManager::OnLanguagePopupSelectLanguage(SystemLanguage language) {
+    if (auto* hub = GameManager::Instance()) hub->L10NManager().SetActiveLanguage(language);
+}
+
+}  // namespace game

@@ -1,0 +1,134 @@
+#pragma once
+// The controller of the scene "MainMenu": links the hub's services to the
+// menu's views, dialogs and contents, chooses the first content from the mode
+// just played, asks for the start offers, owns the way into the level play,
+// the currency counters, the language, the settings and the cloud sync.
+#include <string>
+
+#include "engine/node.h"
+#include "engine/routine.h"
+#include "engine/tween.h"
+#include "hub/boot/game_initer.h"
+#include "hub/foundation/game_item.h"
+#include "hub/foundation/language_helper.h"
+#include "hub/foundation/loading_views.h"
+
+namespace ui {
+class Button;
+}
+
+namespace game {
+
+class CloudSyncConflictPopup;
+class CurrencyView;
+class FadeFullLoadingView;
+class GameManager;
+class HomeManager;
+class IconButton;
+class LanguagePopup;
+class MainMenuContentManager;
+class MainMenuPopupManager;
+class MainMenuTab;
+class NoAdsCurrencyView;
+class BannerRectHandler;
+class SettingPopup;
+class TipPopup;
+enum class MainMenuContentType : int;
+
+/// The menu scene's root view and controller. It builds the top bar, the
+/// contents, the tab bar and the dialogs in its constructor; the scene's
+/// initialiser runs the start-up once the hub is ready (or its wait ran out).
+/// Callbacks it hands to services that outlive the scene are bound to it and
+/// end with it. The first-time flag is the hub's `MenuIsFirstTime`: true until
+/// the first menu start-up of the run (the boot clears it when it sends a new
+/// player straight into a level).
+class MainMenuManager : public BaseGameInitHandler {
+public:
+    /// The privacy page, a setting (preference "PrefKey_PrivacyUrl" overrides
+    /// the content setting); opened only when it is an http or https address.
+    static constexpr const char* PrefKeyPrivacyUrl = "PrefKey_PrivacyUrl";
+
+    MainMenuManager();
+    ~MainMenuManager() override;
+
+    /// The start-up (once).
+    void HandleInitialized() override;
+    /// The loading view that covers the scene while it opens and closes.
+    FullLoadingViewHolder& LoadingViewHolder() { return _loadingViewHolder; }
+    /// The screen's parts, switched off until the loading cover opens on them.
+    std::vector<engine::Node*> TakeRevealedParts();
+
+    // ---- flow -------------------------------------------------------------
+    void GoToShop();
+    void OnItemChanged(const GameItem& item);
+    void CheckToPlayMainLevels();
+    /// Leaves for the level play once: later calls do nothing, so nothing is
+    /// started or charged twice.
+    void GoToGameplay();
+    bool IsGoingToGameplay() const { return _goingToGameplay; }
+    void OnActiveLanguageChanged(SystemLanguage language);
+    void OnLanguagePopupSelectLanguage(SystemLanguage language);
+    /// The first content for a gameplay mode; unregistered ones fall back to Home.
+    MainMenuContentType InitialContentType() const;
+    /// The offer placement of this start ("" for none).
+    std::string StartOfferPlacement() const;
+    const std::string& LastOfferPlacement() const { return _lastOfferPlacement; }
+
+    // ---- settings ---------------------------------------------------------
+    void ToggleSound();
+    void ToggleHaptic();
+    void RestorePurchase();
+    void ShowPrivacyPolicy();
+    std::string PrivacyUrl() const;
+
+    // ---- cloud sync ---------------------------------------------------------
+    void DoCloudSync();
+    void OnCloudSyncConflictPicked(bool cloud);
+    void ShowSyncFailPopup();
+
+    // ---- parts --------------------------------------------------------------
+    MainMenuContentManager& ContentManager() { return *_contentManager; }
+    MainMenuPopupManager& PopupManager() { return *_popupManager; }
+    HomeManager& Home() { return _home; }
+    MainMenuTab& Tab() { return _tab; }
+    SettingPopup& Settings() { return _settingPopup; }
+    LanguagePopup& Languages() { return _languagePopup; }
+    CloudSyncConflictPopup& ConflictPopup() { return _conflictPopup; }
+    TipPopup& Tip() { return _tipPopup; }
+    FadeFullLoadingView& WaitView() { return _waitView; }
+    CurrencyView& CoinView() { return _coinView; }
+    CurrencyView& HammerView() { return _hammerView; }
+    NoAdsCurrencyView& NoAdsView() { return _noAdsView; }
+    IconButton& SettingButton() { return _settingButton; }
+
+private:
+    void StartUp();
+    void ShowSyncSuccess(const std::string& text);
+    engine::Routine CloudSyncRoutine();
+    engine::Routine ConflictRoutine(bool cloud);
+
+    engine::Node& _backdrop;
+    engine::Node& _safeArea;  // lifted above the banner while it shows
+    HomeManager& _home;
+    engine::Node& _topBar;
+    CurrencyView& _coinView;
+    CurrencyView& _hammerView;
+    NoAdsCurrencyView& _noAdsView;
+    IconButton& _settingButton;
+    MainMenuTab& _tab;
+    engine::Node& _popupLayer;
+    SettingPopup& _settingPopup;
+    LanguagePopup& _languagePopup;
+    CloudSyncConflictPopup& _conflictPopup;
+    TipPopup& _tipPopup;
+    FadeFullLoadingView& _waitView;
+    FadeFullLoadingView& _loadingView;
+    BannerRectHandler& _bannerRectHandler;
+    FullLoadingViewHolder _loadingViewHolder;
+    std::unique_ptr<MainMenuContentManager> _contentManager;
+    std::unique_ptr<MainMenuPopupManager> _popupManager;
+    std::string _lastOfferPlacement;
+    bool _goingToGameplay = false, _started = false, _syncing = false;
+};
+
+}  // namespace game

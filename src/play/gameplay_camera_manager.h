@@ -1,0 +1,39 @@
+#pragma once
+// The board camera: pan with one finger, pinch to zoom, kept inside bounds
+// that the level-play controller sets for each level.
+#include "engine/math.h"
+#include "engine/tween.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace play {
+
+/// Moves the scene's camera. Pan speed grows with the camera size so the
+/// board follows the finger at every zoom.
+class GameplayCameraManager {
+public:
+    explicit GameplayCameraManager(engine::Camera& camera) : _camera(camera) {}
+    engine::Camera& Camera() { return _camera; }
+    void SetPanLevelBoundary(engine::Vec2 a, engine::Vec2 b);
+    engine::Vec2 MinPanBoundary() const { return _min; }
+    engine::Vec2 MaxPanBoundary() const { return _max; }
+    /// Screen pixels since the last frame (Y up, as touches report).
+    void Pan(engine::Vec2 deltaPixels);
+    /// False (nothing changes) when zoom is off.
+    bool Zoom(float delta);
+    void ClampPositionToBoundary();
+    engine::Tween AnimatePan(engine::Vec2 target, float duration = -1);
+
+    bool IsPanEnabled = true, IsZoomEnabled = true;
+    float PanMinMultiplier = 0.01f, PanMaxMultiplier = 0.03f, ZoomMultiplier = 0.03f;
+    float MinOrthoSize = 10, MaxOrthoSize = 30;
+    float AnimPanSpeed = 25, MinAnimPanDuration = 0.1f, MaxAnimPanDuration = 1.2f;
+
+private:
+    engine::Camera& _camera;
+    engine::Vec2 _min{}, _max{};
+};
+
+}  // namespace play

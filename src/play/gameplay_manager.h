@@ -1,0 +1,260 @@
+#pragma once
+// The level-play controller: runs one level of the gameplay scene from its
+// creation to its end. One class spread over files by concern: start and
+// intro, moves, win, loss and revive, timer, saving, boosters and witnesses,
+// analytics payloads. Mode variants override the virtual operations only.
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/board_types.h"
+#include "board/level_arranger.h"
+#include "engine/node.h"
+#include "engine/signal.h"
+#include "engine/tween.h"
+#include "hub/foundation/audio_manager.h"
+#include "hub/foundation/date_time.h"
+#include "hub/foundation/game_item.h"
+#include "hub/foundation/game_modes.h"
+#include "services/ads/coin_rv_pay_option.h"
+#include "services/analytics/addi_provider.h"
+
+namespace board {
+class Level;
+class LevelCard;
+class LevelManager;
+class Slot;
+class BaseSlotQuest;
+}  // namespace board
+
+namespace game {
+class GameManager;
+}
+
+namespace play {
+
+class GameplayViewManager;
+class GameplayInputManager;
+class GameplayCameraManager;
+class BoosterButton;
+class GameplayTimerManager;
+
+/// The effect an open shows: none, a correct open, a wrong open (flies to the
+/// chances view) or a hint open.
+enum class OpenEffect { None, Correct, Wrong, Hint };
+
+/// What the scene gives the controller: its views, input, camera and the
+/// level source. All live as long as the scene; the controller holds them
+/// by reference.
+struct GameplaySceneParts {
+    GameplayViewManager& views;
+    GameplayInputManager& input;
+    GameplayCameraManager& camera;
+    board::LevelManager& levels;
+    game::AudioManager& audio;
+};
+
+/// The main mode's controller. `Begin` wires the scene and starts the first
+/// level; after that the level's completion status drives everything. The
+/// controller never outlives its scene; everything it schedules is bound to
+/// itself (or to the level, for what must die with the level).
+class GameplayManager : public engine::Node, public game::ITAAddiProvider {
+public:
+    explicit GameplayManager(GameplaySceneParts parts);
+    ~GameplayManager() override;
+
+    /// First activation: wiring and the first level start. Needs the hub.
+    void Begin();
+    void StartLevel();
+    engine::Tween ResetThenStartLevel();
+    void ResetGameplayData();
+
+    // ---- queries ---------------------------------------------------------------
+    board::LevelCard* CurrentLevel() const;
+    bool IsOpenMode() const { return _isOpenMode; }
+    bool IsTutorialRunning() const { return _isTutorialRunning; }
+    void SetTutorialStatus(bool running) { _isTutorialRunning = running; }
+    int LevelAttemptCount() const { return _levelAttemptCount; }
+    int LevelNumber() const { return _levelNumber; }
+    bool IsInputEnabled() const;
+    GameplayViewManager& ViewManager() { return _views; }
+    const std::map<game::GameItemType, game::GameItem>& SpentItemMap() const { return _spentItems; }
+    /// The level is over for good: its result has been decided and its ending begun.
+    bool IsLevelEnding() const { return _isLevelEnding; }
+
+    // ---- virtual operations of the modes -------------------------------------------
+    virtual game::GameplayMode Mode() const { return game::GameplayMode::Main; }
+    virtual int GetUpdatedLevelAttemptCount();
+    virtual std::string GetLevelText();
+    virtual std::string GetAnalyticLevelName();
+    virtual bool IsHighlightCriminalOnWin() { return true; }
+    virtual void SetLevelWinReward(board::Level& level);
+    virtual bool IsBoosterUnlocked(game::GameItemType type);
+    virtual game::CoinRVPayOption GetBoosterPayOption(game::GameItemType type);
+    virtual game::CoinRVPayOption GetRevivePayOption();
+    virtual bool CanGoToMenu();
+    virtual bool CanDoubleReward();
+    virtual bool IsLevelIntAdEligible();
+    virtual bool IsLevelNoAdsOfferEligible() { return IsLevelIntAdEligible(); }
+    virtual bool CanShowStoreReview();
+    virtual std::string GetReviveBannerOfferPlacement() { return "level_fail"; }
+    virtual std::string GetBuyBoosterBannerOfferPlacement(game::GameItemType type);
+    virtual bool OpenMoreSlotsOnRetry();
+    virtual std::pair<bool, float> GetLevelTimerModeData(board::Level& level);
+    virtual std::string GetTimerOfferTitle();
+    virtual game::CoinRVPayOption GetTimerStartPayOption();
+    virtual game::CoinRVPayOption GetTimerEndPayOption();
+    virtual bool IsUseEnergy();
+    virtual void OnInputManagerClickSlot(board::Slot& slot);
+    virtual engine::Tween AnimateOpenSlot(board::Slot& slot, board::SlotOpenType openType, bool isCorrect,
+                                          OpenEffect effect, std::optional<game::AudioClipType> clip);
+    virtual void FinalizeLevelWinReward();
+    virtual void RecordGameplayWin();
+    virtual void HandleLevelFail();
+    virtual void EndLevelWin();
+    virtual std::string GetSaveLevelProgressPrefKey() { return "PrefKey_MainProgress"; }
+    virtual bool IsLevelProgressSavable();
+
+    // ---- moves -------------------------------------------------------------------------
+    void HandleOpenSlot(board::Slot& slot);
+    void OnToggleClickedCallback(bool isOpenMode);
+    void ShowZoomFocusView(board::Slot& slot);
+    void HighlightAnswerSlots(const std::string& rawClue, const std::vector<board::Slot*>& excluded);
+    void UpdateCriminalCountText();
+    engine::Tween AnimateGiveCoinReward(board::Slot& slot, int amount);
+
+    // ---- win ---------------------------------------------------------------------------
+    void OnLevelCompleted(bool isWin);
+    void OnWinContinueClicked();
+    void OnWinDoubleClicked();
+    void EndLevel();
+    engine::Tween GoToMainMenu();
+    std::vector<game::GameItem> GetResultRewards() const;
+    std::vector<game::GameItemType> GetWinDoubleItemTypes() const;
+
+    // ---- loss and revive ---------------------------------------------------------------
+    void OnReviveViewAction(game::GameItemType kind);
+    void OnReviveViewCancel();
+    void InitiateLevelFail();
+    void FailLevelWithoutResult();
+
+    // ---- timer -------------------------------------------------------------------------
+    void OnTimerStartExtend(game::GameItemType kind);
+    void OnTimeUpAction(game::GameItemType kind);
+    void OnTimeUpCancel();
+
+    // ---- boosters and witnesses ----------------------------------------------------------
+    void OnBoosterButtonClicked(BoosterButton& button);
+    void TryBuyBooster(game::GameItemType booster, game::GameItemType cost);
+    void ProcessWitnessClicked();
+    void TryOpenWitness(game::GameItemType kind);
+
+    // ---- saving and quitting --------------------------------------------------------------
+    void CheckToSaveLevelProgress();
+    std::string GetSaveLevelProgress();
+    void ClearSaveLevelProgress();
+    void OnSettingQuitClicked() { AbandonLevel(); }
+    void AbandonLevel();
+    void OnApplicationPause(bool paused) override;
+
+    // ---- analytics -----------------------------------------------------------------------------
+    void AddSpentItem(const game::GameItem& item);
+    void FillAddiMissionData(game::AddiData& data, const engine::Json& extra) override;
+    void FillAddiEconomyData(game::AddiData& data) override;
+    game::AddiData MissionPayload();
+    game::AddiData FullPayload(bool withFailReason);
+
+    void Update(float dt) override;
+    void OnDestroyed() override;
+
+protected:
+    // The private fill operations of the payload: the interface's own stay empty.
+    void FillGameplayData(game::AddiData& data);
+    void FillItemsData(game::AddiData& data);
+    void FillFailReasonData(game::AddiData& data);
+    void FillBoostersData(game::AddiData& data);
+    void FillMonetizationData(game::AddiData& data);
+    void SendLevelStepAnalytic();
+
+    game::GameManager* Hub() const;
+
+private:
+    // start and intro
+    void WireScene();
+    void ResetViewsForLevel(board::LevelCard& level);
+    engine::Tween AnimateLevelIntro(bool isProgressLoaded);
+    void UpdateCameraPanBoundary(board::Level& level, float orthoSize);
+    void OnInputManagerZoom(float delta);
+    void FrameCamera(const board::LevelArranger& arranger, float extraSize, bool immediate,
+                     engine::Tween* into = nullptr, float duration = 0);
+    void StartTimeUpIfExpired();
+
+    // moves
+    void AfterFlip(board::Slot& slot, board::SlotOpenType openType, bool isCorrect, OpenEffect effect,
+                   std::optional<game::AudioClipType> clip);
+    engine::Tween AnimateSpawnEffect(OpenEffect effect, board::Slot& slot);
+    engine::Tween AnimateSpawnCriminalEmoji(board::Slot& slot);
+    void OnSlotQuestCompleted(board::BaseSlotQuest& quest, std::optional<bool> result);
+    void RefreshLevelBar(bool animate);
+
+    // win
+    engine::Tween AnimateWinLevel();
+    void PostWinResultAnimation();
+    void PostWinResultTryShowIntWithOffer(bool withPlacement);
+
+    // loss
+    void OnLevelLost();
+    engine::Tween AnimateShowRevive();
+    engine::Tween AnimateReviveAction(int toLife);
+    void CheckToUseEnergy();
+
+    // timer
+    void OnLevelTimerTickEnd();
+    void HandleTimerStartExtendSuccess(const game::GameItem& cost);
+    engine::Tween AnimateTimerEndAdd(const game::GameItem& cost, int seconds);
+    void ShowTimerOffer(bool progressLoaded);
+
+    // boosters
+    void SetLevelWitness(board::LevelCard& level);
+    void ResetBoosterButtonState(BoosterButton& button);
+    void OnBoosterButtonStateChanged();
+    void OpenSlotWithHint(board::Slot& slot);
+    void HandleOpenWitnessCard(board::Slot& slot);
+    void OpenWitnessUI(const game::GameItem& cost);
+    void OnItemChanged(const game::GameItem& item);
+    void OnTimerManagerFreezeChanged(bool frozen);
+    engine::Tween GiveAndAnimateBooster(const game::GameItem& item, engine::Node* spawnPoint);
+
+    GameplayViewManager& _views;
+    GameplayInputManager& _input;
+    GameplayCameraManager& _camera;
+    board::LevelManager& _levelManager;
+    game::AudioManager& _audio;
+    GameplayTimerManager& _timerManager;
+    std::vector<engine::Connection> _levelConnections;
+
+    board::LevelArranger _introArranger, _levelArranger, _resultArranger;
+    float _camPanExtra = 6;
+    bool _isOpenMode = true;
+    bool _isTutorialRunning = false;
+    bool _begun = false;
+    int _levelAttemptCount = 0;
+    game::DateTime _startLevelDateTime;
+    std::map<game::GameItemType, game::GameItem> _spentItems;
+    std::vector<std::string> _wrongSlotIds;
+    int _levelNumber = 0;
+    bool _isLevelAbandoned = false;
+    bool _isLevelFailShown = false;
+    // Set once the level's ending (win flow, final fail or quit) has begun,
+    // so that a quit between the deciding move and the result cannot run a
+    // second ending beside the first.
+    bool _isLevelEnding = false;
+    bool _levelUsesTimer = false;
+    bool _timeUpShowing = false;
+    bool _timerOfferClosing = false;
+    engine::Tween _reviveDelay;
+};
+
+}  // namespace play

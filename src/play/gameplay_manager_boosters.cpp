@@ -1,0 +1,247 @@
+// Boosters (the hint and the time freeze) and witnesses: how they unlock,
+// are paid for, used and granted.
+#include <fmt/format.h>
+
+#include "board/level_card.h"
+#include "board/witness_cards.h"
+#include "engine/log.h"
+#include "hub/foundation/currency_view.h"
+#include "hub/foundation/game_item_view.h"
+#include "hub/foundation/spawn_effects.h"
+#include "hub/game_manager.h"
+#include "hub/inventory/game_inventory_manager.h"
+#include "hub/main_level/game_main_level_manager.h"
+#include "play/gameplay_manager.h"
+#include "play/gameplay_timer_manager.h"
+#include "play/gameplay_view_manager.h"
+#include "play/views/hud_parts.h"
+#include "play/views/input_toggle_view.h"
+#include "sdk/haptics.h"
+#include "services/analytics/analytic_manager.h"
+
+namespace play {
+
+using game::GameItem;
+using game::GameItemType;
+using game::GameManager;
+
+bool GameplayManager::IsBoosterUnlocked(GameItemType type) {
+    GameManager* hub = Hub();
+    if (!hub) return false;
+    const auto& levels = hub->MainLevelManager();
+    const int unlock = type == GameItemType::TimeFreeze ? levels.TimeFreezeUnlockLevel
+                       : type == GameItemType::Hint     ? levels.HintUnlockLevel
+                                                        : 0;
+    return _levelNumber >= unlock;
+}
+
+game::CoinRVPayOption GameplayManager::GetBoosterPayOption(GameItemType type) {
+    GameManager* hub = Hub();
+    if (!hub) return {};
+    return type == GameItemType::TimeFreeze ? hub->MainLevelManager().TimeFreezePayOption
+                                            : hub->MainLevelManager().HintPayOption;
+}
+
+void GameplayManager::SetLevelWitness(board::LevelCard& level) {
+    GameManager* hub = Hub();
+    if (!hub || level.WitnessLimitCount >= 0) return;
+    const auto& levels = hub->MainLevelManager();
+    if (!levels.WitnessActiveFlag || _levelNumber < levels.WitnessMinLevel) {
+        level.SetWitnessLimitCount(0);
+        return;
+    }
+    level.SetWitnessLimitCount(levels.GetWitnessCount(level.GetMaxProgressCount()));
+    if (levels.WitnessViewType == game::WitnessViewType::Card)
+        level.InitializeLevelWitnessCard(levels.WitnessAskPayOption);
+}
+
+void GameplayManager::ResetBoosterButtonState(BoosterButton& button) {
+    button.SetState(IsBoosterUnlocked(button.ItemType()) ? BoosterButtonState::Idle : BoosterButtonState::Locked);
+    board::LevelCard* level = CurrentLevel();
+    if (button.ItemType() == GameItemType::TimeFreeze && button.State() == BoosterButtonState::Idle &&
+        (!level || !level->IsUseTimer()))
+        button.SetState(BoosterButtonState::Disabled);
+}
+
+void GameplayManager::OnBoosterButtonClicked(BoosterButton& button) {
+    board::LevelCard* level = CurrentLevel();
+    GameManager* hub = Hub();
+    if (!level || !hub || level->IsEnded() || _isLevelEnding) return;
+    switch (button.State()) {
+        case BoosterButtonState::Idle:
+        case BoosterButtonState::IdleHighlight:
+            if (hub->InventoryManager().GetItemQuantity(button.ItemType()) > 0) {
+                _views.DeactivateBoosterButtons(&button);
+                button.SetState(BoosterButtonState::Active);
+            } else {
+                // No stock: a booster is bought for coins when the pay option offers it.
+                const game::CoinRVPayOption option = GetBoosterPayOption(button.ItemType());
+                if (option.IsCoinActive())
+                    TryBuyBooster(button.ItemType(), GameItemType::Coin);
+                else if (option.IsRVActive())
+                    TryBuyBooster(button.ItemType(), GameItemType::Ads);
+            }
+            break;
+        case BoosterButtonState::Active:
+            button.SetState(BoosterButtonState::Idle);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameplayManager::OnBoosterButtonStateChanged() {
+    const bool anyActive = _views.AnyBoosterButtonWithState(BoosterButtonState::Active);
+    engine::tween::Scale(_views.ToggleView, anyActive ? 0.f : 1.f, 0.3f)
+        .Eased(anyActive ? engine::Ease::OutQuad : engine::Ease::OutBack);
+    BoosterButton* freeze = _views.GetBoosterButton(GameItemType::TimeFreeze);
+    GameManager* hub = Hub();
+    if (freeze && freeze->State() == BoosterButtonState::Active && hub) {
+        hub->InventoryManager().AddItem(GameItemType::TimeFreeze, -1);
+        AddSpentItem({GameItemType::TimeFreeze, 1});
+        float duration = hub->MainLevelManager().TimeFreezeDuration;
+        if (duration > 0) {
+            _timerManager.StartFreeze(duration, false);
+            engine::DelayedCall(*this, 0.55f, [this] { _timerManager.SetIsFreezeStarted(true); });
+        }
+        freeze->SetState(BoosterButtonState::Disabled);
+        hub->GetAnalyticManager().UseBooster(Mode(), GetAnalyticLevelName(), _levelAttemptCount,
+                                             {GameItemType::TimeFreeze, 1}, MissionPayload());
+    }
+}
+
+void GameplayManager::OnTimerManagerFreezeChanged(bool frozen) {
+    if (!frozen)
+        if (BoosterButton* b = _views.GetBoosterButton(GameItemType::TimeFreeze)) ResetBoosterButtonState(*b);
+}
+
+void GameplayManager::OpenSlotWithHint(board::Slot& slot) {
+    GameManager* hub = Hub();
+    if (!hub) return;
+    hub->InventoryManager().AddItem(GameItemType::Hint, -1);
+    AddSpentItem({GameItemType::Hint, 1});
+    _views.DeactivateBoosterButtons(nullptr);
+    AnimateOpenSlot(slot, board::SlotOpenType::Manual, true, OpenEffect::Hint, game::AudioClipType::HintUsage);
+    hub->GetAnalyticManager().UseBooster(Mode(), GetAnalyticLevelName(), _levelAttemptCount, {GameItemType::Hint, 1},
+                                         MissionPayload());
+    hub->HapticManager().HapticMedium();
+}
+
+void GameplayManager::TryBuyBooster(GameItemType booster, GameItemType cost) {
+    GameManager* hub = Hub();
+    if (!hub) return;
+    const game::CoinRVPayOption option = GetBoosterPayOption(booster);
+    if (cost == GameItemType::Ads) {
+        const GameItem reward{booster, option.RVRewardQty()};
+        engine::Ref<GameplayManager> self(*this);
+        hub->TryShowRV("buy_booster",
+                       [self, reward] {
+                           GameplayManager* me = self.Get();
+                           GameManager* h = GameManager::Instance();
+                           if (!me || !h) return;
+                           me->GiveAndAnimateBooster(reward, nullptr);
+                           h->GetAnalyticManager().BuyBooster(me->Mode(), me->GetAnalyticLevelName(),
+                                                              me->_levelAttemptCount, reward, {GameItemType::Ads, 1},
+                                                              me->MissionPayload());
+                       },
+                       {reward});
+        return;
+    }
+    if (cost != GameItemType::Coin) {
+        engine::log::Error("BUY BOOSTER: buy cost not recognized");
+        return;
+    }
+    auto& inventory = hub->InventoryManager();
+    if (inventory.GetItemQuantity(GameItemType::Coin) < option.CoinCost()) return;
+    inventory.AddItem(GameItemType::Coin, -option.CoinCost());
+    AddSpentItem({GameItemType::Coin, option.CoinCost()});
+    const GameItem reward{booster, option.CoinRewardQty()};
+    GiveAndAnimateBooster(reward, nullptr);
+    hub->GetAnalyticManager().BuyBooster(Mode(), GetAnalyticLevelName(), _levelAttemptCount, reward,
+                                         {GameItemType::Coin, option.CoinCost()}, MissionPayload());
+}
+
+engine::Tween GameplayManager::GiveAndAnimateBooster(const GameItem& item, engine::Node* spawnPoint) {
+    GameManager* hub = Hub();
+    auto seq = engine::Sequence(*this);
+    if (!hub) return seq;
+    std::vector<GameItem> grant{item};
+    // Granted at once, so leaving the level while the icon flies loses nothing.
+    hub->ProcessGameItems(grant);
+    BoosterButton* target = _views.GetBoosterButton(item.ItemType);
+    seq.AppendCallback(
+        [this] { game::AudioManagerExtension::PlayWithGlobalFallback(&_audio, game::AudioClipType::HammerSpawn); });
+    for (int i = 0; i < std::min(item.IntValue, 5); ++i) {
+        auto& fx = _views.EffectParent.Add<game::ScaleFadeSpawnEffect>(
+            engine::Center({}, {110, 110}), game::GameItemView::GetItemSprite(item.ItemType));
+        fx.SetWorldPosition(spawnPoint ? spawnPoint->GetWorldPosition() : _views.GetWorldPosition());
+        fx.SetScale(0);
+        engine::Ref<game::ScaleFadeSpawnEffect> ref(fx);
+        auto one = engine::Sequence(fx);
+        one.AppendInterval(i * 0.03f);
+        one.Append(engine::tween::Scale(fx, 1, 0.25f).Eased(engine::Ease::OutBack));
+        one.Append(engine::tween::Move(fx, target ? target->GetWorldPosition() : engine::Vec2{}, 0.45f)
+                       .Eased(engine::Ease::InQuad));
+        one.AppendCallback([ref, target, i] {
+            if (target && i == 0) engine::tween::PunchScale(*target, {0.2f, 0.2f}, 0.4f, 20);
+            if (auto* f = ref.Get()) f->Destroy();
+        });
+        if (i == 0)
+            seq.Append(one);
+        else
+            seq.Join(one);
+    }
+    return seq;
+}
+
+void GameplayManager::OnItemChanged(const GameItem& item) {
+    if (item.ItemType == GameItemType::Coin) _views.CoinView.AnimateValue(item.IntValue);
+    if (item.ItemType == GameItemType::Hint || item.ItemType == GameItemType::TimeFreeze)
+        if (BoosterButton* b = _views.GetBoosterButton(item.ItemType)) b->SetQuantity(item.IntValue);
+}
+
+void GameplayManager::HandleOpenWitnessCard(board::Slot& slot) {
+    auto* card = dynamic_cast<board::WitnessCard*>(&slot);
+    GameManager* hub = Hub();
+    if (!card || !hub) return;
+    if (_views.AnyBoosterButtonWithState(BoosterButtonState::Active)) {
+        slot.AnimatePressAbort();
+        return;
+    }
+    const GameItem cost = card->AskCost;
+    engine::Ref<board::Slot> ref(slot);
+    auto open = [this, ref, cost] {
+        board::LevelCard* level = CurrentLevel();
+        auto* wc = dynamic_cast<board::WitnessCard*>(ref.Get());
+        GameManager* h = GameManager::Instance();
+        if (!level || !wc || !h || wc->IsOpened() || level->IsEnded()) return;
+        AddSpentItem(cost);
+        if (cost.ItemType == GameItemType::Coin) h->InventoryManager().AddItem(GameItemType::Coin, -cost.IntValue);
+        auto [answers, clue] = level->GenerateWitnessData();
+        wc->SetAnswerSlots(answers);
+        wc->SetRawL10NString(clue);
+        AnimateOpenSlot(*wc, board::SlotOpenType::Manual, true, OpenEffect::Correct, game::AudioClipType::HintUsage);
+        h->GetAnalyticManager().UseWitness(Mode(), GetAnalyticLevelName(), _levelAttemptCount, cost, MissionPayload());
+    };
+    if (cost.ItemType == GameItemType::Ads) {
+        engine::Ref<GameplayManager> self(*this);
+        hub->TryShowRV("ask_witness",
+                       [self, open] {
+                           if (self.Get()) open();
+                       },
+                       {{GameItemType::AskWitness, 1}});
+        return;
+    }
+    if (hub->InventoryManager().GetItemQuantity(GameItemType::Coin) < cost.IntValue) {
+        // Short of coins, the card is not paid for and does not stay pressed.
+        slot.AnimatePressAbort();
+        return;
+    }
+    open();
+}
+
+void GameplayManager::ProcessWitnessClicked() {}
+void GameplayManager::TryOpenWitness(GameItemType) {}
+void GameplayManager::OpenWitnessUI(const GameItem&) {}
+
+}  // namespace play

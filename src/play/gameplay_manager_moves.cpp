@@ -1,0 +1,326 @@
+// Moves: a touch on a card judged against the toggle, the card-open sequence
+// with its sounds, effects, rewards and clears, the toggle and the focus view.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/level_card.h"
+#include "board/slot_quest.h"
+#include "board/witness_cards.h"
+#include "engine/scene.h"
+#include "hub/foundation/currency_view.h"
+#include "hub/foundation/kit_views.h"
+#include "hub/foundation/spawn_effects.h"
+#include "hub/foundation/spawn_tweener.h"
+#include "hub/foundation/string_extension.h"
+#include "hub/game_manager.h"
+#include "hub/inventory/game_inventory_manager.h"
+#include "play/gameplay_manager.h"
+#include "play/gameplay_timer_manager.h"
+#include "play/gameplay_view_manager.h"
+#include "play/views/focus_slot_view.h"
+#include "play/views/gameplay_background.h"
+#include "play/views/hud_parts.h"
+#include "play/views/input_toggle_view.h"
+#include "sdk/haptics.h"
+#include "services/analytics/analytic_manager.h"
+
+namespace play {
+
+using game::GameManager;
+
+namespace {
+GameplayBackground* FindBackground(engine::Node& from) {
+    engine::Scene* scene = from.GetScene();
+    return scene ? dynamic_cast<GameplayBackground*>(scene->GetWorld().Find("Background")) : nullptr;
+}
+}  // namespace
+
+void GameplayManager::OnInputManagerClickSlot(board::Slot& slot) {
+    board::LevelCard* level = CurrentLevel();
+    if (!level || level->IsEnded() || _isLevelEnding) {
+        slot.AnimatePressAbort();
+        return;
+    }
+    if (slot.IsOpened()) {
+        slot.AnimatePressAbort();
+        if (slot.GetState() == board::SlotState::Cleared) return;
+        if (slot.IsAnswerSet() && !slot.RawL10NString().IsEmpty() && dynamic_cast<board::WitnessCard*>(&slot)) {
+            for (board::Slot* s : slot.AnswerSlots()) s->AnimateHighlightAnswer();
+        } else {
+            HighlightAnswerSlots(slot.RawL10NString().LocalizedValue(), {&slot});
+        }
+        return;
+    }
+    if (level->CanSelectSlot(slot) && level->Life() >= 1) {
+        if (dynamic_cast<board::WitnessCard*>(&slot))
+            HandleOpenWitnessCard(slot);
+        else
+            HandleOpenSlot(slot);
+        return;
+    }
+    slot.AnimatePressAbort();
+}
+
+void GameplayManager::HighlightAnswerSlots(const std::string& rawClue, const std::vector<board::Slot*>& excluded) {
+    board::LevelCard* level = CurrentLevel();
+    if (!level) return;
+    std::vector<board::Slot*> found;
+    for (std::string word : game::StringExtension::ExtractUniqueVarWords(rawClue)) {
+        if (auto colon = word.find(':'); colon != std::string::npos) word = word.substr(0, colon);
+        word.erase(std::remove_if(word.begin(), word.end(), [](char c) { return c == '{' || c == '}' || c == ' '; }),
+                   word.end());
+        board::Slot* s = level->GetSlot(word);
+        if (s && std::find(found.begin(), found.end(), s) == found.end()) found.push_back(s);
+    }
+    for (board::Slot* s : found)
+        if (std::find(excluded.begin(), excluded.end(), s) == excluded.end()) s->AnimateHighlightAnswer();
+}
+
+void GameplayManager::HandleOpenSlot(board::Slot& slot) {
+    board::LevelCard* level = CurrentLevel();
+    if (!level) return;
+    BoosterButton* hint = _views.GetBoosterButton(game::GameItemType::Hint);
+    _timerManager.SetIsLevelStarted(true);
+    if (hint && hint->State() == BoosterButtonState::Active) {
+        OpenSlotWithHint(slot);
+        return;
+    }
+    if (slot.IsOpenCorrect(_isOpenMode)) {
+        AnimateOpenSlot(slot, board::SlotOpenType::Manual, true, OpenEffect::Correct, game::AudioClipType::Correct);
+    } else {
+        level->AddLife(-1);
+        _wrongSlotIds.push_back(slot.SlotId());
+        AnimateOpenSlot(slot, board::SlotOpenType::Manual, false, OpenEffect::Wrong, game::AudioClipType::Wrong);
+    }
+    if (GameManager* hub = Hub()) hub->HapticManager().HapticMedium();
+}
+
+engine::Tween GameplayManager::AnimateOpenSlot(board::Slot& slot, board::SlotOpenType openType, bool isCorrect,
+                                               OpenEffect effect, std::optional<game::AudioClipType> clip) {
+    board::LevelCard* level = CurrentLevel();
+    auto seq = engine::Sequence(slot);
+    if (!level) return seq;
+    GameManager* hub = Hub();
+    const board::SlotState target = level->PrepareOpenSlot(slot, board::SlotOpenType::Manual, isCorrect);
+
+    if (slot.CorrectReward() && slot.CorrectReward()->ItemType != game::GameItemType::None) {
+        const game::GameItem reward = *slot.CorrectReward();
+        if (isCorrect && hub) {
+            hub->InventoryManager().AddItem(reward.ItemType, reward.IntValue);
+            slot.SetIsCorrectRewardClaimed(true);
+        }
+        if (hub)
+            hub->GetAnalyticManager().OpenSlotCorrectReward(Mode(), GetAnalyticLevelName(), reward, isCorrect,
+                                                            FullPayload(true));
+    }
+    const bool questStarted = slot.GetSlotQuest() != nullptr;
+    if (slot.IsGivingQuest() && !questStarted && hub)
+        hub->GetAnalyticManager().AbortLevelQuest(Mode(), FullPayload(true));
+
+    engine::Ref<board::Slot> ref(slot);
+    seq.AppendCallback(
+        [this] { game::AudioManagerExtension::PlayWithGlobalFallback(&_audio, game::AudioClipType::CardFlip); });
+    seq.Append(slot.AnimateChangeState(target));
+    seq.AppendCallback([this, ref, openType, isCorrect, effect, clip] {
+        if (board::Slot* s = ref.Get()) AfterFlip(*s, openType, isCorrect, effect, clip);
+    });
+    if (!isCorrect && effect == OpenEffect::None) {
+        const int used = level->GetUsedChanceCount();
+        seq.Append(_views.ChancesViewRef.AnimateValue(used));
+    }
+    seq.AppendCallback([ref, openType, isCorrect, this] {
+        board::LevelCard* lv = CurrentLevel();
+        if (board::Slot* s = ref.Get(); s && lv) lv->OnSlotOpenEnd(*s, openType, isCorrect);
+    });
+    // Tested now, while the sequence is built: the outcome acts at its end.
+    const bool ended = level->CheckWin() || level->CheckLose();
+    if (!ended) {
+        auto [clear, cleared] = level->AnimateClearSlots(&slot);
+        if (!cleared.empty()) {
+            seq.AppendInterval(0.1f);
+            seq.Append(clear);
+        }
+    }
+    const auto closed = level->GetClosedSlots();
+    if (closed.size() == 1 && closed[0]->IsGivingQuest()) {
+        closed[0]->SetIsGivingQuest(false);
+        if (hub) hub->GetAnalyticManager().AbortLevelQuest(Mode(), FullPayload(true));
+    }
+    const game::GameItem openReward = slot.OpenReward();
+    if (level->Life() >= 1 && openReward.ItemType != game::GameItemType::None) {
+        if (openReward.ItemType == game::GameItemType::Coin) {
+            seq.AppendInterval(0.4f);
+            seq.AppendCallback([this, ref, openReward] {
+                if (board::Slot* s = ref.Get()) AnimateGiveCoinReward(*s, openReward.IntValue);
+            });
+        } else if (openReward.ItemType == game::GameItemType::Hint ||
+                   openReward.ItemType == game::GameItemType::TimeFreeze) {
+            seq.AppendInterval(0.4f);
+            seq.AppendCallback([this, ref, openReward] {
+                if (board::Slot* s = ref.Get()) GiveAndAnimateBooster(openReward, &s->GetClueSpawnRef());
+            });
+        }
+    }
+    if (level->CheckWin()) {
+        seq.AppendCallback([this] {
+            if (board::LevelCard* lv = CurrentLevel(); lv && lv->CompleteStatus == game::LevelCompleteStatus::None)
+                lv->CompleteLevel(true);
+        });
+    } else if (level->CheckLose()) {
+        seq.AppendCallback([this] {
+            if (board::LevelCard* lv = CurrentLevel(); lv && lv->CompleteStatus == game::LevelCompleteStatus::None)
+                lv->CompleteLevel(false);
+        });
+    }
+    return seq;
+}
+
+void GameplayManager::AfterFlip(board::Slot& slot, board::SlotOpenType openType, bool isCorrect, OpenEffect effect,
+                                std::optional<game::AudioClipType> clip) {
+    board::LevelCard* level = CurrentLevel();
+    if (!level) return;
+    AnimateSpawnEffect(effect, slot);
+    if (clip) game::AudioManagerExtension::PlayWithGlobalFallback(&_audio, *clip);
+    if (slot.IsCriminal() && openType == board::SlotOpenType::Manual) {
+        if (level->CheckWin()) {
+            UpdateCriminalCountText();
+        } else {
+            engine::Ref<board::Slot> ref(slot);
+            engine::DelayedCall(*this, 0.1f, [this, ref] {
+                if (board::Slot* s = ref.Get()) AnimateSpawnCriminalEmoji(*s);
+            });
+        }
+    }
+    RefreshLevelBar(true);
+    if (!isCorrect) {
+        slot.AnimateOpenWrong();
+        if (GameManager* hub = Hub()) hub->HapticManager().HapticFailure();
+    }
+}
+
+void GameplayManager::RefreshLevelBar(bool animate) {
+    board::LevelCard* level = CurrentLevel();
+    if (!level) return;
+    if (animate)
+        _views.AnimateLevelBarFill(level->GetProgressPct());
+    else
+        _views.LevelBarView.SetProgress(level->GetProgressPct());
+    _views.UpdateLevelBarText(level->GetCurrProgressCount(), level->GetMaxProgressCount());
+}
+
+engine::Tween GameplayManager::AnimateSpawnEffect(OpenEffect effect, board::Slot& slot) {
+    auto seq = engine::Sequence(*this);
+    if (effect == OpenEffect::None) return seq;
+    const engine::Vec2 at = slot.GetTopSpawnRef().GetWorldPosition();
+    if (effect == OpenEffect::Wrong) {
+        auto& fx = _views.EffectParent.Add<game::WrongSpawnEffect>(engine::Center({}, {140, 140}));
+        fx.SetWorldPosition(at);
+        board::LevelCard* level = CurrentLevel();
+        const int used = level ? level->GetUsedChanceCount() : 0;
+        engine::Node* target = _views.ChancesViewRef.GetImage(used - 1);
+        if (!target) target = &_views.ChancesViewRef;
+        engine::Ref<game::WrongSpawnEffect> ref(fx);
+        seq.Append(fx.AnimateSpawn());
+        if (level && (level->IsWin() || level->CheckWin())) {
+            seq.AppendCallback([ref] {
+                if (auto* f = ref.Get()) f->DestroyEffect();
+            });
+        } else {
+            seq.Append(engine::tween::Move(fx, target->GetWorldPosition(), 0.4f));
+            seq.AppendCallback([ref] {
+                if (auto* f = ref.Get()) f->Destroy();
+            });
+            seq.Append(_views.ChancesViewRef.AnimateValue(used));
+        }
+        return seq;
+    }
+    const char* glyph = effect == OpenEffect::Hint ? "\U0001F4A1" : "\u2705";
+    auto& fx = _views.EffectParent.Add<game::ScaleFadeSpawnEffect>(engine::Center({}, {120, 120}),
+                                                                   engine::Sprite::Emoji(glyph));
+    fx.SetAnchorTransform(&slot.GetTopSpawnRef());
+    fx.SetWorldPosition(at);
+    seq.Append(fx.AnimateSpawn());
+    return seq;
+}
+
+engine::Tween GameplayManager::AnimateSpawnCriminalEmoji(board::Slot& slot) {
+    board::LevelCard* level = CurrentLevel();
+    auto& fx = _views.EffectParent.Add<game::CriminalSpawnEffect>(engine::Center({}, {110, 110}));
+    if (level && !level->CriminalToggleSprite.empty()) fx.SetSprite(engine::Sprite::Named(level->CriminalToggleSprite));
+    fx.SetWorldPosition(slot.GetTopLeftSpawnRef().GetWorldPosition());
+    engine::Ref<game::CriminalSpawnEffect> ref(fx);
+    auto seq = engine::Sequence(*this);
+    seq.Append(fx.AnimateSpawn());
+    seq.Append(engine::tween::Move(fx, _views.CriminalBar.Icon().GetWorldPosition(), 0.4f));
+    seq.Join(engine::tween::Scale(fx, 0.5f, 0.4f));
+    seq.AppendCallback([this, ref] {
+        if (auto* f = ref.Get()) f->Destroy();
+        _views.CriminalBar.AnimateShake();
+        UpdateCriminalCountText();
+    });
+    return seq;
+}
+
+void GameplayManager::UpdateCriminalCountText() {
+    board::LevelCard* level = CurrentLevel();
+    if (level && level->IsShowCriminalCount)
+        _views.CriminalBar.SetCount(static_cast<int>(level->GetClosedCriminalSlots().size()));
+    else
+        _views.CriminalBar.SetCount(std::nullopt);
+}
+
+engine::Tween GameplayManager::AnimateGiveCoinReward(board::Slot& slot, int amount) {
+    GameManager* hub = Hub();
+    if (!hub) return {};
+    auto& inventory = hub->InventoryManager();
+    const int before = inventory.GetItemQuantity(game::GameItemType::Coin);
+    inventory.AddItem(game::GameItemType::Coin, amount);
+    _views.CoinView.ImmediateValue(before);
+    const int sprites = std::clamp(amount / 2, 2, 5);
+    return game::SpawnTweener::AnimateSpawnFly(_views.CardCoinSpawner, sprites, slot.GetClueSpawnRef(), _views.CoinView,
+                                               inventory.GetItemQuantity(game::GameItemType::Coin), &_audio,
+                                               game::AudioClipType::CoinSpawn, game::AudioClipType::CoinCollect);
+}
+
+void GameplayManager::OnToggleClickedCallback(bool isOpenMode) {
+    board::LevelCard* level = CurrentLevel();
+    if (!level || !level->CanSwitchToggle(isOpenMode)) return;
+    _isOpenMode = isOpenMode;
+    _views.ToggleView.AnimateFocus(isOpenMode);
+    if (GameplayBackground* bg = FindBackground(*this)) bg->AnimateTint(isOpenMode);
+    level->OnOpenModeSwitched(isOpenMode);
+    game::AudioManagerExtension::PlayWithGlobalFallback(&_audio, game::AudioClipType::ButtonClick);
+    if (GameManager* hub = Hub()) hub->HapticManager().HapticLight();
+}
+
+void GameplayManager::ShowZoomFocusView(board::Slot& slot) {
+    board::LevelCard* level = CurrentLevel();
+    if (!level) return;
+    slot.SetActive(false);
+    const auto labels = level->GetSlotFocusedLabel(slot);
+    level->OnFocusSlotViewStart(slot);
+    engine::Ref<board::Slot> ref(slot);
+    _views.FocusView.AnimateShow(slot, labels, [this, ref] {
+        board::Slot* s = ref.Get();
+        if (!s) return;
+        if (board::LevelCard* lv = CurrentLevel()) lv->OnFocusSlotViewHidden(*s);
+        s->SetActive(true);
+    });
+}
+
+void GameplayManager::OnSlotQuestCompleted(board::BaseSlotQuest& quest, std::optional<bool> result) {
+    GameManager* hub = Hub();
+    if (result && *result)
+        if (board::Slot* s = quest.GetSlot()) AnimateGiveCoinReward(*s, quest.QuestData().Reward);
+    if (hub) {
+        game::LevelQuestInfo info;
+        info.QuestType = std::string(board::LevelQuestTypeName(quest.QuestData().QuestType));
+        info.Target = quest.QuestData().Target;
+        info.Reward = quest.QuestData().Reward;
+        hub->GetAnalyticManager().CompleteLevelQuest(Mode(), info, result, MissionPayload());
+    }
+}
+
+}  // namespace play

@@ -1,0 +1,419 @@
+// Level start, the intro, the camera framing and the controller's wiring.
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "board/level_card.h"
+#include "board/level_manager.h"
+#include "board/views/slot_card_view.h"
+#include "board/views/witness_card_view.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "hub/foundation/currency_view.h"
+#include "hub/foundation/date_time_extension.h"
+#include "hub/foundation/kit_views.h"
+#include "hub/foundation/loading_views.h"
+#include "hub/game_manager.h"
+#include "hub/inventory/game_inventory_manager.h"
+#include "hub/main_level/game_main_level_manager.h"
+#include "play/gameplay_camera_manager.h"
+#include "play/gameplay_input_manager.h"
+#include "play/gameplay_manager.h"
+#include "play/gameplay_timer_manager.h"
+#include "play/gameplay_view_manager.h"
+#include "play/views/focus_slot_view.h"
+#include "play/views/gameplay_background.h"
+#include "play/views/gameplay_setting_popup.h"
+#include "play/views/hud_parts.h"
+#include "play/views/input_toggle_view.h"
+#include "play/views/revive_view.h"
+#include "play/views/timer_views.h"
+#include "play/views/win_result_view.h"
+#include "services/ads/advert_managers.h"
+#include "services/ads/banner_rect_handler.h"
+#include "services/analytics/analytic_manager.h"
+
+namespace play {
+
+using game::GameManager;
+
+namespace {
+// The margins of the interface around the board, in reference pixels:
+// during play the two bars; on the result the result panel below.
+board::LevelArranger MakeArranger(float left, float right, float top, float bottom) {
+    board::LevelArranger a;
+    a.RectGapUIPx = board::RectGap(left, right, top, bottom);
+    a.MinOrthoSize = 5;
+    a.MaxOrthoSize = 30;
+    return a;
+}
+
+GameplayBackground* FindBackground(engine::Node& from) {
+    engine::Scene* scene = from.GetScene();
+    return scene ? dynamic_cast<GameplayBackground*>(scene->GetWorld().Find("Background")) : nullptr;
+}
+}  // namespace
+
+GameplayManager::GameplayManager(GameplaySceneParts parts)
+    : Node("GameplayManager"),
+      _views(parts.views),
+      _input(parts.input),
+      _camera(parts.camera),
+      _levelManager(parts.levels),
+      _audio(parts.audio),
+      _timerManager(Add<GameplayTimerManager>(parts.views.Timer)),
+      _introArranger(MakeArranger(20, 20, 330, 260)),
+      _levelArranger(MakeArranger(20, 20, 330, 260)),
+      _resultArranger(MakeArranger(60, 60, 150, 960)) {}
+
+GameplayManager::~GameplayManager() = default;
+
+GameManager* GameplayManager::Hub() const { return GameManager::Instance(); }
+
+board::LevelCard* GameplayManager::CurrentLevel() const { return _levelManager.CurrentLevel(); }
+
+bool GameplayManager::IsInputEnabled() const { return _input.IsInputEnabled(); }
+
+void GameplayManager::Begin() {
+    if (_begun) return;
+    _begun = true;
+    WireScene();
+    ResetGameplayData();
+    StartLevel();
+}
+
+void GameplayManager::ResetGameplayData() {
+    _levelAttemptCount = 0;
+    _startLevelDateTime = game::DateTimeExtension::GetGameNow();
+    _spentItems.clear();
+}
+
+engine::Tween GameplayManager::ResetThenStartLevel() {
+    ResetGameplayData();
+    auto seq = engine::Sequence(*this);
+    seq.Append(_views.FullLoadingView.AnimateShow());
+    seq.AppendCallback([this] { StartLevel(); });
+    return seq;
+}
+
+void GameplayManager::WireScene() {
+    GameManager* hub = Hub();
+    auto feedback = [this] {
+        if (GameManager* h = Hub()) h->TriggerButtonFeedback();
+    };
+    if (hub) {
+        // The interface stands above the banner, and the board is framed above it.
+        auto& banner = Add<game::BannerRectHandler>(std::vector<engine::Node*>{&_views});
+        banner.Initialize(hub->GetBannerAdManager());
+        auto height = [] {
+            GameManager* h = GameManager::Instance();
+            return h && h->GetBannerAdManager().IsShow ? h->GetBannerAdManager().GetBannerCanvasHeight() : 0.f;
+        };
+        for (auto* a : {&_introArranger, &_levelArranger, &_resultArranger}) a->BannerCanvasHeight = height;
+    }
+    if (hub)
+        hub->InventoryManager().ItemChangedCallback.Connect(
+            *this, [this](const game::GameItem& item) { OnItemChanged(item); });
+    _timerManager.FreezeChangedCallback.Connect(*this, [this](bool v) { OnTimerManagerFreezeChanged(v); });
+    _views.SettingPopup.ShowStateChangedCallback.Connect(
+        *this, [this](game::Popup&, bool, bool shown) { _timerManager.SetIsSettingPopupShow(shown); });
+    _views.Initialize(feedback);
+    _views.TutorialRunningCallback = [this](bool running) { _isTutorialRunning = running; };
+    _views.SettingPopup.QuitClickedCallback.Connect(*this, [this] { OnSettingQuitClicked(); });
+    _views.SettingPopup.SoundClickedCallback.Connect(*this, [this, feedback] {
+        feedback();
+        if (GameManager* h = Hub()) {
+            h->SetSoundEnabled(!h->IsSoundEnabled(), true);
+            _views.SettingPopup.SetSoundView(h->IsSoundEnabled());
+        }
+    });
+    _views.SettingPopup.HapticClickedCallback.Connect(*this, [this, feedback] {
+        feedback();
+        if (GameManager* h = Hub()) {
+            h->SetHapticEnabled(!h->IsHapticEnabled(), true);
+            _views.SettingPopup.SetHapticView(h->IsHapticEnabled());
+        }
+    });
+    if (hub) {
+        _views.SettingPopup.SetSoundView(hub->IsSoundEnabled());
+        _views.SettingPopup.SetHapticView(hub->IsHapticEnabled());
+    }
+    _views.ToggleView.ToggleClickedCallback.Connect(*this, [this](bool mode) { OnToggleClickedCallback(mode); });
+    _input.SlotPressActiveCallback.Connect(*this, [](board::Slot& s) { s.AnimatePressActive(); });
+    _input.SlotPressAbortCallback.Connect(*this, [](board::Slot* s) {
+        if (s) s->AnimatePressAbort();
+    });
+    _input.ClickSlotCallback.Connect(*this, [this](board::Slot& s) { OnInputManagerClickSlot(s); });
+    _input.HoldSlotCallback.Connect(*this, [this](board::Slot& s) { ShowZoomFocusView(s); });
+    _input.PanCallback.Connect(*this, [this](engine::Vec2 d) { _camera.Pan(d); });
+    _input.ZoomCallback.Connect(*this, [this](float d) { OnInputManagerZoom(d); });
+    _views.WinResult.ContinueButtonCallback.Connect(*this, [this] { OnWinContinueClicked(); });
+    _views.WinResult.DoubleButtonCallback.Connect(*this, [this] { OnWinDoubleClicked(); });
+    _views.WinResult.Balance = [this](game::GameItemType t) {
+        GameManager* h = Hub();
+        return h ? h->InventoryManager().GetItemQuantity(t) : 0;
+    };
+    _views.Revive.ActionCallback.Connect(*this, [this](game::GameItemType k) { OnReviveViewAction(k); });
+    _views.Revive.CancelCallback.Connect(*this, [this] { OnReviveViewCancel(); });
+    _views.Timer.TimeUp().ActionCallback.Connect(*this, [this](game::GameItemType k) { OnTimeUpAction(k); });
+    _views.Timer.TimeUp().CancelCallback.Connect(*this, [this] { OnTimeUpCancel(); });
+    _views.Timer.Offer().ExtendCallback.Connect(*this, [this](game::GameItemType k) { OnTimerStartExtend(k); });
+    for (BoosterButton* button : _views.BoosterButtons()) {
+        if (hub) {
+            const auto& levels = hub->MainLevelManager();
+            button->SetLockLevel(button->ItemType() == game::GameItemType::Hint         ? levels.HintUnlockLevel
+                                 : button->ItemType() == game::GameItemType::TimeFreeze ? levels.TimeFreezeUnlockLevel
+                                                                                        : 0);
+            button->SetQuantity(hub->InventoryManager().GetItemQuantity(button->ItemType()));
+        }
+        button->ClickedCallback.Connect(*this, [this, feedback](BoosterButton& b) {
+            feedback();
+            OnBoosterButtonClicked(b);
+        });
+        button->StateChangedCallback.Connect(
+            *this, [this](BoosterButton&, BoosterButtonState, BoosterButtonState) { OnBoosterButtonStateChanged(); });
+    }
+}
+
+void GameplayManager::StartLevel() {
+    GameManager* hub = Hub();
+    if (!hub) {
+        engine::log::Error("GameplayManager: no hub to start a level with");
+        return;
+    }
+    hub->TryShowBanner();
+    _levelNumber = hub->MainLevelManager().LevelNumber();
+    _isLevelAbandoned = false;
+    _isLevelFailShown = false;
+    _isLevelEnding = false;
+    _timeUpShowing = false;
+    _timerOfferClosing = false;
+    _reviveDelay.Kill();
+    _levelConnections.clear();
+
+    board::LevelCard* level = _levelManager.CreateLevel(_levelNumber);
+    if (!level) return;
+    const bool tall = hub->IsUseTallCard;
+    level->SetSlotPrefab([tall] {
+        return std::make_unique<board::SlotCardView>(tall ? board::SlotCardLayout::Tall()
+                                                          : board::SlotCardLayout::Default());
+    });
+    level->SetWitnessGroupPrefab([] { return std::make_unique<board::WitnessCardView>(); });
+    level->SetDefaultLife(hub->LevelDefLife());
+    level->SetPlayScreen(&_views);
+    level->Initialize();
+    level->SetIsWinWhenCriminalsFound(hub->IsWinWhenCriminalsFound);
+
+    // Timer: the level's time is set before the saved progress, which may replace it.
+    auto [useTimer, duration] = GetLevelTimerModeData(*level);
+    _levelUsesTimer = useTimer;
+    level->SetTimerData(useTimer ? duration : 0);
+    _timerManager.InitializeLevelTimer(level);
+    _timerManager.SetUpdateEnabled(useTimer);
+
+    const bool isProgressLoaded = level->TryLoadLevelProgress(GetSaveLevelProgress());
+    if (!useTimer && isProgressLoaded && level->IsUseTimer()) {
+        // A record saved while the level was timed keeps no timer now that the level has none.
+        level->SetTimerData(0);
+    }
+    if (useTimer && isProgressLoaded) _timerManager.RefreshTickView();
+
+    level->WitnessShownCountChangedCallback.Connect(*this, [this](int count) {
+        if (count > 0)
+            if (GameManager* h = Hub())
+                h->GetAnalyticManager().ShowWitness(Mode(), GetAnalyticLevelName(), _levelAttemptCount,
+                                                    MissionPayload());
+    });
+    level->SlotQuestCompletedCallback.Connect(
+        *this, [this](board::BaseSlotQuest& q, std::optional<bool> r) { OnSlotQuestCompleted(q, r); });
+    level->TimerTickEndCallback.Connect(*this, [this] { OnLevelTimerTickEnd(); });
+    level->CompletedCallback.Connect(*this, [this](bool isWin) { OnLevelCompleted(isWin); });
+    for (board::Slot* slot : level->GetSlots())
+        slot->HighlightCriminalCallback.Connect(*this, [this](board::Slot&) {
+            game::AudioManagerExtension::PlayWithGlobalFallback(&_audio, game::AudioClipType::CriminalHighlight);
+        });
+
+    SetLevelWinReward(*level);
+    SetLevelWitness(*level);
+    level->InitializeAddon(this);
+    _levelAttemptCount = GetUpdatedLevelAttemptCount();
+    _wrongSlotIds.clear();
+
+    FrameCamera(_introArranger, 1.5f, true);
+    const float playSize = _levelArranger.GetOrthoSize(level->GetLevelSize().x, level->GetLevelSize().y);
+    UpdateCameraPanBoundary(*level, playSize);
+    ResetViewsForLevel(*level);
+
+    if (!isProgressLoaded) OpenMoreSlotsOnRetry();
+
+    _views.FullLoadingView.ImmediateShow();
+    auto seq = engine::Sequence(*level);
+    seq.AppendInterval(0.1f);
+    seq.Append(_views.FullLoadingView.AnimateHide());
+    if (!useTimer || isProgressLoaded) {
+        seq.Append(AnimateLevelIntro(isProgressLoaded));
+    } else {
+        ShowTimerOffer(isProgressLoaded);
+    }
+
+    game::AddiData payload = engine::Json::Object();
+    FillAddiMissionData(payload, {});
+    FillGameplayData(payload);
+    FillAddiEconomyData(payload);
+    FillItemsData(payload);
+    hub->GetAnalyticManager().LevelStart(Mode(), GetAnalyticLevelName(), _levelAttemptCount, payload);
+    engine::log::Crash(
+        fmt::format("Gameplay started, mode: {}, name:{}", game::AnalyticModeName(Mode()), GetAnalyticLevelName()));
+}
+
+void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
+    GameManager* hub = Hub();
+    _views.LevelText.SetText(GetLevelText());
+    _views.CoinView.ImmediateShow();
+    if (hub) _views.CoinView.ImmediateValue(hub->InventoryManager().GetItemQuantity(game::GameItemType::Coin));
+    _views.ChancesViewRef.SetActive(true);
+    _views.ChancesViewRef.SetImageCount(level.MaxLife());
+    _views.ChancesViewRef.SetValue(std::max(0, level.MaxLife() - level.Life()), false);
+    _isOpenMode = true;
+    if (GameplayBackground* bg = FindBackground(*this)) {
+        bg->SetInnocentBGColor(level.InnocentOverrideBGTint.a > 0.001f ? std::optional(level.InnocentOverrideBGTint)
+                                                                       : std::nullopt);
+        bg->SetCriminalBGColor(level.CriminalOverrideBGTint.a > 0.001f ? std::optional(level.CriminalOverrideBGTint)
+                                                                       : std::nullopt);
+        bg->ImmediateTint(true);
+    }
+    _views.SettingButton.GetButton().SetInteractable(true);
+    _views.ToggleView.SetFocus(true);
+    _views.ToggleView.SetScale(1);
+    _views.ToggleView.SetOpenSprite(level.InnocentToggleSprite);
+    _views.ToggleView.SetCaptureSprite(level.CriminalToggleSprite);
+    _views.ToggleView.SetOpenText(level.InnocentToggleL10N.LocalizedValue());
+    _views.ToggleView.SetCaptureText(level.CriminalToggleL10N.LocalizedValue());
+    _views.ToggleView.SetActive(true);
+    _views.SetBoosterViewActive(true);
+    for (BoosterButton* b : _views.BoosterButtons()) ResetBoosterButtonState(*b);
+    _views.TopBackground.ChangeTheme(Mode() == game::GameplayMode::Main ? level.Difficulty
+                                                                        : game::LevelDifficulty::Normal);
+    _views.WinResult.ImmediateHide();
+    _views.WinResult.SetWithOrWithoutRewardActive(true);
+    _views.Revive.ImmediateHide();
+    _views.Timer.TimeUp().ImmediateHide();
+    _views.CriminalBar.SetIcon(level.CriminalToggleSprite);
+    UpdateCriminalCountText();
+    _views.UpdateTopBarView(_levelUsesTimer, hub && hub->IsWinWhenCriminalsFound);
+    _views.SettingButton.SetActive(true);
+    _views.SettingPopup.SetQuitInteractable(CanGoToMenu());
+    _views.WinResult.SetDoubleButtonActive(CanDoubleReward());
+
+    _input.SetInputEnabled(false);
+    _views.ImmediateHideGroups();
+    _views.IntroBar.ImmediateHide();
+    _views.HardIntroBar.ImmediateHide();
+    _views.FocusView.ResetFocus();
+    _views.SettingPopup.ImmediateHide();
+    for (BoosterButton* b : _views.BoosterButtons()) b->SetComponentEnabled(false);
+}
+
+engine::Tween GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
+    board::LevelCard* level = CurrentLevel();
+    auto seq = engine::Sequence(*this);
+    if (!level) return seq;
+    level->OnLevelIntroStart(isProgressLoaded);
+    _views.LevelBarView.SetProgress(level->GetProgressPct());
+    _views.UpdateLevelBarText(level->GetCurrProgressCount(), level->GetMaxProgressCount());
+    const bool timer = GetLevelTimerModeData(*level).first;
+
+    IntroBarView* bar = nullptr;
+    const std::string intro = level->IntroL10NString.LocalizedValue();
+    if (timer) {
+    } else if (Mode() == game::GameplayMode::Main && level->Difficulty == game::LevelDifficulty::Hard) {
+        bar = &_views.HardIntroBar;
+    } else if (!intro.empty()) {
+        bar = &_views.IntroBar;
+        bar->SetText(intro);
+    }
+    if (bar) seq.Append(bar->AnimateShow(0.4f));
+    seq.AppendInterval(bar ? 1.f : 0.5f);
+
+    engine::Tween frame = engine::Sequence(*this);
+    FrameCamera(_levelArranger, 0, false, &frame, 0.6f);
+    seq.Append(frame);
+    if (bar) seq.Join(bar->AnimateHide(0.6f));
+    seq.Append(_views.AnimateShowGroups(0.4f));
+
+    if (!isProgressLoaded) {
+        int n = 0;
+        for (board::Slot* slot : level->GetSlots()) {
+            if (!slot->IsOpened()) continue;
+            ++n;
+            auto open = AnimateOpenSlot(*slot, board::SlotOpenType::LevelIntro, true, OpenEffect::None, std::nullopt);
+            open.Delay(n * 0.2f);
+            seq.Join(open);
+        }
+    }
+    seq.AppendCallback([this, isProgressLoaded, timer] {
+        board::LevelCard* lv = CurrentLevel();
+        if (!lv) return;
+        for (BoosterButton* b : _views.BoosterButtons()) b->SetComponentEnabled(true);
+        _input.SetInputEnabled(true);
+        lv->OnLevelIntroEnd(isProgressLoaded);
+        if (!isProgressLoaded) return;
+        if (lv->CheckWin())
+            lv->CompleteLevel(true);
+        else if (lv->CheckLose())
+            lv->CompleteLevel(false);
+        // A level that has just completed does not also run out of time.
+        else if (timer && lv->TimerTick <= 1.17549435e-38f)
+            StartTimeUpIfExpired();
+    });
+    return seq;
+}
+
+void GameplayManager::FrameCamera(const board::LevelArranger& arrangerIn, float extraSize, bool immediate,
+                                  engine::Tween* into, float duration) {
+    board::LevelCard* level = CurrentLevel();
+    if (!level) return;
+    board::LevelArranger arranger = arrangerIn;
+    const engine::Vec2 screen = engine::input::ScreenSize();
+    if (screen.x > 0 && screen.y > 0) arranger.AspectRatio = screen.x / screen.y;
+    const engine::Vec2 size = level->GetLevelSize(), centre = level->GetLevelCenterPos();
+    const float ortho = arranger.GetOrthoSize(size.x, size.y) + extraSize;
+    const engine::Vec2 pos{centre.x, arranger.GetCenterTranslateY(ortho) - centre.y};
+    engine::Camera& cam = _camera.Camera();
+    if (immediate || !into) {
+        cam.SetOrthoSize(ortho);
+        cam.SetPosition(pos);
+        return;
+    }
+    into->Join(engine::tween::Float(
+        cam, [&cam] { return cam.GetOrthoSize(); }, [&cam](float v) { cam.SetOrthoSize(v); }, ortho, duration));
+    into->Join(engine::tween::LocalMove(cam, pos, duration));
+}
+
+void GameplayManager::UpdateCameraPanBoundary(board::Level& level, float orthoSize) {
+    float viewW = 0, viewH = 0;
+    _levelArranger.GetWorldSize(orthoSize, viewW, viewH);
+    const engine::Vec2 size = level.GetLevelSize(), centre = level.GetLevelCenterPos();
+    const engine::Vec2 base{centre.x, _levelArranger.GetCenterTranslateY(orthoSize) - centre.y};
+    const float hx = std::max(size.x - viewW, 0.f) * 0.5f + _camPanExtra;
+    const float hy = std::max(size.y - viewH, 0.f) * 0.5f + _camPanExtra;
+    _camera.SetPanLevelBoundary({base.x - hx, base.y - hy}, {base.x + hx, base.y + hy});
+}
+
+void GameplayManager::OnInputManagerZoom(float delta) {
+    if (!_camera.Zoom(delta)) return;
+    if (board::LevelCard* level = CurrentLevel()) UpdateCameraPanBoundary(*level, _camera.Camera().GetOrthoSize());
+    _camera.ClampPositionToBoundary();
+}
+
+void GameplayManager::Update(float dt) {
+    (void)dt;  // the combo's clock arrives with the combo feature
+}
+
+void GameplayManager::OnDestroyed() {}
+
+}  // namespace play

@@ -1,0 +1,270 @@
+// The win: rewards granted through the hub, progress recorded, the board's
+// win animation with the result screen, the doubled reward and leaving.
+#include <fmt/format.h>
+
+#include "board/level_card.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "hub/foundation/currency_view.h"
+#include "hub/foundation/kit_views.h"
+#include "hub/foundation/loading_views.h"
+#include "hub/game_manager.h"
+#include "hub/inventory/game_inventory_manager.h"
+#include "hub/main_level/game_main_level_manager.h"
+#include "play/gameplay_input_manager.h"
+#include "play/gameplay_manager.h"
+#include "play/gameplay_view_manager.h"
+#include "play/views/gameplay_background.h"
+#include "play/views/win_result_view.h"
+#include "sdk/haptics.h"
+#include "services/analytics/analytic_manager.h"
+#include "services/balancy_manager.h"
+#include "services/publisher/store_review_manager.h"
+
+namespace play {
+
+using game::GameItem;
+using game::GameItemType;
+using game::GameManager;
+
+namespace {
+GameplayBackground* FindBackground(engine::Node& from) {
+    engine::Scene* scene = from.GetScene();
+    return scene ? dynamic_cast<GameplayBackground*>(scene->GetWorld().Find("Background")) : nullptr;
+}
+
+void AddMerged(std::vector<GameItem>& list, const GameItem& item) {
+    for (auto& i : list)
+        if (i.ItemType == item.ItemType) {
+            i.AddIntValue(item.IntValue);
+            return;
+        }
+    list.push_back(item);
+}
+}  // namespace
+
+void GameplayManager::SetLevelWinReward(board::Level& level) {
+    GameManager* hub = Hub();
+    if (!hub) return;
+    std::vector<GameItem> reward = hub->MainLevelManager().GetLevelReward(level.Difficulty, _levelNumber);
+    // The piggy bank's share joins here once the piggy bank runs.
+    level.SetWinReward(std::move(reward));
+}
+
+void GameplayManager::FinalizeLevelWinReward() {
+    // League trophies and the combo's piggy-bank coins join here once those features run.
+}
+
+void GameplayManager::RecordGameplayWin() {
+    GameManager* hub = Hub();
+    if (!hub) return;
+    hub->MainLevelManager().AddLevelNumber(1);
+    hub->GetBalancyManager().SetLevel(hub->MainLevelManager().LevelNumber());
+}
+
+bool GameplayManager::CanDoubleReward() {
+    GameManager* hub = Hub();
+    if (!hub) return false;
+    const auto& levels = hub->MainLevelManager();
+    return levels.DoubleWinActiveFlag && _levelNumber >= levels.DoubleWinMinLevel;
+}
+
+bool GameplayManager::CanShowStoreReview() {
+    GameManager* hub = Hub();
+    return hub && _levelNumber == hub->MainLevelManager().ShowStoreReviewLevel;
+}
+
+std::vector<GameItemType> GameplayManager::GetWinDoubleItemTypes() const {
+    GameManager* hub = Hub();
+    if (hub && hub->IsEconomyV1()) return {GameItemType::Coin, GameItemType::Ingot};
+    return {GameItemType::Coin, GameItemType::Hammer, GameItemType::Ingot};
+}
+
+std::vector<GameItem> GameplayManager::GetResultRewards() const {
+    std::vector<GameItem> out;
+    board::LevelCard* level = CurrentLevel();
+    if (!level) return out;
+    for (const auto& item : level->WinReward) AddMerged(out, item);
+    for (const auto& item : level->GetClaimedCorrectRewards()) AddMerged(out, item);
+    return out;
+}
+
+void GameplayManager::OnLevelCompleted(bool isWin) {
+    board::LevelCard* level = CurrentLevel();
+    if (!level) return;
+    // A quit that has already begun to leave the level takes no second ending.
+    if (_isLevelAbandoned) return;
+    _input.SetInputEnabled(false);
+    if (GameplayBackground* bg = FindBackground(*this)) bg->ImmediateTint(std::nullopt);
+    _views.SettingButton.GetButton().SetInteractable(false);
+    if (!isWin) {
+        OnLevelLost();
+        return;
+    }
+    _isLevelEnding = true;
+    GameManager* hub = Hub();
+    ClearSaveLevelProgress();
+    level->EndAllRunningQuests();
+    if (!hub) return;
+    if (CanShowStoreReview()) hub->GetStoreReviewManager().ShowStoreReview();
+    auto& inventory = hub->InventoryManager();
+    const int coins = inventory.GetItemQuantity(GameItemType::Coin);
+    const int hammers = inventory.GetItemQuantity(GameItemType::Hammer);
+    FinalizeLevelWinReward();
+    std::vector<GameItem> reward = level->WinReward;
+    hub->ProcessGameItems(reward);
+    _views.WinResult.CoinView().ImmediateValue(coins);
+    _views.WinResult.HammerView().ImmediateValue(hammers);
+    AnimateWinLevel();
+    RecordGameplayWin();
+    hub->GetAnalyticManager().LevelComplete(Mode(), GetAnalyticLevelName(), _levelAttemptCount, level->WinReward,
+                                            level->Life(), FullPayload(false));
+}
+
+engine::Tween GameplayManager::AnimateWinLevel() {
+    board::LevelCard* level = CurrentLevel();
+    auto seq = engine::Sequence(*this);
+    if (!level) return seq;
+    seq.Append(_views.AnimateHideGroups());
+    const auto closed = level->GetClosedSlots();
+    for (size_t i = 0; i < closed.size(); ++i) {
+        auto open = AnimateOpenSlot(*closed[i], board::SlotOpenType::Manual, true, OpenEffect::None, std::nullopt);
+        if (i == 0) {
+            seq.Append(open);
+        } else {
+            open.Delay(static_cast<float>(i) * 0.1f);
+            seq.Join(open);
+        }
+    }
+    seq.AppendInterval(0.3f);
+    engine::Ref<board::LevelCard> ref(level);
+    seq.AppendCallback([ref] {
+        if (auto* lv = ref.Get())
+            for (board::Slot* s : lv->GetClearableInnocentSlots()) s->AnimateChangeState(board::SlotState::Cleared);
+    });
+    engine::Tween frame = engine::Sequence(*this);
+    FrameCamera(_resultArranger, 1.0f, false, &frame, 0.6f);
+    seq.Append(frame);
+    if (IsHighlightCriminalOnWin()) seq.Append(level->AnimateHighlightCriminals());
+    seq.AppendInterval(0.1f);
+    seq.AppendCallback([this, ref] {
+        if (GameManager* hub = Hub()) hub->HapticManager().HapticSuccess();
+        if (auto* lv = ref.Get()) lv->StartSlotsWinAnimation();
+        auto rewards = GetResultRewards();
+        auto show = _views.WinResult.AnimateShow(rewards, GetWinDoubleItemTypes());
+        show.OnComplete([this, rewards] {
+            auto fly = engine::Sequence(*this);
+            fly.AppendInterval(0.5f);
+            fly.Append(_views.WinResult.AnimateWinReward(rewards));
+            fly.AppendCallback([this] {
+                engine::DelayedCall(
+                    *this, 0.2f, [this] { PostWinResultAnimation(); }, true);
+            });
+        });
+    });
+    return seq;
+}
+
+void GameplayManager::PostWinResultAnimation() {
+    GameManager* hub = Hub();
+    if (!hub || !hub->CanShowIntersttial() || !IsLevelIntAdEligible()) {
+        _views.WinResult.AnimateShowButtons();
+        return;
+    }
+    if (hub->IsIntAdAfterEnd) {
+        // Live-ops offers for "before_interstitial" join here once offers run.
+        _views.WinResult.AnimateShowButtons();
+        return;
+    }
+    PostWinResultTryShowIntWithOffer(!hub->IsNoAdsOfferBeforeInt);
+}
+
+void GameplayManager::PostWinResultTryShowIntWithOffer(bool) {
+    GameManager* hub = Hub();
+    engine::Ref<GameplayManager> self(*this);
+    const bool shown = hub && hub->TryShowInterstitial("win_result", [self] {
+        if (auto* me = self.Get()) me->_views.WinResult.AnimateShowButtons();
+    });
+    if (!shown) _views.WinResult.AnimateShowButtons();
+}
+
+void GameplayManager::OnWinContinueClicked() {
+    _views.WinResult.SetButtonInteractable(false);
+    EndLevel();
+}
+
+void GameplayManager::OnWinDoubleClicked() {
+    GameManager* hub = Hub();
+    if (!hub) return;
+    std::vector<GameItem> doubled;
+    const auto kinds = GetWinDoubleItemTypes();
+    for (const auto& item : GetResultRewards())
+        if (std::find(kinds.begin(), kinds.end(), item.ItemType) != kinds.end()) doubled.push_back(item);
+    std::vector<GameItem> display = doubled;
+    for (auto& item : display) item.Multiply(2);
+    engine::Ref<GameplayManager> self(*this);
+    hub->TryShowRV(
+        "double_reward",
+        [self, doubled, display]() mutable {
+            GameplayManager* me = self.Get();
+            GameManager* h = GameManager::Instance();
+            // The reward may arrive after the result was left: nothing is paid twice.
+            if (!me || !h || !me->_views.WinResult.IsShown() || me->_isLevelAbandoned) return;
+            me->AddSpentItem({GameItemType::Ads, 1});
+            me->_views.WinResult.SetButtonInteractable(false);
+            me->_views.WinResult.RefreshRewardItemViews(display);
+            h->ProcessGameItems(doubled);
+            auto seq = engine::Sequence(*me);
+            seq.Append(me->_views.WinResult.AnimateWinReward(doubled));
+            seq.AppendInterval(0.3f);
+            seq.AppendCallback([self] {
+                if (auto* m = self.Get()) m->EndLevel();
+            });
+            h->GetAnalyticManager().DoubleLevelReward(me->Mode(), me->GetAnalyticLevelName(), me->_levelAttemptCount);
+        },
+        doubled);
+}
+
+void GameplayManager::EndLevel() {
+    board::LevelCard* level = CurrentLevel();
+    GameManager* hub = Hub();
+    if (!level || !hub) return;
+    if (level->IsWin()) {
+        hub->SetPendingGameplayCompleteStatus(game::LevelCompleteStatus::Win);
+        engine::Ref<GameplayManager> self(*this);
+        if (hub->CanShowIntersttial() && IsLevelIntAdEligible() && hub->IsIntAdAfterEnd &&
+            hub->TryShowInterstitial("win_result", [self] {
+                if (auto* me = self.Get()) me->EndLevelWin();
+            }))
+            return;
+        EndLevelWin();
+        return;
+    }
+    hub->SetPendingGameplayCompleteStatus(game::LevelCompleteStatus::Fail);
+    GoToMainMenu();
+    // A fail after time-up has not ended the level either, and is reported as left.
+    if (!level->IsEnded())
+        hub->GetAnalyticManager().LevelAbandoned(Mode(), GetAnalyticLevelName(), _levelAttemptCount, level->Life(),
+                                                 FullPayload(false));
+}
+
+void GameplayManager::EndLevelWin() {
+    GameManager* hub = Hub();
+    if (!hub) return;
+    if (hub->MainLevelManager().LevelNumber() < hub->MainLevelManager().ReturnMenuMinLevel())
+        ResetThenStartLevel();
+    else
+        GoToMainMenu();
+}
+
+engine::Tween GameplayManager::GoToMainMenu() {
+    auto seq = engine::Sequence(*this);
+    seq.Append(_views.FullLoadingView.AnimateShow());
+    seq.AppendInterval(0.2f);
+    seq.AppendCallback([] { engine::scenes::Load("MainMenu"); });
+    return seq;
+}
+
+}  // namespace play

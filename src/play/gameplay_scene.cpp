@@ -1,0 +1,113 @@
+#include "play/gameplay_scene.h"
+
+#include <memory>
+
+#include "board/clue_templates.h"
+#include "board/level_manager.h"
+#include "board/person.h"
+#include "board/portrait_data.h"
+#include "board/views/level_addons.h"
+#include "engine/log.h"
+#include "hub/boot/game_initer.h"
+#include "hub/foundation/audio_manager.h"
+#include "hub/foundation/game_constants.h"
+#include "hub/foundation/loading_views.h"
+#include "hub/game_manager.h"
+#include "hub/main_level/game_main_level_manager.h"
+#include "play/gameplay_camera_manager.h"
+#include "play/gameplay_input_manager.h"
+#include "play/gameplay_manager.h"
+#include "play/gameplay_view_manager.h"
+#include "play/play_commands.h"
+#include "play/views/gameplay_background.h"
+
+namespace play {
+
+namespace {
+
+/// What every level of the scene draws on, read from content once per run.
+struct SharedContent {
+    board::PortraitRepo portraits = board::PortraitRepo::LoadFromContent();
+    board::PersonNameRepo names = board::PersonNameRepo::LoadFromContent();
+    board::LevelTemplateTextRepo templates = board::LevelTemplateTextRepo::LoadFromContent();
+    board::LevelAddonRegistry addons;
+    SharedContent() { board::RegisterBoardLevelAddons(addons); }
+};
+
+SharedContent& Content() {
+    static SharedContent content;
+    return content;
+}
+
+const board::LevelTemplate* MainLevelTemplate(int number) {
+    game::GameManager* hub = game::GameManager::Instance();
+    return hub ? hub->MainLevelManager().GetLevelPrefab(number) : nullptr;
+}
+
+/// Covers the scene until the hub is ready, then starts the controller of
+/// the hub's mode (main levels here; a mode without a controller starts nothing).
+class GameplayGameInitHandler : public game::BaseGameInitHandler {
+public:
+    GameplayGameInitHandler(game::FullLoadingView& loading, GameplayManager& main)
+        : BaseGameInitHandler("GameplayGameInitHandler"), _loading(loading), _main(main) {}
+    void OnPreInit() override { _loading.ImmediateShow(); }
+    void HandleInitialized() override {
+        game::GameManager* hub = game::GameManager::Instance();
+        if (!hub) {
+            engine::log::Error("GameplayScene: no hub; nothing to play");
+            return;
+        }
+        if (hub->GetGameplayMode() == game::GameplayMode::Undefined) hub->SwitchGameplayToMain();
+        if (hub->GetGameplayMode() != game::GameplayMode::Main) {
+            engine::log::Error("GameplayScene: this mode has no level play yet");
+            return;
+        }
+        _main.SetActive(true);
+        _main.Begin();
+    }
+
+private:
+    game::FullLoadingView& _loading;
+    GameplayManager& _main;
+};
+
+class GameplayScene : public engine::Scene {
+public:
+    GameplayScene()
+        : Scene(game::GameConstants::SceneNameGameplay),
+          _background(GetWorld().Add<GameplayBackground>()),
+          _levels(GetWorld().Add<board::LevelManager>(
+              board::LevelContent{&Content().portraits, &Content().names, &Content().templates}, MainLevelTemplate,
+              &Content().addons)),
+          _views(GetCanvas().Add<GameplayViewManager>()),
+          _input(Add<GameplayInputManager>()),
+          _audio(Add<game::AudioManager>("SceneAudio", game::DefaultAudioClips())),
+          _camera(GetCamera()),
+          _main(Add<GameplayManager>(GameplaySceneParts{_views, _input, _camera, _levels, _audio})) {
+        (void)_background;
+        // Level layouts are in canvas pixels; the world counts 100 to a unit.
+        _levels.SetScale(0.01f);
+        _main.SetActive(false);
+        auto& initer = Add<game::GameIniter>();
+        initer.AddHandler(Add<GameplayGameInitHandler>(_views.FullLoadingView, _main));
+        RegisterPlayCommands(*this, _main);
+    }
+
+private:
+    GameplayBackground& _background;
+    board::LevelManager& _levels;
+    GameplayViewManager& _views;
+    GameplayInputManager& _input;
+    game::AudioManager& _audio;
+    GameplayCameraManager _camera;
+    GameplayManager& _main;
+};
+
+}  // namespace
+
+void RegisterGameplayScene() {
+    RegisterGlobalPlayCommands();
+    engine::scenes::Register(game::GameConstants::SceneNameGameplay, [] { return std::make_unique<GameplayScene>(); });
+}
+
+}  // namespace play

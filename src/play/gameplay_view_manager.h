@@ -1,0 +1,117 @@
+#pragma once
+// Every element of the level-play interface, reached by the controller, its
+// mode variants and the add-ons. It keeps no level state: it only builds the
+// elements, wires their buttons to the standard feedback once, and offers a
+// few composite operations.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/level_play_screen.h"
+#include "engine/node.h"
+#include "engine/tween.h"
+#include "hub/foundation/game_item.h"
+
+namespace ui {
+class Label;
+}
+namespace game {
+class CurrencyView;
+class IconButton;
+class ProgressPill;
+class FadeFullLoadingView;
+class SpawnExplodeSpawner;
+}  // namespace game
+namespace board {
+class TutorialBlocker;
+class TutorialSpotlight;
+}  // namespace board
+
+namespace play {
+
+class BoosterButton;
+class ChancesView;
+class CriminalBarView;
+class FocusSlotView;
+class GameplaySettingPopup;
+class GameplayTimerViews;
+class GameplayTopBackground;
+class InputToggleView;
+class IntroBarView;
+class ReviveView;
+class WinResultView;
+enum class BoosterButtonState;
+
+/// The interface canvas of the gameplay scene, from the top bar to the
+/// dialogs. Sliding groups: the top group (coins, title, settings, chances,
+/// progress, criminals) and the bottom group (toggle and boosters).
+class GameplayViewManager : public engine::Node, public board::LevelPlayScreen {
+public:
+    GameplayViewManager();
+    ~GameplayViewManager() override;
+
+    /// One-time wiring of the standard button feedback; a second call does nothing.
+    void Initialize(std::function<void()> buttonFeedback);
+
+    // ---- groups ------------------------------------------------------------------
+    engine::Tween AnimateShowGroups(float duration);
+    engine::Tween AnimateHideGroups(float duration = 0.3f);
+    void ImmediateHideGroups();
+
+    // ---- boosters ------------------------------------------------------------------
+    const std::vector<BoosterButton*>& BoosterButtons() const { return _boosterButtons; }
+    BoosterButton* GetBoosterButton(game::GameItemType type) const;
+    bool AnyBoosterButtonWithState(BoosterButtonState state) const;
+    void DeactivateBoosterButtons(BoosterButton* except);
+    void SetBoosterViewActive(bool value);
+
+    // ---- top bar ---------------------------------------------------------------------
+    void UpdateLevelBarText(int current, int maximum);
+    void UpdateTopBarView(bool isUseTime, bool isAutoflip);
+    engine::Tween AnimateLevelBarFill(float fraction);
+
+    // ---- board::LevelPlayScreen ----------------------------------------------------------
+    void SetHudVisible(board::HudPart part, bool visible) override;
+    engine::Node* GetToggleView() override;
+    board::TutorialBlocker* GetIrisBlocker() override { return nullptr; }
+    board::TutorialSpotlight* GetSpotlight(std::string_view) override { return nullptr; }
+    engine::Node* GetTutorialLayer() override { return &_tutorialLayer; }
+    bool IsUseTallCard() const override { return false; }
+    void SetTutorialRunning(bool running) override {
+        if (TutorialRunningCallback) TutorialRunningCallback(running);
+    }
+    bool IsQuestFeatureEnabled() const override { return true; }
+    std::function<void(bool)> TutorialRunningCallback;
+
+    // ---- elements -------------------------------------------------------------------------
+    engine::Node& TopGroupView;
+    engine::Node& BotGroupView;
+    GameplayTopBackground& TopBackground;
+    game::CurrencyView& CoinView;
+    ui::Label& LevelText;
+    game::IconButton& SettingButton;
+    ChancesView& ChancesViewRef;
+    game::ProgressPill& LevelBarView;
+    CriminalBarView& CriminalBar;
+    GameplayTimerViews& Timer;
+    InputToggleView& ToggleView;
+    IntroBarView& IntroBar;
+    IntroBarView& HardIntroBar;
+    engine::Node& EffectParent;
+    engine::Node& _tutorialLayer;
+    game::SpawnExplodeSpawner& CardCoinSpawner;
+    FocusSlotView& FocusView;
+    WinResultView& WinResult;
+    ReviveView& Revive;
+    GameplaySettingPopup& SettingPopup;
+    game::FadeFullLoadingView& FullLoadingView;
+
+    std::string LevelBarFormat = "{0} / {1}";
+
+private:
+    std::vector<BoosterButton*> _boosterButtons;
+    bool _isInitialized = false;
+    engine::Tween _groupsTween, _levelBarTween;
+};
+
+}  // namespace play

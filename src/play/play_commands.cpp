@@ -1,0 +1,426 @@
+#include "play/play_commands.h"
+
+#include <fmt/format.h>
+
+#include <sstream>
+
+#include "board/level_card.h"
+#include "board/slot_card.h"
+#include "board/views/level_addons.h"
+#include "board/witness_cards.h"
+#include "engine/files.h"
+#include "engine/playtest.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "hub/foundation/game_constants.h"
+#include "hub/foundation/game_item.h"
+#include "hub/game_manager.h"
+#include "hub/inventory/game_inventory_manager.h"
+#include "hub/main_level/game_main_level_manager.h"
+#include "play/gameplay_manager.h"
+#include "play/gameplay_view_manager.h"
+#include "play/views/input_toggle_view.h"
+#include "play/views/revive_view.h"
+#include "play/views/timer_views.h"
+#include "play/views/win_result_view.h"
+
+namespace play {
+
+namespace pt = engine::playtest;
+using engine::Json;
+
+namespace {
+
+GameplayManager* Controller() {
+    engine::Scene* scene = engine::scenes::Current();
+    return scene ? dynamic_cast<GameplayManager*>(scene->Find("GameplayManager")) : nullptr;
+}
+
+std::string StateName(board::SlotState s) {
+    switch (s) {
+        case board::SlotState::Empty:
+            return "empty";
+        case board::SlotState::Closed:
+            return "closed";
+        case board::SlotState::ClosedMarked:
+            return "marked";
+        case board::SlotState::Opened:
+            return "opened";
+        case board::SlotState::Cleared:
+            return "cleared";
+        default:
+            return "none";
+    }
+}
+
+std::string StatusName(game::LevelCompleteStatus s) {
+    return s == game::LevelCompleteStatus::Win ? "win" : s == game::LevelCompleteStatus::Fail ? "fail" : "playing";
+}
+
+/// The touchable face of a card: what a finger presses.
+engine::Node* CardFace(board::Slot& slot) {
+    std::vector<engine::Node*> all;
+    slot.CollectAll(all, false);
+    for (engine::Node* n : all)
+        if (n->IsTouchable()) return n;
+    return &slot;
+}
+
+/// Every card of the board in list order, then the witness cards under it.
+std::vector<std::pair<std::string, board::Slot*>> AllCards(board::LevelCard& level) {
+    std::vector<std::pair<std::string, board::Slot*>> out;
+    for (board::Slot* s : level.GetSlots()) out.emplace_back(s->GetGridLabelText(), s);
+    if (auto* group = level.GetWitnessCardGroup()) {
+        int n = 0;
+        for (board::WitnessCard* w : group->WitnessCards()) out.emplace_back(fmt::format("W{}", ++n), w);
+    }
+    return out;
+}
+
+Json BoardAnswer(GameplayManager& gm) {
+    board::LevelCard* level = gm.CurrentLevel();
+    if (!level) return pt::Fail("no level");
+    Json a = Json::Object();
+    a.Set("level", level->GetName());
+    a.Set("number", gm.LevelNumber());
+    a.Set("mode", "main");
+    a.Set("lives", level->Life());
+    a.Set("status", StatusName(level->CompleteStatus));
+    a.Set("toggle", gm.IsOpenMode() ? "innocent" : "criminal");
+    Json cards = Json::Array();
+    pt::Driver* driver = pt::GetDriver();
+    for (auto [label, s] : AllCards(*level)) {
+        Json c = Json::Object();
+        c.Set("id", s->SlotId());
+        c.Set("label", label);
+        auto* person = dynamic_cast<board::SlotCard*>(s);
+        c.Set("name", person ? person->GetPersonName() : std::string());
+        c.Set("gender", person ? (person->PersonGender() == board::Gender::Male     ? "male"
+                                  : person->PersonGender() == board::Gender::Female ? "female"
+                                                                                    : "none")
+                               : "none");
+        c.Set("occupation", person ? static_cast<int>(person->PersonOccupation()) : 0);
+        c.Set("state", StateName(s->GetState()));
+        c.Set("criminal", s->IsCriminal());
+        c.Set("liar", s->IsLiar());
+        c.Set("witness", dynamic_cast<board::WitnessCard*>(s) != nullptr);
+        std::string clue = s->GetClueText();
+        for (size_t at; (at = clue.find('<')) != std::string::npos;) {
+            size_t end = clue.find('>', at);
+            if (end == std::string::npos) break;
+            clue.erase(at, end - at + 1);
+        }
+        c.Set("clue", clue);
+        if (driver) {
+            engine::Rect r = driver->ScreenRect(*CardFace(*s));
+            c.Set("rect", Json::Array()
+                              .Push(std::lround(r.x))
+                              .Push(std::lround(r.y))
+                              .Push(std::lround(r.w))
+                              .Push(std::lround(r.h)));
+        }
+        cards.Push(c);
+    }
+    a.Set("cards", cards);
+    return a;
+}
+
+/// The hub, once it is ready (commands may come before the boot is done).
+game::GameManager* WaitHub() {
+    pt::Driver* d = pt::GetDriver();
+    if (d)
+        d->RunUntil(
+            [] {
+                auto* h = game::GameManager::Instance();
+                return h && h->IsReady();
+            },
+            30);
+    game::GameManager* hub = game::GameManager::Instance();
+    return hub && hub->IsReady() ? hub : nullptr;
+}
+
+bool Reachable(engine::Node& n) {
+    pt::Driver* d = pt::GetDriver();
+    return d && d->IsReachable(n);
+}
+
+/// Runs until the level takes moves or a dialog waits for the player.
+bool WaitPlayable(float seconds) {
+    pt::Driver* d = pt::GetDriver();
+    return d->RunUntil(
+        [] {
+            GameplayManager* gm = Controller();
+            if (!gm || !gm->CurrentLevel()) return false;
+            auto& v = gm->ViewManager();
+            return gm->IsInputEnabled() || v.Timer.Offer().IsShow() || v.Timer.TimeUp().IsShow() || v.Revive.IsShow() ||
+                   v.WinResult.IsShown();
+        },
+        seconds);
+}
+
+/// Plays the level in hand to its win by touches: the toggle to each card's
+/// side, then the card; dialogs on the way are answered the cheapest way.
+Json SolveOne(bool pressContinue) {
+    pt::Driver* d = pt::GetDriver();
+    for (int guard = 0; guard < 400; ++guard) {
+        GameplayManager* gm = Controller();
+        if (!gm) {
+            // Somewhere else (the menu): a play button leads back to a level.
+            if (d->Tap("Play")) {
+                d->RunUntil([] { return Controller() != nullptr; }, 20);
+                continue;
+            }
+            return pt::Fail("not in a level and no play button");
+        }
+        if (!WaitPlayable(30)) return pt::Fail("the level never became playable");
+        auto& v = gm->ViewManager();
+        board::LevelCard* level = gm->CurrentLevel();
+        if (v.WinResult.IsShown()) {
+            const int number = gm->LevelNumber();
+            if (!pressContinue) {
+                d->RunUntil([&v] { return v.WinResult.ContinueButton().GetScale().x > 0.99f; }, 20);
+                Json a = Json::Object();
+                a.Set("level", number);
+                return a;
+            }
+            if (!d->RunUntil(
+                    [&v] {
+                        return Reachable(v.WinResult.ContinueButton()) && v.WinResult.ContinueButton().CanClick() &&
+                               v.WinResult.ContinueButton().GetScale().x > 0.99f;
+                    },
+                    20))
+                return pt::Fail("the result's continue button never came");
+            d->TapAt(d->ScreenRect(v.WinResult.ContinueButton()).Center());
+            d->RunUntil([gm] { return Controller() != gm || !gm->IsLevelEnding(); }, 20);
+            Json a = Json::Object();
+            a.Set("level", number);
+            return a;
+        }
+        if (v.Timer.Offer().IsShow()) {
+            d->RunUntil([&v] { return Reachable(v.Timer.Offer().StartButton()); }, 5);
+            d->TapAt(d->ScreenRect(v.Timer.Offer().StartButton()).Center());
+            d->RunFrames(30);
+            continue;
+        }
+        if (v.Revive.IsShow() || v.Timer.TimeUp().IsShow()) return pt::Fail("the level was lost while solving");
+        if (!level) return pt::Fail("no level");
+        // The tutorial lets only its step's cards be chosen.
+        std::vector<board::Slot*> order;
+        if (auto* tut = level->FindAddon<board::TutorialCardLevelAddon>(); tut && tut->ActiveStep())
+            for (const auto& id : tut->ActiveStep()->TargetSlotIds)
+                if (board::Slot* s = level->GetSlot(id); s && s->IsClosed()) order.push_back(s);
+        for (board::Slot* s : level->GetClosedSlots())
+            if (!dynamic_cast<board::WitnessCard*>(s)) order.push_back(s);
+        if (order.empty()) {
+            d->RunFrames(30);
+            continue;
+        }
+        board::Slot* card = order.front();
+        engine::Ref<board::Slot> ref(card);
+        const bool innocent = !card->IsCriminal();
+        if (gm->IsOpenMode() != innocent) {
+            ui::Button& side = innocent ? v.ToggleView.OpenButton() : v.ToggleView.CaptureButton();
+            if (!Reachable(side)) {
+                d->RunFrames(20);
+                continue;
+            }
+            d->TapAt(d->ScreenRect(side).Center());
+            d->RunFrames(12);
+            continue;
+        }
+        d->TapAt(d->ScreenRect(*CardFace(*card)).Center());
+        d->RunUntil([ref] { return !ref.Get() || ref.Get()->IsOpened(); }, 2);
+        d->RunFrames(6);
+    }
+    return pt::Fail("stuck");
+}
+
+}  // namespace
+
+void RegisterGlobalPlayCommands() {
+    // What the publisher's analytics client has logged this run: how often
+    // each event came, and the last of each ("expect analytics /count/mission_failed 1").
+    pt::RegisterCommand("analytics", [](const std::string&) -> Json {
+        std::string text;
+        engine::files::Get().Read("analytics/publisher.jsonl", text);
+        Json count = Json::Object(), last = Json::Object();
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            Json e = Json::Parse(line);
+            std::string name = e["event"].AsString();
+            if (name == "ad_event") name = e["name"].AsString();
+            if (name.empty()) continue;
+            count.Set(name, count[name].AsInt() + 1);
+            last.Set(name, e);
+        }
+        Json a = Json::Object();
+        a.Set("count", count);
+        a.Set("last", last);
+        return a;
+    });
+    // Tuning that the remote configuration gives in a release, set by hand so
+    // that a script can try each path: "tune revive 1 3 90 1 1" (coin on,
+    // 3 lives for 90 coins, advert on, 1 life), "tune timer all|hard|none",
+    // "tune freeze_duration 20", "tune double 1 5", "tune interstitial 5".
+    pt::RegisterCommand("tune", [](const std::string& args) -> Json {
+        game::GameManager* hub = WaitHub();
+        if (!hub) return pt::Fail("no hub");
+        auto& levels = hub->MainLevelManager();
+        std::istringstream in(args);
+        std::string what;
+        in >> what;
+        auto payOption = [&in](game::CoinRVPayOption& option) -> bool {
+            int coin = 0, coinQty = 0, cost = 0, rv = 0, rvQty = 0;
+            if (!(in >> coin >> coinQty >> cost >> rv >> rvQty)) return false;
+            option = game::CoinRVPayOption(coin != 0, coinQty, cost, rv != 0, rvQty);
+            return true;
+        };
+        bool ok = true;
+        if (what == "revive")
+            ok = payOption(levels.RevivePayOption);
+        else if (what == "revive_hard")
+            ok = payOption(levels.ReviveHardPayOption);
+        else if (what == "hint")
+            ok = payOption(levels.HintPayOption);
+        else if (what == "freeze")
+            ok = payOption(levels.TimeFreezePayOption);
+        else if (what == "timer_start")
+            ok = payOption(levels.TimerStartPayOption);
+        else if (what == "timer_end")
+            ok = payOption(levels.TimerEndPayOption);
+        else if (what == "timer") {
+            std::string mode;
+            in >> mode;
+            levels.TimerMode = mode == "all"    ? game::GameplayTimerMode::All
+                               : mode == "hard" ? game::GameplayTimerMode::HardOnly
+                                                : game::GameplayTimerMode::None;
+        } else if (what == "freeze_duration")
+            ok = static_cast<bool>(in >> levels.TimeFreezeDuration);
+        else if (what == "double") {
+            int active = 0;
+            ok = static_cast<bool>(in >> active >> levels.DoubleWinMinLevel);
+            levels.DoubleWinActiveFlag = active != 0;
+        } else if (what == "witness") {
+            std::string view;
+            in >> view;
+            levels.WitnessViewType = view == "card" ? game::WitnessViewType::Card : game::WitnessViewType::UI;
+            levels.WitnessActiveFlag = view != "off";
+            levels.WitnessMinLevel = 1;
+        } else if (what == "witness_pay")
+            ok = payOption(levels.WitnessAskPayOption);
+        else if (what == "interstitial")
+            ok = static_cast<bool>(in >> levels.IntAdMinLevel);
+        else if (what == "unlock")
+            ok = static_cast<bool>(in >> levels.HintUnlockLevel >> levels.TimeFreezeUnlockLevel);
+        else if (what == "retry") {
+            int on = 0;
+            ok = static_cast<bool>(in >> on);
+            levels.IsOpenMoreOnRetry = on != 0;
+        } else
+            return pt::Fail("unknown tuning " + what);
+        if (!ok) return pt::Fail("bad values for " + what);
+        return Json::Object();
+    });
+    pt::RegisterCommand("start", [](const std::string& args) -> Json {
+        pt::Driver* d = pt::GetDriver();
+        if (!d) return pt::Fail("no driver");
+        std::istringstream in(args);
+        std::string mode;
+        int number = 0;
+        in >> mode >> number;
+        if (mode != "main" || number < 1) return pt::Fail("usage: start main N (other modes are not playable yet)");
+        if (!d->RunUntil(
+                [] {
+                    auto* h = game::GameManager::Instance();
+                    return h && h->IsReady();
+                },
+                30))
+            return pt::Fail("the hub never became ready");
+        game::GameManager* hub = game::GameManager::Instance();
+        hub->MainLevelManager().SetLevelNumber(number);
+        hub->SwitchGameplayToMain();
+        engine::scenes::Load(game::GameConstants::SceneNameGameplay);
+        d->RunFrames(2);
+        if (!WaitPlayable(30)) return pt::Fail("the level never became playable");
+        return BoardAnswer(*Controller());
+    });
+    pt::RegisterCommand("solve", [](const std::string& args) -> Json {
+        pt::Driver* d = pt::GetDriver();
+        if (!d) return pt::Fail("no driver");
+        // "solve board" plays the level in hand to its result and leaves the result showing.
+        const bool boardOnly = args == "board";
+        int n = args.empty() || boardOnly ? 1 : std::atoi(args.c_str());
+        int won = 0;
+        for (int i = 0; i < n; ++i) {
+            Json one = SolveOne(!boardOnly);
+            if (pt::IsFailure(one)) return one;
+            ++won;
+        }
+        Json a = Json::Object();
+        a.Set("won", won);
+        return a;
+    });
+    pt::RegisterCommand("monkey", [](const std::string& args) -> Json {
+        pt::Driver* d = pt::GetDriver();
+        if (!d) return pt::Fail("no driver");
+        const int n = std::max(1, std::atoi(args.c_str()));
+        engine::Random rng(static_cast<uint64_t>(n) * 7919);
+        int touches = 0;
+        float idle = 0;
+        for (int i = 0; i < n; ++i) {
+            engine::Scene* scene = engine::scenes::Current();
+            std::vector<engine::Node*> live;
+            if (scene) {
+                std::vector<ui::Button*> buttons;
+                scene->CollectAll(buttons, false);
+                for (ui::Button* b : buttons)
+                    // The progress wipe is spared: it would end the run's meaning.
+                    if (b->CanClick() && Reachable(*b) && b->GetName().find("Wipe") == std::string::npos &&
+                        b->GetName().find("Delete") == std::string::npos)
+                        live.push_back(b);
+                if (GameplayManager* gm = Controller(); gm && gm->CurrentLevel() && gm->IsInputEnabled())
+                    for (board::Slot* s : gm->CurrentLevel()->GetSlots())
+                        if (s->IsClosed()) live.push_back(CardFace(*s));
+            }
+            const int roll = rng.Range(0, 20);
+            if (roll == 0) {
+                d->Run("pause");
+                d->RunFrames(5);
+                d->Run("resume");
+            } else if (live.empty()) {
+                d->RunFrames(30);
+                idle += 0.5f;
+                if (idle >= 60) return pt::Fail("nothing to touch for 60 s");
+                continue;
+            } else {
+                engine::Node* target = live[static_cast<size_t>(rng.Range(0, static_cast<int>(live.size())))];
+                d->TapAt(d->ScreenRect(*target).Center());
+                ++touches;
+            }
+            idle = 0;
+            d->RunFrames(rng.Range(3, 40));
+        }
+        Json a = Json::Object();
+        a.Set("touches", touches);
+        return a;
+    });
+}
+
+void RegisterPlayCommands(engine::Scene& scene, GameplayManager& controller) {
+    engine::Ref<GameplayManager> ref(controller);
+    pt::RegisterCommand(scene, "board", [ref](const std::string&) -> Json {
+        if (GameplayManager* gm = ref.Get()) return BoardAnswer(*gm);
+        return pt::Fail("no level");
+    });
+    pt::AddResolver(scene, [ref](std::string_view target) -> engine::Node* {
+        GameplayManager* gm = ref.Get();
+        board::LevelCard* level = gm ? gm->CurrentLevel() : nullptr;
+        if (!level) return nullptr;
+        for (auto [label, s] : AllCards(*level))
+            if (label == target) return CardFace(*s);
+        return nullptr;
+    });
+}
+
+}  // namespace play

@@ -1,0 +1,133 @@
+#include "play/views/focus_slot_view.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "board/slot_card.h"
+#include "engine/assets.h"
+#include "engine/input.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "hub/foundation/theme.h"
+
+namespace play {
+
+namespace {
+constexpr engine::Vec2 CardSize{640, 760};
+constexpr float CardY = 160;
+
+ui::ShapeStyle CardFace() {
+    ui::ShapeStyle s = theme::Panel;
+    s.radius = 40;
+    s.stroke = theme::CardBorder;
+    s.strokeWidth = 10;
+    return s;
+}
+}  // namespace
+
+FocusSlotView::FocusSlotView()
+    : Node("FocusView", engine::Fill()),
+      _backdrop(Add<ui::Image>("Backdrop", ui::ShapeStyle{theme::Shade}, engine::Fill())),
+      _card(Add<ui::Image>("Card", CardFace(), engine::Center({0, CardY}, CardSize))),
+      _portrait(_card.Add<ui::Image>("Portrait", engine::Sprite::Emoji("\U0001F9D1"), engine::Top(40, {300, 300}))),
+      _name(_card.Add<ui::Label>("Name", theme::Body, engine::Top(350, {560, 70}))),
+      _grid(_card.Add<ui::Label>("Grid", theme::Caption, engine::TopLeft({24, 20}, {120, 50}))),
+      _clue(_card.Add<ui::Label>("Clue", theme::Clue, engine::Top(430, {560, 290}))) {
+    _portrait.SetRaycastTarget(false);
+    static_cast<ui::Image&>(_card).SetRaycastTarget(false);
+    for (int i = 0; i < 3; ++i) {
+        auto& row = Add<ui::Label>(fmt::format("Row{}", i), theme::OnDark,
+                                   engine::Center({0, CardY - CardSize.y / 2 - 70 - i * 80.f}, {760, 70}));
+        _rows.push_back(&row);
+    }
+    ResetFocus();
+}
+
+engine::Vec2 FocusSlotView::CardCanvasPos(board::Slot& card) const { return WorldToLocal(card.GetWorldPosition()); }
+
+void FocusSlotView::Fill(board::Slot& card, const std::vector<std::pair<std::string, std::string>>& labels) {
+    auto* person = dynamic_cast<board::SlotCard*>(&card);
+    const std::string sprite = person ? person->FullBodySprite() : std::string();
+    _portrait.SetSprite(sprite.empty() ? engine::Sprite::Emoji("\U0001F9D1") : engine::Sprite::Named(sprite));
+    _name.SetText(person ? person->GetPersonName() : std::string());
+    _grid.SetText(card.GetGridLabelText());
+    _clue.SetText(card.IsOpened() ? card.GetClueText() : std::string());
+    for (size_t i = 0; i < _rows.size(); ++i) {
+        _rows[i]->SetActive(i < labels.size());
+        if (i < labels.size()) _rows[i]->SetText(fmt::format("<b>{}:</b> {}", labels[i].first, labels[i].second));
+    }
+}
+
+void FocusSlotView::ReportHidden() {
+    // Reported once: a card hidden for the view is shown again exactly once.
+    if (auto fn = std::exchange(_onHide, nullptr)) fn();
+}
+
+engine::Tween FocusSlotView::AnimateShow(board::Slot& card,
+                                         const std::vector<std::pair<std::string, std::string>>& labels,
+                                         std::function<void()> onHide) {
+    _showHideTween.Complete();
+    // A card still hidden for an earlier show comes back first.
+    ReportHidden();
+    _refSlot = card;
+    _onHide = std::move(onHide);
+    _isShow = true;
+    SetActive(true);
+    Fill(card, labels);
+    const engine::Vec2 from = CardCanvasPos(card);
+    const float fromScale = card.GetWorldRect().w / CardSize.x;
+    _card.SetPosition(from);
+    _card.SetScale(fromScale);
+    _backdrop.SetOpacity(0);
+    for (auto* r : _rows) r->SetOpacity(0);
+    auto seq = engine::Sequence(*this);
+    seq.AppendCallback([this] { _backdrop.SetTouchable(true); });
+    seq.Append(engine::tween::Fade(_backdrop, 1, 0.15f).Eased(engine::Ease::Linear));
+    seq.Join(engine::tween::AnchorMove(_card, {0, CardY}, 0.15f));
+    seq.Join(engine::tween::Scale(_card, 1, 0.15f));
+    for (auto* r : _rows) seq.Join(engine::tween::Fade(*r, 1, 0.2f).Delay(0.1f).Eased(engine::Ease::Linear));
+    _showHideTween = seq;
+    return seq;
+}
+
+engine::Tween FocusSlotView::AnimateHide() {
+    _isShow = false;
+    _showHideTween.Complete();
+    auto seq = engine::Sequence(*this);
+    seq.AppendCallback([this] { _backdrop.SetTouchable(false); });
+    seq.Append(engine::tween::Fade(_backdrop, 0, 0.15f).Eased(engine::Ease::Linear));
+    for (auto* r : _rows) seq.Join(engine::tween::Fade(*r, 0, 0.1f));
+    if (board::Slot* card = _refSlot.Get()) {
+        seq.Join(engine::tween::AnchorMove(_card, CardCanvasPos(*card), 0.15f));
+        seq.Join(engine::tween::Scale(_card, card->GetWorldRect().w / CardSize.x, 0.15f));
+    }
+    seq.AppendCallback([this] {
+        SetActive(false);
+        _refSlot = {};
+        ReportHidden();
+    });
+    _showHideTween = seq;
+    return seq;
+}
+
+void FocusSlotView::ImmediateHide() {
+    _isShow = false;
+    _showHideTween.Complete();
+    _backdrop.SetOpacity(0);
+    _backdrop.SetTouchable(false);
+    SetActive(false);
+    _refSlot = {};
+    ReportHidden();
+}
+
+void FocusSlotView::ResetFocus() {
+    // Whatever card was hidden for the view comes back: none stays hidden.
+    ImmediateHide();
+}
+
+void FocusSlotView::Update(float) {
+    if (_isShow && engine::input::TouchCount() == 0) AnimateHide();
+}
+
+}  // namespace play

@@ -1,0 +1,55 @@
+#pragma once
+// The enlarged card shown while a finger rests on a card: the person, the
+// clue and label rows (gender, occupation) under it.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/tween.h"
+
+namespace ui {
+class Image;
+class Label;
+}  // namespace ui
+namespace board {
+class Slot;
+}
+
+namespace play {
+
+/// Grows from the card's place on the screen to the middle, and shrinks
+/// back when no finger is left on the screen. The board card is hidden by
+/// the controller meanwhile and shown again by the on-hide callback, which
+/// runs on every way out (a hide, a reset, or a new show over a running one).
+class FocusSlotView : public engine::Node {
+public:
+    FocusSlotView();
+    engine::Tween AnimateShow(board::Slot& card, const std::vector<std::pair<std::string, std::string>>& labels,
+                              std::function<void()> onHide);
+    engine::Tween AnimateHide();
+    void ImmediateHide();
+    /// Forgets the card and the callback, then hides at once without reporting.
+    void ResetFocus();
+    bool IsShow() const { return _isShow; }
+    void Update(float dt) override;
+
+private:
+    void Fill(board::Slot& card, const std::vector<std::pair<std::string, std::string>>& labels);
+    void ReportHidden();
+    engine::Vec2 CardCanvasPos(board::Slot& card) const;
+    ui::Image& _backdrop;
+    engine::Node& _card;
+    ui::Image& _portrait;
+    ui::Label& _name;
+    ui::Label& _grid;
+    ui::Label& _clue;
+    std::vector<ui::Label*> _rows;
+    bool _isShow = false;
+    engine::Tween _showHideTween;
+    std::function<void()> _onHide;
+    engine::Ref<board::Slot> _refSlot;
+};
+
+}  // namespace play

@@ -1,0 +1,122 @@
+#include "play/views/revive_view.h"
+
+#include <fmt/format.h>
+
+#include "board/level.h"
+#include "engine/assets.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "hub/foundation/audio_manager.h"
+#include "hub/foundation/int_extension.h"
+#include "hub/foundation/kit_views.h"
+#include "hub/foundation/l10n_string.h"
+#include "hub/foundation/theme.h"
+#include "play/views/hud_parts.h"
+
+namespace play {
+
+namespace {
+std::string ChanceText(int n) {
+    std::string text = game::L10NString("UI/revive.button_chances", "+{0} Chances").LocalizedValue();
+    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(n));
+    return text;
+}
+}  // namespace
+
+ReviveView::ReviveView()
+    : Popup("ReviveView"),
+      _frame(Add<game::DialogFrame>("Frame", engine::Center({0, 60}, {820, 1000}), "Out of chances")),
+      _chances(_frame.Content().Add<ChancesView>("Chances", engine::Top(20, {300, 96}))),
+      _text(_frame.Content().Add<ui::Label>("Text", theme::Body, engine::Top(300, {700, 140}))),
+      _coin(_frame.Content().Add<ui::Button>("ReviveCoin", theme::GoldButton, engine::Top(470, {620, 140}))),
+      _ad(_frame.Content().Add<ui::Button>("ReviveAd", theme::GreenButton, engine::Top(650, {620, 140}))) {
+    SetContentPanel(_frame);
+    _frame.Content()
+        .Add<ui::Image>("Heart", engine::Sprite::Emoji("\U0001F494"), engine::Top(120, {170, 170}))
+        .SetRaycastTarget(false);
+    _coin.Clicked.Connect(*this, [this] { ActionCallback.Emit(game::GameItemType::Coin); });
+    _ad.Clicked.Connect(*this, [this] { ActionCallback.Emit(game::GameItemType::Ads); });
+    CancelButton().Clicked.Connect(*this, [this] { CancelCallback.Emit(); });
+    SetCriminalsLeft(0);
+}
+
+ui::Button& ReviveView::CancelButton() { return *_frame.GetCloseButton(); }
+
+void ReviveView::SetCriminalsLeft(int count) {
+    _text.SetText(
+        count > 0 ? fmt::format("Only {} criminal{} left.\nKeep the case open?", count, count == 1 ? " is" : "s are")
+                  : std::string("Keep the case open?"));
+}
+
+void ReviveView::UpdatePayButtons(const game::CoinRVPayOption& option) {
+    const bool full = option.CoinRewardQty() > 3;
+    const std::string cost = game::IntExtension::FormatNumber(option.CoinCost());
+    _coin.SetActive(option.IsCoinActive());
+    _ad.SetActive(option.IsRVActive());
+    _coin.SetText(full ? fmt::format("Refill \u2764\uFE0F   \U0001FA99 {}", cost)
+                       : fmt::format("{}   \U0001FA99 {}", ChanceText(option.CoinRewardQty()), cost));
+    _ad.SetText(full ? std::string("Refill \u2764\uFE0F   \U0001F3AC Free")
+                     : fmt::format("{}   \U0001F3AC Free", ChanceText(option.RVRewardQty())));
+}
+
+int ReviveView::MaxLife() const { return _level ? _level->MaxLife() : 3; }
+
+int ReviveView::UsedChances() const { return _level ? std::max(0, _level->MaxLife() - _level->Life()) : 3; }
+
+void ReviveView::PreShow() {
+    _chances.SetImageCount(MaxLife());
+    _chances.SetValue(MaxLife(), false);
+    CancelButton().SetScale(0);
+    SetButtonInteractable(false);
+    game::AudioManagerExtension::PlayWithGlobalFallback(nullptr, game::AudioClipType::ViewShow);
+}
+
+engine::Tween ReviveView::AnimateShow(std::function<void()> onHide) {
+    PreShow();
+    auto seq = engine::Sequence(*this);
+    seq.Append(Popup::AnimateShow(std::move(onHide)));
+    seq.Join(engine::tween::Scale(_chances, 1, 0.4f).From(0.6f).Eased(engine::Ease::OutBack));
+    seq.AppendCallback([this] { SetButtonInteractable(true); });
+    seq.AppendInterval(1);
+    seq.Append(engine::tween::Scale(CancelButton(), 1.5f, 0.3f).Eased(engine::Ease::OutSine));
+    seq.Append(engine::tween::Scale(CancelButton(), 1, 0.15f).Eased(engine::Ease::InSine));
+    return seq;
+}
+
+void ReviveView::ImmediateShow(std::function<void()> onHide) {
+    PreShow();
+    Popup::ImmediateShow(std::move(onHide));
+    CancelButton().SetScale(1);
+    SetButtonInteractable(true);
+}
+
+engine::Tween ReviveView::AnimateHighlightLife() {
+    auto seq = engine::Sequence(*this);
+    seq.AppendCallback(
+        [] { game::AudioManagerExtension::PlayWithGlobalFallback(nullptr, game::AudioClipType::ViewHighlight); });
+    // Returned chances light up one by one.
+    for (int used = MaxLife() - 1; used >= UsedChances(); --used) {
+        seq.AppendCallback([this, used] { _chances.SetValue(used, true); });
+        seq.AppendInterval(0.15f);
+    }
+    return seq;
+}
+
+engine::Tween ReviveView::AnimateReturnLife() {
+    auto seq = engine::Sequence(*this);
+    seq.Append(engine::tween::Scale(_chances, 0.6f, 0.5f));
+    seq.Join(Popup::AnimateHide());
+    seq.AppendCallback([this] { _chances.SetScale(1); });
+    return seq;
+}
+
+void ReviveView::OnPopupPrehide() { SetButtonInteractable(false); }
+
+void ReviveView::SetButtonInteractable(bool value) {
+    _coin.SetInteractable(value);
+    _ad.SetInteractable(value);
+    CancelButton().SetInteractable(value);
+}
+
+}  // namespace play

@@ -1,0 +1,63 @@
+#pragma once
+// The offer to go on after the last chance is lost: new chances for coins or
+// a rewarded advert, or give up.
+#include <functional>
+#include <string>
+
+#include "engine/signal.h"
+#include "hub/foundation/game_item.h"
+#include "hub/foundation/popup.h"
+#include "services/ads/coin_rv_pay_option.h"
+
+namespace ui {
+class Button;
+class Label;
+}  // namespace ui
+namespace board {
+class Level;
+}
+namespace game {
+class DialogFrame;
+}
+
+namespace play {
+
+class ChancesView;
+
+/// "Out of chances": a strip of hearts, a coin button, an advert button and
+/// a decline (close) button that comes last. The controller sets the level
+/// before showing and locks the buttons before it pays.
+class ReviveView : public game::Popup {
+public:
+    ReviveView();
+    void SetLevel(board::Level* level) { _level = level; }
+    void UpdatePayButtons(const game::CoinRVPayOption& option);
+    void SetCriminalsLeft(int count);
+    engine::Tween AnimateShow(std::function<void()> onHide = {}) override;
+    void ImmediateShow(std::function<void()> onHide = {}) override;
+    engine::Tween AnimateHighlightLife();
+    engine::Tween AnimateReturnLife();
+    void SetButtonInteractable(bool value);
+    ui::Button& CoinButton() { return _coin; }
+    ui::Button& AdButton() { return _ad; }
+    ui::Button& CancelButton();
+
+    engine::Signal<game::GameItemType> ActionCallback;
+    engine::Signal<> CancelCallback;
+
+protected:
+    void OnPopupPrehide() override;
+
+private:
+    void PreShow();
+    int MaxLife() const;
+    int UsedChances() const;
+    game::DialogFrame& _frame;
+    ChancesView& _chances;
+    ui::Label& _text;
+    ui::Button& _coin;
+    ui::Button& _ad;
+    board::Level* _level = nullptr;
+};
+
+}  // namespace play

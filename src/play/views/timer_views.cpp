@@ -1,0 +1,197 @@
+#include "play/views/timer_views.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "hub/foundation/audio_manager.h"
+#include "hub/foundation/int_extension.h"
+#include "hub/foundation/kit_views.h"
+#include "hub/foundation/theme.h"
+
+namespace play {
+
+std::string FormatCountdown(int seconds) {
+    seconds = std::max(0, seconds);
+    return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+}
+
+namespace {
+std::string Multiplier(int pct) {
+    // 50 % shows x1.5, 100 % x2, 25 % x1.25.
+    const double m = pct / 100.0 + 1;
+    std::string s = fmt::format("{:.2f}", m);
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return "x" + s;
+}
+}  // namespace
+
+// ---- offer ---------------------------------------------------------------------------
+
+GameplayTimerOfferPopup::GameplayTimerOfferPopup()
+    : Popup("TimerOfferPopup"),
+      _frame(Add<game::DialogFrame>("Frame", engine::Center({0, 60}, {820, 900}), "HARD LEVEL", false)),
+      _timer(_frame.Content().Add<ui::Label>("Timer", theme::Heading, engine::Top(40, {500, 150}))),
+      _coin(_frame.Content().Add<ui::Button>("ExtendCoin", theme::GoldButton, engine::Top(260, {620, 140}))),
+      _ad(_frame.Content().Add<ui::Button>("ExtendAd", theme::GreenButton, engine::Top(260, {620, 140}))),
+      _start(_frame.Content().Add<ui::Button>("Start", theme::BlueButton, engine::Top(460, {620, 140}), "Start")) {
+    SetContentPanel(_frame);
+    _timer.SetColor(theme::Ink);
+    _coin.Clicked.Connect(*this, [this] { ExtendCallback.Emit(game::GameItemType::Coin); });
+    _ad.Clicked.Connect(*this, [this] { ExtendCallback.Emit(game::GameItemType::Ads); });
+    _start.Clicked.Connect(*this, [this] {
+        SetButtonInteractable(false);
+        auto hide = AnimateHide();
+        hide.OnComplete([this] { StartCallback.Emit(); });
+    });
+}
+
+void GameplayTimerOfferPopup::SetTitleText(std::string text) { _frame.SetTitle(std::move(text)); }
+
+void GameplayTimerOfferPopup::SetTimerText(int seconds) { _timer.SetText("\u23F1\uFE0F " + FormatCountdown(seconds)); }
+
+void GameplayTimerOfferPopup::UpdatePayButtons(const game::CoinRVPayOption& option) {
+    _ad.SetActive(!option.IsCoinActive());
+    _coin.SetActive(option.IsCoinActive());
+    _coin.SetText(fmt::format("Time {}   \U0001FA99 {}", Multiplier(option.CoinRewardQty()), option.CoinCost()));
+    _ad.SetText(fmt::format("Time {}   \U0001F3AC Free", Multiplier(option.RVRewardQty())));
+}
+
+engine::Tween GameplayTimerOfferPopup::AnimateHighlightTimer() {
+    auto seq = engine::Sequence(*this);
+    seq.AppendCallback(
+        [] { game::AudioManagerExtension::PlayWithGlobalFallback(nullptr, game::AudioClipType::ViewHighlight); });
+    seq.Append(engine::tween::Scale(_timer, 1.5f, 0.35f).Eased(engine::Ease::OutSine));
+    seq.Append(engine::tween::Scale(_timer, 1, 0.25f).Eased(engine::Ease::InSine));
+    return seq;
+}
+
+void GameplayTimerOfferPopup::SetButtonInteractable(bool value) {
+    _coin.SetInteractable(value);
+    _ad.SetInteractable(value);
+    _start.SetInteractable(value);
+}
+
+// ---- time up -----------------------------------------------------------------------------
+
+GameplayTimeUpPopup::GameplayTimeUpPopup()
+    : Popup("TimeUpPopup"),
+      _frame(Add<game::DialogFrame>("Frame", engine::Center({0, 60}, {820, 900}), "Time's up")),
+      _timer(_frame.Content().Add<ui::Label>("Timer", theme::Heading, engine::Top(40, {500, 150}))),
+      _coin(_frame.Content().Add<ui::Button>("TimeCoin", theme::GoldButton, engine::Top(260, {620, 140}))),
+      _ad(_frame.Content().Add<ui::Button>("TimeAd", theme::GreenButton, engine::Top(440, {620, 140}))) {
+    SetContentPanel(_frame);
+    _timer.SetColor(theme::Ink);
+    _coin.Clicked.Connect(*this, [this] { ActionCallback.Emit(game::GameItemType::Coin); });
+    _ad.Clicked.Connect(*this, [this] { ActionCallback.Emit(game::GameItemType::Ads); });
+    CancelButton().Clicked.Connect(*this, [this] { CancelCallback.Emit(); });
+}
+
+ui::Button& GameplayTimeUpPopup::CancelButton() { return *_frame.GetCloseButton(); }
+
+void GameplayTimeUpPopup::UpdatePayButtons(const game::CoinRVPayOption& option) {
+    _coin.SetActive(option.IsCoinActive());
+    _ad.SetActive(option.IsRVActive());
+    _coin.SetText(fmt::format("+{}   \U0001FA99 {}", FormatCountdown(option.CoinRewardQty()),
+                              game::IntExtension::FormatNumber(option.CoinCost())));
+    _ad.SetText(fmt::format("+{}   \U0001F3AC Free", FormatCountdown(option.RVRewardQty())));
+}
+
+void GameplayTimeUpPopup::SetTimerText(int seconds) { _timer.SetText("\u23F1\uFE0F " + FormatCountdown(seconds)); }
+
+void GameplayTimeUpPopup::SetButtonInteractable(bool value) {
+    _coin.SetInteractable(value);
+    _ad.SetInteractable(value);
+    CancelButton().SetInteractable(value);
+}
+
+engine::Tween GameplayTimeUpPopup::AnimateShow(std::function<void()> onHide) {
+    CancelButton().SetScale(0);
+    SetButtonInteractable(false);
+    game::AudioManagerExtension::PlayWithGlobalFallback(nullptr, game::AudioClipType::ViewShow);
+    auto seq = engine::Sequence(*this);
+    seq.Append(Popup::AnimateShow(std::move(onHide)));
+    seq.Join(engine::tween::Scale(_timer, 1, 0.4f).From(0.5f).Eased(engine::Ease::OutBack));
+    seq.AppendCallback([this] { SetButtonInteractable(true); });
+    seq.AppendInterval(1);
+    seq.Append(engine::tween::Scale(CancelButton(), 1.5f, 0.3f).Eased(engine::Ease::OutSine));
+    seq.Append(engine::tween::Scale(CancelButton(), 1, 0.15f).Eased(engine::Ease::InSine));
+    return seq;
+}
+
+engine::Tween GameplayTimeUpPopup::AnimateAddDuration(int from, int to) {
+    engine::tween::Progress(*this, 0.6f,
+                            [this, from, to](float t) { SetTimerText(static_cast<int>(from + (to - from) * t)); });
+    auto seq = engine::Sequence(*this);
+    seq.AppendCallback(
+        [] { game::AudioManagerExtension::PlayWithGlobalFallback(nullptr, game::AudioClipType::ViewHighlight); });
+    seq.Append(engine::tween::Scale(_timer, 1.3f, 0.3f));
+    seq.AppendInterval(0.3f);
+    seq.Append(engine::tween::Scale(_timer, 1, 0.2f));
+    return seq;
+}
+
+engine::Tween GameplayTimeUpPopup::AnimateReturnTimer() {
+    auto seq = engine::Sequence(*this);
+    seq.Append(engine::tween::Scale(_timer, 0.6f, 0.5f));
+    seq.Join(Popup::AnimateHide());
+    seq.AppendCallback([this] { _timer.SetScale(1); });
+    return seq;
+}
+
+void GameplayTimeUpPopup::OnPopupPrehide() { SetButtonInteractable(false); }
+
+// ---- top bar ---------------------------------------------------------------------------------
+
+GameplayTimerViews::GameplayTimerViews()
+    : Node("TimerGroup", engine::Fill()),
+      _group(Add<engine::Node>("Timer", engine::Top(160, {420, 68}))),
+      _bar(_group.Add<game::ProgressPill>("TimerBar", engine::Fill())),
+      _frost(_group.Add<ui::Image>("Frost", engine::Sprite::Emoji("\u2744\uFE0F"), engine::Left(-30, {70, 70}))),
+      _warning(_group.Add<ui::Image>("Warning", engine::Sprite::Emoji("\u23F0"), engine::Right(-30, {70, 70}))) {
+    _frost.SetRaycastTarget(false);
+    _warning.SetRaycastTarget(false);
+    SetBarActive(false);
+}
+
+void GameplayTimerViews::AdoptPopups(engine::Node& parent) {
+    _offer = &parent.Add<GameplayTimerOfferPopup>();
+    _timeUp = &parent.Add<GameplayTimeUpPopup>();
+    _offer->ImmediateHide();
+    _timeUp->ImmediateHide();
+}
+
+void GameplayTimerViews::WireFeedback(const engine::Object& owner, std::function<void()> fb) {
+    _offer->ExtendCallback.Connect(owner, [fb](game::GameItemType) { fb(); });
+    _offer->StartCallback.Connect(owner, fb);
+    _timeUp->CancelCallback.Connect(owner, fb);
+}
+
+void GameplayTimerViews::SetBarActive(bool value) {
+    _barActive = value;
+    _group.SetActive(value);
+}
+
+void GameplayTimerViews::SetGroupVisible(bool visible) { _group.SetActive(visible && _barActive); }
+
+void GameplayTimerViews::SetTimerText(const std::string& text) { _bar.SetText("\u23F1\uFE0F " + text); }
+
+const std::string& GameplayTimerViews::TimerText() const {
+    return const_cast<game::ProgressPill&>(_bar).GetLabel().GetText();
+}
+
+void GameplayTimerViews::FillTimer(float fraction) { _bar.SetProgress(fraction); }
+
+void GameplayTimerViews::SetFreeze(bool shown, float) { _frost.SetActive(shown); }
+
+void GameplayTimerViews::SetWarning(bool shown) {
+    if (shown == _warning.IsActiveSelf()) return;
+    _warning.SetActive(shown);
+    _warningPulse.Kill();
+    if (shown) _warningPulse = engine::tween::Scale(_warning, 1.2f, 0.4f).Loops(-1, engine::LoopType::Yoyo);
+}
+
+}  // namespace play

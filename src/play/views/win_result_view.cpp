@@ -1,0 +1,233 @@
+#include "play/views/win_result_view.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "hub/foundation/audio_manager.h"
+#include "hub/foundation/currency_view.h"
+#include "hub/foundation/game_item_view.h"
+#include "hub/foundation/spawn_tweener.h"
+#include "hub/foundation/theme.h"
+
+namespace play {
+
+using game::GameItemType;
+
+namespace {
+
+ui::ShapeStyle PanelStyle() {
+    ui::ShapeStyle s = theme::Panel;
+    return s;
+}
+
+// Confetti draws from its own generator so that it never shifts the game's.
+engine::Random& Cosmetic() {
+    static engine::Random r(7);
+    return r;
+}
+
+// Paper scraps that drift down while the result shows.
+class Confetti : public engine::Node {
+public:
+    Confetti() : Node("Confetti", engine::Fill()) {}
+    void Start() {
+        for (int i = 0; i < 36; ++i) {
+            static const engine::Color colours[] = {theme::Gold, theme::Blue, theme::Red, theme::Green, theme::White};
+            ui::ShapeStyle s;
+            s.fill = colours[i % 5];
+            s.radius = 4;
+            auto& bit = Add<ui::Image>("Bit", s, engine::Center({}, {18, 28}));
+            bit.SetRaycastTarget(false);
+            const float x = Cosmetic().Range(-520.f, 520.f);
+            bit.SetPosition({x, 1000});
+            bit.SetRotation(Cosmetic().Range(0.f, 360.f));
+            const float d = Cosmetic().Range(1.6f, 2.8f);
+            engine::tween::LocalMove(bit, {x + Cosmetic().Range(-120.f, 120.f), -1000}, d)
+                .Delay(Cosmetic().Range(0.f, 0.6f))
+                .Eased(engine::Ease::Linear)
+                .OnComplete([&bit] { bit.Destroy(); });
+            engine::tween::Rotate(bit, bit.GetRotation() + 540, d).Eased(engine::Ease::Linear);
+        }
+    }
+    void Stop() {
+        for (int i = ChildCount() - 1; i >= 0; --i) GetChild(i).Destroy();
+    }
+};
+
+}  // namespace
+
+WinResultView::WinResultView(game::AudioManager* audio)
+    : Node("WinResultView", engine::Fill()),
+      _audio(audio),
+      _panel(Add<ui::Image>("Panel", PanelStyle(), engine::Bottom(150, {900, 700}))),
+      _title(Add<ui::Label>("Title", theme::Title, engine::Bottom(790, {760, 110}), "Case solved!")),
+      _rewardBox(_panel.Add<engine::Node>("Rewards", engine::Top(40, {820, 220}))),
+      _noRewardText(_panel.Add<ui::Label>("NoReward", theme::Body, engine::Top(80, {760, 160}))),
+      _double(
+          _panel.Add<ui::Button>("Double", theme::GreenButton, engine::Top(300, {660, 140}), "\U0001F3AC  x2 Reward")),
+      _continue(_panel.Add<ui::Button>("Continue", theme::GoldButton, engine::Top(480, {660, 140}), "Continue")),
+      _coinView(Add<game::CurrencyView>("ResultCoins", engine::TopLeft({30, 30}, {250, 88}),
+                                        engine::Sprite::Emoji("\U0001FA99"))),
+      _hammerView(Add<game::CurrencyView>("ResultHammers", engine::TopLeft({300, 30}, {220, 88}),
+                                          engine::Sprite::Emoji("\U0001F528"))),
+      _coinSpawner(Add<game::SpawnExplodeSpawner>("CoinSpawner", engine::Sprite::Emoji("\U0001FA99"), this)),
+      _hammerSpawner(Add<game::SpawnExplodeSpawner>("HammerSpawner", engine::Sprite::Emoji("\U0001F528"), this)),
+      _confetti(Add<Confetti>()) {
+    _panel.SetTouchable(true);
+    // Coins, hammers and piggy-bank coins, side by side.
+    const GameItemType kinds[] = {GameItemType::Coin, GameItemType::Hammer, GameItemType::PiggyBankCoin,
+                                  GameItemType::Trophy};
+    for (int i = 0; i < 4; ++i) {
+        auto& v = _rewardBox.Add<game::GameItemView>(fmt::format("Reward{}", i), engine::Center({}, {190, 210}));
+        v.SetItemType(kinds[i]);
+        _itemViews.push_back(&v);
+    }
+    _continue.Clicked.Connect(*this, [this] { ContinueButtonCallback.Emit(); });
+    _double.Clicked.Connect(*this, [this] { DoubleButtonCallback.Emit(); });
+    ImmediateHide();
+}
+
+game::GameItemView* WinResultView::ViewOf(GameItemType type) {
+    for (auto* v : _itemViews)
+        if (v->ItemType() == type && v->IsActiveSelf()) return v;
+    return nullptr;
+}
+
+void WinResultView::SetWithOrWithoutRewardActive(bool withReward) { _withReward = withReward; }
+
+void WinResultView::SetNoRewardText(std::string text) { _noRewardText.SetText(std::move(text)); }
+
+void WinResultView::SetDoubleButtonActive(bool value) {
+    _doubleActive = value;
+    _double.SetActive(value);
+}
+
+void WinResultView::RefreshRewardItemViews(const std::vector<game::GameItem>& rewards) {
+    for (const auto& item : rewards)
+        if (auto* v = ViewOf(item.ItemType)) v->UpdateView(item);
+}
+
+engine::Tween WinResultView::AnimateShow(std::vector<game::GameItem>& rewards,
+                                         const std::vector<GameItemType>& doubleTypes) {
+    _showHideTween.Kill(true);
+    _shown = true;
+    SetActive(true);
+    SetOpacity(1);
+    SetBlocksTouches(true);
+    SetInteractable(true);
+    // Item views by kind; a kind the rewards lack hides, and the rest spread evenly.
+    std::vector<game::GameItemView*> shown;
+    for (auto* v : _itemViews) {
+        const game::GameItem* found = nullptr;
+        for (const auto& item : rewards)
+            if (item.ItemType == v->ItemType() && item.IntValue > 0) found = &item;
+        v->SetActive(found != nullptr && _withReward);
+        if (found) {
+            v->UpdateView(*found);
+            shown.push_back(v);
+        }
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+        shown[i]->SetPosition({(static_cast<float>(i) - (static_cast<float>(shown.size()) - 1) / 2) * 210, 0});
+    _noRewardText.SetActive(shown.empty());
+    if (shown.empty() && _noRewardText.GetText().empty()) _noRewardText.SetText("Well done, detective!");
+    bool anyDouble = false;
+    for (auto t : doubleTypes)
+        for (const auto& item : rewards)
+            if (item.ItemType == t && item.IntValue > 0) anyDouble = true;
+    _double.SetActive(_doubleActive && anyDouble);
+    _rewardBox.SetScale(0);
+    _double.SetScale(0);
+    _continue.SetScale(0);
+    _panel.SetScale(0.6f);
+    _panel.SetOpacity(0);
+    _title.SetScale(0);
+
+    auto seq = engine::Sequence(*this);
+    seq.AppendCallback([this] {
+        static_cast<Confetti&>(_confetti).Start();
+        SetButtonInteractable(true);
+    });
+    seq.Append(engine::tween::Fade(_panel, 1, 0.25f));
+    seq.Join(engine::tween::Scale(_panel, 1, 0.3f).Eased(engine::Ease::OutBack, 1.5f));
+    seq.Join(engine::tween::Scale(_title, 1, 0.35f).Eased(engine::Ease::OutBack, 1.5f));
+    seq.InsertCallback(
+        0.1f, [this] { game::AudioManagerExtension::PlayWithGlobalFallback(_audio, game::AudioClipType::Win); });
+    seq.Append(engine::tween::Scale(_rewardBox, 1, 0.3f).Eased(engine::Ease::OutBack, 1.5f));
+    _showHideTween = seq;
+    return seq;
+}
+
+engine::Tween WinResultView::AnimateShowButtons() {
+    auto seq = engine::Sequence(*this);
+    if (_double.IsActiveSelf()) seq.Append(engine::tween::Scale(_double, 1, 0.35f).Eased(engine::Ease::OutBack));
+    seq.Append(engine::tween::Scale(_continue, 1, 0.35f).Eased(engine::Ease::OutBack));
+    return seq;
+}
+
+engine::Tween WinResultView::FlyTo(GameItemType type, int quantity, game::CurrencyView& counter, int balance,
+                                   game::SpawnExplodeSpawner& spawner) {
+    game::GameItemView* from = ViewOf(type);
+    if (!from) {
+        engine::log::Crash(fmt::format("GameplayManager.AnimateWinReward win result {} item is NULL!",
+                                       type == GameItemType::Coin ? "coin" : "hammer"));
+        return {};
+    }
+    counter.ImmediateValue(std::max(0, balance - quantity));
+    counter.AnimateShow();
+    const bool coin = type == GameItemType::Coin;
+    return game::SpawnTweener::AnimateSpawnFly(
+        spawner, std::clamp(quantity, 1, 12), from->IconImage(), counter, balance, _audio,
+        coin ? game::AudioClipType::CoinSpawn : game::AudioClipType::HammerSpawn,
+        coin ? game::AudioClipType::CoinCollect : game::AudioClipType::HammerCollect);
+}
+
+engine::Tween WinResultView::AnimateWinReward(const std::vector<game::GameItem>& rewards) {
+    auto seq = engine::Sequence(*this);
+    std::vector<engine::Tween> flies;
+    for (const auto& item : rewards) {
+        if (item.IntValue <= 0) continue;
+        if (item.ItemType == GameItemType::Coin)
+            flies.push_back(FlyTo(item.ItemType, item.IntValue, _coinView,
+                                  Balance ? Balance(GameItemType::Coin) : item.IntValue, _coinSpawner));
+        else if (item.ItemType == GameItemType::Hammer)
+            flies.push_back(FlyTo(item.ItemType, item.IntValue, _hammerView,
+                                  Balance ? Balance(GameItemType::Hammer) : item.IntValue, _hammerSpawner));
+    }
+    if (!flies.empty()) {
+        seq.AppendInterval(0.2f);
+        seq.Append(flies[0]);
+        for (size_t i = 1; i < flies.size(); ++i) seq.Join(flies[i]);
+    }
+    seq.AppendInterval(0.3f);
+    seq.AppendCallback([this] {
+        _coinView.AnimateHide();
+        _hammerView.AnimateHide();
+    });
+    seq.AppendInterval(0.2f);
+    return seq;
+}
+
+void WinResultView::SetButtonInteractable(bool value) {
+    _continue.SetInteractable(value);
+    _double.SetInteractable(value);
+}
+
+void WinResultView::ImmediateHide() {
+    _showHideTween.Kill();
+    _shown = false;
+    static_cast<Confetti&>(_confetti).Stop();
+    SetOpacity(0);
+    SetInteractable(false);
+    SetBlocksTouches(false);
+    SetActive(false);
+    _coinView.ImmediateHide();
+    _hammerView.ImmediateHide();
+}
+
+}  // namespace play

@@ -1,0 +1,72 @@
+#pragma once
+// The result of a won level: what it paid, a counter for each currency the
+// rewards fly into, a doubled reward for a rewarded advert and continue.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/signal.h"
+#include "engine/tween.h"
+#include "hub/foundation/game_item.h"
+
+namespace ui {
+class Button;
+class Label;
+}  // namespace ui
+namespace game {
+class CurrencyView;
+class GameItemView;
+class SpawnExplodeSpawner;
+class AudioManager;
+}  // namespace game
+
+namespace play {
+
+/// Stays in the scene; hidden it is transparent and lets touches through.
+/// The controller computes and grants the rewards and drives the view.
+class WinResultView : public engine::Node {
+public:
+    explicit WinResultView(game::AudioManager* audio = nullptr);
+    void SetWithOrWithoutRewardActive(bool withReward);
+    void SetNoRewardText(std::string text);
+    void SetDoubleButtonActive(bool value);
+    engine::Tween AnimateShow(std::vector<game::GameItem>& rewards, const std::vector<game::GameItemType>& doubleTypes);
+    engine::Tween AnimateShowButtons();
+    engine::Tween AnimateWinReward(const std::vector<game::GameItem>& rewards);
+    void RefreshRewardItemViews(const std::vector<game::GameItem>& rewards);
+    void SetButtonInteractable(bool value);
+    void ImmediateHide();
+    bool IsShown() const { return _shown; }
+
+    game::CurrencyView& CoinView() { return _coinView; }
+    game::CurrencyView& HammerView() { return _hammerView; }
+    ui::Button& ContinueButton() { return _continue; }
+    ui::Button& DoubleButton() { return _double; }
+
+    engine::Signal<> ContinueButtonCallback, DoubleButtonCallback;
+    /// The balance a kind's counter counts up to (the inventory's, once granted).
+    std::function<int(game::GameItemType)> Balance;
+
+private:
+    game::GameItemView* ViewOf(game::GameItemType type);
+    engine::Tween FlyTo(game::GameItemType type, int quantity, game::CurrencyView& counter, int balance,
+                        game::SpawnExplodeSpawner& spawner);
+    game::AudioManager* _audio;
+    engine::Node& _panel;
+    ui::Label& _title;
+    engine::Node& _rewardBox;
+    std::vector<game::GameItemView*> _itemViews;
+    ui::Label& _noRewardText;
+    ui::Button& _double;
+    ui::Button& _continue;
+    game::CurrencyView& _coinView;
+    game::CurrencyView& _hammerView;
+    game::SpawnExplodeSpawner& _coinSpawner;
+    game::SpawnExplodeSpawner& _hammerSpawner;
+    engine::Node& _confetti;
+    bool _withReward = true, _doubleActive = true, _shown = false;
+    engine::Tween _showHideTween;
+};
+
+}  // namespace play

@@ -1,0 +1,87 @@
+// The menu scene from the hub's side: start-up, first content, offers, play.
+#include "engine/prefs.h"
+#include "hub/foundation/game_constants.h"
+#include "hub/foundation/popup.h"
+#include "hub/main_level/game_main_level_manager.h"
+#include "menu/home/home_manager.h"
+#include "menu/home/home_play_button.h"
+#include "menu/home/level_progress_view.h"
+#include "menu/shell/main_menu_content_manager.h"
+#include "menu_fixture.h"
+
+using namespace menutest;
+
+TEST_F(MenuTest, FreshStartShowsHomeWithTheNextLevel) {
+    OpenMenu();
+    EXPECT_EQ(menu->ContentManager().GetActiveContentType(), game::MainMenuContentType::Home);
+    EXPECT_EQ(menu->LastOfferPlacement(), "session_start");
+    EXPECT_FALSE(game::GameManager::MenuIsFirstTime);
+    EXPECT_EQ(menu->Home().PlayButton().GetButton().GetLabel().GetText(), "Lv. 1");
+    Seconds(1);
+    Shot("menu_home.png");
+}
+
+TEST_F(MenuTest, LaterStartsAskForTheOffersOfTheModeJustPlayed) {
+    OpenMenu();
+    struct Case {
+        game::GameplayMode mode;
+        game::LevelCompleteStatus result;
+        const char* placement;
+    };
+    using M = game::GameplayMode;
+    using R = game::LevelCompleteStatus;
+    for (Case c : {Case{M::Main, R::Win, "return_level_complete"}, Case{M::Main, R::Fail, "return_level_fail"},
+                   Case{M::Main, R::None, "return_level_fail"}, Case{M::Story, R::Win, "return_story_complete"},
+                   Case{M::Story, R::Fail, "return_story_fail"}, Case{M::StoryXmas, R::Win, ""}}) {
+        SCOPED_TRACE(c.placement);
+        if (c.mode == M::Main)
+            hub->SwitchGameplayToMain();
+        else
+            hub->SwitchGameplayToStory("story_1", c.mode);
+        hub->SetPendingGameplayCompleteStatus(c.result);
+        OpenMenu();
+        EXPECT_EQ(menu->LastOfferPlacement(), c.placement);
+        // The story content is not in the game yet: every return opens Home.
+        EXPECT_EQ(menu->ContentManager().GetActiveContentType(), game::MainMenuContentType::Home);
+        EXPECT_EQ(hub->PendingGameplayCompleteStatus, R::None) << "the result is reported once";
+        EXPECT_EQ(hub->GetGameplayMode(), c.mode);
+    }
+}
+
+TEST_F(MenuTest, OnlyAWonMainLevelPlaysThePathEntrance) {
+    StartHub();
+    hub->MainLevelManager().SetLevelNumber(6);
+    hub->SwitchGameplayToMain();
+    hub->SetPendingGameplayCompleteStatus(game::LevelCompleteStatus::Fail);
+    OpenMenu();
+    EXPECT_FALSE(menu->Home().LevelPath().IsNeedEntrance);
+    EXPECT_EQ(menu->Home().LevelPath().Nodes()[0]->GetLevelText(), "6");
+
+    hub->SetPendingGameplayCompleteStatus(game::LevelCompleteStatus::Win);
+    OpenMenu();
+    auto& path = menu->Home().LevelPath();
+    EXPECT_EQ(path.Nodes()[0]->GetLevelText(), "5");
+    EXPECT_TRUE(path.IsNeedEntrance) << "the entrance waits 0.6 s after the queue";
+    Seconds(0.3f);
+    EXPECT_FALSE(path.IsNeedEntrance);
+    EXPECT_EQ(path.AnimateNodeEntrance().Duration(), 0.f) << "it plays once";
+    Seconds(2);
+    EXPECT_FLOAT_EQ(path.Nodes()[0]->GetBarFill(), 1.f);
+}
+
+TEST_F(MenuTest, NoDialogShowsBeforeOrAfterTheStartUp) {
+    auto check = [](engine::Node& root) {
+        std::vector<game::Popup*> popups;
+        root.CollectAll(popups);
+        EXPECT_GE(popups.size(), 4u);
+        for (auto* p : popups) {
+            SCOPED_TRACE(p->GetName());
+            EXPECT_FALSE(p->IsShow());
+            EXPECT_EQ(p->GetOpacity(), 0.f);
+        }
+    };
+    auto scene = game::CreateMainMenuScene();
+    check(*scene);
+    OpenMenu();
+    check(*menu);
+}
