@@ -23,10 +23,12 @@ TEST_F(GameManagerTest, StartsWithSoundAndHapticsOnAndASecondHubGivesWay) {
     EXPECT_TRUE(hub.IsHapticEnabled());
     EXPECT_EQ(hub.MainLevelManager().LevelNumber(), 1);
 
-    auto& second = engine::scenes::Persistent().Add<game::GameManager>();
+    // The second one removes itself unstarted, so only a weak handle may look
+    // at it after the frame that deletes it.
+    engine::Ref<game::GameManager> second = engine::scenes::Persistent().Add<game::GameManager>();
     Step();
     EXPECT_EQ(game::GameManager::Instance(), &hub);
-    EXPECT_FALSE(second.IsStarted());
+    EXPECT_FALSE(second);
 }
 
 TEST_F(GameManagerTest, BecomesReadyOnALaterFrameAndKeepsBootingWithout) {
