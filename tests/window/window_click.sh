@@ -27,6 +27,9 @@ for _ in $(seq 100); do
 done
 [[ -s $work/display ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+# The system's window libraries (X11, D-Bus, GL) keep small allocations until
+# exit; the sanitizer build would report them as our leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 "$check" "$content" >"$work/out" 2>"$work/err" &
 gpid=$!
@@ -42,5 +45,10 @@ xdotool mousemove --window "$window" "$x" "$y" click 1
 wait "$gpid"
 code=$?
 gpid=""
-[[ $code -eq 0 ]] || { echo "the click did not reach the button (exit $code)"; cat "$work/err"; }
+if [[ $code -eq 2 ]]; then
+  echo "the click did not reach the button"
+elif [[ $code -ne 0 ]]; then
+  echo "window_check failed (exit $code)"
+  cat "$work/err"
+fi
 exit "$code"
