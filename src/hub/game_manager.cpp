@@ -37,7 +37,6 @@
 #include "sdk/tavo_game_interfaces.h"
 #include "services/ads/advert_managers.h"
 #include "services/ads/int_cooldown_extender.h"
-#include "services/ads/live_ops_ads.h"
 #include "services/ads/max_advert_managers.h"
 #include "services/ads/rv_cap_manager.h"
 #include "services/ads/test_advert_presenter.h"
@@ -91,7 +90,6 @@ GameManager::GameManager() : engine::Node("GameManager", engine::At({0, 0}, {0, 
     _rewardAdapter = std::make_unique<HubRewardAdapter>(*this);
     _cloudClients = std::make_unique<HubCloudClients>(*_balancy);
     _itemSource = std::make_unique<HubItemSource>(*this, *_inventory);
-    _liveOpsAds = std::make_unique<LiveOpsTavoAds>();
 
     auto& overlay = Add<engine::OverlayCanvas>("HubCanvas");
     _purchaseLoadingView = &overlay.Add<FadeFullLoadingView>("PurchaseLoading");
@@ -156,7 +154,7 @@ void GameManager::StartUp() {
     _appOpenAds->GlobalRevenuePaidCallback.Connect(
         *this, [this](AppOpenAdManager&, const sdk::AdInfo* i) { OnRevenuePaid(i); });
     // 9: the objects whose own adverts or purchases send the game to the background.
-    _appOpenPauseIgnorers = {_rvAds.get(), _intAds, _appOpenAds.get()};
+    _appOpenPauseIgnorers = {_rvAds.get(), _intAds, _iap.get(), _appOpenAds.get()};
     // 10
     _intCooldownExtender->Initialize(_intAds, _rvAds.get(), _appOpenAds.get());
     _bannerAds->GlobalRevenuePaidCallback.Connect(*this,
@@ -189,7 +187,6 @@ void GameManager::StartUp() {
     GameIAPManager::OnPurchaseFailure().Connect(
         *this, [this](const std::string& id, sdk::PurchaseFailureReason) { HandlePurchaseFail(id); });
     _purchaseService->Initialize(*_iap);
-    _purchaseService->SetAds(_liveOpsAds.get());
     LiveOpsSystem::Get<RewardService>().Initialize(*_rewardAdapter);
     // 18: the game's live-ops event adapter reports purchases with mission data.
     auto adapter = std::make_unique<LiveOpsEventAdapterOverride>();
@@ -248,7 +245,9 @@ void GameManager::CheckReady() {
 
 void GameManager::OnBalancyProfileLoaded() {
     // The daily challenge's restore and month flag join with the daily challenge.
-    if (_balancy->GetLevel() != _mainLevels->LevelNumber()) _balancy->SetLevel(_mainLevels->LevelNumber());
+    // An unknown profile level (-1) or a main level not yet read (0) writes nothing.
+    const int stored = _balancy->GetLevel(), level = _mainLevels->LevelNumber();
+    if (stored != -1 && level > 0 && stored != level) _balancy->SetLevel(level);
 }
 
 void GameManager::OnDestroyed() {

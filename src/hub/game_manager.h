@@ -53,7 +53,6 @@ struct RewardInfo;
 class HubRewardAdapter;
 class HubCloudClients;
 class HubItemSource;
-class LiveOpsTavoAds;
 class LiveOpsEventAdapterOverride;
 class GameScoutCaseManager;
 
@@ -218,7 +217,6 @@ private:
     std::unique_ptr<HubRewardAdapter> _rewardAdapter;
     std::unique_ptr<HubCloudClients> _cloudClients;
     std::unique_ptr<HubItemSource> _itemSource;
-    std::unique_ptr<LiveOpsTavoAds> _liveOpsAds;
     // Nodes owned by the tree (children of the hub).
     AudioManager* _audio = nullptr;
     AnalyticManager* _analytics = nullptr;

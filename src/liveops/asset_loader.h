@@ -11,6 +11,7 @@
 
 #include "engine/json.h"
 #include "liveops/models/qiv_models.h"
+#include "liveops/offer_data.h"
 #include "sdk/liveops_backend.h"
 
 namespace game {
@@ -62,7 +63,9 @@ public:
         std::stable_sort(_results.begin(), _results.end(),
                          [](const auto& a, const auto& b) { return a.Index < b.Index; });
         _loadCounter = -1;  // finished: never again
-        if (auto done = std::move(_onFinished)) done(_results);
+        // Handed over as the callback's own, so that its owner may drop this loader first thing.
+        Results results = std::move(_results);
+        if (auto done = std::move(_onFinished)) done(results);
         return true;
     }
     void CancelLoad() {
@@ -83,6 +86,17 @@ struct RewardUIDataHolder {
     const QIV::Shop::ItemUI* ItemUI = nullptr;
     sdk::backend::ItemWithAmount Reward;
 };
+
+namespace AssetLoaderOfferDataExtensions {
+/// Entry i is offer i with its shop-slot template (none for a choose-one offer).
+std::vector<BalancyAssetData<OfferPtr>> ToAssetData(const std::vector<OfferPtr>& offers);
+}  // namespace AssetLoaderOfferDataExtensions
+
+namespace AssetLoaderShopSlotExtensions {
+/// Only the game's own slots are taken, numbered from 0 as they are taken.
+std::vector<BalancyAssetData<const QIV::Shop::MyShopSlot*>> ToAssetData(
+    const std::vector<const sdk::backend::Slot*>& slots);
+}  // namespace AssetLoaderShopSlotExtensions
 
 namespace AssetLoaderRewardsUtils {
 /// Reward item i takes look i, or the last look past the end.

@@ -232,7 +232,7 @@ void LocalLiveOpsBackend::LoadState() {
     }
     _userId = root["userId"].AsString();
     if (_userId.empty()) _userId = fmt::format("{:016x}", engine::random::Get().Next());
-    _level = root["level"].AsInt(-1);
+    _level = std::max(root["level"].AsInt(0), 0);
     _serial = root["serial"].AsInt64();
     root["profiles"].ForEach([&](const std::string& name, const engine::Json& data) {
         auto profile = std::make_unique<StoredProfile>(name);
@@ -341,7 +341,7 @@ bool LocalLiveOpsBackend::Save() {
 void LocalLiveOpsBackend::ClearPlayerState() {
     // The profile objects stay (their users hold them) but hold nothing.
     for (auto& [name, profile] : _profiles) profile->Data() = engine::Json::Object();
-    _level = -1;
+    _level = 0;
     _offers.clear();
     _groups.clear();
     _runningEvents.clear();

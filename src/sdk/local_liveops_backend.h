@@ -116,7 +116,7 @@ private:
     std::function<int64_t()> _adminNow, _serverNow;
     std::map<std::string, std::unique_ptr<StoredProfile>> _profiles;
     std::string _userId;
-    int _level = -1;
+    int _level = 0;  ///< a fresh profile is at level 0; -1 is the bridge's "not loaded"
     int64_t _serial = 0;
     std::vector<OfferInfo> _offers;
     std::vector<OfferGroupInfo> _groups;

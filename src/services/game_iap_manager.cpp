@@ -58,7 +58,6 @@ void GameIAPManager::StartPurchase(const std::string& productId, std::function<v
         return;
     }
     _isRestoringPurchase = false;
-    _isAppOpenPausing = true;
     Waiting waiting{std::move(done), isLiveOps};
     OnPurchaseStart().Emit(productId);
     auto pending = _pending.find(productId);
@@ -73,6 +72,8 @@ void GameIAPManager::StartPurchase(const std::string& productId, std::function<v
         return;
     }
     _waiting[productId] = std::move(waiting);
+    // The store's sheet sends the game to the background; coming back from it shows no resume advert.
+    _isAppOpenPausing = true;
     sdk::store::Get().InitiatePurchase(productId);
 }
 

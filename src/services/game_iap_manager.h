@@ -13,11 +13,15 @@
 #include "engine/signal.h"
 #include "liveops/purchase_service.h"
 #include "sdk/purchase_store.h"
+#include "services/ads/app_open_pause_ignorer.h"
 #include "services/analytics/analytic_manager.h"
 
 namespace game {
 
-class GameIAPManager : public engine::Object, public IPurchaseAdapter, public sdk::StoreListener {
+class GameIAPManager : public engine::Object,
+                       public IPurchaseAdapter,
+                       public sdk::StoreListener,
+                       public IAppOpenPauseIgnorer {
 public:
     GameIAPManager();
     ~GameIAPManager() override;
@@ -39,8 +43,10 @@ public:
     // For the game's direct purchases (piggy bank, calendar unlock).
     void PurchaseNonLO(const std::string& productId, std::function<void(bool)> done);
     void RestorePurchases();
-    bool IsAppOpenPausing() const { return _isAppOpenPausing; }
-    void SetIsAppOpenPausing(bool pausing) { _isAppOpenPausing = pausing; }
+    /// Set when a purchase opens the store's sheet, so that coming back from it
+    /// shows no resume advert; the hub clears it on the next resume.
+    bool IsAppOpenPausing() const override { return _isAppOpenPausing; }
+    void SetIsAppOpenPausing(bool pausing) override { _isAppOpenPausing = pausing; }
     bool IsRestoring() const { return _isRestoringPurchase; }
 
     // The store's listener.

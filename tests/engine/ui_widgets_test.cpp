@@ -71,6 +71,17 @@ TEST_F(Kit, LayoutGroupPlacesRowsColumnsAndGrids) {
     EXPECT_EQ(TopLeftIn(grid, *cells[2]), (Vec2{220, 0})) << "three 100-wide cells fit in 330";
     EXPECT_EQ(TopLeftIn(grid, *cells[4]), (Vec2{110, 70}));
     EXPECT_EQ(cells[4]->GetSize(), (Vec2{100, 50}));
+    // Centred, a short last row stays at the left unless asked to follow the alignment.
+    grid.SetAlignment({0.5f, 0});
+    grid.Rebuild();
+    EXPECT_EQ(TopLeftIn(grid, *cells[3]), (Vec2{5, 70}));
+    grid.SetAlignLastRow(true);
+    grid.Rebuild();
+    EXPECT_EQ(TopLeftIn(grid, *cells[3]), (Vec2{60, 70})) << "two cells centred under three";
+    EXPECT_EQ(TopLeftIn(grid, *cells[0]), (Vec2{5, 0}));
+    grid.SetAlignment({0, 0});
+    grid.Rebuild();
+    EXPECT_EQ(TopLeftIn(grid, *cells[4]), (Vec2{110, 70}));
 
     // Changes are picked up before drawing without an explicit rebuild.
     a.SetSizeDelta({200, 40});

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/clock.h"
 #include "engine/files.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "hub/foundation/personal_data.h"
 #include "hub/inventory/game_inventory_manager.h"
@@ -8,6 +10,9 @@
 #include "hub/retry/retry_level_data.h"
 #include "hub_fixture.h"
 #include "sdk/tavo_core.h"
+#include "sdk/test_purchase_sheet.h"
+#include "services/balancy_manager.h"
+#include "services/game_iap_manager.h"
 
 namespace {
 
@@ -23,12 +28,10 @@ TEST_F(GameManagerTest, StartsWithSoundAndHapticsOnAndASecondHubGivesWay) {
     EXPECT_TRUE(hub.IsHapticEnabled());
     EXPECT_EQ(hub.MainLevelManager().LevelNumber(), 1);
 
-    // The second one removes itself unstarted, so only a weak handle may look
-    // at it after the frame that deletes it.
-    engine::Ref<game::GameManager> second = engine::scenes::Persistent().Add<game::GameManager>();
+    engine::Ref<game::GameManager> second(engine::scenes::Persistent().Add<game::GameManager>());
+    EXPECT_FALSE(second);  // it gives way as soon as it is created
     Step();
     EXPECT_EQ(game::GameManager::Instance(), &hub);
-    EXPECT_FALSE(second);
 }
 
 TEST_F(GameManagerTest, BecomesReadyOnALaterFrameAndKeepsBootingWithout) {
@@ -78,6 +81,42 @@ TEST_F(GameManagerTest, RetryRecordKeepsItsStoredForm) {
     EXPECT_EQ(back.Serialize(), R"({"name":"Level3","attempt_count":2,"shuffled_ids":["S0-1","S1-0"]})");
     back.Deserialize(R"({"name":"Level4"})");
     EXPECT_EQ(back.ShuffledClosedSlotIds.size(), 2u);  // absent ids keep the list
+}
+
+TEST_F(GameManagerTest, LoadedProfileTakesTheMainLevel) {
+    engine::prefs::SetInt(game::GameMainLevelManager::PrefKeyLevelNumber, 15);
+    game::GameManager& hub = Hub();
+    Step(20);
+    EXPECT_EQ(hub.MainLevelManager().LevelNumber(), 15);
+    EXPECT_EQ(hub.GetBalancyManager().GetLevel(), 15);
+}
+
+TEST_F(GameManagerTest, ComingBackFromTheStoresSheetShowsNoResumeAdvert) {
+    engine::clock::Set(std::make_unique<engine::ManualClock>(1'790'000'000'000'000));
+    std::vector<std::string> lines;
+    engine::log::SetHook([&](engine::log::Level, std::string_view line) {
+        if (line.starts_with("VEK: app is")) lines.emplace_back(line);
+    });
+    game::GameManager& hub = Hub();
+    Step(20);
+    ASSERT_TRUE(hub.IAPManager().IsInitialized());
+    hub.MainLevelManager().SetLevelNumber(20);
+
+    hub.IAPManager().PurchaseNonLO("com.dulvarin.piggybank", nullptr);
+    EXPECT_TRUE(hub.IAPManager().IsAppOpenPausing());
+    std::vector<sdk::TestPurchaseSheet*> sheets;
+    engine::scenes::Persistent().CollectAll(sheets);
+    if (engine::scenes::Current()) engine::scenes::Current()->CollectAll(sheets);
+    ASSERT_EQ(sheets.size(), 1u);
+    ASSERT_TRUE(app.IsPaused());
+    engine::clock::GetManual()->Advance(600);  // far past the resume advert's minimum pause
+    sheets[0]->CancelButton().Click();
+    engine::log::SetHook(nullptr);
+
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "VEK: app is paused from another ignorable pauser, abort!"),
+              lines.end());
+    EXPECT_FALSE(hub.IAPManager().IsAppOpenPausing());  // the hub clears it after the check
+    Step(2);
 }
 
 }  // namespace

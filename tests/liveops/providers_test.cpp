@@ -91,6 +91,26 @@ TEST_F(LiveOpsTest, AssetBatchesFinishOnceInOrder) {
     empty.Load([&](const Loader::Results& results) { finished += results.empty() ? 10 : 100; });
     EXPECT_EQ(finished, 11) << "a batch of nameless entries finishes inside Load";
 
+    // The owner drops its loader first thing in the callback; the results stay readable.
+    auto owned = std::make_unique<Loader>(std::vector<game::BalancyAssetData<int>>{{0, "A", 7}, {1, "B", 8}});
+    std::vector<int> data;
+    owned->Load([&](const Loader::Results& results) {
+        owned.reset();
+        for (auto& r : results) data.push_back(r.AssetData.Data);
+    });
+    Step(2);
+    EXPECT_FALSE(owned);
+    EXPECT_EQ(data, (std::vector<int>{7, 8}));
+
+    // Shop-slot batches take only the game's own slots, numbered as they are taken.
+    sdk::backend::Slot plain;
+    game::QIV::Shop::MyShopSlot first, second;
+    auto slotEntries = game::AssetLoaderShopSlotExtensions::ToAssetData({&plain, &first, &second});
+    ASSERT_EQ(slotEntries.size(), 2u);
+    EXPECT_EQ(slotEntries[1].Index, 1);
+    EXPECT_EQ(slotEntries[1].Data, &second);
+    EXPECT_TRUE(slotEntries[0].AssetName.empty()) << "no slot look, no template";
+
     Loader cancelled({{0, "A", 0}});
     cancelled.Load([&](const Loader::Results&) { ++finished; });
     cancelled.CancelLoad();

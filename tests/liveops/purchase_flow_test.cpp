@@ -3,6 +3,7 @@
 #include "liveops/no_ads_service.h"
 #include "liveops/purchase_providers.h"
 #include "liveops_fixture.h"
+#include "sdk/tavo_ads.h"
 
 namespace liveopstest {
 
@@ -131,6 +132,24 @@ TEST_F(LiveOpsTest, UnknownPriceItemTakesNothingAndFinishes) {
     EXPECT_TRUE(Buy(std::make_shared<StoreItemPurchaseProvider>(Item("si_odd"))));
     EXPECT_TRUE(game.grants.empty());
     EXPECT_EQ(game.amounts["1001"], 10);
+}
+
+// With no advert source plugged in, the package watches through the publisher's
+// facade; a facade error (the advert module off) counts as no advert.
+TEST_F(LiveOpsTest, TheDefaultAdvertsWatchThroughTheFacade) {
+    game::TavoLiveOpsAds facade;
+    sdk::TavoAds::Initialize();  // the hub's advert managers start it
+    Step(2);
+    ASSERT_TRUE(facade.IsRewardedReady());
+    std::vector<std::string> steps;
+    facade.TryShowRewarded(
+        "offer_system", [&] { steps.push_back("reward"); }, [&] { steps.push_back("closed"); }, {}, {});
+    Step(10);
+    EXPECT_EQ(steps, (std::vector<std::string>{"reward", "closed"}));
+    sdk::TavoAds::Settings().enableTavoAds = false;
+    steps.clear();
+    facade.TryShowRewarded("offer_system", {}, [&] { steps.push_back("closed"); }, {}, {});
+    EXPECT_EQ(steps, std::vector<std::string>{"closed"});
 }
 
 }  // namespace liveopstest

@@ -2,7 +2,6 @@
 
 #include "engine/prefs.h"
 #include "services/ads/int_cooldown_extender.h"
-#include "services/ads/live_ops_ads.h"
 #include "services_test_support.h"
 
 namespace {
@@ -170,9 +169,11 @@ TEST(IntCooldownExtenderTest, ReadsTheTableForgivingly) {
     EXPECT_EQ(extender.GetExtendDuration("revive"), 0);
     extender.SetRVExtendsData(R"({"revive": 30})");
     EXPECT_EQ(extender.GetExtendDuration("revive"), 30);
-    EXPECT_EQ(extender.GetExtendDuration("other"), 0);  // no entry and no default
-    extender.SetRVExtendsData("[1, 2]");                // not an object: the table stays
-    EXPECT_EQ(extender.GetExtendDuration("revive"), 30);
+    EXPECT_EQ(extender.GetExtendDuration("other"), 0);   // no entry and no default
+    for (const char* other : {"[1, 2]", "null", "7"}) {  // not an object: the table stays
+        extender.SetRVExtendsData(other);
+        EXPECT_EQ(extender.GetExtendDuration("revive"), 30) << other;
+    }
     extender.SetRVExtendsData("not json");  // unreadable: an empty table
     EXPECT_EQ(extender.GetExtendDuration("revive"), 0);
     ASSERT_TRUE(extender.ExtendsData().has_value());
@@ -192,19 +193,6 @@ TEST_F(AdvertManagersTest, TheBannerTracksItsStateAndPlacement) {
     EXPECT_FALSE(AdMediation::Get().IsBannerShown());
     EXPECT_EQ(changes, (std::vector<bool>{true, true, false}));
     EXPECT_GT(banner.GetBannerCanvasHeight(), 0);
-}
-
-TEST_F(AdvertManagersTest, TheLiveOpsPackageWatchesThroughTheFacade) {
-    game::LiveOpsTavoAds ads;
-    ASSERT_TRUE(ads.IsRewardedReady());
-    ads.TryShowRewarded(
-        "offer_system", [this] { steps.push_back("reward"); }, [this] { steps.push_back("closed"); }, {}, {});
-    Frames(10);
-    EXPECT_EQ(steps, (std::vector<std::string>{"reward", "closed"}));
-    sdk::TavoAds::Settings().enableTavoAds = false;
-    steps.clear();
-    ads.TryShowRewarded("offer_system", {}, [this] { steps.push_back("closed"); }, {}, {});
-    EXPECT_EQ(steps, std::vector<std::string>{"closed"});
 }
 
 }  // namespace

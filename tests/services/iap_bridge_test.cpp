@@ -22,6 +22,7 @@ TEST_F(LiveOpsTest, PaidDeliveryWithNobodyWaitingIsKeptForTheNextPurchase) {
     EXPECT_EQ(dynamic_cast<sdk::LocalStore&>(sdk::store::Get()).PendingCount(), 1);
     ASSERT_TRUE(Buy(std::make_shared<game::StoreItemPurchaseProvider>(Item("si_store"))));
     EXPECT_EQ(sheets, 1) << "no second charge";
+    EXPECT_FALSE(iap->IsAppOpenPausing()) << "no sheet, so no resume to ignore";
     ASSERT_EQ(game.grants.size(), 1u);
     EXPECT_EQ(game.amounts["1001"], 500);
     EXPECT_EQ(dynamic_cast<sdk::LocalStore&>(sdk::store::Get()).PendingCount(), 0);

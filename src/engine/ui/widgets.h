@@ -223,6 +223,9 @@ public:
         _cell = size;
         _columns = columns;
     }
+    /// Grid only: a last row with fewer cells than the others is moved along
+    /// by the horizontal alignment too (centred in a centred grid). Off by default.
+    void SetAlignLastRow(bool v) { _alignLastRow = v; }
     /// Row and Column: children stretch across the other axis.
     void SetStretchCross(bool v) { _stretchCross = v; }
     void Rebuild();
@@ -233,7 +236,7 @@ private:
     Kind _kind;
     engine::Vec2 _spacing, _align{0.5f, 0.f}, _cell{100, 100};
     engine::Rect _padding{};  // left, top, right, bottom as x, y, w, h
-    bool _fitH = false, _fitV = false, _stretchCross = false;
+    bool _fitH = false, _fitV = false, _stretchCross = false, _alignLastRow = false;
     int _columns = 0;
     uint64_t _signature = 0;
 };

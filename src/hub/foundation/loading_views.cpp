@@ -50,7 +50,9 @@ FullLoadingView::FullLoadingView(std::string name, const engine::Layout& layout)
     : engine::Node(std::move(name), layout) {}
 
 void FullLoadingView::SetLoadingText(std::string text) {
-    if (_loadingText) _loadingText->SetText(std::move(text));
+    if (!_loadingText) return;
+    if (_loadingTextPlate) _loadingTextPlate->SetActive(!text.empty());
+    _loadingText->SetText(std::move(text));
 }
 
 void FullLoadingView::Complete() { std::exchange(_showHideTween, engine::Tween()).Kill(true); }
@@ -106,7 +108,20 @@ SlideDoorLoadingView::SlideDoorLoadingView(std::string name)
       _left(MakeDoor(*this, "LeftDoor", true)),
       _right(MakeDoor(*this, "RightDoor", false)) {
     _blockerImage.SetRaycastTarget(false);
-    _loadingText = &_right.GetChild(0).Add<ui::Label>("Text", theme::Heading, engine::Center({0, -260}, {460, 120}));
+    // The message rides on the right leaf but sits on the seam, on a dark pill
+    // of its own, so it reads centred on the closed doors and leaves with them.
+    engine::Layout onSeam;
+    onSeam.anchorMin = onSeam.anchorMax = {0, 0.5f};
+    onSeam.position = {0, -300};
+    onSeam.size = {640, 120};
+    ui::ShapeStyle pill = Flat(theme::NightDeep, 60);
+    pill.stroke = theme::CreamShade;
+    pill.strokeWidth = 6;
+    auto& plate = _right.GetChild(0).Add<ui::Image>("TextPlate", pill, onSeam);
+    plate.SetRaycastTarget(false);
+    _loadingText = &plate.Add<ui::Label>("Text", theme::Heading, engine::Fill(30, 0, 30, 0));
+    _loadingTextPlate = &plate;
+    plate.SetActive(false);
     OnRectChanged();
 }
 

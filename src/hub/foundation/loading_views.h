@@ -31,6 +31,8 @@ public:
 protected:
     void Complete();
     ui::Label* _loadingText = nullptr;
+    /// Shown only while there is a message, when the label sits on one.
+    engine::Node* _loadingTextPlate = nullptr;
     engine::Tween _showHideTween;
 };
 

@@ -37,6 +37,7 @@ PurchaseSuccessPopup::PurchaseSuccessPopup(std::string name, AudioManager* sound
     SetContentPanel(_frame);
     static_cast<ui::LayoutGroup&>(_itemList).SetCell({180, 250}, 4);
     static_cast<ui::LayoutGroup&>(_itemList).SetAlignment({0.5f, 0.5f});
+    static_cast<ui::LayoutGroup&>(_itemList).SetAlignLastRow(true);
     static_cast<ui::LayoutGroup&>(_counters).SetSpacing(20);
     _okButton.Clicked.Connect(*this, [this] {
         AnimateHide();

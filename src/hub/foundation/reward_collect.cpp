@@ -108,11 +108,11 @@ engine::Tween RewardCollect::Animate(engine::Node& owner, const RewardCollectSet
     }
     std::vector<engine::Ref<CurrencyView>> all;
     for (auto& c : setup.currencies) all.emplace_back(c.view);
-    seq.AppendCallback([&owner, all] {
+    // The delayed fade is the counter's own running fade, so a collect that
+    // starts before it plays (a new grant, a replay) cancels it.
+    seq.AppendCallback([all] {
         for (auto& ref : all)
-            engine::DelayedCall(owner, 0.5f, [ref] {
-                if (auto* v = ref.Get()) v->AnimateHide();
-            });
+            if (auto* v = ref.Get()) v->AnimateHide().Delay(0.5f);
     });
     return seq;
 }

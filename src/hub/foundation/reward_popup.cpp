@@ -27,6 +27,17 @@ ui::Particles::Settings BurstSettings() {
     s.gravity = 600;
     return s;
 }
+
+// Two soft gold rings behind the closed chest, so it sits in a glow.
+void AddChestGlow(engine::Node& place) {
+    for (auto [inset, alpha] : {std::pair{-90.f, 0.16f}, std::pair{-10.f, 0.22f}}) {
+        ui::ShapeStyle ring;
+        ring.circle = true;
+        ring.fill = theme::Gold;
+        ring.fill.a = alpha;
+        place.Add<ui::Image>("Glow", ring, engine::Fill(inset)).SetRaycastTarget(false);
+    }
+}
 }  // namespace
 
 RewardPopup::RewardPopup(std::string name, AudioManager* sounds)
@@ -56,6 +67,7 @@ RewardPopup::RewardPopup(std::string name, AudioManager* sounds)
       _chestIcon(Add<ui::Image>("Chest", engine::Sprite::Emoji("🎁"), engine::Center({420, 420}))),
       _burst(Add<ui::Particles>("Burst", BurstSettings(), engine::Center({0, 0}, {10, 10}))) {
     SetContentPanel(_frame);
+    AddChestGlow(_chestPlace);
     _chestIcon.SetRaycastTarget(false);
     for (int i = 0; i < ItemViewCount; ++i)
         _itemViews.push_back(&_itemList.Add<GameItemView>("Item" + std::to_string(i), engine::Center({180, 260})));
@@ -131,6 +143,7 @@ engine::Tween RewardPopup::AnimateShow(std::function<void()> onHide) {
     // The chest keeps full opacity while the dialog fades in around it.
     _chestIcon.SetIgnoreParentGroups(true);
     _chestIcon.SetRotation(0);
+    _chestIcon.SetOpacity(1);  // the last opening faded it out
     auto seq = Popup::AnimateShow(std::move(onHide));
     seq.Append(tw::Move(_chestIcon, _chestPlace.GetWorldPosition(), 0.5f).Eased(Ease::OutQuad));
     seq.Join(tw::Size(_chestIcon, _chestPlace.GetSizeDelta(), 0.5f).Eased(Ease::OutQuad));

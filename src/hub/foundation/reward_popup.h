@@ -51,6 +51,8 @@ public:
     const std::vector<GameItemView*>& ItemViews() const { return _itemViews; }
     ui::Button& ConfirmButton() { return _confirmButton; }
     ui::Button& DoubleButton() { return _doubleButton; }
+    /// The chest that flies in and opens.
+    const ui::Image& ChestIcon() const { return _chestIcon; }
 
     engine::Signal<> ConfirmClickedCallback;
 

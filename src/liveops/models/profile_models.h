@@ -42,46 +42,60 @@ protected:
 #define GAME_BLOCK_LOAD(type, Name, field) field = Read(Stored(#Name), field);
 
 /// A block type from one field list of (type, property, stored field), kept under `Path`.
+// clang-format off
 #define GAME_PROFILE_BLOCK(Block, Path, FIELDS)                                                        \
     class Block : public BaseData {                                                                    \
     public:                                                                                            \
-        explicit Block(sdk::backend::StoredProfile* owner)                                             \
-            : BaseData(owner, Path){FIELDS(GAME_BLOCK_LOAD)} FIELDS(GAME_BLOCK_ACCESS)                 \
-                                                                                                       \
-                  private : static int Read(const engine::Json& j, int v) {                            \
-            return j.AsInt(v);                                                                         \
+        explicit Block(sdk::backend::StoredProfile* owner) : BaseData(owner, Path) {                   \
+            FIELDS(GAME_BLOCK_LOAD)                                                                    \
         }                                                                                              \
+        FIELDS(GAME_BLOCK_ACCESS)                                                                      \
+                                                                                                       \
+    private:                                                                                           \
+        static int Read(const engine::Json& j, int v) { return j.AsInt(v); }                           \
         static int64_t Read(const engine::Json& j, int64_t v) { return j.AsInt64(v); }                 \
         static bool Read(const engine::Json& j, bool v) { return j.AsBool(v); }                        \
         static std::string Read(const engine::Json& j, const std::string& v) { return j.AsString(v); } \
         FIELDS(GAME_BLOCK_MEMBER)                                                                      \
     };
+// clang-format on
 
-// The field lists stay as written: clang-format 14 reflows them differently
-// on every pass, so no layout of them would ever pass the check.
 // clang-format off
-#define GAME_ADS_DATA_FIELDS(X)                                                                             \
-    X(int, RVCount_Story, rVCount_Story)                                                                    \
-    X(int, RVCount_DailyChallenge, rVCount_DailyChallenge) X(int, RVCount_TownUpgrade, rVCount_TownUpgrade) \
-        X(int, RVCount_SelectPerson, rVCount_SelectPerson) X(int, RVCount_PlusHeart, rVCount_PlusHeart)
+#define GAME_ADS_DATA_FIELDS(X)                            \
+    X(int, RVCount_Story, rVCount_Story)                   \
+    X(int, RVCount_DailyChallenge, rVCount_DailyChallenge) \
+    X(int, RVCount_TownUpgrade, rVCount_TownUpgrade)       \
+    X(int, RVCount_SelectPerson, rVCount_SelectPerson)     \
+    X(int, RVCount_PlusHeart, rVCount_PlusHeart)
 // clang-format on
 GAME_PROFILE_BLOCK(AdsData, "AdsData", GAME_ADS_DATA_FIELDS)
 
-#define GAME_GAME_DATA_FIELDS(X) \
-    X(int, FailCount_DailyChallenge, failCount_DailyChallenge) X(int, FailCount_Story, failCount_Story)
+// clang-format off
+#define GAME_GAME_DATA_FIELDS(X)                               \
+    X(int, FailCount_DailyChallenge, failCount_DailyChallenge) \
+    X(int, FailCount_Story, failCount_Story)
+// clang-format on
 GAME_PROFILE_BLOCK(GameData, "GameData", GAME_GAME_DATA_FIELDS)
 
-#define GAME_INTERNAL_PAYMENTS_FIELDS(X) \
-    X(int64_t, NoAdsExpireDate, noAdsExpireDate) X(int64_t, NoAdsExpireTimeLeft, noAdsExpireTimeLeft)
+// clang-format off
+#define GAME_INTERNAL_PAYMENTS_FIELDS(X)                 \
+    X(int64_t, NoAdsExpireDate, noAdsExpireDate)         \
+    X(int64_t, NoAdsExpireTimeLeft, noAdsExpireTimeLeft)
+// clang-format on
 GAME_PROFILE_BLOCK(InternalPayments, "InternalPayments", GAME_INTERNAL_PAYMENTS_FIELDS)
 
-#define GAME_TESTING_FIELDS(X) X(std::string, Variant, variant)
+// clang-format off
+#define GAME_TESTING_FIELDS(X)       \
+    X(std::string, Variant, variant)
+// clang-format on
 GAME_PROFILE_BLOCK(Testing, "Testing", GAME_TESTING_FIELDS)
 
+// clang-format off
 #define GAME_PURCHASES_FIELDS(X)                                                              \
     X(bool, WasStarterPackPurchased, wasStarterPackPurchased)                                 \
     X(bool, IsPurchased_UnlockCurrentMonthChallenge, isPurchased_UnlockCurrentMonthChallenge) \
     X(bool, WasInvestigatorPackPurchased, wasInvestigatorPackPurchased)
+// clang-format on
 GAME_PROFILE_BLOCK(PurchasesFlags, "Purchases", GAME_PURCHASES_FIELDS)
 
 /// The purchase flags plus the months whose daily-challenge pass was bought.

@@ -14,19 +14,10 @@
 #include "engine/signal.h"
 #include "hub/foundation/game_item.h"
 #include "sdk/ad_info.h"
+#include "services/ads/app_open_pause_ignorer.h"
 #include "services/analytics/analytic_types.h"
 
 namespace game {
-
-/// Lets a full-screen flow (an advert, a store dialog) tell the hub not to
-/// show the resume advert when the application comes back from it. The hub
-/// resets every flag after each resume check.
-class IAppOpenPauseIgnorer {
-public:
-    virtual ~IAppOpenPauseIgnorer() = default;
-    virtual bool IsAppOpenPausing() const = 0;
-    virtual void SetIsAppOpenPausing(bool value) = 0;
-};
 
 /// The revenue callbacks pass the mediation's advert information, or null when
 /// what arrived was something else.

@@ -14,8 +14,9 @@ void IntCooldownExtender::Initialize(IntAdManager* interstitial, RVAdManager* re
 void IntCooldownExtender::SetRVExtendsData(const std::string& text) {
     // Text that does not parse reads as an empty object; a parsed value of
     // another kind is not a table at all and changes nothing.
-    engine::Json parsed = engine::Json::Parse(text);
-    if (!parsed.IsNull() && !parsed.IsObject()) return;
+    std::string error;
+    engine::Json parsed = engine::Json::Parse(text, &error);
+    if (error.empty() && !parsed.IsObject()) return;  // "null" is a value too
     engine::Json table = StringExtension::ToJSONObject(text);
     std::vector<IntExtendData> list;
     table.ForEach([&](const std::string& key, const engine::Json& value) {

@@ -143,7 +143,9 @@ TEST_F(RewardViewsTest, TheRewardPopupOpensItsChestAndCountsTheCurrencies) {
     EXPECT_EQ(popup.CoinView().CurrentValue(), 1240);
     EXPECT_FALSE(popup.ItemViews()[3]->IsActiveSelf());
     popup.AnimateShow();
-    Seconds(3.9f);
+    Seconds(1.5f);
+    Shot("foundation_reward_chest.png");  // the chest in place, shaking open
+    Seconds(2.4f);
     Shot("foundation_reward_popup.png");
     Seconds(4.3f);
     Shot("foundation_reward_popup_done.png");
@@ -170,6 +172,15 @@ TEST_F(RewardViewsTest, WithoutADoubleActionOnlyConfirmAppears) {
     EXPECT_FALSE(popup.DoubleButton().IsActiveSelf());
     EXPECT_FALSE(popup.CoinView().IsActiveSelf());  // no currency: no counters
     EXPECT_FLOAT_EQ(popup.ConfirmButton().GetScale().x, 1);
+
+    // A second chest flies in as visibly as the first, closed again.
+    popup.ConfirmButton().Click();
+    Seconds(0.5f);
+    popup.SetData(chest, {}, {{GameItemType::Hint, 1}});
+    popup.AnimateShow();
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(popup.ChestIcon().GetOpacity(), 1);
+    EXPECT_EQ(popup.ChestIcon().GetSprite(), chest.GetSprite());
 }
 
 TEST_F(RewardViewsTest, PurchaseViewsGrowAndAreKept) {
@@ -194,6 +205,23 @@ TEST_F(RewardViewsTest, PurchaseViewsGrowAndAreKept) {
     int active = 0;
     for (auto* v : popup.ItemViews()) active += v->IsActiveSelf();
     EXPECT_EQ(active, 2);
+}
+
+TEST_F(RewardViewsTest, ANewGrantWhileTheCollectRunsKeepsItsCounterShown) {
+    auto& popup = Canvas().Add<game::PurchaseSuccessPopup>();
+    popup.ImmediateHide();
+    popup.SetData({{GameItemType::Coin, 10}}, {{GameItemType::Coin, 100}});
+    popup.AnimateShow();
+    Seconds(1.5f);
+    // Refilled mid-flight: the first grant's end must not fade the new counter out.
+    popup.SetData({{GameItemType::Coin, 110}}, {{GameItemType::Coin, 200}});
+    popup.AnimateShow();
+    Seconds(1.5f);
+    EXPECT_TRUE(popup.CoinView().IsActiveSelf());
+    EXPECT_FLOAT_EQ(popup.CoinView().GetOpacity(), 1);
+    Seconds(4);
+    EXPECT_EQ(popup.CoinView().CurrentValue(), 310);
+    EXPECT_FLOAT_EQ(popup.CoinView().GetOpacity(), 0);  // faded out once its own collect ended
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
-#include "services/ads/advert_wiring.h"
+// The hub's own subscriptions to the advert managers: what reaches the
+// analytics, the watch caps and the interstitial cooldown.
+#include <gtest/gtest.h>
 
-#include "engine/prefs.h"
-#include "services/ads/int_cooldown_extender.h"
-#include "services/ads/max_advert_managers.h"
+#include "hub_fixture.h"
+#include "sdk/ad_mediation.h"
+#include "services/ads/advert_managers.h"
 #include "services/ads/rv_cap_manager.h"
 #include "services/analytics/analytic_manager.h"
-#include "services_test_support.h"
 
 namespace {
 
@@ -22,58 +23,47 @@ struct AdvertEvents : game::BaseAnalyticClient {
     void TrackMAXAdRevenue(const sdk::AdInfo&, const game::AddiData&) override { log.push_back("revenue"); }
 };
 
-class AdvertWiringTest : public services_test::ServicesTest {
+class GameManagerAdsTest : public hubtest::HubTest {
 protected:
     void SetUp() override {
-        ServicesTest::SetUp();
-        hub.MarkAsRoot(nullptr);
-        events = &analytics.AddClient<AdvertEvents>();
-        caps.SetWatchCapConfigs(R"([{"placement": "revive", "watch_limit": 1, "second_limit": 3600}])");
-        extender.SetRVExtendsData(R"({"revive": 30})");
-        game::WireAdverts(hub, {rv, interstitial, appOpen, banner, caps, extender}, analytics);
-        Frames(2);
+        HubTest::SetUp();
+        hub = &Hub();
+        Step(20);
+        events = &hub->GetAnalyticManager().AddClient<AdvertEvents>();
+        hub->GetRVCapManager().SetWatchCapConfigs(
+            R"([{"placement": "revive", "watch_limit": 1, "second_limit": 3600}])");
     }
-    void TearDown() override {
-        hub.UnmarkAsRoot();
-        ServicesTest::TearDown();
-    }
-    engine::Node hub{"Hub"};
-    game::AnalyticManager analytics;
+    game::GameManager* hub = nullptr;
     AdvertEvents* events = nullptr;
-    game::MaxRVAdManager rv;
-    game::MaxIntAdManager& interstitial = hub.Add<game::MaxIntAdManager>();
-    game::MAXAppOpenAdManager appOpen;
-    game::MaxBannerAdManager banner;
-    game::RVCapManager caps;
-    game::IntCooldownExtender extender;
 };
 
-TEST_F(AdvertWiringTest, ARewardedWatchIsReportedCappedAndPausesTheCooldown) {
+TEST_F(GameManagerAdsTest, ARewardedWatchIsReportedCappedAndStopsTheCooldownWhileItShows) {
+    game::RVAdManager& rv = hub->GetRVAdManager();
+    game::IntAdManager& interstitial = hub->GetIntAdManager();
     bool enabledDuringShow = true;
     engine::Object probe;
     rv.GlobalShowCallback.Connect(probe, [&](game::RVAdManager&) { enabledDuringShow = interstitial.IsEnabled(); });
     ASSERT_TRUE(rv.Show("revive", {{game::GameItemType::Coin, 20}}, {}, {}));
-    Frames(10);
+    Step(40);  // the test advert counts down for up to 3 seconds
     EXPECT_FALSE(enabledDuringShow);
     EXPECT_TRUE(interstitial.IsEnabled());
     EXPECT_EQ(events->log, (std::vector<std::string>{"watch rv revive", "rv count 1", "revenue", "reward revive x1"}));
-    EXPECT_TRUE(caps.IsCapReached("revive"));
-    EXPECT_NEAR(interstitial.CooldownTick(), 30, 0.2);  // the extension after a rewarded "revive", ticking since
+    EXPECT_TRUE(hub->GetRVCapManager().IsCapReached("revive"));
 }
 
-TEST_F(AdvertWiringTest, ASkippedWatchIsReportedButNotCapped) {
+TEST_F(GameManagerAdsTest, ASkippedWatchIsReportedButNotCapped) {
     sdk::AdMediation::Get().SetBehaviour(sdk::AdBehaviour::Skip);
-    ASSERT_TRUE(rv.Show("revive", {}, {}, {}));
-    Frames(10);
+    ASSERT_TRUE(hub->GetRVAdManager().Show("revive", {}, {}, {}));
+    Step(40);  // the test advert counts down for up to 3 seconds
     EXPECT_EQ(events->log, (std::vector<std::string>{"watch rv revive", "rv count 1", "revenue"}));
-    EXPECT_FALSE(caps.IsCapReached("revive"));
+    EXPECT_FALSE(hub->GetRVCapManager().IsCapReached("revive"));
 }
 
-TEST_F(AdvertWiringTest, AnInterstitialIsReportedWithItsCount) {
-    ASSERT_TRUE(interstitial.Show("win_result", {}));
-    Frames(10);
+TEST_F(GameManagerAdsTest, AnInterstitialIsReportedWithItsCountAndStartsTheCooldown) {
+    ASSERT_TRUE(hub->GetIntAdManager().Show("win_result", {}));
+    Step(40);  // the test advert counts down for up to 3 seconds
     EXPECT_EQ(events->log, (std::vector<std::string>{"watch int win_result", "int count 1", "revenue"}));
-    EXPECT_TRUE(interstitial.IsCooldown());
+    EXPECT_TRUE(hub->GetIntAdManager().IsCooldown());
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "menu/cycle_progress_data.h"
+
+#include <algorithm>
+
+namespace game {
+
+float CycleProgressData::GetProgressPct() const {
+    return TargetValue > 0 ? static_cast<float>(CurrentValue) / static_cast<float>(TargetValue) : 0.f;
+}
+
+int32_t CycleProgressData::ClampedValue() const { return std::clamp(CurrentValue, 0, std::max(TargetValue, 0)); }
+
+int32_t CycleProgressData::GetTargetRemaining() const { return std::max(TargetValue - CurrentValue, 0); }
+
+int32_t CycleProgressData::AddCurrentValue(int32_t n) { return CurrentValue += n; }
+
+engine::Json CycleProgressData::ToJSON() const {
+    auto j = engine::Json::Object();
+    j.Set(KeyNumber, Number);
+    j.Set(KeyCurrent, CurrentValue);
+    j.Set(KeyStartEpoch, StartEpoch);
+    j.Set(KeyClaimEpoch, ClaimEpoch);
+    return j;
+}
+
+void CycleProgressData::FromJSON(const engine::Json& json) {
+    if (!json.IsObject()) return;
+    json.Get(KeyNumber, Number);
+    json.Get(KeyCurrent, CurrentValue);
+    json.Get(KeyStartEpoch, StartEpoch);
+    json.Get(KeyClaimEpoch, ClaimEpoch);
+}
+
+}  // namespace game

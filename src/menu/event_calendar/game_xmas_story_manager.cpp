@@ -1,0 +1,55 @@
+#include "menu/event_calendar/game_xmas_story_manager.h"
+
+#include "engine/assets.h"
+#include "engine/json.h"
+#include "town/stories/game_story_manager.h"
+
+namespace game {
+
+bool GameXmasStoryManager::LoadEditorData() {
+    std::string text;
+    if (!engine::assets::ReadText("meta", "stories", text)) return false;
+    XmasStories.clear();
+    engine::Json::Parse(text)["xmas"].ForEach([&](const std::string&, const engine::Json& s) {
+        XmasStories.push_back({s["id"].AsString(), s["points"].AsInt()});
+    });
+    return true;
+}
+
+int GameXmasStoryManager::GetXmasStoryIndex(const std::string& storyId) const {
+    for (size_t i = 0; i < XmasStories.size(); ++i)
+        if (XmasStories[i].StoryId == storyId) return static_cast<int>(i);
+    return -1;
+}
+
+const XmasStoryData* GameXmasStoryManager::GetXmasStoryData(const std::string& storyId) const {
+    int i = GetXmasStoryIndex(storyId);
+    return i < 0 ? nullptr : &XmasStories[i];
+}
+
+StoryItemState GameXmasStoryManager::GetStoryState(const std::string& storyId, int points) const {
+    return GetStoryState(_storyManager ? _storyManager->GetStoryData(storyId) : nullptr, points);
+}
+
+StoryItemState GameXmasStoryManager::GetStoryState(const StoryData* story, int points) const {
+    if (!story) return StoryItemState::Locked;
+    if (_storyManager && _storyManager->IsStoryCompleted(story->StoryId)) return StoryItemState::Completed;
+    auto* xmas = GetXmasStoryData(story->StoryId);
+    // A story the Christmas list does not name has no need to meet, and so stays locked.
+    if (!xmas || points < xmas->PointReq) return StoryItemState::Locked;
+    return StoryItemState::Unlocked;
+}
+
+bool GameXmasStoryManager::AnyUnlockedStory(int points) const {
+    for (auto& s : XmasStories)
+        if (GetStoryState(s.StoryId, points) == StoryItemState::Unlocked) return true;
+    return false;
+}
+
+int GameXmasStoryManager::GetCurrentFocusIndex(int points) const {
+    for (size_t i = 0; i < XmasStories.size(); ++i)
+        if (GetStoryState(XmasStories[i].StoryId, points) != StoryItemState::Completed) return static_cast<int>(i);
+    return 0;
+}
+
+}  // namespace game

@@ -1,0 +1,113 @@
+#include "menu/spin/game_spin_manager.h"
+
+#include <algorithm>
+
+#include "engine/assets.h"
+#include "engine/log.h"
+#include "hub/foundation/date_time_extension.h"
+#include "services/analytics/analytic_manager.h"
+#include "services/cloud/cloud_save_utility.h"
+
+namespace game {
+
+namespace {
+SpinPersonalData& Record() { return PersonalDataManager::Instance().GetPersonalData<SpinPersonalData>(); }
+int32_t Now() { return static_cast<int32_t>(DateTimeExtension::ToEpoch(DateTimeExtension::GetGameNow())); }
+}  // namespace
+
+bool GameSpinManager::LoadEditorData() {
+    std::string text;
+    if (!engine::assets::ReadText("meta", "spin", text)) return false;
+    auto j = engine::Json::Parse(text);
+    MinLevelReq = j["min_level"].AsInt(MinLevelReq);
+    if (j["targets"].Size() > 0) {
+        TargetValues.clear();
+        j["targets"].ForEach([&](const std::string&, const engine::Json& v) { TargetValues.push_back(v.AsInt()); });
+    }
+    SpinRewardTable.Deserialize(j["basic"].Dump());
+    PremiumRewardTable.Deserialize(j["premium"].Dump());
+    return true;
+}
+
+SpinProgressData& GameSpinManager::GetProgressData() { return Record().Progress; }
+
+int GameSpinManager::GetTargetValue(int number) const {
+    if (TargetValues.empty()) {
+        engine::log::Error("Spin: the target list is empty; a cycle needs no wins");
+        return 0;
+    }
+    return TargetValues[std::clamp(number - 1, 0, static_cast<int>(TargetValues.size()) - 1)];
+}
+
+bool GameSpinManager::RefreshSpinData() {
+    auto& p = GetProgressData();
+    if (IsFeatureActive && _links.GetMainLevelNumber() >= MinLevelReq) {
+        int oldTarget = p.TargetValue;
+        p.TargetValue = GetTargetValue(p.Number);
+        if (p.StartEpoch <= 0 || p.ClaimEpoch > 0) {
+            SpinProgressData next;
+            next.Number = p.Number + 1;
+            next.TargetValue = GetTargetValue(next.Number);
+            next.StartEpoch = Now();
+            p = next;
+            SaveProgress();
+            RefreshChangedCallback.Emit(GetProgressData());
+            if (_links.Analytics) _links.Analytics->NewSpin(GetProgressData());
+            return true;
+        }
+        if (p.TargetValue != oldTarget) RefreshChangedCallback.Emit(p);
+        return false;
+    }
+    if (p.StartEpoch > 0) {
+        p.StartEpoch = 0;
+        p.ClaimEpoch = 0;
+        SaveProgress();
+        RefreshChangedCallback.Emit(p);
+        return true;
+    }
+    return false;
+}
+
+void GameSpinManager::SetValue(int value) {
+    auto& p = GetProgressData();
+    int old = p.CurrentValue;
+    p.CurrentValue = value;
+    SaveProgress();
+    if (value > old && _links.Analytics) _links.Analytics->FillSpinProgress(p, old);
+    ValueChangedCallback.Emit(p, old);
+}
+
+void GameSpinManager::SaveProgress() { PersonalDataManager::Instance().SavePersonalData<SpinPersonalData>(); }
+
+void GameSpinManager::SetTargetValues(const std::vector<int>& values) {
+    if (values.empty()) {
+        engine::log::Error("Spin: the remote target list is empty; the current targets stay");
+        return;
+    }
+    TargetValues = values;
+}
+
+void GameSpinManager::SetRewardData(const std::string& json) {
+    if (!SpinRewardTable.Deserialize(json))
+        engine::log::Error("Spin: the basic reward table is empty; it stays as it was");
+}
+
+void GameSpinManager::SetPremiumRewardData(const std::string& json) {
+    if (!PremiumRewardTable.Deserialize(json))
+        engine::log::Error("Spin: the premium reward table is empty; it stays as it was");
+}
+
+void GameSpinManager::LogSpinRewardDataContext() const {
+    engine::log::Info("Basic Spin: " + SpinRewardTable.Serialize());
+    engine::log::Info("Premium Spin: " + PremiumRewardTable.Serialize());
+}
+
+std::string GameSpinManager::GetCloudClientData() {
+    return CloudSaveUtility::GetCloudClientPersonalData<SpinPersonalData>();
+}
+
+void GameSpinManager::ParseCloudClientData(const std::string& data) {
+    CloudSaveUtility::ParseCloudClientPersonalData<SpinPersonalData>(data);
+}
+
+}  // namespace game
