@@ -32,6 +32,7 @@
 #include "play/gameplay_view_manager.h"
 #include "play/views/booster_buy_popup.h"
 #include "play/views/booster_unlocked_view.h"
+#include "play/views/energy_use_prompt.h"
 #include "play/views/focus_slot_view.h"
 #include "play/views/gameplay_background.h"
 #include "play/views/gameplay_setting_popup.h"
@@ -401,6 +402,7 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     _views.WinResult.SetWithOrWithoutRewardActive(true);
     _views.Revive.ImmediateHide();
     _views.Timer.TimeUp().ImmediateHide();
+    _views.EnergyPrompt.ImmediateHide();
     _views.CriminalBar.SetIcon(level.CriminalToggleSprite);
     UpdateCriminalCountText();
     _views.UpdateTopBarView(_levelUsesTimer, hub && hub->IsWinWhenCriminalsFound);
