@@ -13,6 +13,7 @@
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "menu/piggy_bank/game_piggy_bank_manager.h"
 #include "play/addons/gameplay_addons.h"
 #include "play/gameplay_input_manager.h"
 #include "play/gameplay_manager.h"
@@ -50,12 +51,17 @@ void GameplayManager::SetLevelWinReward(board::Level& level) {
     GameManager* hub = Hub();
     if (!hub) return;
     std::vector<GameItem> reward = hub->MainLevelManager().GetLevelReward(level.Difficulty, _levelNumber);
-    // The piggy bank's share joins here once the piggy bank runs.
+    auto& piggy = hub->PiggyBankManager();
+    if (piggy.GetPiggyBankData().IsStarted() && !piggy.GetPiggyBankData().IsClaimed())
+        reward.emplace_back(GameItemType::PiggyBankCoin, piggy.RewardValue);
     level.SetWinReward(std::move(reward));
 }
 
 void GameplayManager::FinalizeLevelWinReward() {
-    // League trophies and the combo's piggy-bank coins join here once those features run.
+    // League trophies join here once leagues run.
+    board::LevelCard* level = CurrentLevel();
+    if (level && _combo.IsFeatureEnabled() && _combo.TotalComboCoinReward > 0)
+        level->AddWinReward({GameItemType::PiggyBankCoin, _combo.TotalComboCoinReward});
 }
 
 void GameplayManager::RecordGameplayWin() {

@@ -20,6 +20,7 @@
 #include "play/views/booster_buy_popup.h"
 #include "play/views/booster_unlocked_view.h"
 #include "play/views/combo_views.h"
+#include "play/views/energy_use_prompt.h"
 #include "play/views/focus_slot_view.h"
 #include "play/views/gameplay_background.h"
 #include "play/views/gameplay_setting_popup.h"
@@ -67,6 +68,7 @@ GameplayViewManager::GameplayViewManager()
       FocusView(Add<FocusSlotView>()),
       WinResult(Add<WinResultView>()),
       Revive(Add<ReviveView>()),
+      EnergyPrompt(Add<EnergyUsePrompt>()),
       SettingPopup(Add<GameplaySettingPopup>()),
       BoosterBuy(Add<BoosterBuyPopup>()),
       HintUnlockedView(Add<BoosterUnlockedView>("HintUnlocked", "\U0001F4A1", "Hint unlocked!",
@@ -99,6 +101,8 @@ GameplayViewManager::GameplayViewManager()
     WitnessView.SetPosition({board::Witness::HideX, 380});
     // Timer popups sit over the groups, under the loading cover.
     Timer.AdoptPopups(*this);
+    // The energy question comes over the dialogs that lead to it.
+    EnergyPrompt.SetAsLastSibling();
     FullLoadingView.SetAsLastSibling();
     LevelBarView.SetText("0 / 0");
 }
@@ -126,6 +130,9 @@ void GameplayViewManager::Initialize(std::function<void()> feedback) {
     Revive.CancelCallback.Connect(*this, fb);
     Timer.WireFeedback(*this, fb);
     BoosterBuy.CloseClickedCallback.Connect(*this, fb);
+    EnergyPrompt.ActionCallback.Connect(*this, fb);
+    EnergyPrompt.CloseCallback.Connect(*this, fb);
+    EnergyPrompt.ImmediateHide();
     BoosterBuy.BuyClickedCallback.Connect(*this, [fb](game::GameItemType, game::GameItemType) { fb(); });
     for (int i = 0; i < 5; ++i) _comboTextPool.push_back(&EffectParent.Add<ComboFloatingText>());
     SettingPopup.ImmediateHide();

@@ -33,6 +33,7 @@ class TutorialSpotlight;
 namespace play {
 
 class BoosterButton;
+class EnergyUsePrompt;
 class BoosterUnlockedView;
 class ComboCounterFloatingBar;
 class ComboFloatingText;
@@ -124,6 +125,7 @@ public:
     FocusSlotView& FocusView;
     WinResultView& WinResult;
     ReviveView& Revive;
+    EnergyUsePrompt& EnergyPrompt;
     GameplaySettingPopup& SettingPopup;
     BoosterBuyPopup& BoosterBuy;
     BoosterUnlockedView& HintUnlockedView;
