@@ -10,6 +10,7 @@
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "hub/foundation/game_constants.h"
+#include "hub/foundation/popup.h"
 #include "hub/game_manager.h"
 #include "play/escape/game_scout_case_manager.h"
 #include "play/escape/gameplay_scout_case_manager.h"
@@ -188,6 +189,15 @@ void RegisterScoutPlayCommands() {
             std::string error;
             if (!EscapeStep(*d, *gm, error)) return pt::Fail(error);
         }
+        // On the home screen the chapter popup may wait over the play button:
+        // it is closed the way a player would.
+        if (engine::Scene* scene = engine::scenes::Current())
+            if (auto* popup = dynamic_cast<game::Popup*>(scene->Find("ScoutHomePopup")); popup && popup->IsShow()) {
+                engine::Ref<game::Popup> ref(*popup);
+                d->RunUntil([ref] { return !ref.Get() || !ref.Get()->GetShowHideTween().IsPlaying(); }, 3);
+                if (engine::Node* close = popup->GetContentPanel().Find("Close")) TapNode(*d, close);
+                d->RunFrames(30);
+            }
         return solve ? solve(args) : pt::Fail("no solver");
     });
 }
