@@ -192,7 +192,14 @@ protected:
     void SendLevelStepAnalytic();
 
     game::GameManager* Hub() const;
+    /// Joins an add-on (a child of the controller or of the scene) after the built-in ones.
+    void AddGameplayAddon(BaseGameplayAddon& addon) { _addons.push_back(&addon); }
 
+public:
+    /// The same, for the scene that assembles a mode's controller.
+    void JoinGameplayAddon(BaseGameplayAddon& addon) { AddGameplayAddon(addon); }
+
+protected:
 private:
     // start and intro
     void WireScene();

@@ -16,6 +16,7 @@
 #include "hub/game_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "menu/daily_challenge/game_daily_challenge_manager.h"
+#include "play/addons/cny_ingot_gameplay_addon.h"
 #include "play/escape/game_scout_case_manager.h"
 #include "play/escape/gameplay_scout_case_manager.h"
 #include "play/escape/scout_play_commands.h"
@@ -82,7 +83,10 @@ GameplayManager& MakeController(Scene& scene, GameplaySceneParts parts) {
         default:
             break;
     }
-    return scene.template Add<GameplayManager>(parts);
+    GameplayManager& main = scene.template Add<GameplayManager>(parts);
+    // Main levels drop the New-Year event's ingots while its calendar runs.
+    main.JoinGameplayAddon(main.template Add<CNYIngotGameplayAddon>(parts.views.EffectParent));
+    return main;
 }
 
 /// Covers the scene until the hub is ready, then starts the controller of
