@@ -17,6 +17,7 @@
 #include "hub/main_level/game_main_level_manager.h"
 #include "menu/daily_challenge/game_daily_challenge_manager.h"
 #include "play/addons/cny_ingot_gameplay_addon.h"
+#include "play/addons/daily_challenge_stars_addon.h"
 #include "play/escape/game_scout_case_manager.h"
 #include "play/escape/gameplay_scout_case_manager.h"
 #include "play/escape/scout_play_commands.h"
@@ -75,8 +76,11 @@ GameplayManager& MakeController(Scene& scene, GameplaySceneParts parts) {
     switch (hub ? hub->GetGameplayMode() : game::GameplayMode::Main) {
         case game::GameplayMode::EscapeRoom:
             return scene.template Add<GameplayScoutCaseManager>(parts);
-        case game::GameplayMode::DailyChallenge:
-            return scene.template Add<GameplayDailyChallengeManager>(parts);
+        case game::GameplayMode::DailyChallenge: {
+            GameplayManager& daily = scene.template Add<GameplayDailyChallengeManager>(parts);
+            daily.JoinGameplayAddon(daily.template Add<DailyChallengeWithStarsAddon>());
+            return daily;
+        }
         case game::GameplayMode::Story:
         case game::GameplayMode::StoryXmas:
             return scene.template Add<GameplayStoryManager>(parts, hub->GetGameplayMode());
