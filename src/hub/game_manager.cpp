@@ -356,6 +356,10 @@ bool GameManager::IsEconomyV1() const {
     return _balancy->IsInSegment(BalancyManager::EconomyV1UnnyId);
 }
 
+bool GameManager::IsAnyLevelUseTimer() const {
+    return _mainLevels->TimerMode != GameplayTimerMode::None || _dailyChallenge->TimerMode != GameplayTimerMode::None;
+}
+
 bool GameManager::IsSoundEnabled() const { return !engine::audio::IsMuted(); }
 
 void GameManager::SetSoundEnabled(bool value, bool saveNow) {

@@ -150,6 +150,8 @@ public:
     void SetDebugSecondAdd(int seconds);
     void AddDebugSecondAdd(int seconds) { SetDebugSecondAdd(_debugSecondAdd + seconds); }
     bool IsEconomyV1() const;
+    /// True when the main levels or the daily challenge run a level timer.
+    bool IsAnyLevelUseTimer() const;
 
     // ---- sound, haptics and feedback ---------------------------------------
     bool IsSoundEnabled() const;
