@@ -16,6 +16,7 @@
 #include "menu/event_calendar/game_calendar_manager.h"
 #include "menu/piggy_bank/game_piggy_bank_manager.h"
 #include "menu/spin/game_spin_manager.h"
+#include "play/combo/game_combo_manager.h"
 #include "play/escape/game_scout_case_manager.h"
 #include "services/ads/advert_managers.h"
 #include "services/ads/int_cooldown_extender.h"
@@ -224,7 +225,9 @@ void GameManager::UpdateBalancyConfigs() {
         _calendar->UpdateBalancyConfigs();
     else
         Missing("DataEditor-EventCalendar");
-    // 20. The combo is tuned with the level play's combo manager.
+    // 20. Combo
+    if (const auto* combo = DataEditor::Get<Config::Combo>())
+        _comboManager->UpdateConfig(play::GameComboManager::FromModel(*combo));
 }
 
 }  // namespace game

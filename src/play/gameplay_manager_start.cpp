@@ -77,7 +77,10 @@ GameplayManager::GameplayManager(GameplaySceneParts parts)
       _levelArranger(MakeArranger(20, 20, 330, 260)),
       _resultArranger(MakeArranger(60, 60, 150, 960)) {}
 
-GameplayManager::~GameplayManager() = default;
+GameplayManager::~GameplayManager() {
+    // The hub's combo must not keep pointing at this screen's views.
+    if (GameComboManager* combo = _hubCombo.Get()) combo->Initialize(nullptr, 0);
+}
 
 GameManager* GameplayManager::Hub() const { return GameManager::Instance(); }
 
@@ -115,8 +118,8 @@ void GameplayManager::StartLevel() {
     }
     hub->TryShowBanner();
     _levelNumber = hub->MainLevelManager().LevelNumber();
-    _combo.SetMainLevelNumber(_levelNumber);
-    _combo.OnStart();
+    Combo().SetMainLevelNumber(_levelNumber);
+    Combo().OnStart();
     _isLevelAbandoned = false;
     _isLevelFailShown = false;
     _isLevelEnding = false;
@@ -326,7 +329,7 @@ void GameplayManager::OnInputManagerZoom(float delta) {
 
 void GameplayManager::Update(float dt) {
     board::LevelCard* level = CurrentLevel();
-    if (level && level->CompleteStatus == game::LevelCompleteStatus::None) _combo.DoUpdate(dt);
+    if (level && level->CompleteStatus == game::LevelCompleteStatus::None) Combo().DoUpdate(dt);
 }
 
 void GameplayManager::OnDestroyed() {}

@@ -13,6 +13,7 @@
 #include "liveops/models/config_models.h"
 #include "liveops/models/data_editor.h"
 #include "liveops/remote_shop_service.h"
+#include "play/combo/game_combo_manager.h"
 #include "play/escape/game_scout_case_manager.h"
 #include "services/ads/coin_rv_pay_option.h"
 
@@ -54,6 +55,14 @@ TEST_F(GameManagerTuningTest, ShippedTuningReachesTheManagersInPlace) {
     EXPECT_EQ(&levels.RevivePayOption, revive);
     EXPECT_EQ(revive->CoinCost(), main->RevivePayOption()->CoinCost);
     EXPECT_EQ(revive->IsRVActive(), main->RevivePayOption()->IsRVActive);
+
+    // The combo rules the controllers share are made at start-up and tuned here.
+    const auto* comboModel = game::DataEditor::Get<game::Config::Combo>();
+    play::GameComboManager* combo = hub.GameComboManager();
+    ASSERT_TRUE(comboModel && combo);
+    EXPECT_EQ(combo->IsUsingTimer, comboModel->IsUsingTimer);
+    combo->SetMainLevelNumber(comboModel->UnlockLevel);
+    EXPECT_EQ(combo->IsFeatureEnabled(), comboModel->IsEnabled);
 
     game::GameScoutCaseManager& escapes = hub.ScoutCaseManager();
     EXPECT_EQ(escapes.UnlockLevelNumber, escape->UnlockLevelNumber);
