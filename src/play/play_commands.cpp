@@ -189,10 +189,11 @@ Json SolveOne(bool pressContinue) {
         if (!gm) {
             // Somewhere else (the menu): a play button leads back to a level.
             // The menu may still be coming in behind its loading cover, so
-            // give it time to make the button (or a level) reachable first.
+            // give it time to make the button (or a level) reachable first;
+            // a button that stays covered is tapped as it is.
             d->RunUntil([] { return Controller() != nullptr || PlayButtonReachable(); }, 30);
             if (Controller()) continue;
-            if (PlayButtonReachable() && d->Tap("Play")) {
+            if (d->Tap("Play")) {
                 d->RunUntil([] { return Controller() != nullptr; }, 20);
                 continue;
             }
