@@ -16,8 +16,11 @@
 #include "engine/ui/label.h"
 #include "hub/foundation/currency_view.h"
 #include "hub/foundation/date_time_extension.h"
+#include "hub/foundation/game_constants.h"
 #include "hub/foundation/kit_views.h"
+#include "hub/foundation/l10n_string.h"
 #include "hub/foundation/loading_views.h"
+#include "hub/foundation/tip_popup.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
@@ -129,7 +132,21 @@ void GameplayManager::StartLevel() {
     _levelConnections.clear();
 
     board::LevelCard* level = _levelManager.CreateLevel(_levelNumber);
-    if (!level) return;
+    if (!level) {
+        // Neither level order names a level this build has (logged by the level
+        // manager): tell the player and go back to the menu rather than leave
+        // them behind the loading view.
+        game::TipPopup& tip = hub->GetTipPopup();
+        tip.SetTitle(game::L10NString("UI/tip.level_missing_title", "Case not found").LocalizedValue());
+        tip.SetDesc(
+            game::L10NString("UI/tip.level_missing_desc", "This case could not be opened.\nPlease try again later.")
+                .LocalizedValue());
+        tip.SetButton(game::L10NString("UI/general.ok", "OK").LocalizedValue());
+        tip.AnimateShow();
+        if (engine::scenes::IsRegistered(game::GameConstants::SceneNameMainMenu))
+            engine::scenes::Load(game::GameConstants::SceneNameMainMenu);
+        return;
+    }
     const bool tall = hub->IsUseTallCard;
     level->SetSlotPrefab([tall] {
         return std::make_unique<board::SlotCardView>(tall ? board::SlotCardLayout::Tall()
