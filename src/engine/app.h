@@ -2,10 +2,10 @@
 // The frame loop and the application's life. One `App` per process; it owns
 // the window (or none, for tests and the playtest driver), the renderer, the
 // audio device and the order of work in a frame:
-//   time -> input (canvas fitted, pointer events) -> first-enable hooks ->
-//   Update -> routines -> tweens -> LateUpdate -> end-of-frame routines ->
-//   late destruction -> main-thread queue and Later calls -> scene switch ->
-//   rectangle changes (OnRectChanged) -> draw.
+//   time -> input settles its queue -> canvas fitted -> first-enable hooks ->
+//   pointer events -> Update -> routines -> tweens -> LateUpdate ->
+//   end-of-frame routines -> late destruction -> main-thread queue and Later
+//   calls -> scene switch -> rectangle changes (OnRectChanged) -> draw.
 // Draw builds the draw list by a tree walk; when it equals the last frame's,
 // nothing is presented and the loop sleeps until the next frame is due.
 #include <functional>

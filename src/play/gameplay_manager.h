@@ -11,6 +11,8 @@
 
 #include "board/board_types.h"
 #include "board/level_arranger.h"
+#include "board/slot_quest.h"
+#include "board/views/witness_view.h"
 #include "engine/node.h"
 #include "engine/signal.h"
 #include "engine/tween.h"
@@ -18,6 +20,7 @@
 #include "hub/foundation/date_time.h"
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/game_modes.h"
+#include "play/combo/game_combo_manager.h"
 #include "services/ads/coin_rv_pay_option.h"
 #include "services/analytics/addi_provider.h"
 
@@ -40,6 +43,8 @@ class GameplayInputManager;
 class GameplayCameraManager;
 class BoosterButton;
 class GameplayTimerManager;
+class BoosterHighlighter;
+class BaseGameplayAddon;
 
 /// The effect an open shows: none, a correct open, a wrong open (flies to the
 /// chances view) or a hint open.
@@ -81,6 +86,7 @@ public:
     bool IsInputEnabled() const;
     GameplayViewManager& ViewManager() { return _views; }
     const std::map<game::GameItemType, game::GameItem>& SpentItemMap() const { return _spentItems; }
+    GameComboManager& Combo() { return _combo; }
     /// The level is over for good: its result has been decided and its ending begun.
     bool IsLevelEnding() const { return _isLevelEnding; }
 
@@ -220,9 +226,14 @@ private:
     void SetLevelWitness(board::LevelCard& level);
     void ResetBoosterButtonState(BoosterButton& button);
     void OnBoosterButtonStateChanged();
+    void OnBoosterHighlighterChanged(bool highlighting);
+    void ResetHighlight();
     void OpenSlotWithHint(board::Slot& slot);
     void HandleOpenWitnessCard(board::Slot& slot);
     void OpenWitnessUI(const game::GameItem& cost);
+    bool IsUIWitness();
+    /// Hides a witness whose clue is settled and shows the next one (joined to `seq`).
+    void AppendWitnessRefresh(engine::Tween& seq);
     void OnItemChanged(const game::GameItem& item);
     void OnTimerManagerFreezeChanged(bool frozen);
     engine::Tween GiveAndAnimateBooster(const game::GameItem& item, engine::Node* spawnPoint);
@@ -233,7 +244,12 @@ private:
     board::LevelManager& _levelManager;
     game::AudioManager& _audio;
     GameplayTimerManager& _timerManager;
+    BoosterHighlighter& _highlighter;
     std::vector<engine::Connection> _levelConnections;
+    board::GameplayLevelQuestManager _questManager;
+    board::WitnessManager _witnessManager;
+    GameComboManager _combo;
+    std::vector<BaseGameplayAddon*> _addons;
 
     board::LevelArranger _introArranger, _levelArranger, _resultArranger;
     float _camPanExtra = 6;

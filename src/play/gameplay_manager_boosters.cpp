@@ -1,5 +1,5 @@
-// Boosters (the hint and the time freeze) and witnesses: how they unlock,
-// are paid for, used and granted.
+// Boosters (the hint and the time freeze): how they unlock, are paid for,
+// used and granted.
 #include <fmt/format.h>
 
 #include "board/level_card.h"
@@ -11,9 +11,11 @@
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "play/booster_highlighter.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_timer_manager.h"
 #include "play/gameplay_view_manager.h"
+#include "play/views/booster_buy_popup.h"
 #include "play/views/hud_parts.h"
 #include "play/views/input_toggle_view.h"
 #include "sdk/haptics.h"
@@ -42,19 +44,6 @@ game::CoinRVPayOption GameplayManager::GetBoosterPayOption(GameItemType type) {
                                             : hub->MainLevelManager().HintPayOption;
 }
 
-void GameplayManager::SetLevelWitness(board::LevelCard& level) {
-    GameManager* hub = Hub();
-    if (!hub || level.WitnessLimitCount >= 0) return;
-    const auto& levels = hub->MainLevelManager();
-    if (!levels.WitnessActiveFlag || _levelNumber < levels.WitnessMinLevel) {
-        level.SetWitnessLimitCount(0);
-        return;
-    }
-    level.SetWitnessLimitCount(levels.GetWitnessCount(level.GetMaxProgressCount()));
-    if (levels.WitnessViewType == game::WitnessViewType::Card)
-        level.InitializeLevelWitnessCard(levels.WitnessAskPayOption);
-}
-
 void GameplayManager::ResetBoosterButtonState(BoosterButton& button) {
     button.SetState(IsBoosterUnlocked(button.ItemType()) ? BoosterButtonState::Idle : BoosterButtonState::Locked);
     board::LevelCard* level = CurrentLevel();
@@ -74,12 +63,11 @@ void GameplayManager::OnBoosterButtonClicked(BoosterButton& button) {
                 _views.DeactivateBoosterButtons(&button);
                 button.SetState(BoosterButtonState::Active);
             } else {
-                // No stock: a booster is bought for coins when the pay option offers it.
-                const game::CoinRVPayOption option = GetBoosterPayOption(button.ItemType());
-                if (option.IsCoinActive())
-                    TryBuyBooster(button.ItemType(), GameItemType::Coin);
-                else if (option.IsRVActive())
-                    TryBuyBooster(button.ItemType(), GameItemType::Ads);
+                // No stock: the purchase popup offers some.
+                game::CoinRVPayOption option = GetBoosterPayOption(button.ItemType()).NewClone();
+                game::CoinRVPayOptionExtension::OverrideNewEconomy(option, "buy_booster");
+                _views.BoosterBuy.SetupView(button.ItemType(), option, hub->MainLevelManager().TimeFreezeDuration);
+                _views.BoosterBuy.AnimateShow();
             }
             break;
         case BoosterButtonState::Active:
@@ -90,20 +78,37 @@ void GameplayManager::OnBoosterButtonClicked(BoosterButton& button) {
     }
 }
 
+void GameplayManager::ResetHighlight() { _highlighter.ResetHighlight(); }
+
+void GameplayManager::OnBoosterHighlighterChanged(bool highlighting) {
+    for (BoosterButton* b : _views.BoosterButtons()) {
+        if (highlighting && b->State() == BoosterButtonState::Idle) b->SetState(BoosterButtonState::IdleHighlight);
+        if (!highlighting && b->State() == BoosterButtonState::IdleHighlight) b->SetState(BoosterButtonState::Idle);
+    }
+    _witnessManager.SetHighlightWitness(highlighting);
+}
+
 void GameplayManager::OnBoosterButtonStateChanged() {
     const bool anyActive = _views.AnyBoosterButtonWithState(BoosterButtonState::Active);
+    // An armed booster needs no reminder.
+    _highlighter.SetIsTicking(!anyActive);
+    if (anyActive) _highlighter.ResetHighlight();
     engine::tween::Scale(_views.ToggleView, anyActive ? 0.f : 1.f, 0.3f)
         .Eased(anyActive ? engine::Ease::OutQuad : engine::Ease::OutBack);
     BoosterButton* freeze = _views.GetBoosterButton(GameItemType::TimeFreeze);
     GameManager* hub = Hub();
     if (freeze && freeze->State() == BoosterButtonState::Active && hub) {
+        const float duration = hub->MainLevelManager().TimeFreezeDuration;
+        // A freeze that would stop nothing spends nothing.
+        if (duration <= 0) {
+            freeze->SetState(BoosterButtonState::Idle);
+            return;
+        }
         hub->InventoryManager().AddItem(GameItemType::TimeFreeze, -1);
         AddSpentItem({GameItemType::TimeFreeze, 1});
-        float duration = hub->MainLevelManager().TimeFreezeDuration;
-        if (duration > 0) {
-            _timerManager.StartFreeze(duration, false);
-            engine::DelayedCall(*this, 0.55f, [this] { _timerManager.SetIsFreezeStarted(true); });
-        }
+        _timerManager.StartFreeze(duration, false);
+        // The freeze counts down once its missile has reached the timer.
+        engine::DelayedCall(*this, 0.55f, [this] { _timerManager.SetIsFreezeStarted(true); });
         freeze->SetState(BoosterButtonState::Disabled);
         hub->GetAnalyticManager().UseBooster(Mode(), GetAnalyticLevelName(), _levelAttemptCount,
                                              {GameItemType::TimeFreeze, 1}, MissionPayload());
@@ -149,13 +154,19 @@ void GameplayManager::TryBuyBooster(GameItemType booster, GameItemType cost) {
     }
     if (cost != GameItemType::Coin) {
         engine::log::Error("BUY BOOSTER: buy cost not recognized");
+        _views.BoosterBuy.AnimateHide();
         return;
     }
     auto& inventory = hub->InventoryManager();
-    if (inventory.GetItemQuantity(GameItemType::Coin) < option.CoinCost()) return;
+    if (inventory.GetItemQuantity(GameItemType::Coin) < option.CoinCost()) {
+        _views.ShowShop(true);
+        return;
+    }
     inventory.AddItem(GameItemType::Coin, -option.CoinCost());
     AddSpentItem({GameItemType::Coin, option.CoinCost()});
     const GameItem reward{booster, option.CoinRewardQty()};
+    _views.BoosterBuy.SetButtonInteractable(false);
+    _views.BoosterBuy.AnimateHide();
     GiveAndAnimateBooster(reward, nullptr);
     hub->GetAnalyticManager().BuyBooster(Mode(), GetAnalyticLevelName(), _levelAttemptCount, reward,
                                          {GameItemType::Coin, option.CoinCost()}, MissionPayload());
@@ -199,49 +210,5 @@ void GameplayManager::OnItemChanged(const GameItem& item) {
     if (item.ItemType == GameItemType::Hint || item.ItemType == GameItemType::TimeFreeze)
         if (BoosterButton* b = _views.GetBoosterButton(item.ItemType)) b->SetQuantity(item.IntValue);
 }
-
-void GameplayManager::HandleOpenWitnessCard(board::Slot& slot) {
-    auto* card = dynamic_cast<board::WitnessCard*>(&slot);
-    GameManager* hub = Hub();
-    if (!card || !hub) return;
-    if (_views.AnyBoosterButtonWithState(BoosterButtonState::Active)) {
-        slot.AnimatePressAbort();
-        return;
-    }
-    const GameItem cost = card->AskCost;
-    engine::Ref<board::Slot> ref(slot);
-    auto open = [this, ref, cost] {
-        board::LevelCard* level = CurrentLevel();
-        auto* wc = dynamic_cast<board::WitnessCard*>(ref.Get());
-        GameManager* h = GameManager::Instance();
-        if (!level || !wc || !h || wc->IsOpened() || level->IsEnded()) return;
-        AddSpentItem(cost);
-        if (cost.ItemType == GameItemType::Coin) h->InventoryManager().AddItem(GameItemType::Coin, -cost.IntValue);
-        auto [answers, clue] = level->GenerateWitnessData();
-        wc->SetAnswerSlots(answers);
-        wc->SetRawL10NString(clue);
-        AnimateOpenSlot(*wc, board::SlotOpenType::Manual, true, OpenEffect::Correct, game::AudioClipType::HintUsage);
-        h->GetAnalyticManager().UseWitness(Mode(), GetAnalyticLevelName(), _levelAttemptCount, cost, MissionPayload());
-    };
-    if (cost.ItemType == GameItemType::Ads) {
-        engine::Ref<GameplayManager> self(*this);
-        hub->TryShowRV("ask_witness",
-                       [self, open] {
-                           if (self.Get()) open();
-                       },
-                       {{GameItemType::AskWitness, 1}});
-        return;
-    }
-    if (hub->InventoryManager().GetItemQuantity(GameItemType::Coin) < cost.IntValue) {
-        // Short of coins, the card is not paid for and does not stay pressed.
-        slot.AnimatePressAbort();
-        return;
-    }
-    open();
-}
-
-void GameplayManager::ProcessWitnessClicked() {}
-void GameplayManager::TryOpenWitness(GameItemType) {}
-void GameplayManager::OpenWitnessUI(const GameItem&) {}
 
 }  // namespace play

@@ -11,9 +11,11 @@
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "hub/retry/retry_level_data.h"
+#include "menu/energy/game_energy_manager.h"
 #include "play/gameplay_input_manager.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_view_manager.h"
+#include "play/views/energy_use_prompt.h"
 #include "play/views/gameplay_background.h"
 #include "play/views/hud_parts.h"
 #include "play/views/revive_view.h"
@@ -44,8 +46,8 @@ game::CoinRVPayOption GameplayManager::GetRevivePayOption() {
 }
 
 bool GameplayManager::IsUseEnergy() {
-    // The energy system arrives with the menu's meta features; until then a fail spends none.
-    return false;
+    GameManager* hub = Hub();
+    return hub && hub->EnergyManager().IsFailWillUseEnergy();
 }
 
 void GameplayManager::OnLevelLost() {
@@ -98,7 +100,7 @@ void GameplayManager::OnReviveViewAction(GameItemType kind) {
     } else if (kind == GameItemType::Coin) {
         auto& inventory = hub->InventoryManager();
         if (inventory.GetItemQuantity(GameItemType::Coin) < option.CoinCost()) {
-            // The shop arrives with the live-ops offers; until then the offer simply stays.
+            _views.ShowShop(true);
             return;
         }
         inventory.AddItem(GameItemType::Coin, -option.CoinCost());
@@ -139,8 +141,17 @@ void GameplayManager::OnReviveViewCancel() {
 }
 
 void GameplayManager::InitiateLevelFail() {
-    // The energy prompt joins here once energy runs.
-    FailLevelWithoutResult();
+    if (!IsUseEnergy()) {
+        FailLevelWithoutResult();
+        return;
+    }
+    // Cancelling the prompt gives the revive and time offers back.
+    _views.EnergyPrompt.AnimateShowPrompt([this] { FailLevelWithoutResult(); },
+                                          [this] {
+                                              if (_isLevelFailShown) return;
+                                              _views.Timer.TimeUp().SetButtonInteractable(true);
+                                              _views.Revive.SetButtonInteractable(true);
+                                          });
 }
 
 void GameplayManager::FailLevelWithoutResult() {
@@ -172,7 +183,11 @@ void GameplayManager::HandleLevelFail() {
 }
 
 void GameplayManager::CheckToUseEnergy() {
-    // Energy is spent here once the energy system runs.
+    GameManager* hub = Hub();
+    if (!hub || !IsUseEnergy()) return;
+    const auto [used, left] = hub->EnergyManager().UseEnergy(1);
+    (void)used;
+    hub->GetAnalyticManager().UseEnergy(Mode(), GetAnalyticLevelName(), _levelAttemptCount, left);
 }
 
 }  // namespace play

@@ -16,6 +16,8 @@
 #include "hub/foundation/string_extension.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
+#include "play/addons/gameplay_addons.h"
+#include "play/booster_highlighter.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_timer_manager.h"
 #include "play/gameplay_view_manager.h"
@@ -85,14 +87,18 @@ void GameplayManager::HandleOpenSlot(board::Slot& slot) {
     _timerManager.SetIsLevelStarted(true);
     if (hint && hint->State() == BoosterButtonState::Active) {
         OpenSlotWithHint(slot);
+        _combo.AddCombo(slot);
         return;
     }
     if (slot.IsOpenCorrect(_isOpenMode)) {
         AnimateOpenSlot(slot, board::SlotOpenType::Manual, true, OpenEffect::Correct, game::AudioClipType::Correct);
+        _combo.AddCombo(slot);
     } else {
         level->AddLife(-1);
         _wrongSlotIds.push_back(slot.SlotId());
         AnimateOpenSlot(slot, board::SlotOpenType::Manual, false, OpenEffect::Wrong, game::AudioClipType::Wrong);
+        _combo.StoreComboReward();
+        _combo.ResetCombo();
     }
     if (GameManager* hub = Hub()) hub->HapticManager().HapticMedium();
 }
@@ -143,6 +149,7 @@ engine::Tween GameplayManager::AnimateOpenSlot(board::Slot& slot, board::SlotOpe
             seq.Append(clear);
         }
     }
+    AppendWitnessRefresh(seq);
     const auto closed = level->GetClosedSlots();
     if (closed.size() == 1 && closed[0]->IsGivingQuest()) {
         closed[0]->SetIsGivingQuest(false);
@@ -174,6 +181,7 @@ engine::Tween GameplayManager::AnimateOpenSlot(board::Slot& slot, board::SlotOpe
                 lv->CompleteLevel(false);
         });
     }
+    for (BaseGameplayAddon* addon : _addons) addon->OnAnimateOpenSlot(*this, slot, isCorrect);
     return seq;
 }
 
@@ -181,8 +189,18 @@ void GameplayManager::AfterFlip(board::Slot& slot, board::SlotOpenType openType,
                                 std::optional<game::AudioClipType> clip) {
     board::LevelCard* level = CurrentLevel();
     if (!level) return;
-    AnimateSpawnEffect(effect, slot);
-    if (clip) game::AudioManagerExtension::PlayWithGlobalFallback(&_audio, *clip);
+    // During a combo of 2 or more the combo's text replaces the open effect.
+    const bool combo = _combo.IsFeatureEnabled();
+    if (!combo || _combo.ComboCount <= 1) AnimateSpawnEffect(effect, slot);
+    if (clip) {
+        if (isCorrect && combo)
+            game::AudioManagerExtension::PlayWithGlobalFallback(
+                &_audio, *clip,
+                std::pow(game::AudioManager::PitchScale, static_cast<float>(std::clamp(_combo.ComboCount, 0, 6))),
+                "correct_slot_opened");
+        else
+            game::AudioManagerExtension::PlayWithGlobalFallback(&_audio, *clip);
+    }
     if (slot.IsCriminal() && openType == board::SlotOpenType::Manual) {
         if (level->CheckWin()) {
             UpdateCriminalCountText();
@@ -196,6 +214,7 @@ void GameplayManager::AfterFlip(board::Slot& slot, board::SlotOpenType openType,
     RefreshLevelBar(true);
     if (!isCorrect) {
         slot.AnimateOpenWrong();
+        _highlighter.ImmediateHighlight();
         if (GameManager* hub = Hub()) hub->HapticManager().HapticFailure();
     }
 }

@@ -1,10 +1,11 @@
-// Level start, the intro, the camera framing and the controller's wiring.
+// Level start, the intro and the camera framing.
 #include <fmt/format.h>
 
 #include <cmath>
 
 #include "board/level_card.h"
 #include "board/level_manager.h"
+#include "board/level_quest_data.h"
 #include "board/views/slot_card_view.h"
 #include "board/views/witness_card_view.h"
 #include "engine/input.h"
@@ -20,11 +21,18 @@
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "liveops/models/config_models.h"
+#include "liveops/models/data_editor.h"
+#include "play/addons/gameplay_addons.h"
+#include "play/booster_highlighter.h"
 #include "play/gameplay_camera_manager.h"
 #include "play/gameplay_input_manager.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_timer_manager.h"
 #include "play/gameplay_view_manager.h"
+#include "play/views/booster_buy_popup.h"
+#include "play/views/booster_unlocked_view.h"
+#include "play/views/energy_use_prompt.h"
 #include "play/views/focus_slot_view.h"
 #include "play/views/gameplay_background.h"
 #include "play/views/gameplay_setting_popup.h"
@@ -51,11 +59,6 @@ board::LevelArranger MakeArranger(float left, float right, float top, float bott
     a.MaxOrthoSize = 30;
     return a;
 }
-
-GameplayBackground* FindBackground(engine::Node& from) {
-    engine::Scene* scene = from.GetScene();
-    return scene ? dynamic_cast<GameplayBackground*>(scene->GetWorld().Find("Background")) : nullptr;
-}
 }  // namespace
 
 GameplayManager::GameplayManager(GameplaySceneParts parts)
@@ -66,6 +69,10 @@ GameplayManager::GameplayManager(GameplaySceneParts parts)
       _levelManager(parts.levels),
       _audio(parts.audio),
       _timerManager(Add<GameplayTimerManager>(parts.views.Timer)),
+      _highlighter(Add<BoosterHighlighter>()),
+      _witnessManager(parts.views.WitnessView),
+      _addons{&Add<TutorialBoosterGameplayAddon>(game::GameItemType::Hint, parts.views.HintUnlockedView),
+              &Add<TutorialBoosterGameplayAddon>(game::GameItemType::TimeFreeze, parts.views.FreezeUnlockedView)},
       _introArranger(MakeArranger(20, 20, 330, 260)),
       _levelArranger(MakeArranger(20, 20, 330, 260)),
       _resultArranger(MakeArranger(60, 60, 150, 960)) {}
@@ -100,85 +107,6 @@ engine::Tween GameplayManager::ResetThenStartLevel() {
     return seq;
 }
 
-void GameplayManager::WireScene() {
-    GameManager* hub = Hub();
-    auto feedback = [this] {
-        if (GameManager* h = Hub()) h->TriggerButtonFeedback();
-    };
-    if (hub) {
-        // The interface stands above the banner, and the board is framed above it.
-        auto& banner = Add<game::BannerRectHandler>(std::vector<engine::Node*>{&_views});
-        banner.Initialize(hub->GetBannerAdManager());
-        auto height = [] {
-            GameManager* h = GameManager::Instance();
-            return h && h->GetBannerAdManager().IsShow ? h->GetBannerAdManager().GetBannerCanvasHeight() : 0.f;
-        };
-        for (auto* a : {&_introArranger, &_levelArranger, &_resultArranger}) a->BannerCanvasHeight = height;
-    }
-    if (hub)
-        hub->InventoryManager().ItemChangedCallback.Connect(
-            *this, [this](const game::GameItem& item) { OnItemChanged(item); });
-    _timerManager.FreezeChangedCallback.Connect(*this, [this](bool v) { OnTimerManagerFreezeChanged(v); });
-    _views.SettingPopup.ShowStateChangedCallback.Connect(
-        *this, [this](game::Popup&, bool, bool shown) { _timerManager.SetIsSettingPopupShow(shown); });
-    _views.Initialize(feedback);
-    _views.TutorialRunningCallback = [this](bool running) { _isTutorialRunning = running; };
-    _views.SettingPopup.QuitClickedCallback.Connect(*this, [this] { OnSettingQuitClicked(); });
-    _views.SettingPopup.SoundClickedCallback.Connect(*this, [this, feedback] {
-        feedback();
-        if (GameManager* h = Hub()) {
-            h->SetSoundEnabled(!h->IsSoundEnabled(), true);
-            _views.SettingPopup.SetSoundView(h->IsSoundEnabled());
-        }
-    });
-    _views.SettingPopup.HapticClickedCallback.Connect(*this, [this, feedback] {
-        feedback();
-        if (GameManager* h = Hub()) {
-            h->SetHapticEnabled(!h->IsHapticEnabled(), true);
-            _views.SettingPopup.SetHapticView(h->IsHapticEnabled());
-        }
-    });
-    if (hub) {
-        _views.SettingPopup.SetSoundView(hub->IsSoundEnabled());
-        _views.SettingPopup.SetHapticView(hub->IsHapticEnabled());
-    }
-    _views.ToggleView.ToggleClickedCallback.Connect(*this, [this](bool mode) { OnToggleClickedCallback(mode); });
-    _input.SlotPressActiveCallback.Connect(*this, [](board::Slot& s) { s.AnimatePressActive(); });
-    _input.SlotPressAbortCallback.Connect(*this, [](board::Slot* s) {
-        if (s) s->AnimatePressAbort();
-    });
-    _input.ClickSlotCallback.Connect(*this, [this](board::Slot& s) { OnInputManagerClickSlot(s); });
-    _input.HoldSlotCallback.Connect(*this, [this](board::Slot& s) { ShowZoomFocusView(s); });
-    _input.PanCallback.Connect(*this, [this](engine::Vec2 d) { _camera.Pan(d); });
-    _input.ZoomCallback.Connect(*this, [this](float d) { OnInputManagerZoom(d); });
-    _views.WinResult.ContinueButtonCallback.Connect(*this, [this] { OnWinContinueClicked(); });
-    _views.WinResult.DoubleButtonCallback.Connect(*this, [this] { OnWinDoubleClicked(); });
-    _views.WinResult.Balance = [this](game::GameItemType t) {
-        GameManager* h = Hub();
-        return h ? h->InventoryManager().GetItemQuantity(t) : 0;
-    };
-    _views.Revive.ActionCallback.Connect(*this, [this](game::GameItemType k) { OnReviveViewAction(k); });
-    _views.Revive.CancelCallback.Connect(*this, [this] { OnReviveViewCancel(); });
-    _views.Timer.TimeUp().ActionCallback.Connect(*this, [this](game::GameItemType k) { OnTimeUpAction(k); });
-    _views.Timer.TimeUp().CancelCallback.Connect(*this, [this] { OnTimeUpCancel(); });
-    _views.Timer.Offer().ExtendCallback.Connect(*this, [this](game::GameItemType k) { OnTimerStartExtend(k); });
-    for (BoosterButton* button : _views.BoosterButtons()) {
-        if (hub) {
-            const auto& levels = hub->MainLevelManager();
-            button->SetLockLevel(button->ItemType() == game::GameItemType::Hint         ? levels.HintUnlockLevel
-                                 : button->ItemType() == game::GameItemType::TimeFreeze ? levels.TimeFreezeUnlockLevel
-                                                                                        : 0);
-            button->SetQuantity(hub->InventoryManager().GetItemQuantity(button->ItemType()));
-        }
-        button->ClickedCallback.Connect(*this, [this, feedback](BoosterButton& b) {
-            feedback();
-            OnBoosterButtonClicked(b);
-        });
-        button->StateChangedCallback.Connect(
-            *this, [this](BoosterButton&, BoosterButtonState, BoosterButtonState) { OnBoosterButtonStateChanged(); });
-    }
-}
-
 void GameplayManager::StartLevel() {
     GameManager* hub = Hub();
     if (!hub) {
@@ -187,6 +115,8 @@ void GameplayManager::StartLevel() {
     }
     hub->TryShowBanner();
     _levelNumber = hub->MainLevelManager().LevelNumber();
+    _combo.SetMainLevelNumber(_levelNumber);
+    _combo.OnStart();
     _isLevelAbandoned = false;
     _isLevelFailShown = false;
     _isLevelEnding = false;
@@ -207,6 +137,8 @@ void GameplayManager::StartLevel() {
     level->SetPlayScreen(&_views);
     level->Initialize();
     level->SetIsWinWhenCriminalsFound(hub->IsWinWhenCriminalsFound);
+    _questManager.SetSettings(&hub->LevelQuestManager());
+    level->SetGPLevelQuestManager(&_questManager);
 
     // Timer: the level's time is set before the saved progress, which may replace it.
     auto [useTimer, duration] = GetLevelTimerModeData(*level);
@@ -228,6 +160,15 @@ void GameplayManager::StartLevel() {
                 h->GetAnalyticManager().ShowWitness(Mode(), GetAnalyticLevelName(), _levelAttemptCount,
                                                     MissionPayload());
     });
+    level->SlotQuestStartedCallback.Connect(*this, [this](board::BaseSlotQuest& q) {
+        if (GameManager* h = Hub()) {
+            game::LevelQuestInfo info;
+            info.QuestType = std::string(board::LevelQuestTypeName(q.QuestData().QuestType));
+            info.Target = q.QuestData().Target;
+            info.Reward = q.QuestData().Reward;
+            h->GetAnalyticManager().StartLevelQuest(Mode(), info, MissionPayload());
+        }
+    });
     level->SlotQuestCompletedCallback.Connect(
         *this, [this](board::BaseSlotQuest& q, std::optional<bool> r) { OnSlotQuestCompleted(q, r); });
     level->TimerTickEndCallback.Connect(*this, [this] { OnLevelTimerTickEnd(); });
@@ -243,12 +184,23 @@ void GameplayManager::StartLevel() {
     _levelAttemptCount = GetUpdatedLevelAttemptCount();
     _wrongSlotIds.clear();
 
+    // A level with an on-screen witness leaves room for it under the board.
+    const float bottomGap = level->CanShowMoreWitness() && IsUIWitness() ? 520.f : 260.f;
+    _introArranger.RectGapUIPx.SetBottom(bottomGap);
+    _levelArranger.RectGapUIPx.SetBottom(bottomGap);
     FrameCamera(_introArranger, 1.5f, true);
     const float playSize = _levelArranger.GetOrthoSize(level->GetLevelSize().x, level->GetLevelSize().y);
     UpdateCameraPanBoundary(*level, playSize);
     ResetViewsForLevel(*level);
 
-    if (!isProgressLoaded) OpenMoreSlotsOnRetry();
+    if (!isProgressLoaded) {
+        OpenMoreSlotsOnRetry();
+        // A fresh level may get a card that hands out a quest when it is opened.
+        if (hub->LevelQuestManager().IsFeatureEnabled)
+            board::GenerateLevelQuestGiver(*level, &hub->LevelQuestManager(), _levelNumber);
+    }
+
+    for (BaseGameplayAddon* addon : _addons) addon->OnLevelStarted(*this, isProgressLoaded);
 
     _views.FullLoadingView.ImmediateShow();
     auto seq = engine::Sequence(*level);
@@ -268,54 +220,6 @@ void GameplayManager::StartLevel() {
     hub->GetAnalyticManager().LevelStart(Mode(), GetAnalyticLevelName(), _levelAttemptCount, payload);
     engine::log::Crash(
         fmt::format("Gameplay started, mode: {}, name:{}", game::AnalyticModeName(Mode()), GetAnalyticLevelName()));
-}
-
-void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
-    GameManager* hub = Hub();
-    _views.LevelText.SetText(GetLevelText());
-    _views.CoinView.ImmediateShow();
-    if (hub) _views.CoinView.ImmediateValue(hub->InventoryManager().GetItemQuantity(game::GameItemType::Coin));
-    _views.ChancesViewRef.SetActive(true);
-    _views.ChancesViewRef.SetImageCount(level.MaxLife());
-    _views.ChancesViewRef.SetValue(std::max(0, level.MaxLife() - level.Life()), false);
-    _isOpenMode = true;
-    if (GameplayBackground* bg = FindBackground(*this)) {
-        bg->SetInnocentBGColor(level.InnocentOverrideBGTint.a > 0.001f ? std::optional(level.InnocentOverrideBGTint)
-                                                                       : std::nullopt);
-        bg->SetCriminalBGColor(level.CriminalOverrideBGTint.a > 0.001f ? std::optional(level.CriminalOverrideBGTint)
-                                                                       : std::nullopt);
-        bg->ImmediateTint(true);
-    }
-    _views.SettingButton.GetButton().SetInteractable(true);
-    _views.ToggleView.SetFocus(true);
-    _views.ToggleView.SetScale(1);
-    _views.ToggleView.SetOpenSprite(level.InnocentToggleSprite);
-    _views.ToggleView.SetCaptureSprite(level.CriminalToggleSprite);
-    _views.ToggleView.SetOpenText(level.InnocentToggleL10N.LocalizedValue());
-    _views.ToggleView.SetCaptureText(level.CriminalToggleL10N.LocalizedValue());
-    _views.ToggleView.SetActive(true);
-    _views.SetBoosterViewActive(true);
-    for (BoosterButton* b : _views.BoosterButtons()) ResetBoosterButtonState(*b);
-    _views.TopBackground.ChangeTheme(Mode() == game::GameplayMode::Main ? level.Difficulty
-                                                                        : game::LevelDifficulty::Normal);
-    _views.WinResult.ImmediateHide();
-    _views.WinResult.SetWithOrWithoutRewardActive(true);
-    _views.Revive.ImmediateHide();
-    _views.Timer.TimeUp().ImmediateHide();
-    _views.CriminalBar.SetIcon(level.CriminalToggleSprite);
-    UpdateCriminalCountText();
-    _views.UpdateTopBarView(_levelUsesTimer, hub && hub->IsWinWhenCriminalsFound);
-    _views.SettingButton.SetActive(true);
-    _views.SettingPopup.SetQuitInteractable(CanGoToMenu());
-    _views.WinResult.SetDoubleButtonActive(CanDoubleReward());
-
-    _input.SetInputEnabled(false);
-    _views.ImmediateHideGroups();
-    _views.IntroBar.ImmediateHide();
-    _views.HardIntroBar.ImmediateHide();
-    _views.FocusView.ResetFocus();
-    _views.SettingPopup.ImmediateHide();
-    for (BoosterButton* b : _views.BoosterButtons()) b->SetComponentEnabled(false);
 }
 
 engine::Tween GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
@@ -344,6 +248,15 @@ engine::Tween GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
     seq.Append(frame);
     if (bar) seq.Join(bar->AnimateHide(0.6f));
     seq.Append(_views.AnimateShowGroups(0.4f));
+    if (level->CanShowMoreWitness() && IsUIWitness()) {
+        engine::Ref<board::LevelCard> ref(level);
+        seq.AppendCallback([this, ref] {
+            _views.WitnessView.SetActive(true);
+            if (auto* lv = ref.Get()) _witnessManager.UpdateWitnessPortraitAndOffer(*lv);
+        });
+        seq.Append(_witnessManager.AnimateShowWitness());
+        level->AddWitnessShown(1);
+    }
 
     if (!isProgressLoaded) {
         int n = 0;
@@ -361,6 +274,7 @@ engine::Tween GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
         for (BoosterButton* b : _views.BoosterButtons()) b->SetComponentEnabled(true);
         _input.SetInputEnabled(true);
         lv->OnLevelIntroEnd(isProgressLoaded);
+        for (BaseGameplayAddon* addon : _addons) addon->OnLevelIntroEnded(*this, isProgressLoaded);
         if (!isProgressLoaded) return;
         if (lv->CheckWin())
             lv->CompleteLevel(true);
@@ -411,7 +325,8 @@ void GameplayManager::OnInputManagerZoom(float delta) {
 }
 
 void GameplayManager::Update(float dt) {
-    (void)dt;  // the combo's clock arrives with the combo feature
+    board::LevelCard* level = CurrentLevel();
+    if (level && level->CompleteStatus == game::LevelCompleteStatus::None) _combo.DoUpdate(dt);
 }
 
 void GameplayManager::OnDestroyed() {}

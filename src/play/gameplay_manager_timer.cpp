@@ -81,7 +81,10 @@ void GameplayManager::OnTimerStartExtend(GameItemType kind) {
     const game::CoinRVPayOption option = GetTimerStartPayOption();
     if (kind == GameItemType::Coin) {
         auto& inventory = hub->InventoryManager();
-        if (inventory.GetItemQuantity(GameItemType::Coin) < option.CoinCost()) return;
+        if (inventory.GetItemQuantity(GameItemType::Coin) < option.CoinCost()) {
+            _views.ShowShop(true);
+            return;
+        }
         inventory.AddItem(GameItemType::Coin, -option.CoinCost());
         HandleTimerStartExtendSuccess({GameItemType::Coin, option.CoinCost()});
     } else if (kind == GameItemType::Ads) {
@@ -145,7 +148,10 @@ void GameplayManager::OnTimeUpAction(GameItemType kind) {
     const game::CoinRVPayOption option = GetTimerEndPayOption();
     if (kind == GameItemType::Coin) {
         auto& inventory = hub->InventoryManager();
-        if (inventory.GetItemQuantity(GameItemType::Coin) < option.CoinCost()) return;
+        if (inventory.GetItemQuantity(GameItemType::Coin) < option.CoinCost()) {
+            _views.ShowShop(true);
+            return;
+        }
         inventory.AddItem(GameItemType::Coin, -option.CoinCost());
         AnimateTimerEndAdd({GameItemType::Coin, option.CoinCost()}, option.CoinRewardQty());
     } else if (kind == GameItemType::Ads) {

@@ -13,6 +13,8 @@
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "menu/piggy_bank/game_piggy_bank_manager.h"
+#include "play/addons/gameplay_addons.h"
 #include "play/gameplay_input_manager.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_view_manager.h"
@@ -49,12 +51,17 @@ void GameplayManager::SetLevelWinReward(board::Level& level) {
     GameManager* hub = Hub();
     if (!hub) return;
     std::vector<GameItem> reward = hub->MainLevelManager().GetLevelReward(level.Difficulty, _levelNumber);
-    // The piggy bank's share joins here once the piggy bank runs.
+    auto& piggy = hub->PiggyBankManager();
+    if (piggy.GetPiggyBankData().IsStarted() && !piggy.GetPiggyBankData().IsClaimed())
+        reward.emplace_back(GameItemType::PiggyBankCoin, piggy.RewardValue);
     level.SetWinReward(std::move(reward));
 }
 
 void GameplayManager::FinalizeLevelWinReward() {
-    // League trophies and the combo's piggy-bank coins join here once those features run.
+    // League trophies join here once leagues run.
+    board::LevelCard* level = CurrentLevel();
+    if (level && _combo.IsFeatureEnabled() && _combo.TotalComboCoinReward > 0)
+        level->AddWinReward({GameItemType::PiggyBankCoin, _combo.TotalComboCoinReward});
 }
 
 void GameplayManager::RecordGameplayWin() {
@@ -99,12 +106,16 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
     _input.SetInputEnabled(false);
     if (GameplayBackground* bg = FindBackground(*this)) bg->ImmediateTint(std::nullopt);
     _views.SettingButton.GetButton().SetInteractable(false);
+    for (BaseGameplayAddon* addon : _addons) addon->OnLevelEnded(*this, isWin);
     if (!isWin) {
         OnLevelLost();
         return;
     }
     _isLevelEnding = true;
     GameManager* hub = Hub();
+    // The witness leaves with the bars: the result needs the whole screen.
+    auto hideWitness = _witnessManager.AnimateHideWitness();
+    hideWitness.OnComplete([this] { _views.WitnessView.SetActive(false); });
     ClearSaveLevelProgress();
     level->EndAllRunningQuests();
     if (!hub) return;
@@ -112,6 +123,9 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
     auto& inventory = hub->InventoryManager();
     const int coins = inventory.GetItemQuantity(GameItemType::Coin);
     const int hammers = inventory.GetItemQuantity(GameItemType::Hammer);
+    const int closed = static_cast<int>(level->GetClosedSlots().size());
+    if (closed > 0) _combo.AddAdditionalCombo(closed);
+    _combo.StoreComboReward();
     FinalizeLevelWinReward();
     std::vector<GameItem> reward = level->WinReward;
     hub->ProcessGameItems(reward);
@@ -129,8 +143,17 @@ engine::Tween GameplayManager::AnimateWinLevel() {
     if (!level) return seq;
     seq.Append(_views.AnimateHideGroups());
     const auto closed = level->GetClosedSlots();
+    // The left-over cards extend the combo: their texts count up to its end.
+    const int comboStart = _combo.ComboCount - static_cast<int>(closed.size()) + 1;
     for (size_t i = 0; i < closed.size(); ++i) {
         auto open = AnimateOpenSlot(*closed[i], board::SlotOpenType::Manual, true, OpenEffect::None, std::nullopt);
+        if (_combo.IsFeatureEnabled() && comboStart + static_cast<int>(i) >= GameComboManager::TriggerShowCombo) {
+            engine::Ref<board::Slot> card(*closed[i]);
+            const int count = comboStart + static_cast<int>(i);
+            open.OnComplete([this, card, count] {
+                if (auto* c = card.Get()) _views.ShowComboFloatingText(*c, count, true);
+            });
+        }
         if (i == 0) {
             seq.Append(open);
         } else {

@@ -2,15 +2,25 @@
 
 #include <fmt/format.h>
 
+#include "board/slot.h"
+#include "board/views/tutorial_overlays.h"
+#include "board/views/witness_view.h"
 #include "engine/assets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "hub/foundation/currency_view.h"
+#include "hub/foundation/game_constants.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/loading_views.h"
 #include "hub/foundation/spawn_tweener.h"
 #include "hub/foundation/theme.h"
+#include "hub/game_manager.h"
+#include "liveops/remote_shop_service.h"
+#include "play/views/booster_buy_popup.h"
+#include "play/views/booster_unlocked_view.h"
+#include "play/views/combo_views.h"
+#include "play/views/energy_use_prompt.h"
 #include "play/views/focus_slot_view.h"
 #include "play/views/gameplay_background.h"
 #include "play/views/gameplay_setting_popup.h"
@@ -46,22 +56,53 @@ GameplayViewManager::GameplayViewManager()
       CriminalBar(TopGroupView.Add<CriminalBarView>("CriminalBar", engine::TopRight({30, 150}, {250, 88}))),
       Timer(TopGroupView.Add<GameplayTimerViews>()),
       ToggleView(BotGroupView.Add<InputToggleView>("Toggle", engine::Bottom(60, {760, 140}))),
+      WitnessView(BotGroupView.Add<board::Witness>()),
       IntroBar(Add<IntroBarView>("IntroBar", engine::Center({0, 120}, {900, 240}), false)),
       HardIntroBar(Add<IntroBarView>("HardIntroBar", engine::Center({0, 120}, {760, 160}), true)),
       EffectParent(Add<engine::Node>("Effects", engine::Fill())),
       _tutorialLayer(Add<engine::Node>("TutorialLayer", engine::Fill())),
+      IrisBlocker(Add<board::TutorialBlocker>()),
+      SpotlightLayer(Add<engine::Node>("Spotlights", engine::Fill())),
       CardCoinSpawner(Add<game::SpawnExplodeSpawner>("CardCoins", engine::Sprite::Emoji("\U0001FA99"), &EffectParent)),
+      ComboCounter(TopGroupView.Add<ComboCounterFloatingBar>(engine::Top(240, {240, 86}))),
       FocusView(Add<FocusSlotView>()),
       WinResult(Add<WinResultView>()),
       Revive(Add<ReviveView>()),
+      EnergyPrompt(Add<EnergyUsePrompt>()),
       SettingPopup(Add<GameplaySettingPopup>()),
+      BoosterBuy(Add<BoosterBuyPopup>()),
+      HintUnlockedView(Add<BoosterUnlockedView>("HintUnlocked", "\U0001F4A1", "Hint unlocked!",
+                                                "A hint opens the next card you tap, and it is always right.")),
+      FreezeUnlockedView(Add<BoosterUnlockedView>("FreezeUnlocked", "\u2744\uFE0F", "Time Freeze unlocked!",
+                                                  "Stop the clock for a while when time runs short.")),
       FullLoadingView(Add<game::FadeFullLoadingView>("Loading")) {
     _boosterButtons.push_back(&BotGroupView.Add<BoosterButton>("Hint", engine::BottomLeft({30, 40}, {150, 150}),
                                                                game::GameItemType::Hint, "\U0001F4A1"));
     _boosterButtons.push_back(&BotGroupView.Add<BoosterButton>("TimeFreeze", engine::BottomRight({30, 40}, {150, 150}),
                                                                game::GameItemType::TimeFreeze, "\u2744\uFE0F"));
+    // Spotlights sit where their elements stand once the bars have slid in,
+    // above the tutorial's shade.
+    auto spot = [this](std::string name, const engine::Layout& layout) {
+        auto& light = SpotlightLayer.Add<board::TutorialSpotlight>(name + "Spotlight", layout);
+        light.ImmediateHide();
+        _spotlights.emplace_back(std::move(name), &light);
+    };
+    spot("toggle", ToggleView.GetLayout());
+    spot("criminalCount", CriminalBar.GetLayout());
+    spot("lives", ChancesViewRef.GetLayout());
+    spot("timer", LevelBarView.GetLayout());
+    spot("hint", _boosterButtons[0]->GetLayout());
+    spot("timeFreeze", _boosterButtons[1]->GetLayout());
+    spot("witness", engine::BottomLeft({0, 260}, {280, 240}));
+    spot("board", engine::Fill(20, 330, 20, 260));
+    IrisBlocker.ImmediateHide();
+    // The witness peeks in from the left edge above the boosters, below the board.
+    WitnessView.SetAnchors({0, 0}, {0, 0});
+    WitnessView.SetPosition({board::Witness::HideX, 380});
     // Timer popups sit over the groups, under the loading cover.
     Timer.AdoptPopups(*this);
+    // The energy question comes over the dialogs that lead to it.
+    EnergyPrompt.SetAsLastSibling();
     FullLoadingView.SetAsLastSibling();
     LevelBarView.SetText("0 / 0");
 }
@@ -74,6 +115,10 @@ void GameplayViewManager::Initialize(std::function<void()> feedback) {
     auto fb = [feedback] {
         if (feedback) feedback();
     };
+    CoinView.ButtonClickedCallback.Connect(*this, [this, fb] {
+        fb();
+        ShowShop(false);
+    });
     SettingButton.GetButton().Clicked.Connect(*this, [this, fb] {
         fb();
         SettingPopup.AnimateShow();
@@ -84,7 +129,14 @@ void GameplayViewManager::Initialize(std::function<void()> feedback) {
     WinResult.DoubleButtonCallback.Connect(*this, fb);
     Revive.CancelCallback.Connect(*this, fb);
     Timer.WireFeedback(*this, fb);
+    BoosterBuy.CloseClickedCallback.Connect(*this, fb);
+    EnergyPrompt.ActionCallback.Connect(*this, fb);
+    EnergyPrompt.CloseCallback.Connect(*this, fb);
+    EnergyPrompt.ImmediateHide();
+    BoosterBuy.BuyClickedCallback.Connect(*this, [fb](game::GameItemType, game::GameItemType) { fb(); });
+    for (int i = 0; i < 5; ++i) _comboTextPool.push_back(&EffectParent.Add<ComboFloatingText>());
     SettingPopup.ImmediateHide();
+    BoosterBuy.ImmediateHide();
     Revive.ImmediateHide();
 }
 
@@ -174,5 +226,34 @@ void GameplayViewManager::SetHudVisible(board::HudPart part, bool visible) {
 }
 
 engine::Node* GameplayViewManager::GetToggleView() { return &ToggleView; }
+
+board::TutorialSpotlight* GameplayViewManager::GetSpotlight(std::string_view target) {
+    for (auto& [name, light] : _spotlights)
+        if (name == target) return light;
+    return nullptr;
+}
+
+void GameplayViewManager::ShowShop(bool isBottomScroll) {
+    game::GameManager* hub = game::GameManager::Instance();
+    game::RemoteShopService* service = hub ? hub->GetRemoteShopService() : nullptr;
+    if (!service || !service->IsRemoteShopAvailable()) return;
+    service->RemoteShop()->OpenShop(game::GameConstants::ShopMainName, "gameplay_scene");
+    if (isBottomScroll) hub->ScrollRemoteShopToBottom();
+}
+
+void GameplayViewManager::ShowComboFloatingText(board::Slot& card, int count, bool instantly) {
+    ComboFloatingText* text = nullptr;
+    for (auto* t : _comboTextPool)
+        if (!t->IsActiveSelf()) text = t;
+    // The pool only grows: a text still rising keeps its place.
+    if (!text) _comboTextPool.push_back(text = &EffectParent.Add<ComboFloatingText>());
+    text->Show(card.GetWorldPosition(), count, instantly);
+}
+
+void GameplayViewManager::ShowComboCounterFloatingBar(int count, bool useTimer) { ComboCounter.Show(count, useTimer); }
+
+void GameplayViewManager::HideComboCounterFloatingBar() { ComboCounter.Hide(); }
+
+void GameplayViewManager::UpdateComboCounterTimer(float value) { ComboCounter.UpdateTimerBar(value); }
 
 }  // namespace play

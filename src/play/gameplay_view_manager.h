@@ -5,6 +5,7 @@
 // few composite operations.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/level_play_screen.h"
@@ -23,6 +24,8 @@ class FadeFullLoadingView;
 class SpawnExplodeSpawner;
 }  // namespace game
 namespace board {
+class Slot;
+class Witness;
 class TutorialBlocker;
 class TutorialSpotlight;
 }  // namespace board
@@ -30,6 +33,11 @@ class TutorialSpotlight;
 namespace play {
 
 class BoosterButton;
+class EnergyUsePrompt;
+class BoosterUnlockedView;
+class ComboCounterFloatingBar;
+class ComboFloatingText;
+class BoosterBuyPopup;
 class ChancesView;
 class CriminalBarView;
 class FocusSlotView;
@@ -65,16 +73,26 @@ public:
     void DeactivateBoosterButtons(BoosterButton* except);
     void SetBoosterViewActive(bool value);
 
+    /// Opens the live-ops shop ("main_shop", placement "gameplay_scene") when
+    /// the scene has one; `isBottomScroll` scrolls it to its end. No shop: nothing.
+    void ShowShop(bool isBottomScroll);
+
     // ---- top bar ---------------------------------------------------------------------
     void UpdateLevelBarText(int current, int maximum);
     void UpdateTopBarView(bool isUseTime, bool isAutoflip);
     engine::Tween AnimateLevelBarFill(float fraction);
 
+    // ---- combo ---------------------------------------------------------------------------
+    void ShowComboFloatingText(board::Slot& card, int count, bool instantly);
+    void ShowComboCounterFloatingBar(int count, bool useTimer);
+    void HideComboCounterFloatingBar();
+    void UpdateComboCounterTimer(float value);
+
     // ---- board::LevelPlayScreen ----------------------------------------------------------
     void SetHudVisible(board::HudPart part, bool visible) override;
     engine::Node* GetToggleView() override;
-    board::TutorialBlocker* GetIrisBlocker() override { return nullptr; }
-    board::TutorialSpotlight* GetSpotlight(std::string_view) override { return nullptr; }
+    board::TutorialBlocker* GetIrisBlocker() override { return &IrisBlocker; }
+    board::TutorialSpotlight* GetSpotlight(std::string_view target) override;
     engine::Node* GetTutorialLayer() override { return &_tutorialLayer; }
     bool IsUseTallCard() const override { return false; }
     void SetTutorialRunning(bool running) override {
@@ -95,21 +113,31 @@ public:
     CriminalBarView& CriminalBar;
     GameplayTimerViews& Timer;
     InputToggleView& ToggleView;
+    board::Witness& WitnessView;
     IntroBarView& IntroBar;
     IntroBarView& HardIntroBar;
     engine::Node& EffectParent;
     engine::Node& _tutorialLayer;
+    board::TutorialBlocker& IrisBlocker;
+    engine::Node& SpotlightLayer;
     game::SpawnExplodeSpawner& CardCoinSpawner;
+    ComboCounterFloatingBar& ComboCounter;
     FocusSlotView& FocusView;
     WinResultView& WinResult;
     ReviveView& Revive;
+    EnergyUsePrompt& EnergyPrompt;
     GameplaySettingPopup& SettingPopup;
+    BoosterBuyPopup& BoosterBuy;
+    BoosterUnlockedView& HintUnlockedView;
+    BoosterUnlockedView& FreezeUnlockedView;
     game::FadeFullLoadingView& FullLoadingView;
 
     std::string LevelBarFormat = "{0} / {1}";
 
 private:
     std::vector<BoosterButton*> _boosterButtons;
+    std::vector<ComboFloatingText*> _comboTextPool;
+    std::vector<std::pair<std::string, board::TutorialSpotlight*>> _spotlights;
     bool _isInitialized = false;
     engine::Tween _groupsTween, _levelBarTween;
 };

@@ -5,8 +5,10 @@
 #include <sstream>
 
 #include "board/level_card.h"
+#include "board/level_quest_data.h"
 #include "board/slot_card.h"
 #include "board/views/level_addons.h"
+#include "board/views/tutorial_overlays.h"
 #include "board/witness_cards.h"
 #include "engine/files.h"
 #include "engine/playtest.h"
@@ -15,11 +17,14 @@
 #include "engine/ui/button.h"
 #include "hub/foundation/game_constants.h"
 #include "hub/foundation/game_item.h"
+#include "hub/foundation/loading_views.h"
+#include "hub/foundation/popup.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_view_manager.h"
+#include "play/views/booster_unlocked_view.h"
 #include "play/views/input_toggle_view.h"
 #include "play/views/revive_view.h"
 #include "play/views/timer_views.h"
@@ -105,6 +110,7 @@ Json BoardAnswer(GameplayManager& gm) {
         c.Set("criminal", s->IsCriminal());
         c.Set("liar", s->IsLiar());
         c.Set("witness", dynamic_cast<board::WitnessCard*>(s) != nullptr);
+        c.Set("quest", s->IsGivingQuest() ? "giver" : s->GetSlotQuest() ? "running" : "");
         std::string clue = s->GetClueText();
         for (size_t at; (at = clue.find('<')) != std::string::npos;) {
             size_t end = clue.find('>', at);
@@ -123,6 +129,11 @@ Json BoardAnswer(GameplayManager& gm) {
         cards.Push(c);
     }
     a.Set("cards", cards);
+    std::string giver;
+    for (board::Slot* s : level->GetSlots())
+        if (s->IsGivingQuest()) giver = s->GetGridLabelText();
+    a.Set("quest_giver", giver);
+    a.Set("quests_running", static_cast<int>(level->RunningQuests().size()));
     return a;
 }
 
@@ -153,7 +164,10 @@ bool WaitPlayable(float seconds) {
             GameplayManager* gm = Controller();
             if (!gm || !gm->CurrentLevel()) return false;
             auto& v = gm->ViewManager();
-            return gm->IsInputEnabled() || v.Timer.Offer().IsShow() || v.Timer.TimeUp().IsShow() || v.Revive.IsShow() ||
+            // Not while the loading cover still hides the level.
+            if (v.FullLoadingView.IsActiveInTree() && v.FullLoadingView.GetOpacity() > 0.01f) return false;
+            auto settled = [](game::Popup& p) { return p.IsShow() && !p.GetShowHideTween().IsPlaying(); };
+            return gm->IsInputEnabled() || settled(v.Timer.Offer()) || settled(v.Timer.TimeUp()) || settled(v.Revive) ||
                    v.WinResult.IsShown();
         },
         seconds);
@@ -202,6 +216,20 @@ Json SolveOne(bool pressContinue) {
             d->TapAt(d->ScreenRect(v.Timer.Offer().StartButton()).Center());
             d->RunFrames(30);
             continue;
+        }
+        // A tutorial's shade waits for a tap once it allows one.
+        if (v.IrisBlocker.IsShow()) {
+            d->RunUntil([&v] { return !v.IrisBlocker.IsShow() || v.IrisBlocker.IsHideable(); }, 10);
+            d->TapAt(d->ScreenRect(v.IrisBlocker).Center());
+            d->RunFrames(40);
+            continue;
+        }
+        // A booster's introduction waits for a tap once it allows one.
+        for (BoosterUnlockedView* card : {&v.HintUnlockedView, &v.FreezeUnlockedView}) {
+            if (!card->IsShow()) continue;
+            d->RunFrames(60 * 4);
+            d->TapAt(d->ScreenRect(*card).Center());
+            d->RunFrames(60);
         }
         if (v.Revive.IsShow() || v.Timer.TimeUp().IsShow()) return pt::Fail("the level was lost while solving");
         if (!level) return pt::Fail("no level");
@@ -309,7 +337,11 @@ void RegisterGlobalPlayCommands() {
             levels.WitnessMinLevel = 1;
         } else if (what == "witness_pay")
             ok = payOption(levels.WitnessAskPayOption);
-        else if (what == "interstitial")
+        else if (what == "quests") {
+            auto& q = hub->LevelQuestManager();
+            q.IsFeatureEnabled = true;
+            ok = static_cast<bool>(in >> q.MinMainLevelNumber >> q.GenCardInterval);
+        } else if (what == "interstitial")
             ok = static_cast<bool>(in >> levels.IntAdMinLevel);
         else if (what == "unlock")
             ok = static_cast<bool>(in >> levels.HintUnlockLevel >> levels.TimeFreezeUnlockLevel);

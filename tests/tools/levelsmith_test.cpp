@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "levelsmith/catalogue.h"
 #include "levelsmith/check_content.h"
@@ -22,6 +24,37 @@ TEST(ShippedLevels, AreTrueFairAndOfTheirDifficulty) {
     for (const auto& p : report.problems) ADD_FAILURE() << p;
     EXPECT_EQ(report.levels, 200 + 62 + 12 + 3);
     EXPECT_GT(report.hardestCounts[3], 0);
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// A kind of clue turns up first on the level that explains it, and that level
+// is one whose intro is shown (a Hard one shows its own bar instead).
+TEST(ShippedLevels, ExplainEachKindOfClueWhereItFirstAppears) {
+    std::vector<int> first(kKindCount, 0);
+    for (int n = 1; n <= 30; ++n) {
+        std::string json = Slurp(std::string(CASEBOOK_TEST_CONTENT) + "/levels/Level" + std::to_string(n) + ".json");
+        ReadLevel level = ParseLevel(json);
+        CheckResult c = CheckLevel(json);
+        ASSERT_TRUE(c.puzzle) << n;
+        for (const auto& clue : c.puzzle->clues) {
+            if (!clue) continue;
+            for (Kind k : {KindOf(*clue), AreaKind(clue->first)}) {
+                int& at = first[static_cast<int>(k)];
+                if (at) continue;
+                at = n;
+                if (FirstLevel(k) <= 3) continue;  // the tutorial levels teach by their steps
+                EXPECT_EQ(n, FirstLevel(k)) << KindName(k) << " first on level " << n;
+                EXPECT_TRUE(level.intro && !level.intro->en.empty()) << KindName(k) << " first on level " << n;
+                EXPECT_NE(level.difficulty, "Hard") << KindName(k) << " first on level " << n;
+            }
+        }
+    }
 }
 
 /// A small level made by hand: cells in row-major order, the first open.

@@ -18,7 +18,9 @@ struct Maker {
     bool Allowed(Kind k) const { return allowed[static_cast<int>(k)]; }
 
     void Add(const Clue& clue) {
-        if (!Allowed(KindOf(clue))) return;
+        // "At least one between A and B" needs both ideas explained first.
+        if (!Allowed(KindOf(clue)) || !Allowed(AreaKind(clue.first))) return;
+        if (clue.second && !Allowed(AreaKind(*clue.second))) return;
         if (clue.Holds(board, cast, cast.criminals) == liar) return;
         out.push_back(clue);
     }
@@ -59,12 +61,8 @@ struct Maker {
 
 const char* KindName(Kind kind) { return kKindNames[static_cast<int>(kind)]; }
 
-Kind KindOf(const Clue& clue) {
-    if (clue.second) return Kind::Compare;
-    if (clue.rel == Rel::Odd || clue.rel == Rel::Even) return clue.first.kind == Area::Pair ? Kind::Pair : Kind::Parity;
-    if (clue.rel == Rel::AtLeast || clue.rel == Rel::AtMost)
-        return clue.first.kind == Area::Pair ? Kind::Pair : Kind::Bound;
-    switch (clue.first.kind) {
+Kind AreaKind(const Area& area) {
+    switch (area.kind) {
         case Area::Cell:
             return Kind::Named;
         case Area::Pair:
@@ -92,6 +90,14 @@ Kind KindOf(const Clue& clue) {
             return Kind::Gender;
     }
     return Kind::Named;
+}
+
+Kind KindOf(const Clue& clue) {
+    if (clue.second) return Kind::Compare;
+    if (clue.rel == Rel::Odd || clue.rel == Rel::Even) return clue.first.kind == Area::Pair ? Kind::Pair : Kind::Parity;
+    if (clue.rel == Rel::AtLeast || clue.rel == Rel::AtMost)
+        return clue.first.kind == Area::Pair ? Kind::Pair : Kind::Bound;
+    return AreaKind(clue.first);
 }
 
 std::vector<Clue> Candidates(const Board& board, const Cast& cast, int owner, bool liar,

@@ -28,6 +28,8 @@ inline constexpr int kKindCount = 14;
 const char* KindName(Kind kind);
 /// The kind of a clue, as a level counts variety.
 Kind KindOf(const Clue& clue);
+/// The kind that counting over this area belongs to.
+Kind AreaKind(const Area& area);
 
 /// All clues that are true on this board (false ones, when `liar`), of the
 /// kinds allowed, that the card at `owner` could carry.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "levelsmith/candidates.h"
 #include "levelsmith/level_doc.h"
 
 namespace levelsmith {
@@ -28,6 +29,9 @@ LevelDoc MainLevel(int number, uint64_t seed);
 /// The plan main level `number` is made from.
 struct Plan;
 Plan MainPlan(int number, uint64_t seed);
+/// The main level on which a kind of clue first appears, and whose intro
+/// explains it (1 to 3: the tutorial teaches it).
+int FirstLevel(Kind kind);
 LevelDoc DailyLevel(int number, uint64_t seed);
 LevelDoc StoryLevel(int number, uint64_t seed, bool xmas);
 

@@ -70,9 +70,13 @@ ContentReport CheckContent(const std::string& contentDir) {
         r.clues += c.clues;
         if (c.puzzle) r.cards += c.puzzle->board.Size();
         int number = 0;
-        if (std::sscanf(name.c_str(), "Level%d", &number) == 1 && number > 10 && c.namedInnocent * 5 > c.clues)
+        bool main = std::sscanf(name.c_str(), "Level%d", &number) == 1;
+        if (main && number > 10 && c.namedInnocent * 5 > c.clues)
             r.problems.push_back(
                 fmt::format("{}: {} of {} clues say someone is innocent", name, c.namedInnocent, c.clues));
+        // A Hard main level opens with its own bar, so an intro there is never read.
+        if (main && level.difficulty == "Hard" && level.intro && !level.intro->en.empty())
+            r.problems.push_back(fmt::format("{}: a Hard level's intro is never shown", name));
     }
     struct Order {
         const char* file;

@@ -17,7 +17,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// The level on which each kind of clue first appears.
+}  // namespace
+
 int FirstLevel(Kind kind) {
     switch (kind) {
         case Kind::Named:
@@ -38,15 +39,18 @@ int FirstLevel(Kind kind) {
             return 8;
         case Kind::Gender:
             return 9;
-        case Kind::Between:
-            return 11;
+        // Not 10: Hard main levels show their own bar instead of an intro.
         case Kind::Compare:
-            return 10;
-        case Kind::Parity:
+            return 11;
+        case Kind::Between:
             return 12;
+        case Kind::Parity:
+            return 13;
     }
     return 1;
 }
+
+namespace {
 
 constexpr int kLiarLevel = 16;
 constexpr int kQuestLevel = 19;
@@ -78,12 +82,12 @@ std::optional<Intro> NewIdea(int n) {
             return Intro{"Men and women: the portraits tell you who is who.",
                          "Hombres y mujeres: los retratos te dicen quién es quién."};
         case 11:
-            return Intro{"Between means strictly between two cards of one row or column.",
-                         "Entre significa justo entre dos cartas de una misma fila o columna."};
-        case 10:
             return Intro{"More, or as many: compare two groups before you count.",
                          "Más, o tantos como: compara dos grupos antes de contar."};
         case 12:
+            return Intro{"Between means strictly between two cards of one row or column.",
+                         "Entre significa justo entre dos cartas de una misma fila o columna."};
+        case 13:
             return Intro{"Odd or even? Remember that zero is an even number.",
                          "¿Par o impar? Recuerda que el cero es un número par."};
         case kLiarLevel:
@@ -148,7 +152,10 @@ Plan PlanFor(int n, uint64_t seed, Rng& rng) {
     plan.seed = seed;
     std::string difficulty = Difficulty(n);
     plan.target = difficulty == "Hard" ? 3 : difficulty == "Easy" ? 1 : 2;
-    for (int k = 0; k < kKindCount; ++k) plan.kinds[k] = FirstLevel(static_cast<Kind>(k)) <= n;
+    // The candidates reach one idea ahead and MainLevel drops what uses it:
+    // level 12, which the play scenarios know card by card, stays as it was
+    // made before odd and even moved on to level 13.
+    for (int k = 0; k < kKindCount; ++k) plan.kinds[k] = FirstLevel(static_cast<Kind>(k)) <= n + 1;
     Shape(n, rng, plan);
     plan.jobs = n < FirstLevel(Kind::Job) ? 0 : n == FirstLevel(Kind::Job) ? 2 : rng.Below(3);
     plan.liars = n == kLiarLevel ? 1 : n > kLiarLevel && rng.Chance(0.3) ? 1 + (rng.Chance(0.2) ? 1 : 0) : 0;
@@ -171,6 +178,28 @@ bool AddQuest(LevelDoc& doc, Rng& rng, const Made& made) {
     return true;
 }
 
+/// Whether every kind of clue this level explains shows on a card before the
+/// last one opens, so the intro has something to explain, and no clue is of a
+/// kind that a later level explains.
+bool ShowsNewKinds(int n, const Made& made) {
+    const Puzzle& p = made.puzzle;
+    Mask last = made.play.steps.empty() ? 0 : made.play.steps.back().Cards();
+    std::vector<bool> shown(kKindCount, false);
+    for (int cell : p.board.Cells(p.board.present)) {
+        const auto& clue = p.clues[cell];
+        if (!clue) continue;
+        std::vector<Kind> kinds{KindOf(*clue), AreaKind(clue->first)};
+        if (clue->second) kinds.push_back(AreaKind(*clue->second));
+        for (Kind kind : kinds) {
+            if (FirstLevel(kind) > n) return false;
+            if (!Has(last, cell)) shown[static_cast<int>(kind)] = true;
+        }
+    }
+    for (int k = 0; k < kKindCount; ++k)
+        if (FirstLevel(static_cast<Kind>(k)) == n && !shown[k]) return false;
+    return true;
+}
+
 void AddReward(LevelDoc& doc, Rng& rng) {
     std::vector<int> cells = doc.puzzle.board.Cells(doc.puzzle.board.present & ~doc.puzzle.startOpen & ~doc.quests);
     doc.rewardCoins[rng.Pick(cells)] = 5 * rng.Between(1, 3);
@@ -179,10 +208,10 @@ void AddReward(LevelDoc& doc, Rng& rng) {
 LevelDoc MainLevel(int n, uint64_t seed) {
     if (n <= 3) return TutorialLevel(n);
     Rng rng(seed * 31 + n);
-    for (int tries = 0; tries < 20; ++tries) {
+    for (int tries = 0; tries < 100; ++tries) {
         Plan plan = PlanFor(n, seed * 1000 + n * 7 + tries * 100003, rng);
         auto made = Generate(plan);
-        if (!made) continue;
+        if (!made || !ShowsNewKinds(n, *made)) continue;
         LevelDoc doc = FromMade(fmt::format("Level{}", n), Difficulty(n), *made, seed + n);
         Rng extra(seed + n * 13);
         if (n == kQuestLevel && !AddQuest(doc, extra, *made)) continue;

@@ -32,8 +32,8 @@ FocusSlotView::FocusSlotView()
       _card(Add<ui::Image>("Card", CardFace(), engine::Center({0, CardY}, CardSize))),
       _portrait(_card.Add<ui::Image>("Portrait", engine::Sprite::Emoji("\U0001F9D1"), engine::Top(40, {300, 300}))),
       _name(_card.Add<ui::Label>("Name", theme::Body, engine::Top(350, {560, 70}))),
-      _grid(_card.Add<ui::Label>("Grid", theme::Caption, engine::TopLeft({24, 20}, {120, 50}))),
-      _clue(_card.Add<ui::Label>("Clue", theme::Clue, engine::Top(430, {560, 290}))) {
+      _grid(_card.Add<ui::Label>("Grid", theme::Body, engine::TopLeft({24, 16}, {120, 56}))),
+      _clue(_card.Add<ui::Label>("Clue", theme::Body, engine::Top(430, {560, 290}))) {
     _portrait.SetRaycastTarget(false);
     static_cast<ui::Image&>(_card).SetRaycastTarget(false);
     for (int i = 0; i < 3; ++i) {

@@ -96,6 +96,8 @@ void CriminalBarView::SetIcon(const std::string& sprite) {
 
 void CriminalBarView::SetCount(std::optional<int> count) {
     _pill.SetText(count ? fmt::format("{} left", *count) : std::string());
+    // A level that keeps its criminal count secret shows no empty pill.
+    _pill.SetActive(count.has_value());
 }
 
 engine::Node& CriminalBarView::Icon() { return _pill.GetIcon(); }

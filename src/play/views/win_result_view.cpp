@@ -11,6 +11,7 @@
 #include "hub/foundation/audio_manager.h"
 #include "hub/foundation/currency_view.h"
 #include "hub/foundation/game_item_view.h"
+#include "hub/foundation/kit_views.h"
 #include "hub/foundation/spawn_tweener.h"
 #include "hub/foundation/theme.h"
 
@@ -19,11 +20,6 @@ namespace play {
 using game::GameItemType;
 
 namespace {
-
-ui::ShapeStyle PanelStyle() {
-    ui::ShapeStyle s = theme::Panel;
-    return s;
-}
 
 // Confetti draws from its own generator so that it never shifts the game's.
 engine::Random& Cosmetic() {
@@ -64,13 +60,13 @@ public:
 WinResultView::WinResultView(game::AudioManager* audio)
     : Node("WinResultView", engine::Fill()),
       _audio(audio),
-      _panel(Add<ui::Image>("Panel", PanelStyle(), engine::Bottom(150, {900, 700}))),
-      _title(Add<ui::Label>("Title", theme::Title, engine::Bottom(790, {760, 110}), "Case solved!")),
-      _rewardBox(_panel.Add<engine::Node>("Rewards", engine::Top(40, {820, 220}))),
-      _noRewardText(_panel.Add<ui::Label>("NoReward", theme::Body, engine::Top(80, {760, 160}))),
-      _double(
-          _panel.Add<ui::Button>("Double", theme::GreenButton, engine::Top(300, {660, 140}), "\U0001F3AC  x2 Reward")),
-      _continue(_panel.Add<ui::Button>("Continue", theme::GoldButton, engine::Top(480, {660, 140}), "Continue")),
+      _panel(Add<game::DialogFrame>("Panel", engine::Bottom(150, {900, 760}), "Case solved!", false)),
+      _title(static_cast<game::DialogFrame&>(_panel).GetTitle()),
+      _rewardBox(Content().Add<engine::Node>("Rewards", engine::Top(10, {820, 220}))),
+      _noRewardText(Content().Add<ui::Label>("NoReward", theme::Body, engine::Top(50, {760, 160}))),
+      _double(Content().Add<ui::Button>("Double", theme::GreenButton, engine::Top(250, {660, 140}),
+                                        "\U0001F3AC  x2 Reward")),
+      _continue(Content().Add<ui::Button>("Continue", theme::GoldButton, engine::Top(430, {660, 140}), "Continue")),
       _coinView(Add<game::CurrencyView>("ResultCoins", engine::TopLeft({30, 30}, {250, 88}),
                                         engine::Sprite::Emoji("\U0001FA99"))),
       _hammerView(Add<game::CurrencyView>("ResultHammers", engine::TopLeft({300, 30}, {220, 88}),
@@ -78,7 +74,6 @@ WinResultView::WinResultView(game::AudioManager* audio)
       _coinSpawner(Add<game::SpawnExplodeSpawner>("CoinSpawner", engine::Sprite::Emoji("\U0001FA99"), this)),
       _hammerSpawner(Add<game::SpawnExplodeSpawner>("HammerSpawner", engine::Sprite::Emoji("\U0001F528"), this)),
       _confetti(Add<Confetti>()) {
-    _panel.SetTouchable(true);
     // Coins, hammers and piggy-bank coins, side by side.
     const GameItemType kinds[] = {GameItemType::Coin, GameItemType::Hammer, GameItemType::PiggyBankCoin,
                                   GameItemType::Trophy};
@@ -91,6 +86,8 @@ WinResultView::WinResultView(game::AudioManager* audio)
     _double.Clicked.Connect(*this, [this] { DoubleButtonCallback.Emit(); });
     ImmediateHide();
 }
+
+engine::Node& WinResultView::Content() { return static_cast<game::DialogFrame&>(_panel).Content(); }
 
 game::GameItemView* WinResultView::ViewOf(GameItemType type) {
     for (auto* v : _itemViews)

@@ -50,6 +50,7 @@ public:
 
 private:
     game::GameItemView* ViewOf(game::GameItemType type);
+    engine::Node& Content();
     engine::Tween FlyTo(game::GameItemType type, int quantity, game::CurrencyView& counter, int balance,
                         game::SpawnExplodeSpawner& spawner);
     game::AudioManager* _audio;

@@ -1,0 +1,71 @@
+#include "play/addons/gameplay_addons.h"
+
+#include "board/level_card.h"
+#include "engine/prefs.h"
+#include "engine/ui/image.h"
+#include "hub/game_manager.h"
+#include "hub/main_level/game_main_level_manager.h"
+#include "play/gameplay_manager.h"
+#include "play/gameplay_view_manager.h"
+#include "play/views/booster_unlocked_view.h"
+#include "play/views/hud_parts.h"
+
+namespace play {
+
+TutorialBoosterGameplayAddon::TutorialBoosterGameplayAddon(game::GameItemType kind, BoosterUnlockedView& view)
+    : BaseGameplayAddon(kind == game::GameItemType::Hint ? "TutorialHintAddon" : "TutorialFreezeAddon"),
+      _kind(kind),
+      _view(view) {}
+
+void TutorialBoosterGameplayAddon::OnLevelIntroEnded(GameplayManager& gm, bool) {
+    game::GameManager* hub = game::GameManager::Instance();
+    if (!hub) return;
+    const bool hint = _kind == game::GameItemType::Hint;
+    const char* key = hint ? PrefKeyTutorialHintFlag : PrefKeyTutorialFreezeFlag;
+    if (engine::prefs::GetInt(key, 0) != 0) return;
+    const auto& levels = hub->MainLevelManager();
+    if (hint) {
+        if (levels.LevelNumber() != levels.HintUnlockLevel) return;
+    } else {
+        board::LevelCard* level = gm.CurrentLevel();
+        const bool timedMain =
+            levels.TimerMode != game::GameplayTimerMode::None && levels.LevelNumber() == levels.TimeFreezeUnlockLevel;
+        if (!timedMain || !level || !level->IsUseTimer()) return;
+    }
+    engine::Ref<GameplayManager> ref(gm);
+    _view.AnimateShow([key] { engine::prefs::SetInt(key, 1); }, ShowDuration,
+                      [this, ref] {
+                          if (auto* g = ref.Get()) OnHideStart(*g);
+                      });
+}
+
+void TutorialBoosterGameplayAddon::OnHideStart(GameplayManager& gm) {
+    game::GameManager* hub = game::GameManager::Instance();
+    if (!hub) return;
+    // Granted now: the flight is only the picture of it.
+    std::vector<game::GameItem> grant{{_kind, 1}};
+    hub->ProcessGameItems(grant);
+    auto& views = gm.ViewManager();
+    auto& copy = views.EffectParent.Add<ui::Image>("UnlockedIcon", _view.IconImage().GetSprite(),
+                                                   engine::Center({}, {280, 280}));
+    copy.SetRaycastTarget(false);
+    copy.SetWorldPosition(_view.IconImage().GetWorldPosition());
+    BoosterButton* button = views.GetBoosterButton(_kind);
+    const engine::Vec2 target = button ? button->GetWorldPosition() : engine::Vec2{};
+    engine::Ref<ui::Image> icon(copy);
+    engine::Ref<BoosterButton> buttonRef(button);
+    auto seq = engine::Sequence(copy);
+    seq.AppendInterval(0.15f);
+    seq.Append(engine::tween::Move(copy, target, 0.4f));
+    seq.Join(engine::tween::Scale(copy, _kind == game::GameItemType::Hint ? 0.5f : 0.1f, 0.4f));
+    seq.AppendCallback([icon, buttonRef] {
+        if (auto* b = buttonRef.Get()) {
+            engine::tween::ShakeScale(*b, 0.4f, 0.2f, 20).OnComplete([buttonRef] {
+                if (auto* bb = buttonRef.Get()) bb->SetScale(1);
+            });
+        }
+        if (auto* i = icon.Get()) i->Destroy();
+    });
+}
+
+}  // namespace play

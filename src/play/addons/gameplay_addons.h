@@ -1,0 +1,45 @@
+#pragma once
+// Gameplay add-ons: features that join a level at four moments without the
+// level-play controller knowing them; and the one-time booster tutorials.
+#include <string>
+
+#include "engine/node.h"
+#include "hub/foundation/game_item.h"
+
+namespace board {
+class Slot;
+}
+
+namespace play {
+
+class GameplayManager;
+class BoosterUnlockedView;
+
+/// Every hook does nothing; the controller calls them in list order.
+class BaseGameplayAddon : public engine::Node {
+public:
+    using engine::Node::Node;
+    virtual void OnLevelStarted(GameplayManager&, bool /*isProgressLoaded*/) {}
+    virtual void OnLevelIntroEnded(GameplayManager&, bool /*isProgressLoaded*/) {}
+    virtual void OnAnimateOpenSlot(GameplayManager&, board::Slot&, bool /*isCorrect*/) {}
+    virtual void OnLevelEnded(GameplayManager&, bool /*isWin*/) {}
+};
+
+/// Introduces a booster at its unlock level, once per installation: a card,
+/// then its icon flies to the booster's button and one is given. The booster
+/// is granted as the icon leaves, so leaving the level meanwhile loses nothing.
+class TutorialBoosterGameplayAddon : public BaseGameplayAddon {
+public:
+    static constexpr const char* PrefKeyTutorialHintFlag = "PrefKey_TutorialHintFlag";
+    static constexpr const char* PrefKeyTutorialFreezeFlag = "PrefKey_TutorialFreezeFlag";
+    TutorialBoosterGameplayAddon(game::GameItemType kind, BoosterUnlockedView& view);
+    void OnLevelIntroEnded(GameplayManager& gm, bool isProgressLoaded) override;
+    float ShowDuration = 0.3f;
+
+private:
+    void OnHideStart(GameplayManager& gm);
+    game::GameItemType _kind;
+    BoosterUnlockedView& _view;
+};
+
+}  // namespace play

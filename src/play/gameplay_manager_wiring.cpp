@@ -1,0 +1,259 @@
+// The controller's wiring to the scene, and the reset of every view at level start.
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "board/level_card.h"
+#include "board/level_manager.h"
+#include "board/level_quest_data.h"
+#include "board/views/slot_card_view.h"
+#include "board/views/witness_card_view.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "hub/foundation/currency_view.h"
+#include "hub/foundation/date_time_extension.h"
+#include "hub/foundation/kit_views.h"
+#include "hub/foundation/loading_views.h"
+#include "hub/game_manager.h"
+#include "hub/inventory/game_inventory_manager.h"
+#include "hub/main_level/game_main_level_manager.h"
+#include "liveops/models/config_models.h"
+#include "liveops/models/data_editor.h"
+#include "play/addons/gameplay_addons.h"
+#include "play/booster_highlighter.h"
+#include "play/gameplay_camera_manager.h"
+#include "play/gameplay_input_manager.h"
+#include "play/gameplay_manager.h"
+#include "play/gameplay_timer_manager.h"
+#include "play/gameplay_view_manager.h"
+#include "play/views/booster_buy_popup.h"
+#include "play/views/booster_unlocked_view.h"
+#include "play/views/energy_use_prompt.h"
+#include "play/views/focus_slot_view.h"
+#include "play/views/gameplay_background.h"
+#include "play/views/gameplay_setting_popup.h"
+#include "play/views/hud_parts.h"
+#include "play/views/input_toggle_view.h"
+#include "play/views/revive_view.h"
+#include "play/views/timer_views.h"
+#include "play/views/win_result_view.h"
+#include "services/ads/advert_managers.h"
+#include "services/ads/banner_rect_handler.h"
+#include "services/analytics/analytic_manager.h"
+
+namespace play {
+
+using game::GameManager;
+
+namespace {
+GameplayBackground* FindBackground(engine::Node& from) {
+    engine::Scene* scene = from.GetScene();
+    return scene ? dynamic_cast<GameplayBackground*>(scene->GetWorld().Find("Background")) : nullptr;
+}
+}  // namespace
+
+void GameplayManager::WireScene() {
+    GameManager* hub = Hub();
+    auto feedback = [this] {
+        if (GameManager* h = Hub()) h->TriggerButtonFeedback();
+    };
+    if (hub) {
+        // The interface stands above the banner, and the board is framed above it.
+        auto& banner = Add<game::BannerRectHandler>(std::vector<engine::Node*>{&_views});
+        banner.Initialize(hub->GetBannerAdManager());
+        auto height = [] {
+            GameManager* h = GameManager::Instance();
+            return h && h->GetBannerAdManager().IsShow ? h->GetBannerAdManager().GetBannerCanvasHeight() : 0.f;
+        };
+        for (auto* a : {&_introArranger, &_levelArranger, &_resultArranger}) a->BannerCanvasHeight = height;
+    }
+    if (hub) {
+        hub->ShopOpenedCallback.Connect(*this, [this] {
+            _timerManager.SetIsShopShow(true);
+            _combo.SetIsShopShow(true);
+        });
+        hub->ShopClosedCallback.Connect(*this, [this] {
+            _timerManager.SetIsShopShow(false);
+            _combo.SetIsShopShow(false);
+        });
+    }
+    if (hub)
+        hub->InventoryManager().ItemChangedCallback.Connect(
+            *this, [this](const game::GameItem& item) { OnItemChanged(item); });
+    _timerManager.FreezeChangedCallback.Connect(*this, [this](bool v) { OnTimerManagerFreezeChanged(v); });
+    _views.SettingPopup.ShowStateChangedCallback.Connect(*this, [this](game::Popup&, bool, bool shown) {
+        _timerManager.SetIsSettingPopupShow(shown);
+        _combo.SetIsSettingPopupShow(shown);
+    });
+    _views.Initialize(feedback);
+    _views.TutorialRunningCallback = [this](bool running) {
+        _isTutorialRunning = running;
+        _combo.SetIsTutorialRunning(running);
+    };
+    if (const auto* combo = game::DataEditor::Get<game::Config::Combo>()) {
+        GameComboManager::Config c;
+        c.IsEnabled = combo->IsEnabled;
+        c.UnlockLevel = combo->UnlockLevel;
+        c.IsUsingTimer = combo->IsUsingTimer;
+        c.CoinReward = combo->CoinReward;
+        c.ComboDuration = combo->ComboDuration;
+        c.HigherComboCoinReward = combo->HigherComboCoinReward;
+        c.HigherComboDurationMultiplierInPercentage = combo->HigherComboDurationMultiplierInPercentage;
+        c.HigherComboMinDuration = combo->HigherComboMinDuration;
+        _combo.UpdateConfig(c);
+    }
+    _combo.Initialize(&_views, hub ? hub->MainLevelManager().LevelNumber() : 0);
+    _views.SettingPopup.QuitClickedCallback.Connect(*this, [this] { OnSettingQuitClicked(); });
+    _views.SettingPopup.SoundClickedCallback.Connect(*this, [this, feedback] {
+        feedback();
+        if (GameManager* h = Hub()) {
+            h->SetSoundEnabled(!h->IsSoundEnabled(), true);
+            _views.SettingPopup.SetSoundView(h->IsSoundEnabled());
+        }
+    });
+    _views.SettingPopup.HapticClickedCallback.Connect(*this, [this, feedback] {
+        feedback();
+        if (GameManager* h = Hub()) {
+            h->SetHapticEnabled(!h->IsHapticEnabled(), true);
+            _views.SettingPopup.SetHapticView(h->IsHapticEnabled());
+        }
+    });
+    if (hub) {
+        _views.SettingPopup.SetSoundView(hub->IsSoundEnabled());
+        _views.SettingPopup.SetHapticView(hub->IsHapticEnabled());
+    }
+    _highlighter.HighlightChangedCallback.Connect(*this, [this](bool, bool now) { OnBoosterHighlighterChanged(now); });
+    _views.ToggleView.ToggleClickedCallback.Connect(*this, [this](bool mode) {
+        ResetHighlight();
+        OnToggleClickedCallback(mode);
+    });
+    _input.SlotPressActiveCallback.Connect(*this, [this](board::Slot& s) {
+        ResetHighlight();
+        s.AnimatePressActive();
+    });
+    _input.SlotPressAbortCallback.Connect(*this, [](board::Slot* s) {
+        if (s) s->AnimatePressAbort();
+    });
+    _input.ClickSlotCallback.Connect(*this, [this](board::Slot& s) {
+        ResetHighlight();
+        OnInputManagerClickSlot(s);
+    });
+    _input.HoldSlotCallback.Connect(*this, [this](board::Slot& s) {
+        ResetHighlight();
+        ShowZoomFocusView(s);
+    });
+    _input.PanCallback.Connect(*this, [this](engine::Vec2 d) {
+        ResetHighlight();
+        _camera.Pan(d);
+    });
+    _input.ZoomCallback.Connect(*this, [this](float d) {
+        ResetHighlight();
+        OnInputManagerZoom(d);
+    });
+    _views.WitnessView.ClickedCallback.Connect(*this, [this, feedback] {
+        ResetHighlight();
+        feedback();
+        ProcessWitnessClicked();
+    });
+    _views.WitnessView.OfferClickedCallback.Connect(*this, [this, feedback](game::GameItemType kind) {
+        feedback();
+        TryOpenWitness(kind);
+    });
+    _views.WitnessView.OfferCloseClickedCallback.Connect(*this, feedback);
+    _views.BoosterBuy.BuyClickedCallback.Connect(
+        *this, [this](game::GameItemType booster, game::GameItemType cost) { TryBuyBooster(booster, cost); });
+    _views.BoosterBuy.ShowStateChangedCallback.Connect(*this, [this](game::Popup&, bool, bool shown) {
+        _timerManager.SetIsBoosterPopupShow(shown);
+        _combo.SetIsBoosterPopupShow(shown);
+    });
+    _views.WinResult.ContinueButtonCallback.Connect(*this, [this] { OnWinContinueClicked(); });
+    _views.WinResult.DoubleButtonCallback.Connect(*this, [this] { OnWinDoubleClicked(); });
+    _views.WinResult.Balance = [this](game::GameItemType t) {
+        GameManager* h = Hub();
+        return h ? h->InventoryManager().GetItemQuantity(t) : 0;
+    };
+    _views.Revive.ActionCallback.Connect(*this, [this](game::GameItemType k) { OnReviveViewAction(k); });
+    _views.Revive.CancelCallback.Connect(*this, [this] { OnReviveViewCancel(); });
+    _views.Timer.TimeUp().ActionCallback.Connect(*this, [this](game::GameItemType k) { OnTimeUpAction(k); });
+    _views.Timer.TimeUp().CancelCallback.Connect(*this, [this] { OnTimeUpCancel(); });
+    _views.Timer.Offer().ExtendCallback.Connect(*this, [this](game::GameItemType k) { OnTimerStartExtend(k); });
+    for (BoosterButton* button : _views.BoosterButtons()) {
+        if (hub) {
+            const auto& levels = hub->MainLevelManager();
+            button->SetLockLevel(button->ItemType() == game::GameItemType::Hint         ? levels.HintUnlockLevel
+                                 : button->ItemType() == game::GameItemType::TimeFreeze ? levels.TimeFreezeUnlockLevel
+                                                                                        : 0);
+            button->SetQuantity(hub->InventoryManager().GetItemQuantity(button->ItemType()));
+        }
+        button->ClickedCallback.Connect(*this, [this, feedback](BoosterButton& b) {
+            ResetHighlight();
+            feedback();
+            OnBoosterButtonClicked(b);
+        });
+        button->StateChangedCallback.Connect(
+            *this, [this](BoosterButton&, BoosterButtonState, BoosterButtonState) { OnBoosterButtonStateChanged(); });
+    }
+}
+
+void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
+    GameManager* hub = Hub();
+    _views.LevelText.SetText(GetLevelText());
+    _views.CoinView.ImmediateShow();
+    if (hub) _views.CoinView.ImmediateValue(hub->InventoryManager().GetItemQuantity(game::GameItemType::Coin));
+    _views.ChancesViewRef.SetActive(true);
+    _views.ChancesViewRef.SetImageCount(level.MaxLife());
+    _views.ChancesViewRef.SetValue(std::max(0, level.MaxLife() - level.Life()), false);
+    _isOpenMode = true;
+    if (GameplayBackground* bg = FindBackground(*this)) {
+        bg->SetInnocentBGColor(level.InnocentOverrideBGTint.a > 0.001f ? std::optional(level.InnocentOverrideBGTint)
+                                                                       : std::nullopt);
+        bg->SetCriminalBGColor(level.CriminalOverrideBGTint.a > 0.001f ? std::optional(level.CriminalOverrideBGTint)
+                                                                       : std::nullopt);
+        bg->ImmediateTint(true);
+    }
+    _views.SettingButton.GetButton().SetInteractable(true);
+    _views.ToggleView.SetFocus(true);
+    _views.ToggleView.SetScale(1);
+    _views.ToggleView.SetOpenSprite(level.InnocentToggleSprite);
+    _views.ToggleView.SetCaptureSprite(level.CriminalToggleSprite);
+    _views.ToggleView.SetOpenText(level.InnocentToggleL10N.LocalizedValue());
+    _views.ToggleView.SetCaptureText(level.CriminalToggleL10N.LocalizedValue());
+    _views.ToggleView.SetActive(true);
+    _views.SetBoosterViewActive(true);
+    for (BoosterButton* b : _views.BoosterButtons()) ResetBoosterButtonState(*b);
+    _views.TopBackground.ChangeTheme(Mode() == game::GameplayMode::Main ? level.Difficulty
+                                                                        : game::LevelDifficulty::Normal);
+    _views.WinResult.ImmediateHide();
+    _views.WinResult.SetWithOrWithoutRewardActive(true);
+    _views.Revive.ImmediateHide();
+    _views.Timer.TimeUp().ImmediateHide();
+    _views.EnergyPrompt.ImmediateHide();
+    _views.CriminalBar.SetIcon(level.CriminalToggleSprite);
+    UpdateCriminalCountText();
+    _views.UpdateTopBarView(_levelUsesTimer, hub && hub->IsWinWhenCriminalsFound);
+    _views.SettingButton.SetActive(true);
+    _views.SettingPopup.SetQuitInteractable(CanGoToMenu());
+    _views.WinResult.SetDoubleButtonActive(CanDoubleReward());
+
+    _input.SetInputEnabled(false);
+    _views.ImmediateHideGroups();
+    _views.IntroBar.ImmediateHide();
+    _views.HardIntroBar.ImmediateHide();
+    _views.FocusView.ResetFocus();
+    _witnessManager.ImmediateHideWitness();
+    // Hidden, the witness would still peek in at the edge: it leaves the screen.
+    _views.WitnessView.SetActive(false);
+    _views.SettingPopup.ImmediateHide();
+    _views.BoosterBuy.ImmediateHide();
+    _views.HintUnlockedView.ImmediateHide();
+    _views.FreezeUnlockedView.ImmediateHide();
+    _highlighter.SetIsTicking(true);
+    ResetHighlight();
+    for (BoosterButton* b : _views.BoosterButtons()) b->SetComponentEnabled(false);
+}
+
+}  // namespace play

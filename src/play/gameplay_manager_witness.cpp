@@ -1,0 +1,164 @@
+// Witnesses: how many a level gets, the on-screen witness and the witness
+// cards, how they are paid for and opened.
+#include <fmt/format.h>
+
+#include "board/level_card.h"
+#include "board/witness_cards.h"
+#include "engine/log.h"
+#include "hub/foundation/currency_view.h"
+#include "hub/foundation/game_item_view.h"
+#include "hub/foundation/spawn_effects.h"
+#include "hub/game_manager.h"
+#include "hub/inventory/game_inventory_manager.h"
+#include "hub/main_level/game_main_level_manager.h"
+#include "play/booster_highlighter.h"
+#include "play/gameplay_manager.h"
+#include "play/gameplay_timer_manager.h"
+#include "play/gameplay_view_manager.h"
+#include "play/views/booster_buy_popup.h"
+#include "play/views/hud_parts.h"
+#include "play/views/input_toggle_view.h"
+#include "sdk/haptics.h"
+#include "services/analytics/analytic_manager.h"
+
+namespace play {
+
+using game::GameItem;
+using game::GameItemType;
+using game::GameManager;
+
+void GameplayManager::SetLevelWitness(board::LevelCard& level) {
+    GameManager* hub = Hub();
+    if (!hub || level.WitnessLimitCount >= 0) return;
+    const auto& levels = hub->MainLevelManager();
+    if (!levels.WitnessActiveFlag || _levelNumber < levels.WitnessMinLevel) {
+        level.SetWitnessLimitCount(0);
+        return;
+    }
+    level.SetWitnessLimitCount(levels.GetWitnessCount(level.GetMaxProgressCount()));
+    if (levels.WitnessViewType == game::WitnessViewType::Card)
+        level.InitializeLevelWitnessCard(levels.WitnessAskPayOption);
+}
+
+void GameplayManager::HandleOpenWitnessCard(board::Slot& slot) {
+    auto* card = dynamic_cast<board::WitnessCard*>(&slot);
+    GameManager* hub = Hub();
+    if (!card || !hub) return;
+    if (_views.AnyBoosterButtonWithState(BoosterButtonState::Active)) {
+        slot.AnimatePressAbort();
+        return;
+    }
+    const GameItem cost = card->AskCost;
+    engine::Ref<board::Slot> ref(slot);
+    auto open = [this, ref, cost] {
+        board::LevelCard* level = CurrentLevel();
+        auto* wc = dynamic_cast<board::WitnessCard*>(ref.Get());
+        GameManager* h = GameManager::Instance();
+        if (!level || !wc || !h || wc->IsOpened() || level->IsEnded()) return;
+        AddSpentItem(cost);
+        if (cost.ItemType == GameItemType::Coin) h->InventoryManager().AddItem(GameItemType::Coin, -cost.IntValue);
+        auto [answers, clue] = level->GenerateWitnessData();
+        wc->SetAnswerSlots(answers);
+        wc->SetRawL10NString(clue);
+        AnimateOpenSlot(*wc, board::SlotOpenType::Manual, true, OpenEffect::Correct, game::AudioClipType::HintUsage);
+        h->GetAnalyticManager().UseWitness(Mode(), GetAnalyticLevelName(), _levelAttemptCount, cost, MissionPayload());
+    };
+    if (cost.ItemType == GameItemType::Ads) {
+        engine::Ref<GameplayManager> self(*this);
+        hub->TryShowRV("ask_witness",
+                       [self, open] {
+                           if (self.Get()) open();
+                       },
+                       {{GameItemType::AskWitness, 1}});
+        return;
+    }
+    if (hub->InventoryManager().GetItemQuantity(GameItemType::Coin) < cost.IntValue) {
+        // Short of coins, the card is not paid for and does not stay pressed.
+        slot.AnimatePressAbort();
+        _views.ShowShop(true);
+        return;
+    }
+    open();
+}
+
+bool GameplayManager::IsUIWitness() {
+    GameManager* hub = Hub();
+    return hub && hub->MainLevelManager().WitnessViewType == game::WitnessViewType::UI;
+}
+
+void GameplayManager::AppendWitnessRefresh(engine::Tween& seq) {
+    board::LevelCard* level = CurrentLevel();
+    if (!level || !_witnessManager.IsWitnessClueCompleted()) return;
+    auto sub = engine::Sequence(*this);
+    sub.Append(_witnessManager.AnimateHideWitness());
+    sub.AppendCallback([this] { _views.WitnessView.SetActive(false); });
+    if (level->CanShowMoreWitness() && IsUIWitness()) {
+        engine::Ref<board::LevelCard> ref(level);
+        sub.AppendInterval(0.3f);
+        sub.AppendCallback([this, ref] {
+            _views.WitnessView.SetActive(true);
+            if (auto* lv = ref.Get()) _witnessManager.UpdateWitnessPortraitAndOffer(*lv);
+        });
+        sub.Append(_witnessManager.AnimateShowWitness());
+        level->AddWitnessShown(1);
+    }
+    seq.Join(sub);
+}
+
+void GameplayManager::ProcessWitnessClicked() {
+    board::LevelCard* level = CurrentLevel();
+    GameManager* hub = Hub();
+    if (!level || !hub || level->IsEnded() || _isLevelEnding) return;
+    if (_witnessManager.IsWitnessClueOpen()) {
+        for (board::Slot* s : _witnessManager.GetWitnessAnswers()) s->AnimateHighlightAnswer();
+        return;
+    }
+    const game::CoinRVPayOption option = hub->MainLevelManager().WitnessAskPayOption;
+    if (option.IsCoinActive() && !option.IsRVActive()) {
+        TryOpenWitness(GameItemType::Coin);
+    } else if (option.IsRVActive() && !option.IsCoinActive()) {
+        TryOpenWitness(GameItemType::Ads);
+    } else if (board::Witness* w = _witnessManager.GetWitness()) {
+        if (!w->IsBalloonShow) {
+            game::CoinRVPayOption shown = option.NewClone();
+            game::CoinRVPayOptionExtension::OverrideNewEconomy(shown, "ask_witness");
+            w->SetCostView(option, shown);
+        }
+        w->AnimateToggleOffer();
+    }
+}
+
+void GameplayManager::TryOpenWitness(GameItemType kind) {
+    GameManager* hub = Hub();
+    if (!hub || _witnessManager.IsWitnessClueOpen()) return;
+    const game::CoinRVPayOption option = hub->MainLevelManager().WitnessAskPayOption;
+    if (kind == GameItemType::Ads) {
+        engine::Ref<GameplayManager> self(*this);
+        hub->TryShowRV("ask_witness",
+                       [self] {
+                           if (auto* me = self.Get(); me && !me->_witnessManager.IsWitnessClueOpen())
+                               me->OpenWitnessUI({GameItemType::Ads, 1});
+                       },
+                       {{GameItemType::AskWitness, 1}});
+        return;
+    }
+    const GameItem cost = kind == GameItemType::Coin ? GameItem(GameItemType::Coin, option.CoinCost()) : GameItem();
+    if (hub->InventoryManager().GetItemQuantity(GameItemType::Coin) < cost.IntValue) {
+        _views.ShowShop(true);
+        return;
+    }
+    OpenWitnessUI(cost);
+}
+
+void GameplayManager::OpenWitnessUI(const GameItem& cost) {
+    board::LevelCard* level = CurrentLevel();
+    GameManager* hub = Hub();
+    if (!level || !hub) return;
+    AddSpentItem(cost);
+    if (cost.ItemType == GameItemType::Coin) hub->InventoryManager().AddItem(GameItemType::Coin, -cost.IntValue);
+    _witnessManager.UpdateWitnessClue(*level);
+    _witnessManager.AnimateClueOpen();
+    hub->GetAnalyticManager().UseWitness(Mode(), GetAnalyticLevelName(), _levelAttemptCount, cost, MissionPayload());
+}
+
+}  // namespace play

@@ -1,0 +1,64 @@
+#include "play/views/booster_buy_popup.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "hub/foundation/game_item_view.h"
+#include "hub/foundation/int_extension.h"
+#include "hub/foundation/kit_views.h"
+#include "hub/foundation/l10n_string.h"
+#include "hub/foundation/string_extension.h"
+#include "hub/foundation/theme.h"
+
+namespace play {
+
+BoosterBuyPopup::BoosterBuyPopup()
+    : Popup("BoosterBuyPopup"),
+      _frame(Add<game::DialogFrame>("Frame", engine::Center({0, 60}, {820, 960}), "Buy Hints?")),
+      _icon(_frame.Content().Add<ui::Image>("Icon", engine::Sprite::Emoji("\U0001F4A1"), engine::Top(10, {220, 220}))),
+      _desc(_frame.Content().Add<ui::Label>("Desc", theme::Body, engine::Top(250, {700, 120}))),
+      _coin(_frame.Content().Add<ui::Button>("BuyCoin", theme::GoldButton, engine::Top(410, {620, 140}))),
+      _ad(_frame.Content().Add<ui::Button>("BuyAd", theme::GreenButton, engine::Top(590, {620, 140}))) {
+    SetContentPanel(_frame);
+    _icon.SetRaycastTarget(false);
+    _coin.Clicked.Connect(*this, [this] { BuyClickedCallback.Emit(_boosterType, game::GameItemType::Coin); });
+    _ad.Clicked.Connect(*this, [this] { BuyClickedCallback.Emit(_boosterType, game::GameItemType::Ads); });
+    _frame.GetCloseButton()->Clicked.Connect(*this, [this] {
+        CloseClickedCallback.Emit();
+        AnimateHide();
+    });
+}
+
+void BoosterBuyPopup::SetupView(game::GameItemType type, const game::CoinRVPayOption& option, float freezeSeconds) {
+    _boosterType = type;
+    _icon.SetSprite(game::GameItemView::GetItemSprite(type));
+    std::string qty;
+    if (type == game::GameItemType::TimeFreeze) {
+        _frame.SetTitle(game::L10NString("UI/buy_booster.time_freeze_title", "Buy Time Freeze?").LocalizedValue());
+        // A float: 30 prints as "30", 12.5 as "12.5".
+        const std::string secs = fmt::format("{}", freezeSeconds);
+        _desc.SetText(game::StringExtension::FormatArgs(
+            game::L10NString("UI/buy_booster.time_freeze_desc", "Freezes time for {0} seconds").LocalizedValue(),
+            secs));
+        qty = game::L10NString("UI/buy_booster.time_freeze_qty_text", "+{0} Time Freeze").LocalizedValue();
+    } else if (type == game::GameItemType::Hint) {
+        _frame.SetTitle(game::L10NString("UI/buy_booster.title", "Buy Hints?").LocalizedValue());
+        _desc.SetText(game::L10NString("UI/buy_booster.hint_desc", "Instantly opens a card").LocalizedValue());
+        qty = game::L10NString("UI/buy_booster.hint_qty_text", "+{0} Hints").LocalizedValue();
+    }
+    _coin.SetActive(option.IsCoinActive());
+    _ad.SetActive(option.IsRVActive());
+    _coin.SetText(fmt::format("{}   \U0001FA99 {}", game::StringExtension::FormatArgs(qty, option.CoinRewardQty()),
+                              game::IntExtension::FormatNumber(option.CoinCost())));
+    _ad.SetText(fmt::format("{}   \U0001F3AC Free", game::StringExtension::FormatArgs(qty, option.RVRewardQty())));
+    SetButtonInteractable(true);
+}
+
+void BoosterBuyPopup::SetButtonInteractable(bool value) {
+    _coin.SetInteractable(value);
+    _ad.SetInteractable(value);
+}
+
+}  // namespace play

@@ -1,0 +1,41 @@
+#pragma once
+// The offer to buy a booster the player has none of: a quantity for coins or
+// for a rewarded advert.
+#include "engine/signal.h"
+#include "hub/foundation/game_item.h"
+#include "hub/foundation/popup.h"
+#include "services/ads/coin_rv_pay_option.h"
+
+namespace ui {
+class Button;
+class Image;
+class Label;
+}  // namespace ui
+namespace game {
+class DialogFrame;
+}
+
+namespace play {
+
+/// Shows what is on sale from the kind and a pay option (a clone the caller
+/// has adjusted); the buttons report (booster kind, payment kind).
+class BoosterBuyPopup : public game::Popup {
+public:
+    BoosterBuyPopup();
+    /// `freezeSeconds` fills the time freeze's description.
+    void SetupView(game::GameItemType boosterType, const game::CoinRVPayOption& option, float freezeSeconds);
+    game::GameItemType BoosterType() const { return _boosterType; }
+    void SetButtonInteractable(bool value);
+    engine::Signal<game::GameItemType, game::GameItemType> BuyClickedCallback;
+    engine::Signal<> CloseClickedCallback;
+
+private:
+    game::DialogFrame& _frame;
+    ui::Image& _icon;
+    ui::Label& _desc;
+    ui::Button& _coin;
+    ui::Button& _ad;
+    game::GameItemType _boosterType = game::GameItemType::Hint;
+};
+
+}  // namespace play

@@ -1,0 +1,123 @@
+#include "play/views/combo_views.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/assets.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "hub/foundation/kit_views.h"
+#include "hub/foundation/l10n_string.h"
+#include "hub/foundation/theme.h"
+
+namespace play {
+
+namespace {
+// Warmer colours as the count climbs.
+engine::Color CountColour(int count) {
+    static const engine::Color tiers[] = {theme::White, theme::Gold, theme::Rgb(0xff9f2e), theme::Rgb(0xff5e5e)};
+    return tiers[std::clamp(count - 2, 0, 3)];
+}
+
+engine::TextStyle Outlined(float size) {
+    engine::TextStyle s = theme::Title;
+    s.size = size;
+    return s;
+}
+}  // namespace
+
+ComboFloatingText::ComboFloatingText()
+    : Node("ComboText", engine::Center({}, {300, 180})),
+      _count(Add<ui::Label>("Count", Outlined(72), engine::Top(0, {300, 100}))),
+      _word(Add<ui::Label>("Word", Outlined(40), engine::Top(92, {300, 60}))),
+      _ray(Add<ui::Image>("Ray", engine::Sprite::Emoji("\u2728"), engine::Center({}, {260, 260}))) {
+    _ray.SetRaycastTarget(false);
+    _ray.SetAsFirstSibling();
+    _word.SetText(game::L10NString("UI/gameplay.combo", "COMBO").LocalizedValue());
+    SetActive(false);
+}
+
+void ComboFloatingText::Show(engine::Vec2 world, int count, bool instant) {
+    _move.Kill();
+    _fade.Kill();
+    SetActive(true);
+    SetOpacity(1);
+    _count.SetColor(CountColour(count));
+    _word.SetColor(CountColour(count));
+    _count.SetScale(0.9f);
+    _word.SetScale(0.9f);
+    _count.SetOpacity(0);
+    _word.SetOpacity(0);
+    SetWorldPosition(world);
+    SetPosition(GetPosition() + ShowPositionOffset);
+    const float h = GetPosition().y;
+    _ray.SetRotation(0);
+    _ray.SetOpacity(0);
+    _ray.SetActive(false);
+    _count.SetText(fmt::format("{}X", count));
+    const float delay = instant ? 0 : DelayShowInSec;
+    _move = engine::Sequence(*this);
+    _move.AppendInterval(delay);
+    if (count >= 5) _move.AppendCallback([this] { _ray.SetActive(true); });
+    _move.Append(engine::tween::AnchorMoveY(*this, h + AnimationDistanceY, AnimationDuration));
+    if (count >= 5) {
+        _move.Join(engine::tween::Fade(_ray, 1, AnimationDuration * 0.25f));
+        _move.Join(engine::tween::Rotate(_ray, -180, AnimationDuration).Eased(engine::Ease::Linear));
+    }
+    _move.OnComplete([this] { Hide(); });
+    const float q = AnimationDuration * 0.25f;
+    _fade = engine::Sequence(*this);
+    _fade.AppendInterval(delay);
+    _fade.Append(engine::tween::Fade(_count, 1, q));
+    _fade.Join(engine::tween::Scale(_count, 1.2f, q));
+    _fade.Append(engine::tween::Scale(_count, 1, q));
+    _fade.Join(engine::tween::Fade(_word, 1, q));
+    _fade.Join(engine::tween::Scale(_word, 1.2f, q));
+}
+
+void ComboFloatingText::Hide() {
+    auto seq = engine::Sequence(*this);
+    seq.Append(engine::tween::Fade(*this, 0, AnimationDuration * 0.25f));
+    seq.AppendCallback([this] { SetActive(false); });
+}
+
+ComboCounterFloatingBar::ComboCounterFloatingBar(const engine::Layout& layout)
+    : Node("ComboCounter", layout),
+      _count(Add<ui::Label>("Count", Outlined(44), engine::Top(0, {240, 58}))),
+      _timerBar(Add<game::ProgressPill>("ComboTimer", engine::Top(60, {200, 24}))) {
+    SetActive(false);
+}
+
+void ComboCounterFloatingBar::Show(int count, bool useTimer) {
+    _timerBar.SetActive(useTimer);
+    if (useTimer) _timerBar.SetProgress(1);
+    _count.SetColor(CountColour(count));
+    _count.SetText(fmt::format("{}X", count));
+    if (IsActiveSelf()) {
+        SetOpacity(1);
+        SetScale(1);
+        engine::tween::PunchScale(_count, {0.1f, 0.1f}, 0.3f, 1, 1);
+        engine::tween::PunchScale(_timerBar, {0.1f, 0.1f}, 0.3f, 1, 1);
+        return;
+    }
+    SetOpacity(0);
+    SetScale(0);
+    SetActive(true);
+    _running = engine::Sequence(*this);
+    _running.Append(engine::tween::Fade(*this, 1, 0.3f));
+    _running.Join(engine::tween::Scale(*this, 1, 0.3f).Eased(engine::Ease::OutBack, 1.1f));
+}
+
+void ComboCounterFloatingBar::Hide() {
+    if (!IsActiveSelf()) return;
+    _running.Kill();
+    _running = engine::Sequence(*this);
+    _running.Append(engine::tween::Scale(*this, 0, 0.3f).Eased(engine::Ease::InBack));
+    _running.Join(engine::tween::Fade(*this, 0, 0.4f));
+    _running.AppendCallback([this] { SetActive(false); });
+}
+
+void ComboCounterFloatingBar::UpdateTimerBar(float value) { _timerBar.SetProgress(value); }
+
+}  // namespace play

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# A real window on a virtual X server takes a mouse click as a touch: starts
+# Xvfb, opens window_check and clicks its button with xdotool.
+#   window_click.sh WINDOW_CHECK CONTENT_DIR
+# Exits 77 (skipped) when Xvfb or xdotool is not installed.
+set -uo pipefail
+check="$1" content="$2"
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
+  echo "Xvfb or xdotool is missing"
+  exit 77
+}
+work=$(mktemp -d)
+xpid="" gpid=""
+cleanup() {
+  [[ -n $gpid ]] && kill "$gpid" 2>/dev/null
+  [[ -n $xpid ]] && kill "$xpid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number.
+Xvfb -displayfd 3 -screen 0 1024x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xpid=$!
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+[[ -s $work/display ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+# The system's window libraries (X11, D-Bus, GL) keep small allocations until
+# exit; the sanitizer build would report them as our leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+"$check" "$content" >"$work/out" 2>"$work/err" &
+gpid=$!
+# Slow under the sanitizers and a busy machine: up to 30 s.
+for _ in $(seq 300); do
+  grep -q '^click ' "$work/out" && break
+  kill -0 "$gpid" 2>/dev/null || break
+  sleep 0.1
+done
+read -r _ x y < <(grep '^click ' "$work/out") || { echo "no window"; cat "$work/err"; exit 1; }
+window=$(xdotool search --sync --name "Casebook window check" | head -n1)
+xdotool mousemove --window "$window" "$x" "$y" click 1
+wait "$gpid"
+code=$?
+gpid=""
+if [[ $code -eq 2 ]]; then
+  echo "the click did not reach the button"
+elif [[ $code -ne 0 ]]; then
+  echo "window_check failed (exit $code)"
+  cat "$work/err"
+fi
+exit "$code"
