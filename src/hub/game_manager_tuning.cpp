@@ -142,7 +142,8 @@ void GameManager::UpdateBalancyConfigs() {
             _dailyChallenge->SetChestRewardGens(1, RewardItems(*_inventory, dailyEconomy->Milestone2Reward));
             _dailyChallenge->SetChestRewardGens(2, RewardItems(*_inventory, dailyEconomy->Milestone3Reward));
         }
-        if (!daily->LevelOrder.empty()) _dailyChallenge->SetRemoteLevelOrderText(daily->LevelOrder);
+        // The remote order replaces the running one: the start-up texts have been read already.
+        if (!daily->LevelOrder.empty()) _dailyChallenge->RemoteLevelOrder.SetLevelOrder(daily->LevelOrder);
         _dailyChallenge->SetTimerMode(static_cast<GameplayTimerMode>(daily->TimerMode));
         _dailyChallenge->DurationManager.FillRemoteDuration(daily->LevelDurations);
         _dailyChallenge->SetIsNoAdsOfferEligible(daily->IsNoAdsOfferEligible);
