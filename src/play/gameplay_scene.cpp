@@ -21,6 +21,7 @@
 #include "play/escape/game_scout_case_manager.h"
 #include "play/escape/gameplay_scout_case_manager.h"
 #include "play/escape/scout_play_commands.h"
+#include "play/escape/tutorial_scout_hint_addon.h"
 #include "play/gameplay_camera_manager.h"
 #include "play/gameplay_input_manager.h"
 #include "play/gameplay_manager.h"
@@ -42,7 +43,15 @@ struct SharedContent {
     board::PersonNameRepo names = board::PersonNameRepo::LoadFromContent();
     board::LevelTemplateTextRepo templates = board::LevelTemplateTextRepo::LoadFromContent();
     board::LevelAddonRegistry addons;
-    SharedContent() { board::RegisterBoardLevelAddons(addons); }
+    SharedContent() {
+        board::RegisterBoardLevelAddons(addons);
+        addons.Register("TutorialScout2HintAddon", [](const engine::Json& json) {
+            auto a = std::make_unique<TutorialScout2HintAddon>();
+            for (size_t i = 0; i < json["disableHintStepNames"].Size(); ++i)
+                a->DisableHintStepNames.push_back(json["disableHintStepNames"][i].AsString());
+            return a;
+        });
+    }
 };
 
 SharedContent& Content() {

@@ -5,6 +5,7 @@
 
 #include "board/level_card.h"
 #include "board/slot.h"
+#include "board/views/tutorial_overlays.h"
 #include "engine/input.h"
 #include "engine/playtest.h"
 #include "engine/scene.h"
@@ -18,6 +19,7 @@
 #include "play/escape/mechanism_systems.h"
 #include "play/escape/scout_mechanism_manager.h"
 #include "play/gameplay_view_manager.h"
+#include "play/views/booster_unlocked_view.h"
 #include "play/views/win_result_view.h"
 
 namespace play {
@@ -120,6 +122,21 @@ bool EscapeStep(pt::Driver& d, GameplayScoutCaseManager& gm, std::string& error)
         d.RunFrames(90);
         return true;
     }
+    // A booster's introduction or a tutorial's shade waits for a tap once it allows one.
+    auto& views = gm.ViewManager();
+    for (BoosterUnlockedView* card : {&views.HintUnlockedView, &views.FreezeUnlockedView})
+        if (card->IsShow()) {
+            d.RunFrames(60 * 4);
+            d.TapAt(d.ScreenRect(*card).Center());
+            d.RunFrames(60);
+            return true;
+        }
+    if (views.IrisBlocker.IsShow()) {
+        d.RunUntil([&views] { return !views.IrisBlocker.IsShow() || views.IrisBlocker.IsHideable(); }, 10);
+        d.TapAt(d.ScreenRect(views.IrisBlocker).Center());
+        d.RunFrames(40);
+        return true;
+    }
     if (!gm.IsInputEnabled()) {
         d.RunFrames(10);
         return true;
@@ -182,7 +199,15 @@ void RegisterScoutPlayCommands() {
         pt::Driver* d = pt::GetDriver();
         if (!d) return pt::Fail("no driver");
         // An escape-room board is played here up to its result; the result
-        // and everything after it are the ordinary solver's.
+        // and everything after it are the ordinary solver's. A level still
+        // coming in (its intro, a tutorial's first step) is waited for.
+        if (EscapeController())
+            d->RunUntil(
+                [] {
+                    GameplayScoutCaseManager* gm = EscapeController();
+                    return !gm || (gm->CurrentLevel() && gm->IsInputEnabled());
+                },
+                20);
         for (int guard = 0; guard < 300; ++guard) {
             GameplayScoutCaseManager* gm = EscapeController();
             if (!gm || !gm->CurrentLevel() || gm->CurrentLevel()->IsEnded() || gm->IsLevelEnding()) break;
