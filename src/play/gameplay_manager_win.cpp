@@ -14,6 +14,7 @@
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "menu/piggy_bank/game_piggy_bank_manager.h"
+#include "menu/spin/game_spin_manager.h"
 #include "play/addons/gameplay_addons.h"
 #include "play/gameplay_input_manager.h"
 #include "play/gameplay_manager.h"
@@ -69,6 +70,8 @@ void GameplayManager::RecordGameplayWin() {
     if (!hub) return;
     hub->MainLevelManager().AddLevelNumber(1);
     hub->GetBalancyManager().SetLevel(hub->MainLevelManager().LevelNumber());
+    auto& spin = hub->SpinManager();
+    if (spin.GetProgressData().IsStarted()) spin.AddValue(1);
 }
 
 bool GameplayManager::CanDoubleReward() {
