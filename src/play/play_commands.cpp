@@ -156,6 +156,13 @@ bool Reachable(engine::Node& n) {
     return d && d->IsReachable(n);
 }
 
+/// The menu's play button, when a touch at its centre would reach it.
+bool PlayButtonReachable() {
+    engine::Scene* scene = engine::scenes::Current();
+    engine::Node* play = scene ? scene->Find("Play") : nullptr;
+    return play && Reachable(*play);
+}
+
 /// Runs until the level takes moves or a dialog waits for the player.
 bool WaitPlayable(float seconds) {
     pt::Driver* d = pt::GetDriver();
@@ -181,6 +188,11 @@ Json SolveOne(bool pressContinue) {
         GameplayManager* gm = Controller();
         if (!gm) {
             // Somewhere else (the menu): a play button leads back to a level.
+            // The menu may still be coming in behind its loading cover, so
+            // give it time to make the button (or a level) reachable first;
+            // a button that stays covered is tapped as it is.
+            d->RunUntil([] { return Controller() != nullptr || PlayButtonReachable(); }, 30);
+            if (Controller()) continue;
             if (d->Tap("Play")) {
                 d->RunUntil([] { return Controller() != nullptr; }, 20);
                 continue;

@@ -3,11 +3,14 @@
 #include "hub/foundation/game_constants.h"
 #include "hub/foundation/popup.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "menu/energy/game_energy_manager.h"
 #include "menu/home/home_manager.h"
 #include "menu/home/home_play_button.h"
 #include "menu/home/level_progress_view.h"
 #include "menu/shell/main_menu_content_manager.h"
 #include "menu_fixture.h"
+#include "services/analytics/analytic_manager.h"
+#include "services/analytics/base_analytic_client.h"
 
 using namespace menutest;
 
@@ -84,4 +87,47 @@ TEST_F(MenuTest, NoDialogShowsBeforeOrAfterTheStartUp) {
     check(*scene);
     OpenMenu();
     check(*menu);
+}
+
+namespace {
+/// Counts the depleted-energy quit reports that reach the analytics.
+struct QuitProbe : game::BaseAnalyticClient {
+    int* count;
+    explicit QuitProbe(int* c) : count(c) {}
+    void QuitWithDepletedEnergy(const game::AddiData&) override { ++*count; }
+};
+}  // namespace
+
+TEST_F(MenuTest, QuittingWithNoEnergyLeftIsReportedOnce) {
+    OpenMenu();
+    int reports = 0;
+    hub->GetAnalyticManager().AddClient<QuitProbe>(&reports);
+    auto& energy = hub->EnergyManager();
+    const int32_t now = game::EnergyData::Now();
+    struct Case {
+        const char* what;
+        bool systemOn;
+        int32_t energy, refillStart;
+        int reports;
+    };
+    const Case cases[] = {
+        {"empty", true, 0, now, 1},
+        {"refilled since, counted at the quit", true, 0, now - 2 * energy.Data.RefillInterval, 0},
+        {"some left", true, 2, now, 0},
+        {"energy system off", false, 0, now, 0},
+    };
+    for (const Case& c : cases) {
+        reports = 0;
+        energy.IsSystemActive = c.systemOn;
+        energy.Data.CurrEnergy = c.energy;
+        energy.Data.RefillStartEpoch = c.refillStart;
+        menu->OnApplicationQuit();
+        EXPECT_EQ(reports, c.reports) << c.what;
+    }
+    energy.IsSystemActive = true;
+    energy.Data.CurrEnergy = 0;
+    energy.Data.RefillStartEpoch = now;
+    reports = 0;
+    app.Quit();
+    EXPECT_EQ(reports, 1) << "the menu hears the application's quit";
 }

@@ -12,6 +12,7 @@
 #include "menu/shell/delete_progress_button.h"
 #include "menu/shell/setting_popup.h"
 #include "menu_fixture.h"
+#include "sdk/ad_consent.h"
 #include "sdk/network.h"
 
 using namespace menutest;
@@ -77,6 +78,29 @@ TEST_F(MenuTest, PrivacyOpensOnlyWebAddressesAndReportsOnline) {
     menu->ShowPrivacyPolicy();
     sdk::network::SetOnline(true);
     EXPECT_EQ(opened.back(), "http://example.org/privacy?lang=es");
+}
+
+TEST_F(MenuTest, UnderTheConsentFlowThePageOpensOnlyWhenTheDialogFails) {
+    OpenMenu();
+    std::vector<std::string> opened;
+    engine::web::SetLauncher([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    sdk::consent::SetGdprApplicable(true);
+    menu->ShowPrivacyPolicy();
+    app.Step(1.f / 64);
+    app.Step(1.f / 64);
+    EXPECT_TRUE(opened.empty()) << "the consent dialog shows instead of the page";
+
+    sdk::consent::SetDialogResult(sdk::consent::Error{3, "form unavailable"});
+    menu->ShowPrivacyPolicy();
+    EXPECT_TRUE(opened.empty()) << "the dialog answers later, not inside the call";
+    // The failure comes after the menu is gone: the page still opens.
+    engine::scenes::Load("GameplayScene");
+    Seconds(0.1f);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].rfind("https://", 0), 0u);
 }
 
 TEST_F(MenuTest, DismissedConfirmationsAreDestroyedAndConfirmingWipesAndQuits) {

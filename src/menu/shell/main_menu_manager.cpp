@@ -19,6 +19,7 @@
 #include "hub/inventory/game_inventory_manager.h"
 #include "liveops/live_ops_system.h"
 #include "liveops/offer_popup_service.h"
+#include "menu/energy/game_energy_manager.h"
 #include "menu/home/home_backdrop.h"
 #include "menu/home/home_manager.h"
 #include "menu/shell/main_menu_content_manager.h"
@@ -27,6 +28,7 @@
 #include "menu/shell/no_ads_currency_view.h"
 #include "menu/shell/setting_popup.h"
 #include "services/ads/banner_rect_handler.h"
+#include "services/analytics/analytic_manager.h"
 #include "services/cloud/cloud_sync_conflict_popup.h"
 
 namespace game {
@@ -222,6 +224,19 @@ void MainMenuManager::OnActiveLanguageChanged(SystemLanguage language) {
         _settingPopup.SetLanguageView(item->LanguageSprite(),
                                       std::string(LanguageHelper::To2LetterISOCode(item->Language())));
     for (auto* item : _tab.Items()) item->RefreshText();
+}
+
+void MainMenuManager::OnApplicationQuit() {
+    try {
+        auto* hub = GameManager::Instance();
+        if (!hub) return;
+        GameEnergyManager& energy = hub->EnergyManager();
+        if (energy.IsSystemActive && energy.Data.Recalc().first <= 0)
+            hub->GetAnalyticManager().QuitWithDepletedEnergy();
+    } catch (const std::exception& e) {
+        // The game is closing: a report that cannot be made is not worth more.
+        engine::log::Warning(fmt::format("Main menu: quit report failed: {}", e.what()));
+    }
 }
 
 void MainMenuManager::OnLanguagePopupSelectLanguage(SystemLanguage language) {

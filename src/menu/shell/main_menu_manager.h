@@ -67,6 +67,9 @@ public:
     void GoToGameplay();
     bool IsGoingToGameplay() const { return _goingToGameplay; }
     void OnActiveLanguageChanged(SystemLanguage language);
+    /// The application quits with the menu loaded: a player leaving with no
+    /// energy (recalculated now, energy system on) is reported. Never throws.
+    void OnApplicationQuit() override;
     void OnLanguagePopupSelectLanguage(SystemLanguage language);
     /// The first content for a gameplay mode; unregistered ones fall back to Home.
     MainMenuContentType InitialContentType() const;
@@ -78,6 +81,9 @@ public:
     void ToggleSound();
     void ToggleHaptic();
     void RestorePurchase();
+    /// Offline or outside the GDPR consent flow, the privacy page opens; under
+    /// it, the advert SDK's consent dialog shows, and the page opens only when
+    /// that dialog fails. Online presses are reported to the analytics.
     void ShowPrivacyPolicy();
     std::string PrivacyUrl() const;
 

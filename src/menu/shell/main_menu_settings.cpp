@@ -1,6 +1,9 @@
 // The settings' handlers: sound, haptics, restore purchases and privacy.
 #include <fmt/format.h>
 
+#include <optional>
+
+#include "engine/app.h"
 #include "engine/assets.h"
 #include "engine/json.h"
 #include "engine/log.h"
@@ -9,6 +12,7 @@
 #include "hub/game_manager.h"
 #include "menu/shell/main_menu_manager.h"
 #include "menu/shell/setting_popup.h"
+#include "sdk/ad_consent.h"
 #include "sdk/network.h"
 #include "services/analytics/analytic_manager.h"
 #include "services/game_iap_manager.h"
@@ -49,8 +53,20 @@ void MainMenuManager::ShowPrivacyPolicy() {
         engine::web::OpenPage(url);
         return;
     }
-    // The advert SDK of this build asks no consent, so the page opens directly.
-    engine::web::OpenPage(url);
+    if (sdk::consent::IsGdprApplicable()) {
+        // The completion may come after the menu is gone and off the main
+        // thread: it holds only the address, and opens the page on the main thread.
+        sdk::consent::ShowConsentDialog([url](const std::optional<sdk::consent::Error>& error) {
+            if (!error) {
+                engine::log::Info("Privacy: consent dialog showing");
+                return;
+            }
+            engine::log::Warning(fmt::format("Privacy: consent dialog failed: {} ({})", error->message, error->code));
+            engine::app::Post([url] { engine::web::OpenPage(url); });
+        });
+    } else {
+        engine::web::OpenPage(url);
+    }
     if (auto* hub = GameManager::Instance())
         hub->GetAnalyticManager().UIInteract("open_privacy", "click", "button", "tavo_options_popup");
 }
