@@ -86,7 +86,8 @@ public:
     bool IsInputEnabled() const;
     GameplayViewManager& ViewManager() { return _views; }
     const std::map<game::GameItemType, game::GameItem>& SpentItemMap() const { return _spentItems; }
-    GameComboManager& Combo() { return _combo; }
+    /// The hub's combo rules, or the controller's own when there is no hub.
+    GameComboManager& Combo() { return _hubCombo ? *_hubCombo : _ownCombo; }
     /// The level is over for good: its result has been decided and its ending begun.
     bool IsLevelEnding() const { return _isLevelEnding; }
 
@@ -248,7 +249,8 @@ private:
     std::vector<engine::Connection> _levelConnections;
     board::GameplayLevelQuestManager _questManager;
     board::WitnessManager _witnessManager;
-    GameComboManager _combo;
+    GameComboManager _ownCombo;
+    engine::Ref<GameComboManager> _hubCombo;
     std::vector<BaseGameplayAddon*> _addons;
 
     board::LevelArranger _introArranger, _levelArranger, _resultArranger;

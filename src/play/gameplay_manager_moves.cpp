@@ -88,18 +88,18 @@ void GameplayManager::HandleOpenSlot(board::Slot& slot) {
     _timerManager.SetIsLevelStarted(true);
     if (hint && hint->State() == BoosterButtonState::Active) {
         OpenSlotWithHint(slot);
-        _combo.AddCombo(slot);
+        Combo().AddCombo(slot);
         return;
     }
     if (slot.IsOpenCorrect(_isOpenMode)) {
         AnimateOpenSlot(slot, board::SlotOpenType::Manual, true, OpenEffect::Correct, game::AudioClipType::Correct);
-        _combo.AddCombo(slot);
+        Combo().AddCombo(slot);
     } else {
         level->AddLife(-1);
         _wrongSlotIds.push_back(slot.SlotId());
         AnimateOpenSlot(slot, board::SlotOpenType::Manual, false, OpenEffect::Wrong, game::AudioClipType::Wrong);
-        _combo.StoreComboReward();
-        _combo.ResetCombo();
+        Combo().StoreComboReward();
+        Combo().ResetCombo();
     }
     if (GameManager* hub = Hub()) hub->HapticManager().HapticMedium();
 }
@@ -202,13 +202,13 @@ void GameplayManager::AfterFlip(board::Slot& slot, board::SlotOpenType openType,
     board::LevelCard* level = CurrentLevel();
     if (!level) return;
     // During a combo of 2 or more the combo's text replaces the open effect.
-    const bool combo = _combo.IsFeatureEnabled();
-    if (!combo || _combo.ComboCount <= 1) AnimateSpawnEffect(effect, slot);
+    const bool combo = Combo().IsFeatureEnabled();
+    if (!combo || Combo().ComboCount <= 1) AnimateSpawnEffect(effect, slot);
     if (clip) {
         if (isCorrect && combo)
             game::AudioManagerExtension::PlayWithGlobalFallback(
                 &_audio, *clip,
-                std::pow(game::AudioManager::PitchScale, static_cast<float>(std::clamp(_combo.ComboCount, 0, 6))),
+                std::pow(game::AudioManager::PitchScale, static_cast<float>(std::clamp(Combo().ComboCount, 0, 6))),
                 "correct_slot_opened");
         else
             game::AudioManagerExtension::PlayWithGlobalFallback(&_audio, *clip);

@@ -61,8 +61,8 @@ void GameplayManager::SetLevelWinReward(board::Level& level) {
 void GameplayManager::FinalizeLevelWinReward() {
     // League trophies join here once leagues run.
     board::LevelCard* level = CurrentLevel();
-    if (level && _combo.IsFeatureEnabled() && _combo.TotalComboCoinReward > 0)
-        level->AddWinReward({GameItemType::PiggyBankCoin, _combo.TotalComboCoinReward});
+    if (level && Combo().IsFeatureEnabled() && Combo().TotalComboCoinReward > 0)
+        level->AddWinReward({GameItemType::PiggyBankCoin, Combo().TotalComboCoinReward});
 }
 
 void GameplayManager::RecordGameplayWin() {
@@ -127,8 +127,8 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
     const int coins = inventory.GetItemQuantity(GameItemType::Coin);
     const int hammers = inventory.GetItemQuantity(GameItemType::Hammer);
     const int closed = static_cast<int>(level->GetClosedSlots().size());
-    if (closed > 0) _combo.AddAdditionalCombo(closed);
-    _combo.StoreComboReward();
+    if (closed > 0) Combo().AddAdditionalCombo(closed);
+    Combo().StoreComboReward();
     FinalizeLevelWinReward();
     std::vector<GameItem> reward = level->WinReward;
     hub->ProcessGameItems(reward);
@@ -147,10 +147,10 @@ engine::Tween GameplayManager::AnimateWinLevel() {
     seq.Append(_views.AnimateHideGroups());
     const auto closed = level->GetClosedSlots();
     // The left-over cards extend the combo: their texts count up to its end.
-    const int comboStart = _combo.ComboCount - static_cast<int>(closed.size()) + 1;
+    const int comboStart = Combo().ComboCount - static_cast<int>(closed.size()) + 1;
     for (size_t i = 0; i < closed.size(); ++i) {
         auto open = AnimateOpenSlot(*closed[i], board::SlotOpenType::Manual, true, OpenEffect::None, std::nullopt);
-        if (_combo.IsFeatureEnabled() && comboStart + static_cast<int>(i) >= GameComboManager::TriggerShowCombo) {
+        if (Combo().IsFeatureEnabled() && comboStart + static_cast<int>(i) >= GameComboManager::TriggerShowCombo) {
             engine::Ref<board::Slot> card(*closed[i]);
             const int count = comboStart + static_cast<int>(i);
             open.OnComplete([this, card, count] {
