@@ -164,12 +164,13 @@ engine::Tween GameplayManager::AnimateWinLevel() {
             seq.Join(open);
         }
     }
-    seq.AppendInterval(0.3f);
+    // The innocent cards clear together as the 0.3 s pause begins.
     engine::Ref<board::LevelCard> ref(level);
     seq.AppendCallback([ref] {
         if (auto* lv = ref.Get())
             for (board::Slot* s : lv->GetClearableInnocentSlots()) s->AnimateChangeState(board::SlotState::Cleared);
     });
+    seq.AppendInterval(0.3f);
     engine::Tween frame = engine::Sequence(*this);
     FrameCamera(_resultArranger, 1.0f, false, &frame, 0.6f);
     seq.Append(frame);
