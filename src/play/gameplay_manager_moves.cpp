@@ -341,6 +341,16 @@ void GameplayManager::ShowZoomFocusView(board::Slot& slot) {
     });
 }
 
+void GameplayManager::RecloseSlot(board::Slot* slot) {
+    board::LevelCard* level = CurrentLevel();
+    if (!level || !slot || slot->IsEmptySlot() || !slot->IsOpened()) return;
+    slot->SetState(board::SlotState::Closed);
+    for (board::Slot* s : level->GetSlots())
+        if (s->GetState() == board::SlotState::Cleared && !s->IsCompleted()) s->SetState(board::SlotState::Opened);
+    UpdateCriminalCountText();
+    RefreshLevelBar(false);
+}
+
 void GameplayManager::OnSlotQuestCompleted(board::BaseSlotQuest& quest, std::optional<bool> result) {
     GameManager* hub = Hub();
     if (board::Slot* s = quest.GetSlot(); s && result) {
