@@ -135,6 +135,8 @@ public:
     void HandleOpenSlot(board::Slot& slot);
     void OnToggleClickedCallback(bool isOpenMode);
     void ShowZoomFocusView(board::Slot& slot);
+    /// Closes an opened card again and gives back the clears that its clue no longer supports.
+    void RecloseSlot(board::Slot* slot);
     void HighlightAnswerSlots(const std::string& rawClue, const std::vector<board::Slot*>& excluded);
     void UpdateCriminalCountText();
     engine::Tween AnimateGiveCoinReward(board::Slot& slot, int amount);

@@ -226,12 +226,11 @@ void GameplayManager::StartLevel() {
     _views.FullLoadingView.ImmediateShow();
     auto seq = engine::Sequence(*level);
     seq.AppendInterval(0.1f);
+    // A fresh timed level's offer comes up as the loading view fades; its closing starts the intro.
+    if (useTimer && !isProgressLoaded)
+        seq.AppendCallback([this, isProgressLoaded] { ShowTimerOffer(isProgressLoaded); });
     seq.Append(_views.FullLoadingView.AnimateHide());
-    if (!useTimer || isProgressLoaded) {
-        seq.Append(AnimateLevelIntro(isProgressLoaded));
-    } else {
-        ShowTimerOffer(isProgressLoaded);
-    }
+    if (!useTimer || isProgressLoaded) seq.Append(AnimateLevelIntro(isProgressLoaded));
 
     game::AddiData payload = engine::Json::Object();
     FillAddiMissionData(payload, {});

@@ -14,6 +14,7 @@
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "menu/piggy_bank/game_piggy_bank_manager.h"
+#include "menu/spin/game_spin_manager.h"
 #include "play/addons/gameplay_addons.h"
 #include "play/gameplay_input_manager.h"
 #include "play/gameplay_manager.h"
@@ -69,6 +70,8 @@ void GameplayManager::RecordGameplayWin() {
     if (!hub) return;
     hub->MainLevelManager().AddLevelNumber(1);
     hub->GetBalancyManager().SetLevel(hub->MainLevelManager().LevelNumber());
+    auto& spin = hub->SpinManager();
+    if (spin.GetProgressData().IsStarted()) spin.AddValue(1);
 }
 
 bool GameplayManager::CanDoubleReward() {
@@ -162,12 +165,13 @@ engine::Tween GameplayManager::AnimateWinLevel() {
             seq.Join(open);
         }
     }
-    seq.AppendInterval(0.3f);
+    // The innocent cards clear together as the 0.3 s pause begins.
     engine::Ref<board::LevelCard> ref(level);
     seq.AppendCallback([ref] {
         if (auto* lv = ref.Get())
             for (board::Slot* s : lv->GetClearableInnocentSlots()) s->AnimateChangeState(board::SlotState::Cleared);
     });
+    seq.AppendInterval(0.3f);
     engine::Tween frame = engine::Sequence(*this);
     FrameCamera(_resultArranger, 1.0f, false, &frame, 0.6f);
     seq.Append(frame);

@@ -145,6 +145,7 @@ void GameplayManager::WireScene() {
         ResetHighlight();
         ShowZoomFocusView(s);
     });
+    _input.RecloseSlotCallback.Connect(*this, [this](board::Slot* s) { RecloseSlot(s); });
     _input.PanCallback.Connect(*this, [this](engine::Vec2 d) {
         ResetHighlight();
         _camera.Pan(d);
