@@ -8,8 +8,8 @@
 #include "engine/playtest.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
-#include "menu/energy/game_energy_manager.h"
 #include "hub/scenes.h"
+#include "menu/energy/game_energy_manager.h"
 
 namespace game {
 

@@ -50,8 +50,7 @@ RefillEnergyPopup::RefillEnergyPopup(AudioManager* audio)
       _lifeRow(_frame.Content().Add<engine::Node>("Lives", engine::Top(40, {880, LifeSize}))),
       _refillGroupGO(_frame.Content().Add<engine::Node>("RefillGroup", engine::Fill(0, 200, 0, 0))),
       _refillDurationText(_refillGroupGO.Add<ui::Label>("RefillDuration", theme::Body, engine::Top(10, {760, 120}))),
-      _actionCoinButton(
-          _refillGroupGO.Add<ui::Button>("RefillCoin", theme::GoldButton, engine::Top(170, {640, 140}))),
+      _actionCoinButton(_refillGroupGO.Add<ui::Button>("RefillCoin", theme::GoldButton, engine::Top(170, {640, 140}))),
       _actionAdButton(_refillGroupGO.Add<ui::Button>("RefillAd", theme::GreenButton, engine::Top(350, {640, 140}))),
       _fullGroupGO(_frame.Content().Add<engine::Node>("FullGroup", engine::Fill(0, 200, 0, 0))),
       _audioManager(audio) {
@@ -87,8 +86,8 @@ void RefillEnergyPopup::BuildLifeIcons(int count) {
                                              engine::Center({x, 0}, {LifeSize, LifeSize}));
         life.SetRaycastTarget(false);
         // The hourglass sits on the life that refills next.
-        auto& marker = life.Add<ui::Image>("Cooldown", engine::Sprite::Emoji("\u23F3"),
-                                           engine::Center({34, 34}, {60, 60}));
+        auto& marker =
+            life.Add<ui::Image>("Cooldown", engine::Sprite::Emoji("\u23F3"), engine::Center({34, 34}, {60, 60}));
         marker.SetRaycastTarget(false);
         _lifeIcons.emplace_back(life, marker);
     }
@@ -124,8 +123,8 @@ void RefillEnergyPopup::UpdateView() {
         L10NString("UI/energy.next_in", "Next energy in {0}").LocalizedValue(),
         IntExtension::ToPrettyShortTimeString(TimeSpan::FromSeconds(_energyData.GetRefillSecondsRemaining()))));
     const std::string coinQty = StringExtension::FormatArgs("+{0}", missing);
-    const std::string price = IntExtension::FormatNumber(static_cast<int64_t>(std::max(0, _payOption.CoinCost())) *
-                                                         missing);
+    const std::string price =
+        IntExtension::FormatNumber(static_cast<int64_t>(std::max(0, _payOption.CoinCost())) * missing);
     _actionCoinButton.SetText(fmt::format("{} \u26A1   \U0001FA99 {}", coinQty, price));
     _actionAdButton.SetText(
         fmt::format("+1 \u26A1   \U0001F3AC {}", L10NString("UI/common.free", "Free").LocalizedValue()));
@@ -170,11 +169,13 @@ engine::Tween RefillEnergyPopup::AnimateRefill(const EnergyData& after) {
     }
     const int to = after.CurrEnergy, icons = static_cast<int>(_lifeIcons.size());
     auto seq = engine::Sequence(*this);
-    seq.AppendCallback([this] { AudioManagerExtension::PlayWithGlobalFallback(_audioManager, AudioClipType::ViewHighlight); });
+    seq.AppendCallback(
+        [this] { AudioManagerExtension::PlayWithGlobalFallback(_audioManager, AudioClipType::ViewHighlight); });
     if (from < icons) {
         seq.Append(_lifeIcons[from].AnimateLifeActive(0.5f));
         // Delays count from the row's first icon, so later lives follow 0.2 s apart.
-        for (int i = from + 1; i < to && i < icons; ++i) seq.Join(_lifeIcons[i].AnimateLifeActive(0.5f).Delay(i * 0.2f));
+        for (int i = from + 1; i < to && i < icons; ++i)
+            seq.Join(_lifeIcons[i].AnimateLifeActive(0.5f).Delay(i * 0.2f));
     }
     seq.AppendCallback([this, after] {
         _energyData = after;

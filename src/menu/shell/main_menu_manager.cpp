@@ -79,7 +79,8 @@ MainMenuManager::MainMenuManager()
     _home.EnergyViewGO = _energyView;
     _loadingViewHolder.AddView(_loadingView);
     // Hidden from the start: the start-up prepares them only once the hub is ready.
-    for (Popup* p : std::initializer_list<Popup*>{&_settingPopup, &_languagePopup, &_conflictPopup, &_tipPopup, &_refillEnergyPopup})
+    for (Popup* p : std::initializer_list<Popup*>{&_settingPopup, &_languagePopup, &_conflictPopup, &_tipPopup,
+                                                  &_refillEnergyPopup})
         p->ImmediateHide();
     _waitView.ImmediateHide();
 }
