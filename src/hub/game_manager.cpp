@@ -40,6 +40,7 @@
 #include "menu/feature_links.h"
 #include "menu/piggy_bank/game_piggy_bank_manager.h"
 #include "menu/spin/game_spin_manager.h"
+#include "play/combo/game_combo_manager.h"
 #include "play/escape/game_scout_case_manager.h"
 #include "sdk/haptics.h"
 #include "sdk/tavo_core.h"
@@ -195,7 +196,8 @@ void GameManager::StartUp() {
     _piggyBank->RefreshPiggyBankData();
     _spin->RefreshSpinData();
     _league->Initialize();
-    // 7: the combo manager is created with the level play's combo rules.
+    // 7: the combo rules, shared by every level-play controller.
+    _comboManager = std::make_unique<play::GameComboManager>();
     // 8: advert callbacks.
     _rvAds->GlobalShowCallback.Connect(*this, [this](RVAdManager& m) { OnRVAdManagerShow(m); });
     _rvAds->GlobalReceiveRewardEvent.Connect(*this, [this](RVAdManager& m) { OnRVAdManagerReceiveReward(m); });
@@ -354,6 +356,10 @@ int GameManager::DebugSecondAdd() const { return engine::app::IsDebug() ? _debug
 bool GameManager::IsEconomyV1() const {
     if (engine::app::IsDebug() && DebugIsEconomyV1 != 0) return DebugIsEconomyV1 > 0;
     return _balancy->IsInSegment(BalancyManager::EconomyV1UnnyId);
+}
+
+bool GameManager::IsAnyLevelUseTimer() const {
+    return _mainLevels->TimerMode != GameplayTimerMode::None || _dailyChallenge->TimerMode != GameplayTimerMode::None;
 }
 
 bool GameManager::IsSoundEnabled() const { return !engine::audio::IsMuted(); }

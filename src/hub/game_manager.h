@@ -19,6 +19,9 @@ namespace board {
 class LevelTemplateLibrary;
 class GameLevelQuestManager;
 }  // namespace board
+namespace play {
+class GameComboManager;
+}
 namespace sdk {
 class BaseHapticManager;
 struct AdInfo;
@@ -102,6 +105,9 @@ public:
     GameTownManager& TownManager() { return *_town; }
     GameCalendarManager& CalendarManager() { return *_calendar; }
     GameXmasStoryManager& XmasStoryManager() { return *_xmasStory; }
+    /// The combo rules every level-play controller binds to; made at start-up
+    /// (null before it, and on a hub that gave way).
+    play::GameComboManager* GameComboManager() const { return _comboManager.get(); }
     /// The live-ops event adapter; level play sets its analytics provider.
     LiveOpsEventAdapterOverride* LOEventAdapter() const { return _loEventAdapter; }
     AudioManager& GetAudioManager() { return *_audio; }
@@ -150,6 +156,8 @@ public:
     void SetDebugSecondAdd(int seconds);
     void AddDebugSecondAdd(int seconds) { SetDebugSecondAdd(_debugSecondAdd + seconds); }
     bool IsEconomyV1() const;
+    /// True when the main levels or the daily challenge run a level timer.
+    bool IsAnyLevelUseTimer() const;
 
     // ---- sound, haptics and feedback ---------------------------------------
     bool IsSoundEnabled() const;
@@ -238,6 +246,7 @@ private:
     std::unique_ptr<GameCalendarManager> _calendar;
     std::unique_ptr<GameXmasStoryManager> _xmasStory;
     std::unique_ptr<CNYTownCloudHandler> _cnyTownCloud;
+    std::unique_ptr<play::GameComboManager> _comboManager;
     LiveOpsEventAdapterOverride* _loEventAdapter = nullptr;
     std::unique_ptr<sdk::BaseHapticManager> _haptics;
     std::unique_ptr<RVAdManager> _rvAds;

@@ -16,6 +16,7 @@
 #include "menu/event_calendar/game_calendar_manager.h"
 #include "menu/piggy_bank/game_piggy_bank_manager.h"
 #include "menu/spin/game_spin_manager.h"
+#include "play/combo/game_combo_manager.h"
 #include "play/escape/game_scout_case_manager.h"
 #include "services/ads/advert_managers.h"
 #include "services/ads/int_cooldown_extender.h"
@@ -141,7 +142,8 @@ void GameManager::UpdateBalancyConfigs() {
             _dailyChallenge->SetChestRewardGens(1, RewardItems(*_inventory, dailyEconomy->Milestone2Reward));
             _dailyChallenge->SetChestRewardGens(2, RewardItems(*_inventory, dailyEconomy->Milestone3Reward));
         }
-        if (!daily->LevelOrder.empty()) _dailyChallenge->SetRemoteLevelOrderText(daily->LevelOrder);
+        // The remote order replaces the running one: the start-up texts have been read already.
+        if (!daily->LevelOrder.empty()) _dailyChallenge->RemoteLevelOrder.SetLevelOrder(daily->LevelOrder);
         _dailyChallenge->SetTimerMode(static_cast<GameplayTimerMode>(daily->TimerMode));
         _dailyChallenge->DurationManager.FillRemoteDuration(daily->LevelDurations);
         _dailyChallenge->SetIsNoAdsOfferEligible(daily->IsNoAdsOfferEligible);
@@ -224,7 +226,9 @@ void GameManager::UpdateBalancyConfigs() {
         _calendar->UpdateBalancyConfigs();
     else
         Missing("DataEditor-EventCalendar");
-    // 20. The combo is tuned with the level play's combo manager.
+    // 20. Combo
+    if (const auto* combo = DataEditor::Get<Config::Combo>())
+        _comboManager->UpdateConfig(play::GameComboManager::FromModel(*combo));
 }
 
 }  // namespace game

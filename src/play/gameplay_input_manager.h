@@ -35,6 +35,8 @@ public:
     engine::Signal<board::Slot*> SlotPressAbortCallback;
     engine::Signal<board::Slot&> ClickSlotCallback;
     engine::Signal<board::Slot&> HoldSlotCallback;
+    /// A request to close an opened card again; the touch path never raises it.
+    engine::Signal<board::Slot*> RecloseSlotCallback;
     engine::Signal<engine::Vec2> PanCallback;
     engine::Signal<float> ZoomCallback;
 

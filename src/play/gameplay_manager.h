@@ -86,7 +86,8 @@ public:
     bool IsInputEnabled() const;
     GameplayViewManager& ViewManager() { return _views; }
     const std::map<game::GameItemType, game::GameItem>& SpentItemMap() const { return _spentItems; }
-    GameComboManager& Combo() { return _combo; }
+    /// The hub's combo rules, or the controller's own when there is no hub.
+    GameComboManager& Combo() { return _hubCombo ? *_hubCombo : _ownCombo; }
     /// The level is over for good: its result has been decided and its ending begun.
     bool IsLevelEnding() const { return _isLevelEnding; }
 
@@ -122,11 +123,20 @@ public:
     virtual void EndLevelWin();
     virtual std::string GetSaveLevelProgressPrefKey() { return "PrefKey_MainProgress"; }
     virtual bool IsLevelProgressSavable();
+    /// Mode hooks: after a level is made and its views reset (before the
+    /// intro), and when its result is decided (before a win pays its reward).
+    virtual void OnGameplayLevelStarted(board::LevelCard& level, bool isProgressLoaded) {
+        (void)level;
+        (void)isProgressLoaded;
+    }
+    virtual void OnGameplayLevelEnded(bool isWin) { (void)isWin; }
 
     // ---- moves -------------------------------------------------------------------------
     void HandleOpenSlot(board::Slot& slot);
     void OnToggleClickedCallback(bool isOpenMode);
     void ShowZoomFocusView(board::Slot& slot);
+    /// Closes an opened card again and gives back the clears that its clue no longer supports.
+    void RecloseSlot(board::Slot* slot);
     void HighlightAnswerSlots(const std::string& rawClue, const std::vector<board::Slot*>& excluded);
     void UpdateCriminalCountText();
     engine::Tween AnimateGiveCoinReward(board::Slot& slot, int amount);
@@ -185,7 +195,14 @@ protected:
     void SendLevelStepAnalytic();
 
     game::GameManager* Hub() const;
+    /// Joins an add-on (a child of the controller or of the scene) after the built-in ones.
+    void AddGameplayAddon(BaseGameplayAddon& addon) { _addons.push_back(&addon); }
 
+public:
+    /// The same, for the scene that assembles a mode's controller.
+    void JoinGameplayAddon(BaseGameplayAddon& addon) { AddGameplayAddon(addon); }
+
+protected:
 private:
     // start and intro
     void WireScene();
@@ -248,7 +265,8 @@ private:
     std::vector<engine::Connection> _levelConnections;
     board::GameplayLevelQuestManager _questManager;
     board::WitnessManager _witnessManager;
-    GameComboManager _combo;
+    GameComboManager _ownCombo;
+    engine::Ref<GameComboManager> _hubCombo;
     std::vector<BaseGameplayAddon*> _addons;
 
     board::LevelArranger _introArranger, _levelArranger, _resultArranger;

@@ -88,7 +88,7 @@ void GameplayManager::FillAddiMissionData(game::AddiData& data, const engine::Js
         difficulty = LowerSnake(board::LevelDifficultyName(level->Difficulty));
     m.Set("difficulty", difficulty);
     m.Set("stars_count", 0);
-    m.Set("combo_max", _combo.IsFeatureEnabled() ? _combo.HighestComboCount : 0);
+    m.Set("combo_max", Combo().IsFeatureEnabled() ? Combo().HighestComboCount : 0);
     data.Set("mission_data", m);
 }
 

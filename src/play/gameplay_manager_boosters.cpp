@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "board/level_card.h"
+#include "board/views/witness_view.h"
 #include "board/witness_cards.h"
 #include "engine/log.h"
 #include "hub/foundation/currency_view.h"
@@ -93,8 +94,11 @@ void GameplayManager::OnBoosterButtonStateChanged() {
     // An armed booster needs no reminder.
     _highlighter.SetIsTicking(!anyActive);
     if (anyActive) _highlighter.ResetHighlight();
-    engine::tween::Scale(_views.ToggleView, anyActive ? 0.f : 1.f, 0.3f)
-        .Eased(anyActive ? engine::Ease::OutQuad : engine::Ease::OutBack);
+    // While a booster is armed the toggle and the witness step aside: the next touch goes to the booster.
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(&_views.ToggleView), static_cast<engine::Node*>(&_views.WitnessView)})
+        engine::tween::Scale(*node, anyActive ? 0.f : 1.f, 0.3f)
+            .Eased(anyActive ? engine::Ease::OutQuad : engine::Ease::OutBack);
     BoosterButton* freeze = _views.GetBoosterButton(GameItemType::TimeFreeze);
     GameManager* hub = Hub();
     if (freeze && freeze->State() == BoosterButtonState::Active && hub) {

@@ -7,6 +7,7 @@
 
 #include "board/level_card.h"
 #include "board/slot_quest.h"
+#include "board/views/quest_effects.h"
 #include "board/witness_cards.h"
 #include "engine/scene.h"
 #include "hub/foundation/currency_view.h"
@@ -87,18 +88,18 @@ void GameplayManager::HandleOpenSlot(board::Slot& slot) {
     _timerManager.SetIsLevelStarted(true);
     if (hint && hint->State() == BoosterButtonState::Active) {
         OpenSlotWithHint(slot);
-        _combo.AddCombo(slot);
+        Combo().AddCombo(slot);
         return;
     }
     if (slot.IsOpenCorrect(_isOpenMode)) {
         AnimateOpenSlot(slot, board::SlotOpenType::Manual, true, OpenEffect::Correct, game::AudioClipType::Correct);
-        _combo.AddCombo(slot);
+        Combo().AddCombo(slot);
     } else {
         level->AddLife(-1);
         _wrongSlotIds.push_back(slot.SlotId());
         AnimateOpenSlot(slot, board::SlotOpenType::Manual, false, OpenEffect::Wrong, game::AudioClipType::Wrong);
-        _combo.StoreComboReward();
-        _combo.ResetCombo();
+        Combo().StoreComboReward();
+        Combo().ResetCombo();
     }
     if (GameManager* hub = Hub()) hub->HapticManager().HapticMedium();
 }
@@ -135,6 +136,17 @@ engine::Tween GameplayManager::AnimateOpenSlot(board::Slot& slot, board::SlotOpe
     if (!isCorrect && effect == OpenEffect::None) {
         const int used = level->GetUsedChanceCount();
         seq.Append(_views.ChancesViewRef.AnimateValue(used));
+    }
+    if (slot.IsGivingQuest() && questStarted) {
+        // The badge holds the new quest still while it flies onto the card's time bar.
+        seq.AppendCallback([this, ref] {
+            board::Slot* s = ref.Get();
+            engine::Scene* scene = GetScene();
+            if (!s || !scene) return;
+            auto& fx = scene->GetWorld().Add<board::QuestStartEffect>();
+            fx.SetSlot(*s);
+            fx.AnimateSpawn();
+        });
     }
     seq.AppendCallback([ref, openType, isCorrect, this] {
         board::LevelCard* lv = CurrentLevel();
@@ -190,13 +202,13 @@ void GameplayManager::AfterFlip(board::Slot& slot, board::SlotOpenType openType,
     board::LevelCard* level = CurrentLevel();
     if (!level) return;
     // During a combo of 2 or more the combo's text replaces the open effect.
-    const bool combo = _combo.IsFeatureEnabled();
-    if (!combo || _combo.ComboCount <= 1) AnimateSpawnEffect(effect, slot);
+    const bool combo = Combo().IsFeatureEnabled();
+    if (!combo || Combo().ComboCount <= 1) AnimateSpawnEffect(effect, slot);
     if (clip) {
         if (isCorrect && combo)
             game::AudioManagerExtension::PlayWithGlobalFallback(
                 &_audio, *clip,
-                std::pow(game::AudioManager::PitchScale, static_cast<float>(std::clamp(_combo.ComboCount, 0, 6))),
+                std::pow(game::AudioManager::PitchScale, static_cast<float>(std::clamp(Combo().ComboCount, 0, 6))),
                 "correct_slot_opened");
         else
             game::AudioManagerExtension::PlayWithGlobalFallback(&_audio, *clip);
@@ -329,10 +341,26 @@ void GameplayManager::ShowZoomFocusView(board::Slot& slot) {
     });
 }
 
+void GameplayManager::RecloseSlot(board::Slot* slot) {
+    board::LevelCard* level = CurrentLevel();
+    if (!level || !slot || slot->IsEmptySlot() || !slot->IsOpened()) return;
+    slot->SetState(board::SlotState::Closed);
+    for (board::Slot* s : level->GetSlots())
+        if (s->GetState() == board::SlotState::Cleared && !s->IsCompleted()) s->SetState(board::SlotState::Opened);
+    UpdateCriminalCountText();
+    RefreshLevelBar(false);
+}
+
 void GameplayManager::OnSlotQuestCompleted(board::BaseSlotQuest& quest, std::optional<bool> result) {
     GameManager* hub = Hub();
-    if (result && *result)
-        if (board::Slot* s = quest.GetSlot()) AnimateGiveCoinReward(*s, quest.QuestData().Reward);
+    if (board::Slot* s = quest.GetSlot(); s && result) {
+        if (*result) AnimateGiveCoinReward(*s, quest.QuestData().Reward);
+        if (engine::Scene* scene = GetScene()) {
+            auto& fx = scene->GetWorld().Add<board::QuestCompleteEffect>();
+            fx.Initialize(*s, *result);
+            fx.AnimateSpawn();
+        }
+    }
     if (hub) {
         game::LevelQuestInfo info;
         info.QuestType = std::string(board::LevelQuestTypeName(quest.QuestData().QuestType));

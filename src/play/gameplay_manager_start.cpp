@@ -16,8 +16,11 @@
 #include "engine/ui/label.h"
 #include "hub/foundation/currency_view.h"
 #include "hub/foundation/date_time_extension.h"
+#include "hub/foundation/game_constants.h"
 #include "hub/foundation/kit_views.h"
+#include "hub/foundation/l10n_string.h"
 #include "hub/foundation/loading_views.h"
+#include "hub/foundation/tip_popup.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
@@ -77,7 +80,10 @@ GameplayManager::GameplayManager(GameplaySceneParts parts)
       _levelArranger(MakeArranger(20, 20, 330, 260)),
       _resultArranger(MakeArranger(60, 60, 150, 960)) {}
 
-GameplayManager::~GameplayManager() = default;
+GameplayManager::~GameplayManager() {
+    // The hub's combo must not keep pointing at this screen's views.
+    if (GameComboManager* combo = _hubCombo.Get()) combo->Initialize(nullptr, 0);
+}
 
 GameManager* GameplayManager::Hub() const { return GameManager::Instance(); }
 
@@ -115,8 +121,8 @@ void GameplayManager::StartLevel() {
     }
     hub->TryShowBanner();
     _levelNumber = hub->MainLevelManager().LevelNumber();
-    _combo.SetMainLevelNumber(_levelNumber);
-    _combo.OnStart();
+    Combo().SetMainLevelNumber(_levelNumber);
+    Combo().OnStart();
     _isLevelAbandoned = false;
     _isLevelFailShown = false;
     _isLevelEnding = false;
@@ -126,7 +132,21 @@ void GameplayManager::StartLevel() {
     _levelConnections.clear();
 
     board::LevelCard* level = _levelManager.CreateLevel(_levelNumber);
-    if (!level) return;
+    if (!level) {
+        // Neither level order names a level this build has (logged by the level
+        // manager): tell the player and go back to the menu rather than leave
+        // them behind the loading view.
+        game::TipPopup& tip = hub->GetTipPopup();
+        tip.SetTitle(game::L10NString("UI/tip.level_missing_title", "Case not found").LocalizedValue());
+        tip.SetDesc(
+            game::L10NString("UI/tip.level_missing_desc", "This case could not be opened.\nPlease try again later.")
+                .LocalizedValue());
+        tip.SetButton(game::L10NString("UI/general.ok", "OK").LocalizedValue());
+        tip.AnimateShow();
+        if (engine::scenes::IsRegistered(game::GameConstants::SceneNameMainMenu))
+            engine::scenes::Load(game::GameConstants::SceneNameMainMenu);
+        return;
+    }
     const bool tall = hub->IsUseTallCard;
     level->SetSlotPrefab([tall] {
         return std::make_unique<board::SlotCardView>(tall ? board::SlotCardLayout::Tall()
@@ -192,6 +212,7 @@ void GameplayManager::StartLevel() {
     const float playSize = _levelArranger.GetOrthoSize(level->GetLevelSize().x, level->GetLevelSize().y);
     UpdateCameraPanBoundary(*level, playSize);
     ResetViewsForLevel(*level);
+    OnGameplayLevelStarted(*level, isProgressLoaded);
 
     if (!isProgressLoaded) {
         OpenMoreSlotsOnRetry();
@@ -205,12 +226,11 @@ void GameplayManager::StartLevel() {
     _views.FullLoadingView.ImmediateShow();
     auto seq = engine::Sequence(*level);
     seq.AppendInterval(0.1f);
+    // A fresh timed level's offer comes up as the loading view fades; its closing starts the intro.
+    if (useTimer && !isProgressLoaded)
+        seq.AppendCallback([this, isProgressLoaded] { ShowTimerOffer(isProgressLoaded); });
     seq.Append(_views.FullLoadingView.AnimateHide());
-    if (!useTimer || isProgressLoaded) {
-        seq.Append(AnimateLevelIntro(isProgressLoaded));
-    } else {
-        ShowTimerOffer(isProgressLoaded);
-    }
+    if (!useTimer || isProgressLoaded) seq.Append(AnimateLevelIntro(isProgressLoaded));
 
     game::AddiData payload = engine::Json::Object();
     FillAddiMissionData(payload, {});
@@ -326,7 +346,7 @@ void GameplayManager::OnInputManagerZoom(float delta) {
 
 void GameplayManager::Update(float dt) {
     board::LevelCard* level = CurrentLevel();
-    if (level && level->CompleteStatus == game::LevelCompleteStatus::None) _combo.DoUpdate(dt);
+    if (level && level->CompleteStatus == game::LevelCompleteStatus::None) Combo().DoUpdate(dt);
 }
 
 void GameplayManager::OnDestroyed() {}

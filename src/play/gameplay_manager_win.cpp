@@ -14,6 +14,7 @@
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "menu/piggy_bank/game_piggy_bank_manager.h"
+#include "menu/spin/game_spin_manager.h"
 #include "play/addons/gameplay_addons.h"
 #include "play/gameplay_input_manager.h"
 #include "play/gameplay_manager.h"
@@ -60,8 +61,8 @@ void GameplayManager::SetLevelWinReward(board::Level& level) {
 void GameplayManager::FinalizeLevelWinReward() {
     // League trophies join here once leagues run.
     board::LevelCard* level = CurrentLevel();
-    if (level && _combo.IsFeatureEnabled() && _combo.TotalComboCoinReward > 0)
-        level->AddWinReward({GameItemType::PiggyBankCoin, _combo.TotalComboCoinReward});
+    if (level && Combo().IsFeatureEnabled() && Combo().TotalComboCoinReward > 0)
+        level->AddWinReward({GameItemType::PiggyBankCoin, Combo().TotalComboCoinReward});
 }
 
 void GameplayManager::RecordGameplayWin() {
@@ -69,6 +70,8 @@ void GameplayManager::RecordGameplayWin() {
     if (!hub) return;
     hub->MainLevelManager().AddLevelNumber(1);
     hub->GetBalancyManager().SetLevel(hub->MainLevelManager().LevelNumber());
+    auto& spin = hub->SpinManager();
+    if (spin.GetProgressData().IsStarted()) spin.AddValue(1);
 }
 
 bool GameplayManager::CanDoubleReward() {
@@ -106,6 +109,7 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
     _input.SetInputEnabled(false);
     if (GameplayBackground* bg = FindBackground(*this)) bg->ImmediateTint(std::nullopt);
     _views.SettingButton.GetButton().SetInteractable(false);
+    OnGameplayLevelEnded(isWin);
     for (BaseGameplayAddon* addon : _addons) addon->OnLevelEnded(*this, isWin);
     if (!isWin) {
         OnLevelLost();
@@ -124,8 +128,8 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
     const int coins = inventory.GetItemQuantity(GameItemType::Coin);
     const int hammers = inventory.GetItemQuantity(GameItemType::Hammer);
     const int closed = static_cast<int>(level->GetClosedSlots().size());
-    if (closed > 0) _combo.AddAdditionalCombo(closed);
-    _combo.StoreComboReward();
+    if (closed > 0) Combo().AddAdditionalCombo(closed);
+    Combo().StoreComboReward();
     FinalizeLevelWinReward();
     std::vector<GameItem> reward = level->WinReward;
     hub->ProcessGameItems(reward);
@@ -144,10 +148,10 @@ engine::Tween GameplayManager::AnimateWinLevel() {
     seq.Append(_views.AnimateHideGroups());
     const auto closed = level->GetClosedSlots();
     // The left-over cards extend the combo: their texts count up to its end.
-    const int comboStart = _combo.ComboCount - static_cast<int>(closed.size()) + 1;
+    const int comboStart = Combo().ComboCount - static_cast<int>(closed.size()) + 1;
     for (size_t i = 0; i < closed.size(); ++i) {
         auto open = AnimateOpenSlot(*closed[i], board::SlotOpenType::Manual, true, OpenEffect::None, std::nullopt);
-        if (_combo.IsFeatureEnabled() && comboStart + static_cast<int>(i) >= GameComboManager::TriggerShowCombo) {
+        if (Combo().IsFeatureEnabled() && comboStart + static_cast<int>(i) >= GameComboManager::TriggerShowCombo) {
             engine::Ref<board::Slot> card(*closed[i]);
             const int count = comboStart + static_cast<int>(i);
             open.OnComplete([this, card, count] {
@@ -161,12 +165,13 @@ engine::Tween GameplayManager::AnimateWinLevel() {
             seq.Join(open);
         }
     }
-    seq.AppendInterval(0.3f);
+    // The innocent cards clear together as the 0.3 s pause begins.
     engine::Ref<board::LevelCard> ref(level);
     seq.AppendCallback([ref] {
         if (auto* lv = ref.Get())
             for (board::Slot* s : lv->GetClearableInnocentSlots()) s->AnimateChangeState(board::SlotState::Cleared);
     });
+    seq.AppendInterval(0.3f);
     engine::Tween frame = engine::Sequence(*this);
     FrameCamera(_resultArranger, 1.0f, false, &frame, 0.6f);
     seq.Append(frame);

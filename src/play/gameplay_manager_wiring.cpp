@@ -74,11 +74,11 @@ void GameplayManager::WireScene() {
     if (hub) {
         hub->ShopOpenedCallback.Connect(*this, [this] {
             _timerManager.SetIsShopShow(true);
-            _combo.SetIsShopShow(true);
+            Combo().SetIsShopShow(true);
         });
         hub->ShopClosedCallback.Connect(*this, [this] {
             _timerManager.SetIsShopShow(false);
-            _combo.SetIsShopShow(false);
+            Combo().SetIsShopShow(false);
         });
     }
     if (hub)
@@ -87,26 +87,25 @@ void GameplayManager::WireScene() {
     _timerManager.FreezeChangedCallback.Connect(*this, [this](bool v) { OnTimerManagerFreezeChanged(v); });
     _views.SettingPopup.ShowStateChangedCallback.Connect(*this, [this](game::Popup&, bool, bool shown) {
         _timerManager.SetIsSettingPopupShow(shown);
-        _combo.SetIsSettingPopupShow(shown);
+        Combo().SetIsSettingPopupShow(shown);
     });
     _views.Initialize(feedback);
     _views.TutorialRunningCallback = [this](bool running) {
         _isTutorialRunning = running;
-        _combo.SetIsTutorialRunning(running);
+        Combo().SetIsTutorialRunning(running);
     };
-    if (const auto* combo = game::DataEditor::Get<game::Config::Combo>()) {
-        GameComboManager::Config c;
-        c.IsEnabled = combo->IsEnabled;
-        c.UnlockLevel = combo->UnlockLevel;
-        c.IsUsingTimer = combo->IsUsingTimer;
-        c.CoinReward = combo->CoinReward;
-        c.ComboDuration = combo->ComboDuration;
-        c.HigherComboCoinReward = combo->HigherComboCoinReward;
-        c.HigherComboDurationMultiplierInPercentage = combo->HigherComboDurationMultiplierInPercentage;
-        c.HigherComboMinDuration = combo->HigherComboMinDuration;
-        _combo.UpdateConfig(c);
-    }
-    _combo.Initialize(&_views, hub ? hub->MainLevelManager().LevelNumber() : 0);
+    // The hub's combo rules were tuned by its remote fan-out; only a
+    // controller without a hub tunes its own.
+    if (hub && hub->GameComboManager()) _hubCombo = engine::Ref<GameComboManager>(*hub->GameComboManager());
+    if (!_hubCombo)
+        if (const auto* combo = game::DataEditor::Get<game::Config::Combo>())
+            _ownCombo.UpdateConfig(GameComboManager::FromModel(*combo));
+    // The shared rules outlive this screen: its popups and tutorials start closed.
+    Combo().SetIsSettingPopupShow(false);
+    Combo().SetIsBoosterPopupShow(false);
+    Combo().SetIsShopShow(hub && hub->IsShopOpened);
+    Combo().SetIsTutorialRunning(false);
+    Combo().Initialize(&_views, hub ? hub->MainLevelManager().LevelNumber() : 0);
     _views.SettingPopup.QuitClickedCallback.Connect(*this, [this] { OnSettingQuitClicked(); });
     _views.SettingPopup.SoundClickedCallback.Connect(*this, [this, feedback] {
         feedback();
@@ -146,6 +145,7 @@ void GameplayManager::WireScene() {
         ResetHighlight();
         ShowZoomFocusView(s);
     });
+    _input.RecloseSlotCallback.Connect(*this, [this](board::Slot* s) { RecloseSlot(s); });
     _input.PanCallback.Connect(*this, [this](engine::Vec2 d) {
         ResetHighlight();
         _camera.Pan(d);
@@ -168,7 +168,7 @@ void GameplayManager::WireScene() {
         *this, [this](game::GameItemType booster, game::GameItemType cost) { TryBuyBooster(booster, cost); });
     _views.BoosterBuy.ShowStateChangedCallback.Connect(*this, [this](game::Popup&, bool, bool shown) {
         _timerManager.SetIsBoosterPopupShow(shown);
-        _combo.SetIsBoosterPopupShow(shown);
+        Combo().SetIsBoosterPopupShow(shown);
     });
     _views.WinResult.ContinueButtonCallback.Connect(*this, [this] { OnWinContinueClicked(); });
     _views.WinResult.DoubleButtonCallback.Connect(*this, [this] { OnWinDoubleClicked(); });

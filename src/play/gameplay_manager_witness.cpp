@@ -64,6 +64,8 @@ void GameplayManager::HandleOpenWitnessCard(board::Slot& slot) {
         h->GetAnalyticManager().UseWitness(Mode(), GetAnalyticLevelName(), _levelAttemptCount, cost, MissionPayload());
     };
     if (cost.ItemType == GameItemType::Ads) {
+        // The card is let go before the advert: one that shows no reward leaves it unpressed.
+        slot.AnimatePressAbort();
         engine::Ref<GameplayManager> self(*this);
         hub->TryShowRV("ask_witness",
                        [self, open] {

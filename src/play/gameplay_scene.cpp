@@ -4,6 +4,7 @@
 
 #include "board/clue_templates.h"
 #include "board/level_manager.h"
+#include "board/level_template.h"
 #include "board/person.h"
 #include "board/portrait_data.h"
 #include "board/views/level_addons.h"
@@ -14,12 +15,23 @@
 #include "hub/foundation/loading_views.h"
 #include "hub/game_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "menu/daily_challenge/game_daily_challenge_manager.h"
+#include "play/addons/cny_ingot_gameplay_addon.h"
+#include "play/addons/daily_challenge_stars_addon.h"
+#include "play/escape/game_scout_case_manager.h"
+#include "play/escape/gameplay_scout_case_manager.h"
+#include "play/escape/scout_play_commands.h"
+#include "play/escape/tutorial_scout_hint_addon.h"
 #include "play/gameplay_camera_manager.h"
 #include "play/gameplay_input_manager.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_view_manager.h"
+#include "play/modes/gameplay_daily_challenge_manager.h"
+#include "play/modes/gameplay_story_manager.h"
+#include "play/modes/mode_play_commands.h"
 #include "play/play_commands.h"
 #include "play/views/gameplay_background.h"
+#include "town/stories/game_story_manager.h"
 
 namespace play {
 
@@ -31,7 +43,15 @@ struct SharedContent {
     board::PersonNameRepo names = board::PersonNameRepo::LoadFromContent();
     board::LevelTemplateTextRepo templates = board::LevelTemplateTextRepo::LoadFromContent();
     board::LevelAddonRegistry addons;
-    SharedContent() { board::RegisterBoardLevelAddons(addons); }
+    SharedContent() {
+        board::RegisterBoardLevelAddons(addons);
+        addons.Register("TutorialScout2HintAddon", [](const engine::Json& json) {
+            auto a = std::make_unique<TutorialScout2HintAddon>();
+            for (size_t i = 0; i < json["disableHintStepNames"].Size(); ++i)
+                a->DisableHintStepNames.push_back(json["disableHintStepNames"][i].AsString());
+            return a;
+        });
+    }
 };
 
 SharedContent& Content() {
@@ -39,9 +59,47 @@ SharedContent& Content() {
     return content;
 }
 
+/// The level of the hub's mode: an escape room's chosen chapter and level, else the main level.
 const board::LevelTemplate* MainLevelTemplate(int number) {
     game::GameManager* hub = game::GameManager::Instance();
-    return hub ? hub->MainLevelManager().GetLevelPrefab(number) : nullptr;
+    if (!hub) return nullptr;
+    switch (hub->GetGameplayMode()) {
+        case game::GameplayMode::EscapeRoom:
+            return hub->ScoutCaseManager().GetPlayLevelPrefab();
+        case game::GameplayMode::DailyChallenge:
+            return hub->LevelLibrary().Find(hub->DailyChallengeManager().GetLevelPrefab());
+        case game::GameplayMode::Story:
+        case game::GameplayMode::StoryXmas: {
+            const game::StoryData* story = hub->StoryManager().GetPlayStoryData();
+            return story ? hub->LevelLibrary().Find(story->LevelPrefab) : nullptr;
+        }
+        default:
+            return hub->MainLevelManager().GetLevelPrefab(number);
+    }
+}
+
+/// The controller of the mode the scene was opened for.
+template <class Scene>
+GameplayManager& MakeController(Scene& scene, GameplaySceneParts parts) {
+    game::GameManager* hub = game::GameManager::Instance();
+    switch (hub ? hub->GetGameplayMode() : game::GameplayMode::Main) {
+        case game::GameplayMode::EscapeRoom:
+            return scene.template Add<GameplayScoutCaseManager>(parts);
+        case game::GameplayMode::DailyChallenge: {
+            GameplayManager& daily = scene.template Add<GameplayDailyChallengeManager>(parts);
+            daily.JoinGameplayAddon(daily.template Add<DailyChallengeWithStarsAddon>());
+            return daily;
+        }
+        case game::GameplayMode::Story:
+        case game::GameplayMode::StoryXmas:
+            return scene.template Add<GameplayStoryManager>(parts, hub->GetGameplayMode());
+        default:
+            break;
+    }
+    GameplayManager& main = scene.template Add<GameplayManager>(parts);
+    // Main levels drop the New-Year event's ingots while its calendar runs.
+    main.JoinGameplayAddon(main.template Add<CNYIngotGameplayAddon>(parts.views.EffectParent));
+    return main;
 }
 
 /// Covers the scene until the hub is ready, then starts the controller of
@@ -58,7 +116,7 @@ public:
             return;
         }
         if (hub->GetGameplayMode() == game::GameplayMode::Undefined) hub->SwitchGameplayToMain();
-        if (hub->GetGameplayMode() != game::GameplayMode::Main) {
+        if (hub->GetGameplayMode() != _main.Mode()) {
             engine::log::Error("GameplayScene: this mode has no level play yet");
             return;
         }
@@ -83,7 +141,7 @@ public:
           _input(Add<GameplayInputManager>()),
           _audio(Add<game::AudioManager>("SceneAudio", game::DefaultAudioClips())),
           _camera(GetCamera()),
-          _main(Add<GameplayManager>(GameplaySceneParts{_views, _input, _camera, _levels, _audio})) {
+          _main(MakeController(*this, GameplaySceneParts{_views, _input, _camera, _levels, _audio})) {
         (void)_background;
         // Level layouts are in canvas pixels; the world counts 100 to a unit.
         _levels.SetScale(0.01f);
@@ -107,6 +165,8 @@ private:
 
 void RegisterGameplayScene() {
     RegisterGlobalPlayCommands();
+    RegisterScoutPlayCommands();
+    RegisterModePlayCommands();
     engine::scenes::Register(game::GameConstants::SceneNameGameplay, [] { return std::make_unique<GameplayScene>(); });
 }
 

@@ -244,7 +244,10 @@ void GameplayViewManager::ShowShop(bool isBottomScroll) {
 void GameplayViewManager::ShowComboFloatingText(board::Slot& card, int count, bool instantly) {
     ComboFloatingText* text = nullptr;
     for (auto* t : _comboTextPool)
-        if (!t->IsActiveSelf()) text = t;
+        if (!t->IsActiveSelf()) {
+            text = t;
+            break;
+        }
     // The pool only grows: a text still rising keeps its place.
     if (!text) _comboTextPool.push_back(text = &EffectParent.Add<ComboFloatingText>());
     text->Show(card.GetWorldPosition(), count, instantly);

@@ -11,6 +11,9 @@
 #include "hub/main_level/game_main_level_manager.h"
 #include "hub/retry/retry_level_data.h"
 #include "hub_fixture.h"
+#include "liveops/models/config_models.h"
+#include "liveops/models/data_editor.h"
+#include "menu/daily_challenge/game_daily_challenge_manager.h"
 #include "sdk/tavo_core.h"
 #include "sdk/test_purchase_sheet.h"
 #include "services/balancy_manager.h"
@@ -91,6 +94,18 @@ TEST_F(GameManagerTest, LoadedProfileTakesTheMainLevel) {
     Step(20);
     EXPECT_EQ(hub.MainLevelManager().LevelNumber(), 15);
     EXPECT_EQ(hub.GetBalancyManager().GetLevel(), 15);
+}
+
+TEST_F(GameManagerTest, ARemoteDailyOrderArrivingAfterStartUpIsUsed) {
+    game::GameManager& hub = Hub();
+    Step(20);
+    ASSERT_TRUE(hub.IsReady());
+    // The configuration arrives after the daily challenge has read its start-up texts.
+    auto* daily = const_cast<game::Config::DailyChallenge*>(game::DataEditor::Get<game::Config::DailyChallenge>());
+    ASSERT_NE(daily, nullptr);
+    daily->LevelOrder = "remote_a\nremote_b";
+    hub.UpdateBalancyConfigs();
+    EXPECT_EQ(hub.DailyChallengeManager().RemoteLevelOrder.GetLevelPrefabName(2), "remote_b");
 }
 
 TEST_F(GameManagerTest, ComingBackFromTheStoresSheetShowsNoResumeAdvert) {

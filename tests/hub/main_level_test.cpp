@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "board/level_template.h"
 #include "engine/prefs.h"
+#include "engine/scene.h"
+#include "engine/ui/label.h"
+#include "hub/foundation/game_constants.h"
+#include "hub/foundation/tip_popup.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "hub_fixture.h"
+#include "play/gameplay_scene.h"
 
 namespace {
 
@@ -72,6 +81,31 @@ TEST_F(MainLevelTest, WinRewardsAndWitnessCounts) {
     for (auto [cards, expected] : witnesses) EXPECT_EQ(levels.GetWitnessCount(cards), expected) << cards;
     levels.WitnessSlotMultiplier = 0;  // tuning that would divide by zero offers none
     EXPECT_EQ(levels.GetWitnessCount(20), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class MissingLevelTest : public hubtest::HubTest {};
+
+TEST_F(MissingLevelTest, NoKnownLevelTellsThePlayerAndReturnsToTheMenu) {
+    game::GameManager& hub = Hub();
+    Step(20);
+    game::GameMainLevelManager& levels = hub.MainLevelManager();
+    for (game::MainLevelOrder* order : {&levels.RemoteLevelOrder, &levels.LocalLevelOrder()}) {
+        order->SetFTUELevelOrder(std::vector<std::string>{"NoSuchLevel"});
+        order->SetLevelOrder(std::vector<std::string>{});
+    }
+    play::RegisterGameplayScene();
+    engine::scenes::Register(game::GameConstants::SceneNameMainMenu,
+                             [] { return std::make_unique<engine::Scene>(game::GameConstants::SceneNameMainMenu); });
+    engine::scenes::Load(game::GameConstants::SceneNameGameplay);
+    Step(40);
+    ASSERT_NE(engine::scenes::Current(), nullptr);
+    EXPECT_EQ(engine::scenes::Current()->GetName(), game::GameConstants::SceneNameMainMenu);
+    EXPECT_TRUE(hub.GetTipPopup().IsShow());
+    EXPECT_EQ(hub.GetTipPopup().GetTitleLabel().GetText(), "Case not found");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "menu/shell/delete_progress_button.h"
 #include "menu/shell/setting_popup.h"
 #include "menu_fixture.h"
+#include "play/escape/game_scout_case_manager.h"
 #include "services/cloud/cloud_sync_conflict_popup.h"
 
 using namespace menutest;
@@ -44,6 +45,8 @@ TEST_F(MenuScreens, HomeAfterAWinAndDialogs) {
     hub->MainLevelManager().SetLevelNumber(10);
     hub->SwitchGameplayToMain();
     hub->SetPendingGameplayCompleteStatus(game::LevelCompleteStatus::Win);
+    // The escape room's popup shows once for a new player; this one has seen it.
+    hub->ScoutCaseManager().SetIsPopupShown(true);
     OpenMenu();
     auto& path = menu->Home().LevelPath();
     EXPECT_EQ(path.Nodes()[0]->GetLevelText(), "9") << "drawn from the level just won";

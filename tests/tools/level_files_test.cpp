@@ -66,7 +66,7 @@ TEST(ShippedLevelFiles, SetUpInTheGameAsTheToolsChecked) {
             files.push_back(entry.path());
             for (const ReadCard& card : ParseLevel(Slurp(entry.path())).cards) used.push_back(card.portrait);
         }
-    ASSERT_EQ(files.size(), 277u);
+    ASSERT_EQ(files.size(), 277u + 8u);  // and the escape room's eight
     board::PortraitRepo portraits = Portraits(content, used);
     board::PersonNameRepo names(Names(content, "male.txt", "Al"), Names(content, "female.txt", "Ada"));
     board::LevelTemplateTextRepo templates =

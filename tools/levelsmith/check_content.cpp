@@ -58,6 +58,9 @@ ContentReport CheckContent(const std::string& contentDir) {
         if (entry.path().extension() != ".json") continue;
         std::string name = entry.path().stem().string();
         names.insert(name);
+        // Escape-room levels are not deduction puzzles: their numbered cards
+        // open through mechanisms, and their scenarios play them instead.
+        if (Slurp(entry.path()).find("scoutNumber:") != std::string::npos) continue;
         CheckResult c = CheckLevel(Slurp(entry.path()), &en, &es);
         ++r.levels;
         for (const auto& p : c.problems) r.problems.push_back(fmt::format("{}: {}", name, p));

@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "board/level_template.h"
+#include "hub/foundation/game_constants.h"
 #include "hub/foundation/l10n_manager.h"
 #include "hub/game_manager.h"
+#include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "menu/energy/game_energy_manager.h"
 #include "menu/home/home_play_button.h"
 #include "menu/home/level_progress_view.h"
+#include "play/escape/game_scout_case_manager.h"
+#include "play/escape/scout_home_views.h"
+#include "services/analytics/analytic_manager.h"
 
 namespace game {
 
@@ -49,8 +54,7 @@ void HomeManager::Initialize() {
         RequestPlay();
     });
 
-    // The queue stays empty until the features that fill it (calendar, spin,
-    // daily-challenge unlock, escape room) are in the game.
+    if (hub) InitializeEscapeRoom(*hub);
     if (auto* l10n = hub ? &hub->L10NManager() : BaseL10NManager::GetActive())
         l10n->ActiveLanguageChangedCallback.Connect(*this, [this](SystemLanguage) { RefreshTexts(); });
 }
@@ -74,6 +78,91 @@ void HomeManager::SetContentActive(bool value) {
     }
     SetMenuGOsActive(&_menuGO, MenuExtraGOs, MenuDisabledGOs, value);
     if (value) _isFirstActive = false;
+    if (value) RefreshEscapeButton();
+}
+
+void HomeManager::InitializeEscapeRoom(GameManager& hub) {
+    GameScoutCaseManager& cases = hub.ScoutCaseManager();
+    _scoutButton = &_menuGO.Add<ScoutHomeButton>();
+    _scoutPopup = &Add<ScoutHomePopup>(&cases);
+    _scoutPopup->ImmediateHide();
+    _scoutButton->ImmediateHide();
+    _scoutButton->SetNotifGOActive(cases.GetProgressChapterAndLevelNumber().first <= cases.ChapterCount());
+    _scoutButton->ButtonClickedCallback.Connect(*this, [this] {
+        auto* h = GameManager::Instance();
+        if (!h) return;
+        h->TriggerButtonFeedback();
+        h->GetAnalyticManager().ClickEscapeRoomButton();
+        _scoutPopup->AnimateShow();
+    });
+    _scoutPopup->ShowStateChangedCallback.Connect(*this, [](Popup&, bool was, bool is) {
+        if (!was && is)
+            if (auto* h = GameManager::Instance()) h->ScoutCaseManager().SetIsPopupShown(true);
+    });
+    auto feedback = [] {
+        if (auto* h = GameManager::Instance()) h->TriggerButtonFeedback();
+    };
+    _scoutPopup->CloseCallback.Connect(*this, feedback);
+    _scoutPopup->NavCallback.Connect(*this, [feedback](int) { feedback(); });
+    _scoutPopup->PlayCallback.Connect(*this, [this, feedback](GameItemType payment) {
+        feedback();
+        CheckToPlayCurrentScoutLevel(payment);
+    });
+    // Shown by itself after an escape-room level, and once for a new player.
+    if (cases.IsEventActive() && (hub.GetGameplayMode() == GameplayMode::EscapeRoom || !cases.IsPopupShown()))
+        _popupQueues.push_back(engine::Ref<Popup>(*_scoutPopup));
+}
+
+void HomeManager::RefreshEscapeButton() {
+    auto* hub = GameManager::Instance();
+    if (!_scoutButton || !hub) return;
+    GameScoutCaseManager& cases = hub->ScoutCaseManager();
+    if (cases.IsEventActive()) {
+        _scoutButton->ScheduleTick(cases.GetEventEndDateTime());
+        _scoutButton->AnimateEntrance();
+    } else {
+        _scoutButton->StopTick();
+        _scoutButton->ImmediateHide();
+    }
+}
+
+void HomeManager::CheckToPlayCurrentScoutLevel(GameItemType payment) {
+    auto* hub = GameManager::Instance();
+    if (!hub) return;
+    GameScoutCaseManager& cases = hub->ScoutCaseManager();
+    const auto [chapter, level] = cases.GetProgressChapterAndLevelNumber();
+    if (chapter > cases.ChapterCount()) return;
+    const CoinRVPayOption option = cases.GetLevelPlayPayOption(chapter, level);
+    auto play = [this, chapter, level](GameItem cost) {
+        auto* h = GameManager::Instance();
+        if (!h) return;
+        GameScoutCaseManager& c = h->ScoutCaseManager();
+        h->SwitchGameplayToScoutCase(chapter, level);
+        const board::LevelTemplate* prefab = c.GetLevelPrefab(chapter, level);
+        h->GetAnalyticManager().PlayEscapeRoomLevel(prefab ? prefab->Name : std::string(), chapter, level, cost);
+        RequestGoToGameplayCallback.Emit();
+    };
+    switch (payment) {
+        case GameItemType::Coin: {
+            if (!option.IsCoinActive()) return;
+            auto& inventory = hub->InventoryManager();
+            if (inventory.GetItemQuantity(GameItemType::Coin) < option.CoinCost()) {
+                RequestShopCallback.Emit();
+                return;
+            }
+            inventory.AddItem(GameItemType::Coin, -option.CoinCost());
+            play(GameItem(GameItemType::Coin, option.CoinCost()));
+            break;
+        }
+        case GameItemType::Ads:
+            if (!option.IsRVActive()) return;
+            hub->TryShowRV(GameConstants::RVPlayEscapeRoom, [play] { play(GameItem(GameItemType::Ads, 1)); });
+            break;
+        default:
+            if (option.IsCoinActive() || option.IsRVActive()) return;  // a priced level is never free
+            play(GameItem(GameItemType::None, 0));
+            break;
+    }
 }
 
 void HomeManager::OnPopupQueuesFinished() {

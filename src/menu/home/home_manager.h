@@ -9,6 +9,7 @@
 #include "engine/node.h"
 #include "engine/signal.h"
 #include "engine/tween.h"
+#include "hub/foundation/game_item.h"
 #include "menu/shell/main_menu_content.h"
 
 namespace board {
@@ -20,6 +21,8 @@ namespace game {
 class GameManager;
 class HomePlayButton;
 class LevelProgressView;
+class ScoutHomeButton;
+class ScoutHomePopup;
 
 /// The content `Home`. Its owner links `RequestPlayCallback` (the play
 /// check). The side buttons, the build button and the daily-challenge
@@ -55,13 +58,25 @@ public:
 
     engine::Signal<> RequestPlayCallback;
     engine::Signal<> RequestGoToGameplayCallback;
+    /// The coins fall short of a price: the owner opens the shop.
+    engine::Signal<> RequestShopCallback;
+
+    /// The escape room's button and chapter popup; null until `Initialize`.
+    ScoutHomeButton* EscapeButton() const { return _scoutButton; }
+    ScoutHomePopup* EscapePopup() const { return _scoutPopup; }
+    /// Plays the escape room's next level once the chosen payment is made.
+    void CheckToPlayCurrentScoutLevel(GameItemType payment);
 
 private:
     const board::LevelTemplate* LookUp(int level) const;
+    void InitializeEscapeRoom(GameManager& hub);
+    void RefreshEscapeButton();
 
     engine::Node& _menuGO;
     LevelProgressView& _levelProgressView;
     HomePlayButton& _playButton;
+    ScoutHomeButton* _scoutButton = nullptr;
+    ScoutHomePopup* _scoutPopup = nullptr;
     PopupQueue _popupQueues;
     engine::Tween _entrance;
     int _level = 1;

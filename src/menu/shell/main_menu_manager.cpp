@@ -151,6 +151,7 @@ void MainMenuManager::StartUp() {
     // 16-20: the home screen's play request; the other contents are not in the game yet.
     _home.RequestPlayCallback.Connect(*this, [this] { CheckToPlayMainLevels(); });
     _home.RequestGoToGameplayCallback.Connect(*this, [this] { GoToGameplay(); });
+    _home.RequestShopCallback.Connect(*this, [this] { GoToShop(); });
     // 21: the banner keeps clear of the menu.
     _bannerRectHandler.Initialize(hub->GetBannerAdManager());
     // 22: the first content.

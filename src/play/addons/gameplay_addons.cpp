@@ -20,6 +20,8 @@ TutorialBoosterGameplayAddon::TutorialBoosterGameplayAddon(game::GameItemType ki
 void TutorialBoosterGameplayAddon::OnLevelIntroEnded(GameplayManager& gm, bool) {
     game::GameManager* hub = game::GameManager::Instance();
     if (!hub) return;
+    // The escape room hides the booster buttons: an introduction would point at nothing.
+    if (gm.Mode() == game::GameplayMode::EscapeRoom) return;
     const bool hint = _kind == game::GameItemType::Hint;
     const char* key = hint ? PrefKeyTutorialHintFlag : PrefKeyTutorialFreezeFlag;
     if (engine::prefs::GetInt(key, 0) != 0) return;

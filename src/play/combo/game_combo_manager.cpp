@@ -6,9 +6,23 @@
 
 #include "board/slot.h"
 #include "engine/log.h"
+#include "liveops/models/config_models.h"
 #include "play/gameplay_view_manager.h"
 
 namespace play {
+
+GameComboManager::Config GameComboManager::FromModel(const game::Config::Combo& model) {
+    Config c;
+    c.IsEnabled = model.IsEnabled;
+    c.UnlockLevel = model.UnlockLevel;
+    c.IsUsingTimer = model.IsUsingTimer;
+    c.CoinReward = model.CoinReward;
+    c.ComboDuration = model.ComboDuration;
+    c.HigherComboCoinReward = model.HigherComboCoinReward;
+    c.HigherComboDurationMultiplierInPercentage = model.HigherComboDurationMultiplierInPercentage;
+    c.HigherComboMinDuration = model.HigherComboMinDuration;
+    return c;
+}
 
 void GameComboManager::UpdateConfig(const Config& c) {
     _isFeatureEnabled = c.IsEnabled;

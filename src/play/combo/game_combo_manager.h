@@ -6,6 +6,10 @@
 
 #include "engine/object.h"
 
+namespace game::Config {
+class Combo;
+}
+
 namespace play {
 
 class GameplayViewManager;
@@ -27,6 +31,8 @@ public:
         int HigherComboDurationMultiplierInPercentage = 100;
         int HigherComboMinDuration = 0;
     };
+    /// The remote combo model as the rules' tuning.
+    static Config FromModel(const game::Config::Combo& model);
     void UpdateConfig(const Config& config);
     void Initialize(GameplayViewManager* views, int mainLevelNumber);
     void SetMainLevelNumber(int n) { _mainLevelNumber = n; }

@@ -1,8 +1,14 @@
 #include "play/views/gameplay_setting_popup.h"
 
+#include <fmt/format.h>
+
+#include <cctype>
+
 #include "engine/ui/button.h"
 #include "hub/foundation/kit_views.h"
+#include "hub/foundation/l10n_manager.h"
 #include "hub/foundation/theme.h"
+#include "hub/game_manager.h"
 
 namespace play {
 
@@ -17,23 +23,54 @@ GameplaySettingPopup::GameplaySettingPopup()
     _haptic.Clicked.Connect(*this, [this] { HapticClickedCallback.Emit(); });
     _quit.Clicked.Connect(*this, [this] { QuitClickedCallback.Emit(); });
     CloseButton().Clicked.Connect(*this, [this] {
-        CloseClickedCallback.Emit();
         AnimateHide();
+        CloseClickedCallback.Emit();
     });
-    SetSoundView(true);
-    SetHapticView(true);
+    RefreshTexts();
+}
+
+void GameplaySettingPopup::OnCreated() {
+    Popup::OnCreated();
+    auto* hub = game::GameManager::Instance();
+    auto* l10n = hub ? &hub->L10NManager() : game::BaseL10NManager::GetActive();
+    if (!l10n || _subscribed) return;
+    _subscribed = true;
+    l10n->ActiveLanguageChangedCallback.Connect(*this, [this](game::SystemLanguage) {
+        if (auto* h = game::GameManager::Instance()) {
+            _soundOn = h->IsSoundEnabled();
+            _hapticOn = h->IsHapticEnabled();
+        }
+        RefreshTexts();
+    });
+}
+
+void GameplaySettingPopup::RefreshTexts() {
+    _frame.SetTitle(_titleText.LocalizedValue());
+    SetSoundView(_soundOn);
+    SetHapticView(_hapticOn);
+}
+
+std::string GameplaySettingPopup::GetOnOffText(bool value) const {
+    std::string text = (value ? _onStateText : _offStateText).LocalizedValue();
+    // Upper case for the Latin letters the supported languages use.
+    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
 }
 
 ui::Button& GameplaySettingPopup::CloseButton() { return *_frame.GetCloseButton(); }
 
 void GameplaySettingPopup::SetSoundView(bool on) {
+    _soundOn = on;
     _sound.SetStyle(on ? theme::BlueButton : theme::IconButton);
-    _sound.SetText(on ? "\U0001F50A Sound on" : "\U0001F507 Sound off");
+    _sound.SetText(
+        fmt::format("{} {}: {}", on ? "\U0001F50A" : "\U0001F507", _soundText.LocalizedValue(), GetOnOffText(on)));
 }
 
 void GameplaySettingPopup::SetHapticView(bool on) {
+    _hapticOn = on;
     _haptic.SetStyle(on ? theme::BlueButton : theme::IconButton);
-    _haptic.SetText(on ? "\U0001F4F3 Vibration on" : "\U0001F4F4 Vibration off");
+    _haptic.SetText(
+        fmt::format("{} {}: {}", on ? "\U0001F4F3" : "\U0001F4F4", _hapticText.LocalizedValue(), GetOnOffText(on)));
 }
 
 void GameplaySettingPopup::SetQuitInteractable(bool value) { _quit.SetInteractable(value); }

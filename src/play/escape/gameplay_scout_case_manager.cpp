@@ -1,0 +1,267 @@
+#include "play/escape/gameplay_scout_case_manager.h"
+
+#include <algorithm>
+
+#include "board/l10n.h"
+#include "board/level_card.h"
+#include "board/slot_card.h"
+#include "board/views/level_addons.h"
+#include "engine/tween.h"
+#include "engine/ui/button.h"
+#include "hub/foundation/theme.h"
+#include "hub/game_manager.h"
+#include "hub/inventory/game_inventory_manager.h"
+#include "hub/main_level/game_main_level_manager.h"
+#include "play/escape/game_scout_case_manager.h"
+#include "play/escape/mechanism_rules.h"
+#include "play/escape/scout_hint_views.h"
+#include "play/escape/scout_mechanism_manager.h"
+#include "play/gameplay_view_manager.h"
+#include "play/views/booster_buy_popup.h"
+#include "play/views/hud_parts.h"
+#include "play/views/input_toggle_view.h"
+#include "services/analytics/analytic_manager.h"
+
+namespace play {
+
+GameplayScoutCaseManager::GameplayScoutCaseManager(GameplaySceneParts parts)
+    : GameplayManager(parts),
+      _mechanisms(parts.views.Add<ScoutMechanismManager>(&parts.audio)),
+      _hintButton(parts.views.Add<ScoutHintButton>()),
+      _ruleBookButton(parts.views.Add<ScaleShown>("RuleBookButton", engine::BottomLeft({40, 60}, {180, 180}))),
+      _ruleBook(parts.views.Add<RuleBookBox>()),
+      _toast(parts.views.Add<ToastView>()) {
+    // The panel and the rule book lie over the hint and the toast.
+    _mechanisms.SetAsLastSibling();
+    _ruleBook.SetAsLastSibling();
+    auto& bookButton = _ruleBookButton.Add<ui::Button>("RuleBook", theme::IconButton, engine::Fill(), "📖");
+    bookButton.GetLabel().SetFontSize(80);
+    bookButton.Clicked.Connect(*this, [this] {
+        if (game::GameManager* hub = Hub()) hub->TriggerButtonFeedback();
+        auto seq = engine::Sequence(*this);
+        seq.Append(_ruleBookButton.AnimateHide());
+        seq.Append(_ruleBook.AnimateShow());
+    });
+    _ruleBook.CloseCallback.Connect(*this, [this] {
+        if (game::GameManager* hub = Hub()) hub->TriggerButtonFeedback();
+        auto seq = engine::Sequence(*this);
+        seq.Append(_ruleBook.AnimateHide());
+        seq.Append(_ruleBookButton.AnimateShow());
+    });
+    _ruleBook.ImmediateHide();
+    _ruleBookButton.ImmediateHide();
+    _hintButton.SetActive(false);
+    _hintButton.ButtonClickedCallback.Connect(*this, [this](ScoutHintButton&) {
+        if (game::GameManager* hub = Hub()) hub->TriggerButtonFeedback();
+        OnScoutHintButtonClicked();
+    });
+    _hintButton.ButtonStateChangedCallback.Connect(
+        *this, [this](ScoutHintButton& b, BoosterButtonState from, BoosterButtonState to) {
+            OnScoutHintButttonStateChanged(b, from, to);
+        });
+    if (game::GameManager* hub = Hub()) {
+        hub->InventoryManager().ItemChangedCallback.Connect(*this, [this](const game::GameItem& item) {
+            if (item.ItemType == _hintButton.ItemType)
+                if (game::GameManager* h = Hub())
+                    _hintButton.SetQuantityView(h->InventoryManager().GetItemQuantity(_hintButton.ItemType));
+        });
+    }
+    _mechanisms.PopupCloseClickedCallback.Connect(*this, [this](board::Slot& slot, bool right, std::string text) {
+        if (game::GameManager* hub = Hub()) hub->TriggerButtonFeedback();
+        OnScoutMechanismPopupCloseClicked(slot, right, text);
+    });
+    auto feedback = [this] {
+        if (game::GameManager* hub = Hub()) hub->TriggerButtonFeedback();
+    };
+    _mechanisms.CloseClickedCallback.Connect(*this, feedback);
+    _mechanisms.CompleteClickedCallback.Connect(*this, feedback);
+}
+
+int GameplayScoutCaseManager::GetUpdatedLevelAttemptCount() {
+    game::GameManager* hub = Hub();
+    if (!hub) return 1;
+    auto& cases = hub->ScoutCaseManager();
+    cases.AddPlayAttemptCount();
+    return cases.GetPlayAttemptCount();
+}
+
+std::string GameplayScoutCaseManager::GetLevelText() {
+    board::LevelCard* level = CurrentLevel();
+    return level ? level->LevelTitleL10N.LocalizedValue() : std::string();
+}
+
+std::string GameplayScoutCaseManager::GetAnalyticLevelName() {
+    game::GameManager* hub = Hub();
+    return hub ? std::to_string(hub->ScoutCaseManager().GetPlayAnalyticLevelNumber()) : "0";
+}
+
+void GameplayScoutCaseManager::SetLevelWinReward(board::Level& level) {
+    if (game::GameManager* hub = Hub()) level.SetWinReward(hub->ScoutCaseManager().GetLevelReward());
+}
+
+void GameplayScoutCaseManager::RecordGameplayWin() {
+    if (game::GameManager* hub = Hub()) {
+        auto& cases = hub->ScoutCaseManager();
+        cases.HasWonAndProgressed = cases.CheckToDoProgress();
+    }
+}
+
+void GameplayScoutCaseManager::OnInputManagerClickSlot(board::Slot& slot) {
+    board::LevelCard* level = CurrentLevel();
+    if (level && !level->IsEnded() && !IsLevelEnding() && slot.IsOpened() && slot.IsScoutCard() &&
+        slot.Mechanism != board::MechanismType::None) {
+        slot.AnimatePressAbort();
+        _mechanisms.OpenMechanism(*level, slot);
+        return;
+    }
+    // A locked card (a criminal of the case) opens only through a mechanism:
+    // a tap costs its life but leaves it shut, or guessing the win card would
+    // win the level.
+    if (level && !level->IsEnded() && !IsLevelEnding() && slot.IsClosed() && slot.IsCriminal() && IsInputEnabled() &&
+        level->Life() >= 1) {
+        slot.AnimatePressAbort();
+        level->AddLife(-1);
+        auto seq = engine::Sequence(*this);
+        seq.Append(slot.AnimateOpenWrong());
+        seq.Join(ViewManager().ChancesViewRef.AnimateValue(level->GetUsedChanceCount()));
+        seq.AppendCallback([this] {
+            board::LevelCard* lv = CurrentLevel();
+            if (lv && lv->CheckLose() && lv->CompleteStatus == game::LevelCompleteStatus::None)
+                lv->CompleteLevel(false);
+        });
+        game::AudioManagerExtension::PlayWithGlobalFallback(nullptr, game::AudioClipType::Wrong);
+        return;
+    }
+    GameplayManager::OnInputManagerClickSlot(slot);
+}
+
+void GameplayScoutCaseManager::OnGameplayLevelStarted(board::LevelCard& level, bool) {
+    _mechanisms.HideAll();
+    auto& views = ViewManager();
+    views.ToggleView.SetActive(false);
+    views.SetBoosterViewActive(false);
+    RenameCards(level);
+    _mechanisms.SetAsLastSibling();
+    _ruleBook.SetAsLastSibling();
+    // The hint button only for levels that carry hints.
+    _hintButton.SetActive(!level.ScoutHints.empty());
+    _hintButton.SetActiveScoutHintData(nullptr);
+    if (game::GameManager* hub = Hub())
+        _hintButton.SetQuantityView(hub->InventoryManager().GetItemQuantity(_hintButton.ItemType));
+    if (!level.ScoutHints.empty())
+        _hintButton.SetButtonState(
+            level.GetPossibleScoutHintData() ? BoosterButtonState::Idle : BoosterButtonState::Disabled, true);
+    _ruleBook.ImmediateHide();
+    if (level.FindAddon<board::TutorialCardLevelAddon>())
+        _ruleBookButton.ImmediateHide();
+    else
+        _ruleBookButton.ImmediateShow();
+}
+
+engine::Tween GameplayScoutCaseManager::AnimateOpenSlot(board::Slot& slot, board::SlotOpenType openType, bool isCorrect,
+                                                        OpenEffect effect, std::optional<game::AudioClipType> clip) {
+    engine::Tween seq = GameplayManager::AnimateOpenSlot(slot, openType, isCorrect, effect, clip);
+    // The card is already marked open: the hint button follows at once.
+    if (_hintButton.IsActiveSelf()) {
+        const BoosterButtonState next = GetScoutHintStateAfterOpenSlot();
+        if (next != _hintButton.ButtonState()) _hintButton.AnimateButtonState(next, true);
+    }
+    return seq;
+}
+
+BoosterButtonState GameplayScoutCaseManager::GetScoutHintStateAfterOpenSlot() const {
+    board::LevelCard* level = CurrentLevel();
+    if (!level) return BoosterButtonState::Disabled;
+    if (_hintButton.ButtonState() == BoosterButtonState::Active && _hintButton.HintData() &&
+        !_hintButton.HintData()->IsAnswerCleared(*level))
+        return BoosterButtonState::Active;
+    return level->GetPossibleScoutHintData() ? BoosterButtonState::Idle : BoosterButtonState::Disabled;
+}
+
+void GameplayScoutCaseManager::OnScoutHintButtonClicked() {
+    board::LevelCard* level = CurrentLevel();
+    game::GameManager* hub = Hub();
+    if (!level || !hub || level->IsEnded() || IsLevelEnding()) return;
+    const BoosterButtonState state = _hintButton.ButtonState();
+    if (state == BoosterButtonState::Disabled) {
+        _hintButton.Shake();
+        _toast.Show(game::L10NString("UI/toast.no_hints_available", "No hints available!").LocalizedValue());
+        return;
+    }
+    if (state != BoosterButtonState::Idle && state != BoosterButtonState::IdleHighlight) return;
+    auto& inventory = hub->InventoryManager();
+    if (inventory.GetItemQuantity(_hintButton.ItemType) <= 0) {
+        game::CoinRVPayOption option = GetBoosterPayOption(_hintButton.ItemType).NewClone();
+        game::CoinRVPayOptionExtension::OverrideNewEconomy(option, "buy_booster");
+        ViewManager().BoosterBuy.SetupView(_hintButton.ItemType, option, hub->MainLevelManager().TimeFreezeDuration);
+        ViewManager().BoosterBuy.SetAsLastSibling();
+        ViewManager().BoosterBuy.AnimateShow();
+        return;
+    }
+    const board::ScoutHintData* hint = level->GetPossibleScoutHintData();
+    if (!hint) return;
+    _hintButton.SetActiveScoutHintData(hint);
+    _hintButton.AnimateButtonState(BoosterButtonState::Active, true);
+    inventory.AddItem(_hintButton.ItemType, -1);
+    const game::GameItem spent(_hintButton.ItemType, 1);
+    AddSpentItem(spent);
+    hub->GetAnalyticManager().UseBooster(Mode(), GetAnalyticLevelName(), LevelAttemptCount(), spent, MissionPayload());
+}
+
+void GameplayScoutCaseManager::RenameCards(board::LevelCard& level) {
+    for (board::Slot* slot : level.GetSlots()) {
+        auto* card = dynamic_cast<board::SlotCard*>(slot);
+        if (!card || slot->GetState() == board::SlotState::Empty) continue;
+        if (slot->IsCriminal()) {
+            if (const board::LevelTemplateTextRepo* repo = level.Content().Templates)
+                card->SetPersonName(repo->GetScoutCriminalNameL10N().LocalizedValue());
+        } else {
+            card->SetPersonName(
+                game::L10NString(board::ClueKey(level.GetName(), slot->SlotId()) + ".card_name", card->GetPersonName())
+                    .LocalizedValue());
+        }
+    }
+}
+
+void GameplayScoutCaseManager::OnScoutMechanismPopupCloseClicked(board::Slot& slot, bool isCorrect,
+                                                                 const std::string& popupText) {
+    board::LevelCard* level = CurrentLevel();
+    if (!level || level->IsEnded() || IsLevelEnding()) return;
+    if (isCorrect) {
+        slot.SetClueText(popupText);
+    } else {
+        level->AddLife(-1);
+        engine::Ref<board::Slot> ref(slot);
+        auto wrong = engine::Sequence(*this);
+        wrong.Append(slot.AnimateOpenWrong());
+        wrong.Join(ViewManager().ChancesViewRef.AnimateValue(level->GetUsedChanceCount()));
+        wrong.AppendCallback([this] {
+            board::LevelCard* lv = CurrentLevel();
+            if (lv && lv->CheckLose() && lv->CompleteStatus == game::LevelCompleteStatus::None)
+                lv->CompleteLevel(false);
+        });
+    }
+    const auto numbers = mechanism::UnderlinedNumbers(popupText);
+    const auto named = level->GetScoutNumberedSlots(std::vector<int>(numbers.begin(), numbers.end()));
+    if (named.empty()) return;
+    // One after another; on a right answer each closed one also opens (the
+    // open ones only light up: their rewards were paid once).
+    float at = 0.1f;
+    for (board::Slot* s : named) {
+        engine::Ref<board::Slot> ref(*s);
+        engine::DelayedCall(*this, at, [ref] {
+            if (board::Slot* t = ref.Get()) t->AnimateHighlightAnswer();
+        });
+        if (isCorrect && s->IsClosed())
+            engine::DelayedCall(*this, at + 0.3f, [this, ref] {
+                board::Slot* t = ref.Get();
+                board::LevelCard* lv = CurrentLevel();
+                if (t && lv && t->IsClosed() && !lv->IsEnded() && !IsLevelEnding())
+                    AnimateOpenSlot(*t, board::SlotOpenType::Manual, true, OpenEffect::Correct,
+                                    game::AudioClipType::Correct);
+            });
+        at += 0.1f;
+    }
+}
+
+}  // namespace play

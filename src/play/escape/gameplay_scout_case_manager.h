@@ -1,0 +1,76 @@
+#pragma once
+// The level play of an escape-room level: the controller's variant for the
+// mode, with its mechanism panel.
+#include <string>
+
+#include "play/gameplay_manager.h"
+
+namespace play {
+
+class ScoutMechanismManager;
+class ScoutHintButton;
+class ScaleShown;
+class RuleBookBox;
+class ToastView;
+enum class BoosterButtonState;
+
+/// Escape-room levels: the level comes from the chosen chapter and level, a
+/// win pays the event's coins and moves the progress, a fail costs nothing
+/// and offers no retry, progress is never saved. The toggle and the boosters
+/// are hidden: every tapped card is judged innocent, so the locked
+/// (criminal) cards open only through the mechanisms' right answers.
+class GameplayScoutCaseManager : public GameplayManager {
+public:
+    explicit GameplayScoutCaseManager(GameplaySceneParts parts);
+
+    game::GameplayMode Mode() const override { return game::GameplayMode::EscapeRoom; }
+    int GetUpdatedLevelAttemptCount() override;
+    std::string GetLevelText() override;
+    std::string GetAnalyticLevelName() override;
+    bool IsHighlightCriminalOnWin() override { return false; }
+    void SetLevelWinReward(board::Level& level) override;
+    bool CanGoToMenu() override { return true; }
+    bool CanDoubleReward() override { return true; }
+    bool IsLevelIntAdEligible() override { return true; }
+    bool IsLevelNoAdsOfferEligible() override { return false; }
+    bool CanShowStoreReview() override { return false; }
+    std::string GetReviveBannerOfferPlacement() override { return "escape_fail"; }
+    std::string GetBuyBoosterBannerOfferPlacement(game::GameItemType) override { return "escape_buy_hint"; }
+    bool OpenMoreSlotsOnRetry() override { return false; }
+    std::pair<bool, float> GetLevelTimerModeData(board::Level&) override { return {false, 0.f}; }
+    std::string GetTimerOfferTitle() override { return {}; }
+    bool IsUseEnergy() override { return false; }
+    void FinalizeLevelWinReward() override {}
+    void RecordGameplayWin() override;
+    void HandleLevelFail() override {}
+    void EndLevelWin() override { GoToMainMenu(); }
+    std::string GetSaveLevelProgressPrefKey() override { return "PrefKey_ScoutCaseProgress"; }
+    bool IsLevelProgressSavable() override { return false; }
+    void OnInputManagerClickSlot(board::Slot& slot) override;
+    void OnGameplayLevelStarted(board::LevelCard& level, bool isProgressLoaded) override;
+    engine::Tween AnimateOpenSlot(board::Slot& slot, board::SlotOpenType openType, bool isCorrect, OpenEffect effect,
+                                  std::optional<game::AudioClipType> clip) override;
+
+    /// Spends a hint on the first one the open cards allow, or offers to buy some.
+    void OnScoutHintButtonClicked();
+    /// The hint button's state after a card opened: Active while the shown
+    /// hint's cards are still closed, else Idle when a hint can be given, else Disabled.
+    BoosterButtonState GetScoutHintStateAfterOpenSlot() const;
+    virtual void OnScoutHintButttonStateChanged(ScoutHintButton&, BoosterButtonState, BoosterButtonState) {}
+    ScoutHintButton& HintButton() { return _hintButton; }
+    RuleBookBox& RuleBook() { return _ruleBook; }
+
+    /// The level play's answer to a mechanism's result.
+    void OnScoutMechanismPopupCloseClicked(board::Slot& slot, bool isCorrect, const std::string& popupText);
+    ScoutMechanismManager& MechanismManager() { return _mechanisms; }
+
+private:
+    void RenameCards(board::LevelCard& level);
+    ScoutMechanismManager& _mechanisms;
+    ScoutHintButton& _hintButton;
+    ScaleShown& _ruleBookButton;
+    RuleBookBox& _ruleBook;
+    ToastView& _toast;
+};
+
+}  // namespace play

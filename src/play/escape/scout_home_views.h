@@ -1,0 +1,104 @@
+#pragma once
+// The escape room on the home screen: a button sliding in from the left edge
+// with the event's time left, and the chapter popup with the chapter's
+// picture in pieces, one per level, the progress nodes and the play offer.
+#include <string>
+#include <vector>
+
+#include "engine/signal.h"
+#include "engine/tween.h"
+#include "hub/foundation/date_time.h"
+#include "hub/foundation/game_item.h"
+#include "hub/foundation/popup.h"
+
+namespace ui {
+class Button;
+class Image;
+class Label;
+}  // namespace ui
+
+namespace game {
+
+class DialogFrame;
+class GameScoutCaseManager;
+
+/// The home button: time left and a badge while a level is left to play.
+class ScoutHomeButton : public engine::Node {
+public:
+    ScoutHomeButton();
+    engine::Tween AnimateShow();
+    engine::Tween AnimateHide();
+    void ImmediateShow();
+    void ImmediateHide();
+    engine::Tween AnimateEntrance();
+    /// Refreshes the label every second; slides out once the end has passed.
+    void ScheduleTick(DateTime end);
+    void StopTick();
+    void SetNotifGOActive(bool value);
+    ui::Button& GetButton() { return _button; }
+    engine::Signal<> ButtonClickedCallback;
+
+    float HideX = -220, ShowX = 30, AnimDuration = 0.4f;
+
+private:
+    void OnTick();
+    ui::Button& _button;
+    ui::Image& _notif;
+    ui::Label& _timer;
+    DateTime _end = DateTime::MinValue();
+    engine::Tween _tick, _slide;
+};
+
+/// One chapter at a time: picture pieces lit for the levels done, a bar of
+/// nodes with ticks, paging, the time left, and the play button priced from
+/// the level's pay option (free, coins or an advert). Closes itself when the
+/// event ends. `PlayCallback` gives the chosen payment (None, Coin or Ads).
+class ScoutHomePopup : public Popup {
+public:
+    explicit ScoutHomePopup(GameScoutCaseManager* cases);
+    void InitializePopupByCurrentData();
+    void NavigateChapter(int step);
+    int FocusChapterNumber() const { return _focusChapterNumber; }
+
+    engine::Signal<> CloseCallback;
+    engine::Signal<int> NavCallback;
+    engine::Signal<GameItemType> PlayCallback;
+
+protected:
+    void OnPopupPreshow() override { InitializePopupByCurrentData(); }
+    void OnPopupPrehide() override { _tick.Kill(); }
+
+private:
+    void InitializeChapterView(int chapter);
+    /// Levels before `current` are done; `finished` marks the whole chapter.
+    void RefreshChapterView(int current, bool finished);
+    void MarkFromProgress(int chapter);
+    engine::Tween AnimateIntializeChapterView(int chapter, float angle);
+    engine::Tween AnimateWinProgress();
+    void RefreshTimerView();
+    int LevelCount() const;
+
+    GameScoutCaseManager* _cases;
+    DialogFrame& _frame;
+    ui::Label& _timerText;
+    ui::Label& _chapterTitle;
+    ui::Button& _prevButton;
+    ui::Button& _nextButton;
+    engine::Node& _picture;
+    std::vector<ui::Image*> _fragments;
+    ui::Image& _crack;
+    ui::Image& _bar;
+    ui::Image& _barFill;
+    std::vector<ui::Image*> _nodeBacks, _nodeFronts, _ticks;
+    engine::Node& _buttons;
+    ui::Button& _buttonNone;
+    ui::Button& _buttonCoin;
+    ui::Button& _buttonAds;
+    ui::Label& _completedText;
+    ui::Image& _lockIcon;
+    int _focusChapterNumber = 1;
+    DateTime _end = DateTime::MinValue();
+    engine::Tween _tick, _turn;
+};
+
+}  // namespace game
