@@ -52,6 +52,9 @@ public:
     engine::Node& MenuRoot() { return _menuGO; }
     /// Objects shown with the home screen, and ones hidden while it shows.
     std::vector<engine::Ref<engine::Node>> MenuExtraGOs, MenuDisabledGOs;
+    /// The energy counter: while the energy system is off it is among the
+    /// objects hidden while the home screen shows.
+    engine::Ref<engine::Node> EnergyViewGO;
 
     engine::Signal<> RequestPlayCallback;
     engine::Signal<> RequestGoToGameplayCallback;

@@ -19,7 +19,9 @@
 #include "hub/inventory/game_inventory_manager.h"
 #include "liveops/live_ops_system.h"
 #include "liveops/offer_popup_service.h"
+#include "menu/energy/energy_currency_view.h"
 #include "menu/energy/game_energy_manager.h"
+#include "menu/energy/refill_energy_popup.h"
 #include "menu/home/home_backdrop.h"
 #include "menu/home/home_manager.h"
 #include "menu/shell/main_menu_content_manager.h"
@@ -47,12 +49,13 @@ MainMenuManager::MainMenuManager()
       _safeArea(Add<engine::Node>("SafeArea", engine::Fill())),
       _home(_safeArea.Add<HomeManager>()),
       _topBar(_safeArea.Add<engine::Node>("TopBar", engine::TopStrip(0, 180))),
-      _coinView(_topBar.Add<CurrencyView>("CoinView", engine::TopLeft({30, TopBarTop}, {300, PillHeight}),
+      _energyView(_topBar.Add<EnergyCurrencyView>("EnergyView", engine::TopLeft({24, TopBarTop}, {272, PillHeight}))),
+      _coinView(_topBar.Add<CurrencyView>("CoinView", engine::TopLeft({308, TopBarTop}, {230, PillHeight}),
                                           engine::Sprite::Named("emoji:\U0001FA99"))),
-      _hammerView(_topBar.Add<CurrencyView>("HammerView", engine::TopLeft({354, TopBarTop}, {230, PillHeight}),
+      _hammerView(_topBar.Add<CurrencyView>("HammerView", engine::TopLeft({550, TopBarTop}, {140, PillHeight}),
                                             engine::Sprite::Named("emoji:\U0001F528"))),
-      _noAdsView(_topBar.Add<NoAdsCurrencyView>("NoAdsView", engine::TopLeft({608, TopBarTop}, {300, PillHeight}))),
-      _settingButton(_topBar.Add<IconButton>("SettingButton", engine::TopRight({30, TopBarTop - 8}, {112, 112}),
+      _noAdsView(_topBar.Add<NoAdsCurrencyView>("NoAdsView", engine::TopLeft({702, TopBarTop}, {230, PillHeight}))),
+      _settingButton(_topBar.Add<IconButton>("SettingButton", engine::TopRight({24, TopBarTop - 8}, {112, 112}),
                                              engine::Sprite::Named("emoji:\u2699\uFE0F"))),
       _tab(_safeArea.Add<MainMenuTab>("Tabs", engine::BottomStrip(0, MainMenuTab::BarHeight, -400))),
       _popupLayer(Add<engine::Node>("Popups", engine::Fill())),
@@ -60,6 +63,7 @@ MainMenuManager::MainMenuManager()
       _languagePopup(_popupLayer.Add<LanguagePopup>()),
       _conflictPopup(_popupLayer.Add<CloudSyncConflictPopup>()),
       _tipPopup(_popupLayer.Add<TipPopup>("MenuTipPopup")),
+      _refillEnergyPopup(_popupLayer.Add<RefillEnergyPopup>()),
       _waitView(_popupLayer.Add<FadeFullLoadingView>("WaitLoading")),
       _loadingView(_popupLayer.Add<FadeFullLoadingView>("SceneLoading")),
       _bannerRectHandler(Add<BannerRectHandler>(std::vector<engine::Node*>{&_safeArea})),
@@ -71,9 +75,12 @@ MainMenuManager::MainMenuManager()
     _popupManager->CloudSyncConflictPopup_ = &_conflictPopup;
     _popupManager->WaitLoadingPopup = &_waitView;
     _popupManager->TipPopup_ = &_tipPopup;
+    _popupManager->RefillEnergyPopup_ = &_refillEnergyPopup;
+    _home.EnergyViewGO = _energyView;
     _loadingViewHolder.AddView(_loadingView);
     // Hidden from the start: the start-up prepares them only once the hub is ready.
-    for (Popup* p : std::initializer_list<Popup*>{&_settingPopup, &_languagePopup, &_conflictPopup, &_tipPopup})
+    for (Popup* p : std::initializer_list<Popup*>{&_settingPopup, &_languagePopup, &_conflictPopup, &_tipPopup,
+                                                  &_refillEnergyPopup})
         p->ImmediateHide();
     _waitView.ImmediateHide();
 }
@@ -115,6 +122,10 @@ void MainMenuManager::StartUp() {
         feedback();
         GoToShop();
     });
+    _energyView.ButtonClickedCallback.Connect(*this, [this, feedback] {
+        feedback();
+        CheckToShowRefillEnergy();
+    });
     // 8-9: dialogs, then contents.
     _popupManager->Initialize();
     _contentManager->Initialize();
@@ -135,7 +146,9 @@ void MainMenuManager::StartUp() {
     _conflictPopup.PickedCallback.Connect(*this, [this](bool cloud) { OnCloudSyncConflictPicked(cloud); });
     _languagePopup.LanguageClickedCallback.Connect(
         *this, [this](SystemLanguage lang) { OnLanguagePopupSelectLanguage(lang); });
-    // 14-20: the home screen's play request; the other contents are not in the game yet.
+    // 15: the refill popup's payment.
+    _refillEnergyPopup.ActionCallback.Connect(*this, [this](GameItemType type) { OnRefillEnergyPopupAction(type); });
+    // 16-20: the home screen's play request; the other contents are not in the game yet.
     _home.RequestPlayCallback.Connect(*this, [this] { CheckToPlayMainLevels(); });
     _home.RequestGoToGameplayCallback.Connect(*this, [this] { GoToGameplay(); });
     _home.RequestShopCallback.Connect(*this, [this] { GoToShop(); });
@@ -200,7 +213,10 @@ void MainMenuManager::CheckToPlayMainLevels() {
     if (_goingToGameplay) return;
     auto* hub = GameManager::Instance();
     if (!hub) return;
-    // The energy check comes with the energy system.
+    if (!hub->EnergyManager().IsPlayEnergyEnough()) {
+        ShowRefillEnergyPopup();
+        return;
+    }
     hub->SwitchGameplayToMain();
     GoToGameplay();
 }

@@ -21,6 +21,7 @@ namespace game {
 
 class CloudSyncConflictPopup;
 class CurrencyView;
+class EnergyCurrencyView;
 class FadeFullLoadingView;
 class GameManager;
 class HomeManager;
@@ -30,6 +31,7 @@ class MainMenuContentManager;
 class MainMenuPopupManager;
 class MainMenuTab;
 class NoAdsCurrencyView;
+class RefillEnergyPopup;
 class BannerRectHandler;
 class SettingPopup;
 class TipPopup;
@@ -60,6 +62,16 @@ public:
 
     // ---- flow -------------------------------------------------------------
     void GoToShop();
+
+    // ---- energy -------------------------------------------------------------
+    /// The energy counter's press: shows the refill popup.
+    void CheckToShowRefillEnergy();
+    /// Sets the popup up with a copy of the live energy and the refill pay option, and shows it.
+    void ShowRefillEnergyPopup();
+    /// The popup's payment: Coin buys every missing unit (or opens the shop when
+    /// coins are short), Ads one unit for a watched advert; others do nothing.
+    void OnRefillEnergyPopupAction(GameItemType type);
+    void RefillEnergyFromPopup(int count, const GameItem& cost);
     void OnItemChanged(const GameItem& item);
     void CheckToPlayMainLevels();
     /// Leaves for the level play once: later calls do nothing, so nothing is
@@ -105,6 +117,8 @@ public:
     CurrencyView& CoinView() { return _coinView; }
     CurrencyView& HammerView() { return _hammerView; }
     NoAdsCurrencyView& NoAdsView() { return _noAdsView; }
+    EnergyCurrencyView& EnergyView() { return _energyView; }
+    RefillEnergyPopup& RefillPopup() { return _refillEnergyPopup; }
     IconButton& SettingButton() { return _settingButton; }
 
 private:
@@ -117,6 +131,7 @@ private:
     engine::Node& _safeArea;  // lifted above the banner while it shows
     HomeManager& _home;
     engine::Node& _topBar;
+    EnergyCurrencyView& _energyView;
     CurrencyView& _coinView;
     CurrencyView& _hammerView;
     NoAdsCurrencyView& _noAdsView;
@@ -127,6 +142,7 @@ private:
     LanguagePopup& _languagePopup;
     CloudSyncConflictPopup& _conflictPopup;
     TipPopup& _tipPopup;
+    RefillEnergyPopup& _refillEnergyPopup;
     FadeFullLoadingView& _waitView;
     FadeFullLoadingView& _loadingView;
     BannerRectHandler& _bannerRectHandler;

@@ -9,6 +9,7 @@ namespace game {
 class CloudSyncConflictPopup;
 class FullLoadingView;
 class LanguagePopup;
+class RefillEnergyPopup;
 class SettingPopup;
 class TipPopup;
 
@@ -21,6 +22,7 @@ public:
     CloudSyncConflictPopup* CloudSyncConflictPopup_ = nullptr;
     FullLoadingView* WaitLoadingPopup = nullptr;
     TipPopup* TipPopup_ = nullptr;
+    RefillEnergyPopup* RefillEnergyPopup_ = nullptr;
 
     void Initialize();
 };
