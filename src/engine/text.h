@@ -69,6 +69,8 @@ std::string StripTags(std::string_view rich);
 /// Escapes '<' and '&' (as &lt; and &amp;) so that a text shows literally
 /// inside rich text; rich text also reads &gt;.
 std::string Escape(std::string_view plain);
+/// Appends one code point to a UTF-8 text.
+void AppendUtf8(std::string& out, char32_t codePoint);
 /// Lays out `text` in a box of `box` local units. Lines break at spaces (a
 /// word wider than the box breaks between characters); with `autoSize` the
 /// largest size from `size` down to `minSize` that fits is used.

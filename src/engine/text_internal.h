@@ -13,7 +13,6 @@ namespace engine::text::detail {
 // ---- UTF-8 --------------------------------------------------------------
 /// Decodes one code point at `i` and advances; invalid bytes give U+FFFD.
 char32_t Decode(std::string_view s, size_t& i);
-void Append(std::string& out, char32_t cp);
 /// Valid UTF-8 with invalid bytes replaced by U+FFFD and control characters
 /// other than line breaks dropped (tabs become spaces).
 std::string Sanitize(std::string_view s);

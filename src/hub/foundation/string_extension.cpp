@@ -1,4 +1,5 @@
 #include "hub/foundation/string_extension.h"
+#include "engine/text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -84,26 +85,6 @@ std::string GetSubstringAfterLastChar(std::string_view text, char c) {
     return std::string(at == std::string_view::npos ? text : text.substr(at + 1));
 }
 
-namespace {
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-}  // namespace
-
 std::string GetUnicodeString(std::string_view hex) {
     uint32_t cp = 0;
     auto [ptr, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), cp, 16);
@@ -112,7 +93,7 @@ std::string GetUnicodeString(std::string_view hex) {
         (cp >= 0xD800 && cp <= 0xDFFF))
         return std::string(hex);
     std::string out;
-    AppendUtf8(out, cp);
+    engine::text::AppendUtf8(out, cp);
     return out;
 }
 
