@@ -140,6 +140,11 @@ public:
     void HighlightAnswerSlots(const std::string& rawClue, const std::vector<board::Slot*>& excluded);
     void UpdateCriminalCountText();
     engine::Tween AnimateGiveCoinReward(board::Slot& slot, int amount);
+    /// The answer of an escape-room mechanism's result popup: a right answer
+    /// rewrites the card's clue, a wrong one costs a life; then the camera
+    /// goes back to the whole board and the cards the text names light up
+    /// one after another, the closed ones opening on a right answer.
+    void OnScoutMechanismPopupCloseClicked(board::Slot& slot, bool isCorrect, const std::string& popupText);
 
     // ---- win ---------------------------------------------------------------------------
     void OnLevelCompleted(bool isWin);
@@ -240,7 +245,8 @@ private:
     void ShowTimerOffer(bool progressLoaded);
 
     // boosters
-    void SetLevelWitness(board::LevelCard& level);
+    /// How many witnesses the level may show (escape rooms have none).
+    virtual void SetLevelWitness(board::LevelCard& level);
     void ResetBoosterButtonState(BoosterButton& button);
     void OnBoosterButtonStateChanged();
     void OnBoosterHighlighterChanged(bool highlighting);

@@ -16,6 +16,7 @@
 #include "play/escape/mechanism_rules.h"
 #include "play/escape/scout_hint_views.h"
 #include "play/escape/scout_mechanism_manager.h"
+#include "play/escape/scout_win_effect.h"
 #include "play/gameplay_view_manager.h"
 #include "play/views/booster_buy_popup.h"
 #include "play/views/hud_parts.h"
@@ -31,11 +32,12 @@ GameplayScoutCaseManager::GameplayScoutCaseManager(GameplaySceneParts parts)
       _ruleBookButton(parts.views.Add<ScaleShown>("RuleBookButton", engine::BottomLeft({40, 60}, {180, 180}))),
       _ruleBook(parts.views.Add<RuleBookBox>()),
       _toast(parts.views.Add<ToastView>()) {
+    parts.views.ScoutWinSpawnPrefab = [] { return std::make_unique<ScoutWinSpawnEffect>(); };
     // The panel and the rule book lie over the hint and the toast.
     _mechanisms.SetAsLastSibling();
     _ruleBook.SetAsLastSibling();
     auto& bookButton = _ruleBookButton.Add<ui::Button>("RuleBook", theme::IconButton, engine::Fill(), "📖");
-    bookButton.GetLabel().SetFontSize(80);
+    bookButton.GetLabel().SetFontSize(110);
     bookButton.Clicked.Connect(*this, [this] {
         if (game::GameManager* hub = Hub()) hub->TriggerButtonFeedback();
         auto seq = engine::Sequence(*this);
@@ -208,6 +210,8 @@ void GameplayScoutCaseManager::OnScoutHintButtonClicked() {
     hub->GetAnalyticManager().UseBooster(Mode(), GetAnalyticLevelName(), LevelAttemptCount(), spent, MissionPayload());
 }
 
+void GameplayScoutCaseManager::SetLevelWitness(board::LevelCard& level) { level.SetWitnessLimitCount(0); }
+
 void GameplayScoutCaseManager::RenameCards(board::LevelCard& level) {
     for (board::Slot* slot : level.GetSlots()) {
         auto* card = dynamic_cast<board::SlotCard*>(slot);
@@ -220,47 +224,6 @@ void GameplayScoutCaseManager::RenameCards(board::LevelCard& level) {
                 game::L10NString(board::ClueKey(level.GetName(), slot->SlotId()) + ".card_name", card->GetPersonName())
                     .LocalizedValue());
         }
-    }
-}
-
-void GameplayScoutCaseManager::OnScoutMechanismPopupCloseClicked(board::Slot& slot, bool isCorrect,
-                                                                 const std::string& popupText) {
-    board::LevelCard* level = CurrentLevel();
-    if (!level || level->IsEnded() || IsLevelEnding()) return;
-    if (isCorrect) {
-        slot.SetClueText(popupText);
-    } else {
-        level->AddLife(-1);
-        engine::Ref<board::Slot> ref(slot);
-        auto wrong = engine::Sequence(*this);
-        wrong.Append(slot.AnimateOpenWrong());
-        wrong.Join(ViewManager().ChancesViewRef.AnimateValue(level->GetUsedChanceCount()));
-        wrong.AppendCallback([this] {
-            board::LevelCard* lv = CurrentLevel();
-            if (lv && lv->CheckLose() && lv->CompleteStatus == game::LevelCompleteStatus::None)
-                lv->CompleteLevel(false);
-        });
-    }
-    const auto numbers = mechanism::UnderlinedNumbers(popupText);
-    const auto named = level->GetScoutNumberedSlots(std::vector<int>(numbers.begin(), numbers.end()));
-    if (named.empty()) return;
-    // One after another; on a right answer each closed one also opens (the
-    // open ones only light up: their rewards were paid once).
-    float at = 0.1f;
-    for (board::Slot* s : named) {
-        engine::Ref<board::Slot> ref(*s);
-        engine::DelayedCall(*this, at, [ref] {
-            if (board::Slot* t = ref.Get()) t->AnimateHighlightAnswer();
-        });
-        if (isCorrect && s->IsClosed())
-            engine::DelayedCall(*this, at + 0.3f, [this, ref] {
-                board::Slot* t = ref.Get();
-                board::LevelCard* lv = CurrentLevel();
-                if (t && lv && t->IsClosed() && !lv->IsEnded() && !IsLevelEnding())
-                    AnimateOpenSlot(*t, board::SlotOpenType::Manual, true, OpenEffect::Correct,
-                                    game::AudioClipType::Correct);
-            });
-        at += 0.1f;
     }
 }
 

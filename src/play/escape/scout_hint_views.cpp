@@ -28,7 +28,7 @@ ScoutHintButton::ScoutHintButton()
                        .Add<ui::Label>("HintText", theme::Body, engine::Fill(24, 20, 90, 20))),
       _clearedBox(
           _balloon.Add<ui::Image>("Cleared", engine::Sprite::Emoji("\u2705"), engine::TopRight({10, 10}, {70, 70}))) {
-    _button.GetLabel().SetFontSize(80);
+    _button.GetLabel().SetFontSize(110);
     for (ui::Image* i : {&_qtyBadge, &_buyBadge, &_clearedBox}) i->SetRaycastTarget(false);
     _buyBadge.Add<ui::Label>("Plus", theme::Number, engine::Fill()).SetText("+");
     _balloon.SetScale(0);
