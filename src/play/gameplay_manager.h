@@ -200,6 +200,8 @@ protected:
     void SendLevelStepAnalytic();
 
     game::GameManager* Hub() const;
+    /// The reminder that shines the boosters (or a mode's own hint button).
+    BoosterHighlighter& Highlighter() { return _highlighter; }
     /// Joins an add-on (a child of the controller or of the scene) after the built-in ones.
     void AddGameplayAddon(BaseGameplayAddon& addon) { _addons.push_back(&addon); }
 

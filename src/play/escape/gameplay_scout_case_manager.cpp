@@ -12,6 +12,7 @@
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "play/booster_highlighter.h"
 #include "play/escape/game_scout_case_manager.h"
 #include "play/escape/mechanism_rules.h"
 #include "play/escape/scout_hint_views.h"
@@ -54,6 +55,7 @@ GameplayScoutCaseManager::GameplayScoutCaseManager(GameplaySceneParts parts)
     _ruleBookButton.ImmediateHide();
     _hintButton.SetActive(false);
     _hintButton.ButtonClickedCallback.Connect(*this, [this](ScoutHintButton&) {
+        Highlighter().ResetHighlight();
         if (game::GameManager* hub = Hub()) hub->TriggerButtonFeedback();
         OnScoutHintButtonClicked();
     });
@@ -61,6 +63,14 @@ GameplayScoutCaseManager::GameplayScoutCaseManager(GameplaySceneParts parts)
         *this, [this](ScoutHintButton& b, BoosterButtonState from, BoosterButtonState to) {
             OnScoutHintButttonStateChanged(b, from, to);
         });
+    // The reminder shines an idle hint button, and lets it go again.
+    Highlighter().HighlightChangedCallback.Connect(*this, [this](bool, bool on) {
+        if (!_hintButton.IsActiveSelf()) return;
+        if (on && _hintButton.ButtonState() == BoosterButtonState::Idle)
+            _hintButton.AnimateButtonState(BoosterButtonState::IdleHighlight, true);
+        else if (!on && _hintButton.ButtonState() == BoosterButtonState::IdleHighlight)
+            _hintButton.AnimateButtonState(BoosterButtonState::Idle, true);
+    });
     if (game::GameManager* hub = Hub()) {
         hub->InventoryManager().ItemChangedCallback.Connect(*this, [this](const game::GameItem& item) {
             if (item.ItemType == _hintButton.ItemType)
@@ -132,6 +142,7 @@ void GameplayScoutCaseManager::OnInputManagerClickSlot(board::Slot& slot) {
                 lv->CompleteLevel(false);
         });
         game::AudioManagerExtension::PlayWithGlobalFallback(nullptr, game::AudioClipType::Wrong);
+        Highlighter().ImmediateHighlight();
         return;
     }
     GameplayManager::OnInputManagerClickSlot(slot);

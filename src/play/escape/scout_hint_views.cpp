@@ -48,6 +48,15 @@ void ScoutHintButton::SetActiveScoutHintData(const board::ScoutHintData* hint) {
 
 void ScoutHintButton::ApplyLook() {
     _button.SetActive(true);
+    // The highlight: a gentle pulse while the button is IdleHighlight, and only then.
+    _pulse.Kill();
+    _button.SetScale(1);
+    if (_state == BoosterButtonState::IdleHighlight) {
+        _pulse = engine::Sequence(*this)
+                     .Append(engine::tween::Scale(_button, 1.08f, 0.4f).Eased(engine::Ease::InOutSine))
+                     .Append(engine::tween::Scale(_button, 1, 0.4f).Eased(engine::Ease::InOutSine))
+                     .Loops(-1);
+    }
     // Disabled reads as grey; the shake says why when it is pressed.
     _button.SetStyle(_state == BoosterButtonState::Disabled ? theme::IconButton
                      : _state == BoosterButtonState::Active ? theme::GreenButton
