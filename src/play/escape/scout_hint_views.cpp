@@ -61,6 +61,8 @@ void ScoutHintButton::ApplyLook() {
     _button.SetStyle(_state == BoosterButtonState::Disabled ? theme::IconButton
                      : _state == BoosterButtonState::Active ? theme::GreenButton
                                                             : theme::GoldButton);
+    // A style brings its own type size: the bulb keeps its own.
+    _button.GetLabel().SetFontSize(110);
 }
 
 void ScoutHintButton::SetButtonState(BoosterButtonState state, bool withCallback) {
