@@ -29,8 +29,9 @@ namespace play {
 GameplayScoutCaseManager::GameplayScoutCaseManager(GameplaySceneParts parts)
     : GameplayManager(parts),
       _mechanisms(parts.views.Add<ScoutMechanismManager>(&parts.audio)),
-      _hintButton(parts.views.Add<ScoutHintButton>()),
-      _ruleBookButton(parts.views.Add<ScaleShown>("RuleBookButton", engine::BottomLeft({40, 60}, {180, 180}))),
+      _hintButton(parts.views.BotGroupView.Add<ScoutHintButton>()),
+      _ruleBookButton(
+          parts.views.BotGroupView.Add<ScaleShown>("RuleBookButton", engine::BottomLeft({40, 60}, {180, 180}))),
       _ruleBook(parts.views.Add<RuleBookBox>()),
       _toast(parts.views.Add<ToastView>()) {
     parts.views.ScoutWinSpawnPrefab = [] { return std::make_unique<ScoutWinSpawnEffect>(); };

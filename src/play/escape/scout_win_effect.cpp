@@ -11,8 +11,8 @@ namespace {
 ui::ShapeStyle Glow() {
     ui::ShapeStyle ring;
     ring.circle = true;
-    ring.fill = theme::Gold;
-    ring.fill.a = 0.35f;
+    ring.fill = theme::GoldTop;
+    ring.fill.a = 0.3f;
     return ring;
 }
 
@@ -44,11 +44,11 @@ engine::Tween ScoutWinSpawnEffect::AnimateSpawn() {
     auto seq = engine::Sequence(*this);
     seq.AppendCallback([this] { _burst.Burst(40); });
     seq.Append(engine::tween::Scale(*this, 1, 0.45f).Eased(engine::Ease::OutBack, 2));
-    seq.Join(engine::tween::Scale(_glow, 1.25f, 0.9f).Eased(engine::Ease::OutSine));
+    seq.Join(engine::tween::Scale(_glow, 1.1f, 0.9f).Eased(engine::Ease::OutSine));
     seq.Join(engine::tween::ShakeRotation(_door, 0.6f, 14, 8));
     seq.AppendInterval(1.1f);
-    seq.Append(engine::tween::Fade(*this, 0, 0.4f).Eased(engine::Ease::Linear));
-    seq.Join(engine::tween::Scale(*this, 1.3f, 0.4f));
+    seq.Append(engine::tween::Fade(*this, 0, 0.3f).Eased(engine::Ease::Linear));
+    seq.Join(engine::tween::Scale(*this, 1.1f, 0.3f));
     seq.AppendCallback([this] { DestroyEffect(); });
     return seq;
 }
