@@ -208,7 +208,7 @@ void GameplayManager::StartLevel() {
     // A level with an on-screen witness leaves room for it under the board.
     // So does the booster panel, whose column rises over the bottom bar.
     const bool boosterPanel = hub && hub->IsAnyLevelUseTimer();
-    const float bottomGap = (level->CanShowMoreWitness() && IsUIWitness()) || boosterPanel ? 520.f : 260.f;
+    const float bottomGap = level->CanShowMoreWitness() && IsUIWitness() ? 520.f : boosterPanel ? 430.f : 260.f;
     _introArranger.RectGapUIPx.SetBottom(bottomGap);
     _levelArranger.RectGapUIPx.SetBottom(bottomGap);
     FrameCamera(_introArranger, 1.5f, true);

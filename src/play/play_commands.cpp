@@ -25,6 +25,7 @@
 #include "play/gameplay_manager.h"
 #include "play/gameplay_view_manager.h"
 #include "play/views/booster_unlocked_view.h"
+#include "play/views/freeze_effects.h"
 #include "play/views/input_toggle_view.h"
 #include "play/views/revive_view.h"
 #include "play/views/timer_views.h"
@@ -93,6 +94,9 @@ Json BoardAnswer(GameplayManager& gm) {
     a.Set("lives", level->Life());
     a.Set("status", StatusName(level->CompleteStatus));
     a.Set("toggle", gm.IsOpenMode() ? "innocent" : "criminal");
+    // Whole seconds left on a timed level (-1 without a timer), and whether frost shows.
+    a.Set("timer", level->IsUseTimer() ? static_cast<int>(level->TimerTick) : -1);
+    a.Set("frost", gm.ViewManager().FreezeEffectGO.IsShow());
     Json cards = Json::Array();
     pt::Driver* driver = pt::GetDriver();
     for (auto [label, s] : AllCards(*level)) {

@@ -12,7 +12,7 @@ namespace play {
 namespace {
 // The panel's column stands on the right edge where the opener sits, so a
 // shown panel puts the freeze button under the finger that opened it.
-constexpr float PanelWidth = 200, PanelHeight = 450, PanelBottom = 30;
+constexpr float PanelWidth = 180, PanelHeight = 390, PanelBottom = 30;
 
 // "Fold away": a double chevron pointing to the edge the panel slides to.
 class FoldMark : public engine::Node {
@@ -88,12 +88,12 @@ void BoosterPanelButton::SetIsHighlighting(bool value) {
 BoosterPanel::BoosterPanel()
     : Node("BoosterPanel", engine::Layout{{1, 0}, {1, 0}, {1, 0}, {0, PanelBottom}, {PanelWidth, PanelHeight}}),
       _back(Add<ui::Image>("PanelBack", PanelBack(), engine::Fill())),
-      _close(Add<ui::Button>("BoosterPanelClose", theme::RoundButton, engine::Top(20, {96, 96}))) {
+      _close(Add<ui::Button>("BoosterPanelClose", theme::RoundButton, engine::Top(12, {92, 92}))) {
     _close.GetFace().Add<FoldMark>();
     _back.SetRaycastTarget(true);
     _buttons.push_back(
-        &Add<BoosterButton>("Hint", engine::Bottom(166, {150, 150}), game::GameItemType::Hint, "\U0001F4A1"));
-    _buttons.push_back(&Add<BoosterButton>("TimeFreeze", engine::Bottom(10, {150, 150}), game::GameItemType::TimeFreeze,
+        &Add<BoosterButton>("Hint", engine::Bottom(150, {130, 130}), game::GameItemType::Hint, "\U0001F4A1"));
+    _buttons.push_back(&Add<BoosterButton>("TimeFreeze", engine::Bottom(10, {130, 130}), game::GameItemType::TimeFreeze,
                                            "\u2744\uFE0F"));
     _close.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(); });
     ImmediateHide();

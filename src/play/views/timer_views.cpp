@@ -162,11 +162,11 @@ public:
         const float inset = 6;
         const engine::Rect inner{r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
         const float w = std::max(inner.h, inner.w * _fraction);
-        list.FillRoundRectGradient({inner.x, inner.y, w, inner.h}, inner.h * 0.5f, theme::Rgb(0xe6f7ff),
-                                   theme::Rgb(0x7fcfff));
+        list.FillRoundRectGradient({inner.x, inner.y, w, inner.h}, inner.h * 0.5f, theme::Rgb(0x8fd3ff),
+                                   theme::Rgb(0x2f7fcf));
         // A glint along the ice.
         list.FillRoundRect({inner.x + 10, inner.y + inner.h * 0.6f, std::max(0.f, w - 20), inner.h * 0.18f},
-                           inner.h * 0.09f, theme::Rgb(0xffffff, 0.7f));
+                           inner.h * 0.09f, theme::Rgb(0xffffff, 0.45f));
     }
 
 private:
