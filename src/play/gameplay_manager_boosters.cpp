@@ -98,7 +98,7 @@ void GameplayManager::OnBoosterButtonStateChanged() {
     _highlighter.SetIsTicking(!anyActive);
     if (anyActive) _highlighter.ResetHighlight();
     _views.Panel.SetButtonInteractable(!anyActive);
-    _views.Panel.ResetAutoHideTick();
+    if (anyActive) _views.Panel.ResetAutoHideTick();
     _views.Panel.SetIsTicking(!anyActive);
     // While a booster is armed the toggle and the witness step aside: the next touch goes to the booster.
     for (engine::Node* node :
