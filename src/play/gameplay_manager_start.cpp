@@ -206,8 +206,9 @@ void GameplayManager::StartLevel() {
     _wrongSlotIds.clear();
 
     // A level with an on-screen witness leaves room for it under the board.
-    // So does the booster panel, whose column rises over the bottom bar.
-    const bool boosterPanel = hub && hub->IsAnyLevelUseTimer();
+    // So does the booster panel, whose column rises over the bottom bar (the
+    // escape room shows no boosters).
+    const bool boosterPanel = hub && hub->IsAnyLevelUseTimer() && Mode() != game::GameplayMode::EscapeRoom;
     const float bottomGap = level->CanShowMoreWitness() && IsUIWitness() ? 520.f : boosterPanel ? 430.f : 260.f;
     _introArranger.RectGapUIPx.SetBottom(bottomGap);
     _levelArranger.RectGapUIPx.SetBottom(bottomGap);

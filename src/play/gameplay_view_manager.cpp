@@ -235,19 +235,15 @@ void GameplayViewManager::HandleBoosterOnStart(bool isUsePanel) {
 
 engine::Tween GameplayViewManager::ShowBoosterPanel() {
     PanelButton.AnimateHide();
-    auto seq = engine::Sequence(*this);
-    seq.AppendInterval(0.1f);
-    seq.AppendCallback([this] { Panel.AnimateShow(); });
-    return seq;
+    engine::Tween show = Panel.AnimateShow();
+    return show.Delay(0.1f);
 }
 
 engine::Tween GameplayViewManager::ShowBoosterPanelButton() {
     Panel.AnimateHide();
     DeactivateBoosterButtons(nullptr);
-    auto seq = engine::Sequence(*this);
-    seq.AppendInterval(0.1f);
-    seq.AppendCallback([this] { PanelButton.AnimateShow(); });
-    return seq;
+    engine::Tween show = PanelButton.AnimateShow();
+    return show.Delay(0.1f);
 }
 
 engine::Tween GameplayViewManager::FlyTo(engine::Node& node, engine::Node* target, float duration) {
