@@ -182,7 +182,7 @@ bool WaitPlayable(float seconds) {
 
 /// Plays the level in hand to its win by touches: the toggle to each card's
 /// side, then the card; dialogs on the way are answered the cheapest way.
-Json SolveOne(bool pressContinue) {
+Json SolveOne(bool pressContinue, bool stopAtResult = false) {
     pt::Driver* d = pt::GetDriver();
     for (int guard = 0; guard < 400; ++guard) {
         GameplayManager* gm = Controller();
@@ -205,6 +205,11 @@ Json SolveOne(bool pressContinue) {
         if (v.WinResult.IsShown()) {
             const int number = gm->LevelNumber();
             if (!pressContinue) {
+                if (stopAtResult) {
+                    Json a = Json::Object();
+                    a.Set("level", number);
+                    return a;
+                }
                 d->RunUntil([&v] { return v.WinResult.ContinueButton().GetScale().x > 0.99f; }, 20);
                 Json a = Json::Object();
                 a.Set("level", number);
@@ -393,11 +398,13 @@ void RegisterGlobalPlayCommands() {
         pt::Driver* d = pt::GetDriver();
         if (!d) return pt::Fail("no driver");
         // "solve board" plays the level in hand to its result and leaves the result showing.
-        const bool boardOnly = args == "board";
+        // "solve result" stops as soon as the result begins to show.
+        const bool atResult = args == "result";
+        const bool boardOnly = args == "board" || atResult;
         int n = args.empty() || boardOnly ? 1 : std::atoi(args.c_str());
         int won = 0;
         for (int i = 0; i < n; ++i) {
-            Json one = SolveOne(!boardOnly);
+            Json one = SolveOne(!boardOnly, atResult);
             if (pt::IsFailure(one)) return one;
             ++won;
         }
