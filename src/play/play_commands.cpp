@@ -284,6 +284,7 @@ Json SolveOne(bool pressContinue, bool stopAtResult = false) {
 }  // namespace
 
 void RegisterGlobalPlayCommands() {
+    RegisterResultPlayCommands();
     // What the publisher's analytics client has logged this run: how often
     // each event came, and the last of each ("expect analytics /count/mission_failed 1").
     pt::RegisterCommand("analytics", [](const std::string&) -> Json {
@@ -307,7 +308,8 @@ void RegisterGlobalPlayCommands() {
     // Tuning that the remote configuration gives in a release, set by hand so
     // that a script can try each path: "tune revive 1 3 90 1 1" (coin on,
     // 3 lives for 90 coins, advert on, 1 life), "tune timer all|hard|none",
-    // "tune freeze_duration 20", "tune double 1 5", "tune interstitial 5".
+    // "tune freeze_duration 20", "tune double 1 5", "tune interstitial 5",
+    // "tune int_after_end 0".
     pt::RegisterCommand("tune", [](const std::string& args) -> Json {
         game::GameManager* hub = WaitHub();
         if (!hub) return pt::Fail("no hub");
@@ -360,7 +362,17 @@ void RegisterGlobalPlayCommands() {
             ok = static_cast<bool>(in >> q.MinMainLevelNumber >> q.GenCardInterval);
         } else if (what == "interstitial")
             ok = static_cast<bool>(in >> levels.IntAdMinLevel);
-        else if (what == "unlock")
+        else if (what == "int_after_end" || what == "offers_before_int") {
+            // Where the win interstitial comes: "tune int_after_end 0" shows
+            // it before the result's buttons; "tune offers_before_int 0"
+            // puts the live-ops offers after it.
+            int on = 0;
+            ok = static_cast<bool>(in >> on);
+            if (what == "int_after_end")
+                hub->SetIsIntAdAfterEnd(on != 0);
+            else
+                hub->SetIsNoAdsOfferBeforeInt(on != 0);
+        } else if (what == "unlock")
             ok = static_cast<bool>(in >> levels.HintUnlockLevel >> levels.TimeFreezeUnlockLevel);
         else if (what == "retry") {
             int on = 0;

@@ -196,10 +196,11 @@ void PiggyTooltip::Set(int piggyLevelReward, int bonus) {
     _comboRow.SetPosition({0, piggyLevelReward > 0 ? -80.f : -18.f});
 }
 
-void PiggyTooltip::Open() {
+void PiggyTooltip::Open(engine::Vec2 world) {
     if (_phase != Phase::Closed) return;
     _tween.Kill();
-    SetPosition(_restPosition);
+    SetWorldPosition(world);
+    _restPosition = GetPosition();
     SetScale(0);
     SetActive(true);
     _tween = engine::Sequence(*this);
@@ -247,10 +248,10 @@ void PiggyTooltip::Update(float dt) {
 
 ResultStarsBlock::ResultStarsBlock(const engine::Layout& layout, int starCount)
     : Node("ResultStars", layout),
-      _title(Add<ui::Label>("StarTitle", Outlined(60, theme::Gold), engine::Top(-70, {700, 80}))),
+      _title(Add<ui::Label>("StarTitle", Outlined(72, theme::Gold), engine::Center({}, {700, 100}))),
       _starsGroup(Add<engine::Node>("StarsGroup", engine::Fill())),
-      _fullParticle(Decoration(_starsGroup, "FullStarsParticle", engine::Sprite::Emoji("\u2728"),
-                               engine::Center({}, {460, 160}))) {
+      _fullParticle(Decoration(_starsGroup, "FullStarsParticle", engine::Sprite::Named("combo_ray"),
+                               engine::Center({0, 16}, {420, 420}))) {
     engine::TextStyle s = _title.GetStyle();
     s.outlineColor = theme::GoldLip;
     s.outlineWidth = 6;
@@ -273,6 +274,7 @@ void ResultStarsBlock::Reset() {
     _starsGroup.SetOpacity(0);
     _title.SetOpacity(0);
     _fullParticle.SetActive(false);
+    engine::KillTweensOf(_fullParticle);
     for (ui::Image* s : _stars) s->SetActive(false);
     _starCount = 0;
     _toAnimate.clear();
@@ -310,7 +312,12 @@ std::string ResultStarsBlock::TitleFor(int count) {
 }
 
 void ResultStarsBlock::PrepareShow() {
-    if (_starCount >= StarImageCount()) _fullParticle.SetActive(true);
+    if (_starCount < StarImageCount()) return;
+    // A full set shines behind the stars, turning slowly while it shows.
+    _fullParticle.SetActive(true);
+    engine::KillTweensOf(_fullParticle);
+    _fullParticle.SetRotation(0);
+    engine::tween::Rotate(_fullParticle, -360, 12).Eased(engine::Ease::Linear).Loops(-1);
 }
 
 void ResultStarsBlock::AppendShow(engine::Tween& seq, game::AudioManager* audio) {

@@ -100,8 +100,9 @@ public:
     PiggyTooltip(const engine::Layout& layout);
     /// The rows; the reward row shows only for a positive level share.
     void Set(int piggyLevelReward, int bonus);
-    /// Does nothing while it is already open (or closing).
-    void Open();
+    /// Pops in with its centre at `world`; does nothing while it is already
+    /// open (or closing).
+    void Open(engine::Vec2 world);
     void ImmediateClose();
     bool IsOpen() const { return _phase != Phase::Closed; }
     void Update(float dt) override;

@@ -75,10 +75,10 @@ WinResultView::WinResultView(game::AudioManager* audio)
       _hammerSpawner(Add<game::SpawnExplodeSpawner>("HammerSpawner", engine::Sprite::Emoji("\U0001F528"), this)),
       _confetti(Add<Confetti>()),
       _perfectBanner(Add<PerfectComboBanner>()),
-      _stars(Add<ResultStarsBlock>(engine::Bottom(960, {700, 170}))),
+      _stars(Content().Add<ResultStarsBlock>(engine::Top(0, {700, 170}))),
       _comboInfo(Content().Add<ComboInfoBlock>(engine::TopLeft({6, 0}, {560, 80}))),
       _comboBadge(_rewardBox.Add<ComboBonusBadge>(150.f)),
-      _tooltip(_rewardBox.Add<PiggyTooltip>(engine::Center({0, 250}, {440, 156}))),
+      _tooltip(Add<PiggyTooltip>(engine::Center({}, {440, 156}))),
       _piggyInfo(_rewardBox.Add<ui::Button>("PiggyInfo", theme::RoundButton, engine::Center({70, 80}, {88, 88}), "i")) {
     // Coins, hammers and piggy-bank coins, side by side.
     const GameItemType kinds[] = {GameItemType::Coin, GameItemType::Hammer, GameItemType::PiggyBankCoin,
@@ -88,7 +88,7 @@ WinResultView::WinResultView(game::AudioManager* audio)
         v.SetItemType(kinds[i]);
         _itemViews.push_back(&v);
     }
-    // The badge, the info button and the tooltip lie over the item views.
+    // The badge and the info button lie over the item views, the tooltip over all.
     _comboInfo.SetAsFirstSibling();
     _piggyInfo.SetAsLastSibling();
     _comboBadge.SetAsLastSibling();
@@ -156,7 +156,6 @@ void WinResultView::UpdateRewardView(std::vector<game::GameItem>& rewards,
     _piggyInfo.SetActive(comboShown && _itemViews[2]->IsActiveSelf());
     _piggyInfo.SetPosition({piggyX + 78, 88});
     _comboBadge.SetPosition({piggyX, _comboBadge.RestY()});
-    _tooltip.SetPosition({std::clamp(piggyX, -190.f, 190.f), 250});
     _noRewardText.SetActive(shown.empty());
     if (shown.empty() && _noRewardText.GetText().empty()) _noRewardText.SetText("Well done, detective!");
     bool anyDouble = false;
@@ -165,16 +164,28 @@ void WinResultView::UpdateRewardView(std::vector<game::GameItem>& rewards,
             if (item.ItemType == t && item.IntValue > 0) anyDouble = true;
     _double.SetActive(_doubleActive && anyDouble);
     // The combo block takes the panel's first row; the rest moves down for it.
-    // The combo row takes the panel's first line; the rest closes up under it
-    // so that the panel grows as little as it can over the board.
-    const float top = comboShown ? 74.f : 0.f;
-    const float gap = comboShown ? 14.f : 0.f;
-    _panel.SetSizeDelta({900, 760 + top - gap});
-    _rewardBox.SetPosition({0, -(10 + top)});
-    _noRewardText.SetPosition({0, -(50 + top)});
-    _double.SetPosition({0, -(250 + top - gap)});
-    _continue.SetPosition({0, -(430 + top - gap)});
-    _stars.SetPosition({0, 150 + 760 + top - gap + 60});
+    // The rows stack from the top, each only when it shows, so the panel is
+    // no taller than what it holds and covers as little of the board as it can.
+    float y = 0;
+    if (comboShown) {
+        _comboInfo.SetPosition({6, -y});
+        y += 76;
+    }
+    if (_isUsingStars) {
+        _stars.SetPosition({0, -y});
+        y += 176;
+    }
+    _rewardBox.SetPosition({0, -(y + 10)});
+    _noRewardText.SetPosition({0, -(y + 50)});
+    y += 240;
+    if (_double.IsActiveSelf()) {
+        _double.SetPosition({0, -y});
+        y += 180;
+    }
+    _continue.SetPosition({0, -y});
+    y += 150;
+    // The frame's ribbon and margins around the content (see DialogFrame).
+    _panel.SetSizeDelta({900, y + 180});
 }
 
 engine::Tween WinResultView::AnimateShow(std::vector<game::GameItem>& rewards,

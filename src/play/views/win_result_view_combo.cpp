@@ -53,7 +53,10 @@ void WinResultView::AppendComboBonus(engine::Tween& seq) {
 
 void WinResultView::OnPiggyInfoButtonClicked() {
     if (_tooltip.IsOpen()) return;
-    _tooltip.Open();
+    // Over the piggy item, its pointer just above the item's top.
+    game::GameItemView& piggy = PiggyItemView();
+    const engine::Vec2 above = piggy.LocalToWorld({0, piggy.GetSize().y / 2 + 100});
+    _tooltip.Open(above);
 }
 
 void WinResultView::ShowStars(bool show) {
