@@ -169,21 +169,21 @@ void WinResultView::UpdateRewardView(std::vector<game::GameItem>& rewards,
     float y = 0;
     if (comboShown) {
         _comboInfo.SetPosition({6, -y});
-        y += 76;
+        y += 70;
     }
     if (_isUsingStars) {
         _stars.SetPosition({0, -y});
         y += 176;
     }
-    _rewardBox.SetPosition({0, -(y + 10)});
-    _noRewardText.SetPosition({0, -(y + 50)});
-    y += 240;
+    _rewardBox.SetPosition({0, -(y + 6)});
+    _noRewardText.SetPosition({0, -(y + 46)});
+    y += 232;
     if (_double.IsActiveSelf()) {
         _double.SetPosition({0, -y});
-        y += 180;
+        y += 168;
     }
     _continue.SetPosition({0, -y});
-    y += 150;
+    y += 144;
     // The frame's ribbon and margins around the content (see DialogFrame).
     _panel.SetSizeDelta({900, y + 180});
 }
