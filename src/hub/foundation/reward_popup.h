@@ -18,10 +18,8 @@ class Particles;
 
 namespace game {
 
-class CurrencyView;
 class DialogFrame;
 class GameItemView;
-class SpawnExplodeSpawner;
 
 /// Chest dialog. `SetData` before each `AnimateShow`. A confirm tap hides it
 /// and then raises `ConfirmClickedCallback`; a double tap only runs the
@@ -45,9 +43,9 @@ public:
     void RefreshRewardItemViews(const std::vector<GameItem>& rewards);
     void SetButtonsInteractable(bool value);
 
-    CurrencyView& CoinView() { return _coinView; }
-    CurrencyView& HammerView() { return _hammerView; }
-    CurrencyView& IngotView() { return _ingotView; }
+    CurrencyView& CoinView() { return _counters.Coin(); }
+    CurrencyView& HammerView() { return _counters.Hammer(); }
+    CurrencyView& IngotView() { return _counters.Ingot(); }
     const std::vector<GameItemView*>& ItemViews() const { return _itemViews; }
     ui::Button& ConfirmButton() { return _confirmButton; }
     ui::Button& DoubleButton() { return _doubleButton; }
@@ -57,7 +55,6 @@ public:
     engine::Signal<> ConfirmClickedCallback;
 
 private:
-    RewardCollectSetup CollectSetup();
     void SetStage(engine::Node& stage, float opacity, bool interactive);
 
     AudioManager* _audioManager;
@@ -69,13 +66,7 @@ private:
     std::vector<GameItemView*> _itemViews;
     ui::Button& _confirmButton;
     ui::Button& _doubleButton;
-    engine::Node& _counters;
-    CurrencyView& _coinView;
-    CurrencyView& _hammerView;
-    CurrencyView& _ingotView;
-    SpawnExplodeSpawner& _coinExploder;
-    SpawnExplodeSpawner& _hammerExploder;
-    SpawnExplodeSpawner& _ingotExploder;
+    RewardCounters _counters;
     ui::Image& _chestIcon;
     ui::Particles& _burst;
     engine::Tween _chestShake;
