@@ -13,6 +13,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "sdk/state_file.h"
 
 namespace sdk::backend {
 
@@ -218,15 +219,8 @@ void LocalLiveOpsBackend::ForceSave() { Save(); }
 // --- the player's side in backend.json ---
 
 void LocalLiveOpsBackend::LoadState() {
-    std::string text;
-    if (!engine::files::Get().Exists(FileName) || !engine::files::Get().Read(FileName, text)) {
-        _userId = fmt::format("{:016x}", engine::random::Get().Next());
-        return;
-    }
-    engine::Json root = engine::Json::Parse(text);
-    if (!root.IsObject()) {
-        const std::string aside = engine::files::SetAside(FileName);
-        engine::log::Error(fmt::format("Live-ops: {} is unreadable; set aside as {}", FileName, aside));
+    engine::Json root;
+    if (!ReadStateFile(FileName, "Live-ops", root)) {
         _userId = fmt::format("{:016x}", engine::random::Get().Next());
         return;
     }
@@ -330,11 +324,9 @@ engine::Json LocalLiveOpsBackend::StateJson() const {
 
 bool LocalLiveOpsBackend::Save() {
     if (!_initialized) return false;
-    const bool ok = engine::files::SaveAtomic(FileName, StateJson().Dump(1));
+    const bool ok = SaveStateFile(FileName, "Live-ops", FileName, StateJson());
     if (ok)
         for (auto& [name, profile] : _profiles) profile->MarkSaved();
-    else
-        engine::log::Error(fmt::format("Live-ops: {} could not be saved", FileName));
     return ok;
 }
 

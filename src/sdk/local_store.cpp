@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "sdk/state_file.h"
 #include "sdk/store_switch.h"
 #include "sdk/test_purchase_sheet.h"
 
@@ -197,14 +198,8 @@ void LocalStore::ValidateReceipt(const std::string& receipt, const std::string& 
 
 void LocalStore::LoadLedger() {
     _ledger.clear();
-    std::string text;
-    if (!engine::files::Get().Exists(LedgerFile) || !engine::files::Get().Read(LedgerFile, text)) return;
-    engine::Json root = engine::Json::Parse(text);
-    if (!root.IsObject()) {
-        const std::string aside = engine::files::SetAside(LedgerFile);
-        engine::log::Error(fmt::format("Store: {} is unreadable; set aside as {}", LedgerFile, aside));
-        return;
-    }
+    engine::Json root;
+    if (!ReadStateFile(LedgerFile, "Store", root)) return;
     _serial = root["serial"].AsInt64();
     engine::Json list = root["transactions"];
     for (size_t i = 0; i < list.Size(); ++i)
@@ -225,8 +220,7 @@ void LocalStore::SaveLedger() {
         list.Push(j);
     }
     root.Set("transactions", list);
-    if (!engine::files::SaveAtomic(LedgerFile, root.Dump(1)))
-        engine::log::Error("Store: the ledger could not be saved");
+    SaveStateFile(LedgerFile, "Store", "the ledger", root);
 }
 
 namespace store {
