@@ -10,6 +10,7 @@
 
 namespace ui {
 class Animator;
+class Button;
 class Image;
 }  // namespace ui
 
@@ -58,6 +59,9 @@ protected:
     virtual void OnPopupPrehide() {}
     /// Switches touches and controls of the whole dialog.
     void SetPopupInteractive(bool on);
+    /// A tap on `button` hides the dialog (animated) and then raises
+    /// `callback`. A null button (a frame made without one) connects nothing.
+    void HideThenRaiseOnClick(ui::Button* button, engine::Signal<>& callback);
 
 private:
     void RecordState(bool show);
