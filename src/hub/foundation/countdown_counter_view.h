@@ -10,10 +10,7 @@
 #include "engine/routine.h"
 #include "engine/signal.h"
 #include "engine/tween.h"
-
-namespace ui {
-class Button;
-}  // namespace ui
+#include "engine/ui/fwd.h"
 
 namespace game {
 

@@ -6,13 +6,9 @@
 #include "engine/routine.h"
 #include "engine/signal.h"
 #include "engine/tween.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/spawn_fly_receiver.h"
-
-namespace ui {
-class Image;
-class Label;
-}  // namespace ui
 
 namespace game {
 

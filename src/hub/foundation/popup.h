@@ -7,12 +7,7 @@
 #include "engine/node.h"
 #include "engine/signal.h"
 #include "engine/tween.h"
-
-namespace ui {
-class Animator;
-class Button;
-class Image;
-}  // namespace ui
+#include "engine/ui/fwd.h"
 
 namespace game {
 

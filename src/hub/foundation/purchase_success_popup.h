@@ -3,13 +3,10 @@
 // item, the currencies flying to their counters, then an OK button.
 #include <vector>
 
+#include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/popup.h"
 #include "hub/foundation/reward_collect.h"
-
-namespace ui {
-class Button;
-}
 
 namespace game {
 

@@ -6,15 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/popup.h"
 #include "hub/foundation/reward_collect.h"
-
-namespace ui {
-class Button;
-class Image;
-class Particles;
-}  // namespace ui
 
 namespace game {
 

@@ -4,14 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/ui/fwd.h"
 #include "hub/foundation/countdown_counter_view.h"
 #include "hub/foundation/date_time.h"
 #include "hub/foundation/l10n_string.h"
-
-namespace ui {
-class Image;
-class Label;
-}  // namespace ui
 
 namespace game {
 

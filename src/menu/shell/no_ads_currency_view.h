@@ -6,14 +6,10 @@
 #include <string>
 
 #include "engine/assets.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/countdown_counter_view.h"
 #include "hub/foundation/date_time.h"
 #include "hub/foundation/l10n_string.h"
-
-namespace ui {
-class Image;
-class Label;
-}  // namespace ui
 
 namespace game {
 
