@@ -9,6 +9,7 @@
 #include "engine/app.h"
 #include "engine/assets.h"
 #include "engine/files.h"
+#include "engine/global_slot.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -226,15 +227,9 @@ void LocalStore::SaveLedger() {
 namespace store {
 namespace {
 const engine::app::ResetHook resetStore(&Reset);
-std::unique_ptr<PurchaseStore>& Current() {
-    static std::unique_ptr<PurchaseStore> s;
-    return s;
-}
+constexpr auto Current = engine::GlobalSlot<PurchaseStore>;
 }  // namespace
-PurchaseStore& Get() {
-    if (!Current()) Current() = std::make_unique<LocalStore>();
-    return *Current();
-}
+PurchaseStore& Get() { return engine::GlobalInstance<PurchaseStore, LocalStore>(); }
 void Set(std::unique_ptr<PurchaseStore> s) { Current() = std::move(s); }
 void Reset() { Current().reset(); }
 }  // namespace store
