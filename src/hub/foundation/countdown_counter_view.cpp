@@ -8,7 +8,7 @@
 namespace game {
 
 CountdownCounterView::CountdownCounterView(std::string name, const engine::Layout& layout, bool isAutoManage)
-    : engine::Node(std::move(name), layout),
+    : FadingNode(std::move(name), layout),
       _isAutoManage(isAutoManage),
       _button(Add<ui::Button>("Button", theme::Pill, engine::Fill())) {
     _button.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(); });
@@ -42,23 +42,6 @@ engine::Tween CountdownCounterView::CountSeconds(int64_t seconds, float duration
     return _valueTween = engine::tween::Progress(*this, d, [this, from, to](float t) {
                ShowSeconds(static_cast<int64_t>(std::llround(from + (to - from) * t)));
            });
-}
-
-engine::Tween CountdownCounterView::AnimateShow() {
-    _showHideTween.Kill();
-    return _showHideTween = engine::tween::Fade(*this, 1, ShowDuration).Eased(engine::Ease::Linear);
-}
-void CountdownCounterView::ImmediateShow() {
-    _showHideTween.Kill();
-    SetOpacity(1);
-}
-engine::Tween CountdownCounterView::AnimateHide() {
-    _showHideTween.Kill();
-    return _showHideTween = engine::tween::Fade(*this, 0, HideDuration).Eased(engine::Ease::Linear);
-}
-void CountdownCounterView::ImmediateHide() {
-    _showHideTween.Kill();
-    SetOpacity(0);
 }
 
 engine::Tween CountdownCounterView::AnimateTwitch() {

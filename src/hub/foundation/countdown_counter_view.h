@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/node.h"
 #include "engine/routine.h"
 #include "engine/signal.h"
 #include "engine/tween.h"
 #include "engine/ui/fwd.h"
+#include "hub/foundation/fading_node.h"
 
 namespace game {
 
@@ -18,14 +18,10 @@ namespace game {
 /// button's face, names the icon that twitches and says how a number of
 /// seconds reads; with `isAutoManage` it also says when its source is there
 /// (polled every 0.1 s) and refreshes from it, first at once, then each second.
-class CountdownCounterView : public engine::Node {
+class CountdownCounterView : public FadingNode {
 public:
     CountdownCounterView(std::string name, const engine::Layout& layout, bool isAutoManage);
 
-    engine::Tween AnimateShow();
-    void ImmediateShow();
-    engine::Tween AnimateHide();
-    void ImmediateHide();
     engine::Tween AnimateTwitch();
 
     int64_t CurrentValue() const { return _currentValue; }
@@ -35,7 +31,7 @@ public:
     engine::Signal<> ButtonClickedCallback;
 
     float TwitchScale = 1.18f, TwitchDuration = 0.1f;
-    float ShowDuration = 0.35f, HideDuration = 0.35f, DefValueDuration = 0.45f;
+    float DefValueDuration = 0.45f;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -60,7 +56,7 @@ private:
 
     bool _isAutoManage;
     ui::Button& _button;
-    engine::Tween _showHideTween, _valueTween, _twitchTween;
+    engine::Tween _valueTween, _twitchTween;
     engine::RoutineHandle _selfUpdate;
 };
 
