@@ -86,10 +86,10 @@ PlayerProgress& BattlePassPersonalData::SafeGetProgress(const std::string& name)
 }
 
 bool GameBattlePassManager::LoadEditorData() {
-    std::string text;
-    if (!engine::assets::ReadText("meta", "battle_pass", text)) return false;
+    engine::Json j;
+    if (!engine::assets::ReadJson("meta", "battle_pass", j)) return false;
     PassesData.clear();
-    engine::Json::Parse(text)["passes"].ForEach([&](const std::string&, const engine::Json& p) {
+    j["passes"].ForEach([&](const std::string&, const engine::Json& p) {
         BattlePassData pass;
         pass.PassName = p["name"].AsString();
         pass.IsEnabled = p["enabled"].AsBool();

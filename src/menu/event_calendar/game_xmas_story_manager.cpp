@@ -7,10 +7,10 @@
 namespace game {
 
 bool GameXmasStoryManager::LoadEditorData() {
-    std::string text;
-    if (!engine::assets::ReadText("meta", "stories", text)) return false;
+    engine::Json j;
+    if (!engine::assets::ReadJson("meta", "stories", j)) return false;
     XmasStories.clear();
-    engine::Json::Parse(text)["xmas"].ForEach([&](const std::string&, const engine::Json& s) {
+    j["xmas"].ForEach([&](const std::string&, const engine::Json& s) {
         XmasStories.push_back({s["id"].AsString(), s["points"].AsInt()});
     });
     return true;

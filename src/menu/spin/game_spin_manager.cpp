@@ -14,9 +14,8 @@ SpinPersonalData& Record() { return PersonalDataManager::Instance().GetPersonalD
 }  // namespace
 
 bool GameSpinManager::LoadEditorData() {
-    std::string text;
-    if (!engine::assets::ReadText("meta", "spin", text)) return false;
-    auto j = engine::Json::Parse(text);
+    engine::Json j;
+    if (!engine::assets::ReadJson("meta", "spin", j)) return false;
     MinLevelReq = j["min_level"].AsInt(MinLevelReq);
     if (j["targets"].Size() > 0) {
         TargetValues.clear();

@@ -12,9 +12,8 @@
 namespace game {
 
 bool GameTownManager::LoadEditorData() {
-    std::string text;
-    if (!engine::assets::ReadText("meta", "town", text)) return false;
-    auto j = engine::Json::Parse(text);
+    engine::Json j;
+    if (!engine::assets::ReadJson("meta", "town", j)) return false;
     UnlockLevel = j["unlock_level"].AsInt(UnlockLevel);
     ReshuffleCoinPrice = j["reshuffle_coin_price"].AsInt(ReshuffleCoinPrice);
     BirthCosts.clear();

@@ -10,9 +10,8 @@
 namespace game {
 
 bool GameStoryManager::LoadEditorData() {
-    std::string text;
-    if (!engine::assets::ReadText("meta", "stories", text)) return false;
-    auto j = engine::Json::Parse(text);
+    engine::Json j;
+    if (!engine::assets::ReadJson("meta", "stories", j)) return false;
     StoryGroups.clear();
     j["groups"].ForEach([&](const std::string&, const engine::Json& g) {
         StoryGroupData group;
