@@ -3,9 +3,9 @@
 // text uncut and readable.
 #include "engine/ui/label.h"
 #include "hub/foundation/kit_views.h"
-#include "hub/foundation/screen_fixture.h"
 #include "hub/foundation/theme.h"
 #include "hub/foundation/tip_popup.h"
+#include "hub/foundation/view_fixture.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "menu/home/home_manager.h"
 #include "menu/home/home_play_button.h"
@@ -23,7 +23,7 @@ namespace {
 class MenuScreens : public MenuTest {
 protected:
     // Every shown label fits its box at a readable size.
-    void ExpectReadable() { screen_test::ExpectReadable(*menu, false, true); }
+    void ExpectReadable() { viewtest::ExpectReadable(*menu, false, true); }
     void ShotState(const std::string& name) {
         ExpectReadable();
         Shot("menu_screen_" + name + ".png");

@@ -4,8 +4,8 @@
 #include "engine/scene.h"
 #include "engine/text.h"
 #include "engine/ui/label.h"
-#include "hub/foundation/screen_fixture.h"
 #include "hub/foundation/theme.h"
+#include "hub/foundation/view_fixture.h"
 #include "services/ads/test_advert_presenter.h"
 #include "services/cloud/cloud_sync_conflict_popup.h"
 #include "services_test_support.h"
@@ -27,7 +27,7 @@ protected:
         ServicesTest::TearDown();
     }
     engine::Node& Canvas() { return engine::scenes::Current()->GetCanvas(); }
-    void ExpectReadable() { screen_test::ExpectReadable(Canvas()); }
+    void ExpectReadable() { viewtest::ExpectReadable(Canvas()); }
 };
 
 TEST_F(ServicesLookTest, TestAdvertAndBanner) {

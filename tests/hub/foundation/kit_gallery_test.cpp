@@ -9,8 +9,8 @@
 #include "engine/ui/widgets.h"
 #include "engine/ui_test_draw.h"
 #include "hub/foundation/kit_views.h"
-#include "hub/foundation/screen_fixture.h"
 #include "hub/foundation/theme.h"
+#include "hub/foundation/view_fixture.h"
 
 using namespace engine;
 
@@ -141,10 +141,10 @@ void BuildHome(Node& root) {
     bar.Select(2);
 }
 
-class Gallery : public screen_test::ScreenTest {
+class Gallery : public viewtest::ScreenTest {
 protected:
     // Every label fits its box at a readable size.
-    void ExpectReadable() { screen_test::ExpectReadable(root); }
+    void ExpectReadable() { viewtest::ExpectReadable(root); }
     // Draws the screen at `scale` (0.5 is the default 540 x 960 window).
     Color Render(const std::string& file, float scale = 1) {
         auto renderer = MakeOffscreenRenderer({1080 * scale, 1920 * scale});

@@ -2,13 +2,13 @@
 
 #include "engine/text.h"
 #include "hub/foundation/kit_views.h"
-#include "hub/foundation/screen_fixture.h"
 #include "hub/foundation/theme.h"
+#include "hub/foundation/view_fixture.h"
 
 using namespace engine;
 
 namespace {
-using KitViews = screen_test::ScreenTest;
+using KitViews = viewtest::ScreenTest;
 }  // namespace
 
 TEST_F(KitViews, TabBarReportsTapsAndRaisesTheSelectedTab) {
