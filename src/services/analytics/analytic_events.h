@@ -2,10 +2,11 @@
 // The analytics event operations, declared once. Each entry is
 //   X(Name, (parameters), (arguments))
 // The manager forwards each one to every client and the base gives each an
-// empty default. The list comes in two parts: the product events, which both
-// product-analytics clients (ByteBrew, GameAnalytics) record and so declare
-// with `CASEBOOK_OVERRIDE_EVENT`, and the rest (A/B cohorts, abandoned levels,
-// advert counts and revenue, screens), which only some other clients record.
+// empty default. The list comes in three parts: the product events, which both
+// product-analytics clients (ByteBrew, GameAnalytics) record; the attribution
+// events (advert counts and revenue), which both attribution clients (Adjust,
+// Firebase) record; each pair declares its part with `CASEBOOK_OVERRIDE_EVENT`.
+// The rest (A/B cohorts, abandoned levels, screens) only some clients record.
 // Adding an event means adding a line to the right part and overriding it in
 // the clients that record it.
 #include <optional>
@@ -71,17 +72,19 @@
     X(IAPPurchase, (const std::string& purchaseName, const std::string& productId, const std::string& itemCurrency, float itemPrice, const std::string& transactionId, const AddiData& addiData = {}), (purchaseName, productId, itemCurrency, itemPrice, transactionId, addiData)) \
     X(IAPFail, (const std::string& productId, const AddiData& addiData = {}), (productId, addiData))
 
+#define CASEBOOK_ATTRIBUTION_EVENTS(X) \
+    X(TrackIntWatchCount, (int watchCount, const AddiData& addiData = {}), (watchCount, addiData)) \
+    X(TrackRVWatchCount, (int watchCount, const AddiData& addiData = {}), (watchCount, addiData)) \
+    X(TrackMAXAdRevenue, (const sdk::AdInfo& adInfo, const AddiData& addiData = {}), (adInfo, addiData))
+
 #define CASEBOOK_OTHER_EVENTS(X) \
     X(TrackABTest, (const std::string& experimentName, const std::string& experimentCohort, const AddiData& addiData = {}), (experimentName, experimentCohort, addiData)) \
     X(LevelAbandoned, (GameplayMode mode, const std::string& levelName, int attemptNum, std::optional<int> score, const AddiData& addiData = {}), (mode, levelName, attemptNum, score, addiData)) \
     X(ViewSpin, (const SpinProgress& data, const AddiData& addiData = {}), (data, addiData)) \
-    X(TrackIntWatchCount, (int watchCount, const AddiData& addiData = {}), (watchCount, addiData)) \
     X(ReceiveRVReward, (const std::string& placement, const std::vector<GameItem>& rewards, const AddiData& addiData = {}), (placement, rewards, addiData)) \
-    X(TrackRVWatchCount, (int watchCount, const AddiData& addiData = {}), (watchCount, addiData)) \
-    X(TrackMAXAdRevenue, (const sdk::AdInfo& adInfo, const AddiData& addiData = {}), (adInfo, addiData)) \
     X(UIInteract, (const std::string& uiName, const std::string& uiAction, const std::string& uiType, const std::string& uiLocation, const AddiData& addiData = {}), (uiName, uiAction, uiType, uiLocation, addiData))
 
-#define CASEBOOK_ANALYTIC_EVENTS(X) CASEBOOK_PRODUCT_EVENTS(X) CASEBOOK_OTHER_EVENTS(X)
+#define CASEBOOK_ANALYTIC_EVENTS(X) CASEBOOK_PRODUCT_EVENTS(X) CASEBOOK_ATTRIBUTION_EVENTS(X) CASEBOOK_OTHER_EVENTS(X)
 // clang-format on
 
 // Declares one event as an override in a client class.
