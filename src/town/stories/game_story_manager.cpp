@@ -77,6 +77,14 @@ bool GameStoryManager::IsStoryCompleted(const std::string& storyId) {
     return p && p->IsCompleted;
 }
 
+StoryItemState GameStoryManager::GetGatedStoryState(GameStoryManager* stories, const StoryData* story,
+                                                    std::optional<int> need, int have) {
+    if (!story) return StoryItemState::Locked;
+    if (stories && stories->IsStoryCompleted(story->StoryId)) return StoryItemState::Completed;
+    if (!need || have < *need) return StoryItemState::Locked;
+    return StoryItemState::Unlocked;
+}
+
 void GameStoryManager::MarkStoryCompleted(const std::string& storyId) {
     if (storyId.empty() || IsStoryCompleted(storyId)) return;
     Record().SafeGet(storyId).IsCompleted = true;
