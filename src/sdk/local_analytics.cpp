@@ -150,41 +150,25 @@ private:
 }  // namespace
 
 namespace bytebrew {
-ByteBrew& Get() {
-    auto& s = engine::GlobalSlot<ByteBrew>();
-    if (!s) s = MakeLocal();
-    return *s;
-}
+ByteBrew& Get() { return engine::GlobalInstance<ByteBrew, LocalByteBrew>(); }
 void Set(std::unique_ptr<ByteBrew> sdk) { engine::GlobalSlot<ByteBrew>() = std::move(sdk); }
 std::unique_ptr<ByteBrew> MakeLocal() { return std::make_unique<LocalByteBrew>(); }
 }  // namespace bytebrew
 
 namespace gameanalytics {
-GameAnalytics& Get() {
-    auto& s = engine::GlobalSlot<GameAnalytics>();
-    if (!s) s = MakeLocal();
-    return *s;
-}
+GameAnalytics& Get() { return engine::GlobalInstance<GameAnalytics, LocalGameAnalytics>(); }
 void Set(std::unique_ptr<GameAnalytics> sdk) { engine::GlobalSlot<GameAnalytics>() = std::move(sdk); }
 std::unique_ptr<GameAnalytics> MakeLocal() { return std::make_unique<LocalGameAnalytics>(); }
 }  // namespace gameanalytics
 
 namespace firebase {
-FirebaseAnalytics& Get() {
-    auto& s = engine::GlobalSlot<FirebaseAnalytics>();
-    if (!s) s = MakeLocal();
-    return *s;
-}
+FirebaseAnalytics& Get() { return engine::GlobalInstance<FirebaseAnalytics, LocalFirebase>(); }
 void Set(std::unique_ptr<FirebaseAnalytics> sdk) { engine::GlobalSlot<FirebaseAnalytics>() = std::move(sdk); }
 std::unique_ptr<FirebaseAnalytics> MakeLocal() { return std::make_unique<LocalFirebase>(); }
 }  // namespace firebase
 
 namespace adjust {
-Adjust& Get() {
-    auto& s = engine::GlobalSlot<Adjust>();
-    if (!s) s = MakeLocal();
-    return *s;
-}
+Adjust& Get() { return engine::GlobalInstance<Adjust, LocalAdjust>(); }
 void Set(std::unique_ptr<Adjust> sdk) { engine::GlobalSlot<Adjust>() = std::move(sdk); }
 std::unique_ptr<Adjust> MakeLocal() { return std::make_unique<LocalAdjust>(); }
 }  // namespace adjust
