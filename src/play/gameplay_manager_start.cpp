@@ -76,8 +76,10 @@ GameplayManager::GameplayManager(GameplaySceneParts parts)
       _witnessManager(parts.views.WitnessView),
       _addons{&Add<TutorialBoosterGameplayAddon>(game::GameItemType::Hint, parts.views.HintUnlockedView),
               &Add<TutorialBoosterGameplayAddon>(game::GameItemType::TimeFreeze, parts.views.FreezeUnlockedView)},
-      _introArranger(MakeArranger(20, 20, 330, 260)),
-      _levelArranger(MakeArranger(20, 20, 330, 260)),
+      _introArranger(MakeArranger(GameplayViewManager::BoardSideGap, GameplayViewManager::BoardSideGap,
+                                  GameplayViewManager::BoardTopGap, GameplayViewManager::BoardBottomGap)),
+      _levelArranger(MakeArranger(GameplayViewManager::BoardSideGap, GameplayViewManager::BoardSideGap,
+                                  GameplayViewManager::BoardTopGap, GameplayViewManager::BoardBottomGap)),
       _resultArranger(MakeArranger(60, 60, 150, 960)) {}
 
 GameplayManager::~GameplayManager() {
@@ -204,8 +206,10 @@ void GameplayManager::StartLevel() {
     _levelAttemptCount = GetUpdatedLevelAttemptCount();
     _wrongSlotIds.clear();
 
-    // A level with an on-screen witness leaves room for it under the board.
-    const float bottomGap = level->CanShowMoreWitness() && IsUIWitness() ? 520.f : 260.f;
+    // A level with an on-screen witness leaves its band free under the board.
+    const float bottomGap =
+        GameplayViewManager::BoardBottomGap +
+        (level->CanShowMoreWitness() && IsUIWitness() ? GameplayViewManager::WitnessBandHeight : 0.f);
     _introArranger.RectGapUIPx.SetBottom(bottomGap);
     _levelArranger.RectGapUIPx.SetBottom(bottomGap);
     FrameCamera(_introArranger, 1.5f, true);
