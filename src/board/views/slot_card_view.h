@@ -24,10 +24,13 @@ struct SlotCardLayout {
     float openedHeaderHeight = 62;  ///< portrait and name strip above an opened clue
     float closedPortraitSize = 136;
     float clueTextSize = 30;
-    float clueMinSize = 25;  ///< long clues shrink, never below this
+    /// Floors for long clues and names, which shrink to fit: low enough for the
+    /// long texts of small boards, which are framed larger. What the player
+    /// reads is the size on screen, checked on every shipped level.
+    float clueMinSize = 20;
     float nameSize = 32;
     float openedNameSize = 28;
-    float nameMinSize = 26;
+    float nameMinSize = 18;
     float gridLabelSize = 26;
     engine::Vec2 gridTagSize{60, 38};
     static SlotCardLayout Default() { return {}; }
@@ -38,10 +41,10 @@ struct SlotCardLayout {
         t.openedHeaderHeight = 70;
         t.closedPortraitSize = 164;
         t.clueTextSize = 36;
-        t.clueMinSize = 30;
+        t.clueMinSize = 24;
         t.nameSize = 36;
         t.openedNameSize = 32;
-        t.nameMinSize = 30;
+        t.nameMinSize = 18;
         t.gridLabelSize = 30;
         t.gridTagSize = {68, 44};
         return t;

@@ -83,7 +83,7 @@ SlotCardView::SlotCardView(const SlotCardLayout& layout)
       _questText(_questGroup.Add<ui::Label>("QuestText", Fitting(theme::Clue, layout.clueTextSize, layout.clueMinSize),
                                             engine::Fill(10, 4, 10, 44))),
       _questReward(_questGroup.Add<ui::Label>(
-          "QuestReward", Fitting(theme::Clue, layout.clueMinSize + 2, layout.clueMinSize, engine::HAlign::Left),
+          "QuestReward", Fitting(theme::Clue, layout.clueTextSize - 2, layout.clueMinSize, engine::HAlign::Left),
           engine::BottomLeft({12, 6}, {110, 38}))),
       _questBarTrack(Decoration(_questGroup.Add<ui::Image>("QuestBarTrack", Rounded(theme::ProgressTrack, 9),
                                                            engine::BottomRight({12, 16}, {100, 20})))),
@@ -139,18 +139,17 @@ void SlotCardView::SetOpenedLayout(bool opened) {
     const Vec2 s = _layout.size;
     const float plate = _layout.namePlateHeight;
     if (opened) {
-        // A strip on top: grid tag, a small portrait just right of it, the name
-        // at the right (with room for the liar mark beside it); the clue below.
+        // A strip on top: grid tag, a small portrait just right of it (a liar's
+        // mark on its corner), the name at the right; the clue below.
         const float header = _layout.openedHeaderHeight;
         const float portrait = header - 10;
         const float left = _layout.gridTagSize.x - 8;
-        const float mark = 36;
         _body.SetLayout(engine::TopLeft({left, 4}, {portrait, portrait}));
         _prop.SetLayout(engine::TopLeft({left + portrait - 24, header - 36}, {34, 34}));
         _clueBox.SetLayout(engine::Fill(6, header, 6, 6));
         _questGroup.SetLayout(engine::Fill(0, header, 0, 0));
-        _nameOpened.SetLayout(engine::TopRight({8 + mark, 4}, {s.x - left - portrait - 12 - mark, header - 8}));
-        _liarMark.SetLayout(engine::TopRight({6, (header - mark) / 2}, {mark, mark}));
+        _nameOpened.SetLayout(engine::TopRight({8, 4}, {s.x - left - portrait - 16, header - 8}));
+        _liarMark.SetLayout(engine::TopLeft({left + portrait - 18, 0}, {30, 30}));
     } else {
         const float size = _layout.closedPortraitSize;
         const float centreY = plate / 2 + 2;
