@@ -454,8 +454,9 @@ void RegisterGlobalPlayCommands() {
             const engine::Rect r = d->ScreenRect(*CardFace(*s));
             for (const auto& [name, o] : others)
                 if (overlaps(r, o))
-                    return pt::Fail(fmt::format("card {} [{:.0f},{:.0f},{:.0f},{:.0f}] overlaps {} [{:.0f},{:.0f},{:.0f},{:.0f}]",
-                                                label, r.x, r.y, r.w, r.h, name, o.x, o.y, o.w, o.h));
+                    return pt::Fail(
+                        fmt::format("card {} [{:.0f},{:.0f},{:.0f},{:.0f}] overlaps {} [{:.0f},{:.0f},{:.0f},{:.0f}]",
+                                    label, r.x, r.y, r.w, r.h, name, o.x, o.y, o.w, o.h));
         }
         Json a = Json::Object();
         a.Set("checked", static_cast<int>(others.size()));

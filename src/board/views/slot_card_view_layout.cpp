@@ -57,25 +57,24 @@ SlotCardView::SlotCardView(const SlotCardLayout& layout)
       _jail(_body.Add<engine::Node>("Jail", engine::Fill())),
       _clueBox(Decoration(_card.Add<ui::Image>("ClueBox", Rounded(theme::CardClue, 10), engine::Fill()))),
       _clueText(_clueBox.Add<ui::Label>("Clue", Fitting(theme::Clue, layout.clueTextSize, layout.clueMinSize),
-                                         engine::Fill(6, 4, 6, 4))),
+                                        engine::Fill(6, 4, 6, 4))),
       _clearStamp(Decoration(
-          _card.Add<ui::Image>("ClearStamp", engine::Sprite::Named("emoji:✅"), engine::BottomRight({6, 6}, {46, 46})))),
+          _card.Add<ui::Image>("ClearStamp", engine::Sprite::Named("emoji:✅"), engine::BottomRight({3, 3}, {38, 38})))),
       _namePlate(Decoration(_card.Add<ui::Image>(
           "NamePlate", Rounded(theme::CardNamePlate, 10),
           engine::BottomStrip(theme::CardBorderWidth, layout.namePlateHeight, theme::CardBorderWidth)))),
       _nameClosed(_namePlate.Add<ui::Label>("Name", Fitting(theme::CardName, layout.nameSize, layout.nameMinSize),
                                             engine::Fill(6, 0, 6, 0))),
       _nameOpened(_card.Add<ui::Label>(
-          "OpenedName",
-          Fitting(theme::CardName, layout.openedNameSize, layout.nameMinSize, engine::HAlign::Right),
+          "OpenedName", Fitting(theme::CardName, layout.openedNameSize, layout.nameMinSize, engine::HAlign::Right),
           engine::TopRight({12, 6}, {104, 48}))),
-      _gridTag(Decoration(
-          _card.Add<ui::Image>("GridTag", Rounded(theme::CardGridLabel, 10), engine::TopLeft({2, 2}, layout.gridTagSize)))),
+      _gridTag(Decoration(_card.Add<ui::Image>("GridTag", Rounded(theme::CardGridLabel, 10),
+                                               engine::TopLeft({2, 2}, layout.gridTagSize)))),
       _gridText(_gridTag.Add<ui::Label>("GridLabel", Style(theme::GridLabel, layout.gridLabelSize), engine::Fill())),
       _scoutBadge(
           Decoration(_card.Add<ui::Image>("ScoutBadge", Circle(theme::Gold), engine::TopLeft({2, 2}, {58, 58})))),
-      _scoutText(_scoutBadge.Add<ui::Label>("ScoutNumber", Style(theme::GridLabel, layout.gridLabelSize + 4),
-                                             engine::Fill())),
+      _scoutText(
+          _scoutBadge.Add<ui::Label>("ScoutNumber", Style(theme::GridLabel, layout.gridLabelSize + 4), engine::Fill())),
       _rewardIcon(Decoration(_card.Add<ui::Image>("RewardIcon", engine::Sprite(), engine::TopRight({8, 8}, {52, 52})))),
       _questIcon(Decoration(
           _card.Add<ui::Image>("QuestIcon", engine::Sprite::Named("emoji:📜"), engine::TopRight({8, 8}, {56, 56})))),

@@ -161,7 +161,8 @@ void TutorialCardLevelAddon::KeepClearOfTargets(engine::Node& layer, engine::Nod
         const Slot* slot = _level ? _level->GetSlot(id) : nullptr;
         if (!slot) continue;
         const engine::Rect world = slot->GetWorldRect();
-        const float a = layer.WorldToLocal({world.x, world.y}).y, b = layer.WorldToLocal({world.x, world.y + world.h}).y;
+        const float a = layer.WorldToLocal({world.x, world.y}).y,
+                    b = layer.WorldToLocal({world.x, world.y + world.h}).y;
         low = any ? std::min({low, a, b}) : std::min(a, b);
         high = any ? std::max({high, a, b}) : std::max(a, b);
         any = true;
