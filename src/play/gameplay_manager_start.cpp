@@ -1,6 +1,7 @@
 // Level start, the intro and the camera framing.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/level_card.h"
@@ -75,7 +76,8 @@ GameplayManager::GameplayManager(GameplaySceneParts parts)
       _highlighter(Add<BoosterHighlighter>()),
       _witnessManager(parts.views.WitnessView),
       _addons{&Add<TutorialBoosterGameplayAddon>(game::GameItemType::Hint, parts.views.HintUnlockedView),
-              &Add<TutorialBoosterGameplayAddon>(game::GameItemType::TimeFreeze, parts.views.FreezeUnlockedView)},
+              &Add<TutorialBoosterGameplayAddon>(game::GameItemType::TimeFreeze, parts.views.FreezeUnlockedView),
+              &Add<TutorialWitnessGameplayAddon>()},
       _introArranger(MakeArranger(GameplayViewManager::BoardSideGap, GameplayViewManager::BoardSideGap,
                                   GameplayViewManager::BoardTopGap, GameplayViewManager::BoardBottomGap)),
       _levelArranger(MakeArranger(GameplayViewManager::BoardSideGap, GameplayViewManager::BoardSideGap,
@@ -207,9 +209,14 @@ void GameplayManager::StartLevel() {
     _wrongSlotIds.clear();
 
     // A level with an on-screen witness leaves its band free under the board.
-    const float bottomGap =
+    // So does the folding booster panel, whose column rises over the bottom
+    // bar at the right (the escape room shows no boosters).
+    const bool boosterPanel = hub && hub->IsAnyLevelUseTimer() && Mode() != game::GameplayMode::EscapeRoom;
+    const float witnessGap =
         GameplayViewManager::BoardBottomGap +
         (level->CanShowMoreWitness() && IsUIWitness() ? GameplayViewManager::WitnessBandHeight : 0.f);
+    const float bottomGap =
+        boosterPanel ? std::max(witnessGap, GameplayViewManager::BoardBottomGapWithPanel) : witnessGap;
     _introArranger.RectGapUIPx.SetBottom(bottomGap);
     _levelArranger.RectGapUIPx.SetBottom(bottomGap);
     FrameCamera(_introArranger, 1.5f, true);
