@@ -5,6 +5,7 @@
 #include "board/level_card.h"
 #include "engine/random.h"
 #include "hub/foundation/int_extension.h"
+#include "hub/foundation/kit_views.h"
 #include "hub/foundation/theme.h"
 
 namespace board {
@@ -40,7 +41,7 @@ Witness::Witness()
       _offerCoinButton(
           _offerGroup.Add<ui::Button>("OfferCoin", theme::GoldButton, engine::BottomLeft({290, 12}, {250, 88}))),
       _offerCloseButton(
-          _offerGroup.Add<ui::Button>("OfferClose", theme::RoundButton, engine::TopRight({10, 10}, {88, 88}), "✕")),
+          _offerGroup.Add<ui::Button>("OfferClose", theme::RoundButton, engine::TopRight({10, 10}, {88, 88}))),
       _clueGroup(_balloon.Add<engine::Node>("Clue", engine::Fill())),
       _balloonText(_clueGroup.Add<ui::Label>("ClueText", Sized(theme::Body, 36), engine::Fill(24, 16, 84, 16))),
       _clearedStamp(_clueGroup.Add<ui::Image>("ClearedStamp", engine::Sprite::Named("emoji:✅"),
@@ -49,6 +50,7 @@ Witness::Witness()
     _balloon.Add<ui::Image>("BalloonPanel", theme::Panel, engine::Fill()).SetAsFirstSibling();
     _adGroup.Add<ui::Label>("AdIcon", Sized(theme::Number, 32), engine::Fill(), "🎬");
     _bothGroup.Add<ui::Label>("BothIcon", Sized(theme::Number, 32), engine::Fill(), "❔");
+    _offerCloseButton.Add<game::CloseCross>();
     _balloon.SetScale(0);
     _clearedStamp.SetScale(0);
     _clueGroup.SetActive(false);
@@ -83,6 +85,7 @@ bool Witness::IsCompleted() const {
 
 engine::Tween Witness::AnimateShow() {
     IsClueOpen = IsBalloonShow = false;
+    _offerCloseButton.Add<game::CloseCross>();
     _balloon.SetScale(0);
     _clearedStamp.SetScale(0);
     _balloonText.SetColor(theme::Ink);
