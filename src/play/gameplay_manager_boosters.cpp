@@ -202,6 +202,10 @@ void GameplayManager::TryBuyBooster(GameItemType booster, GameItemType cost) {
                                          {GameItemType::Coin, option.CoinCost()}, MissionPayload());
 }
 
+engine::Node* GameplayManager::GetGiveBoosterTargetTransform(GameItemType type) {
+    return _views.GetBoosterButton(type);
+}
+
 engine::Tween GameplayManager::GiveAndAnimateBooster(const GameItem& item, engine::Node* spawnPoint) {
     GameManager* hub = Hub();
     auto seq = engine::Sequence(*this);
@@ -209,7 +213,7 @@ engine::Tween GameplayManager::GiveAndAnimateBooster(const GameItem& item, engin
     std::vector<GameItem> grant{item};
     // Granted at once, so leaving the level while the icon flies loses nothing.
     hub->ProcessGameItems(grant);
-    BoosterButton* target = _views.GetBoosterButton(item.ItemType);
+    engine::Node* target = GetGiveBoosterTargetTransform(item.ItemType);
     // The icons fly into the folded panel only once it is out.
     if (_views.IsUseBoosterPanel && !_views.Panel.IsShow()) {
         seq.Append(_views.ShowBoosterPanel());

@@ -48,6 +48,8 @@ public:
     std::string GetSaveLevelProgressPrefKey() override { return "PrefKey_ScoutCaseProgress"; }
     bool IsLevelProgressSavable() override { return false; }
     void OnInputManagerClickSlot(board::Slot& slot) override;
+    /// A hint found on a card flies to the escape room's own hint button.
+    engine::Node* GetGiveBoosterTargetTransform(game::GameItemType type) override;
     void OnGameplayLevelStarted(board::LevelCard& level, bool isProgressLoaded) override;
     engine::Tween AnimateOpenSlot(board::Slot& slot, board::SlotOpenType openType, bool isCorrect, OpenEffect effect,
                                   std::optional<game::AudioClipType> clip) override;
