@@ -28,6 +28,8 @@ public:
     std::string GetLevelText() override;
     std::string GetAnalyticLevelName() override;
     bool IsHighlightCriminalOnWin() override { return false; }
+    /// Escape-room cards keep the default template: never the tall card.
+    std::function<std::unique_ptr<board::Slot>()> GetOverrideSlotPrefab() override { return {}; }
     void SetLevelWinReward(board::Level& level) override;
     bool CanGoToMenu() override { return true; }
     bool CanDoubleReward() override { return true; }
