@@ -169,17 +169,20 @@ void GameplayManager::TryBuyBooster(GameItemType booster, GameItemType cost) {
     if (cost == GameItemType::Ads) {
         const GameItem reward{booster, option.RVRewardQty()};
         engine::Ref<GameplayManager> self(*this);
-        hub->TryShowRV("buy_booster",
-                       [self, reward] {
-                           GameplayManager* me = self.Get();
-                           GameManager* h = GameManager::Instance();
-                           if (!me || !h) return;
-                           me->GiveAndAnimateBooster(reward, nullptr);
-                           h->GetAnalyticManager().BuyBooster(me->Mode(), me->GetAnalyticLevelName(),
-                                                              me->_levelAttemptCount, reward, {GameItemType::Ads, 1},
-                                                              me->MissionPayload());
-                       },
-                       {reward});
+        hub->TryShowRV(
+            "buy_booster",
+            [self, reward] {
+                GameplayManager* me = self.Get();
+                GameManager* h = GameManager::Instance();
+                if (!me || !h) return;
+                // Paid by the advert: the offer closes as it does after coins.
+                me->_views.BoosterBuy.SetButtonInteractable(false);
+                me->_views.BoosterBuy.AnimateHide();
+                me->GiveAndAnimateBooster(reward, nullptr);
+                h->GetAnalyticManager().BuyBooster(me->Mode(), me->GetAnalyticLevelName(), me->_levelAttemptCount,
+                                                   reward, {GameItemType::Ads, 1}, me->MissionPayload());
+            },
+            {reward}, MissionPayload());
         return;
     }
     if (cost != GameItemType::Coin) {

@@ -74,9 +74,13 @@ void GameplayManager::AbandonLevel() {
     CheckToSaveLevelProgress();
     GameManager* hub = Hub();
     engine::Ref<GameplayManager> self(*this);
-    if (hub && IsLevelIntAdEligible() && hub->TryShowInterstitial("back_to_menu", [self] {
-            if (auto* me = self.Get()) me->EndLevel();
-        }))
+    if (hub && IsLevelIntAdEligible() &&
+        hub->TryShowInterstitial(
+            "back_to_menu",
+            [self] {
+                if (auto* me = self.Get()) me->EndLevel();
+            },
+            MissionPayload()))
         return;
     EndLevel();
 }

@@ -46,6 +46,7 @@
 #include "services/ads/advert_managers.h"
 #include "services/ads/banner_rect_handler.h"
 #include "services/analytics/analytic_manager.h"
+#include "services/liveops_event_adapter_override.h"
 
 namespace play {
 
@@ -83,6 +84,8 @@ void GameplayManager::WireScene() {
             Combo().SetIsShopShow(false);
         });
     }
+    // Live-ops purchases made during play carry this level's mission data.
+    if (hub && hub->LOEventAdapter()) hub->LOEventAdapter()->SetAddiProvider(this);
     if (hub)
         hub->InventoryManager().ItemChangedCallback.Connect(
             *this, [this](const game::GameItem& item) { OnItemChanged(item); });
