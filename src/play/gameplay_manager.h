@@ -263,6 +263,7 @@ private:
     void OnTimerManagerFreezeChanged(bool frozen);
     void OnBoosterBuyPopupShowStateChanged(bool shown);
     engine::Tween GiveAndAnimateBooster(const game::GameItem& item, engine::Node* spawnPoint);
+    void HandleBuyBoosterSuccess(const game::GameItem& booster, const game::GameItem& cost);
 
     GameplayViewManager& _views;
     GameplayInputManager& _input;

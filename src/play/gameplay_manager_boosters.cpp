@@ -174,13 +174,7 @@ void GameplayManager::TryBuyBooster(GameItemType booster, GameItemType cost) {
             [self, reward] {
                 GameplayManager* me = self.Get();
                 GameManager* h = GameManager::Instance();
-                if (!me || !h) return;
-                // Paid by the advert: the offer closes as it does after coins.
-                me->_views.BoosterBuy.SetButtonInteractable(false);
-                me->_views.BoosterBuy.AnimateHide();
-                me->GiveAndAnimateBooster(reward, nullptr);
-                h->GetAnalyticManager().BuyBooster(me->Mode(), me->GetAnalyticLevelName(), me->_levelAttemptCount,
-                                                   reward, {GameItemType::Ads, 1}, me->MissionPayload());
+                if (me && h) me->HandleBuyBoosterSuccess(reward, {GameItemType::Ads, 1});
             },
             {reward}, MissionPayload());
         return;
@@ -197,12 +191,20 @@ void GameplayManager::TryBuyBooster(GameItemType booster, GameItemType cost) {
     }
     inventory.AddItem(GameItemType::Coin, -option.CoinCost());
     AddSpentItem({GameItemType::Coin, option.CoinCost()});
-    const GameItem reward{booster, option.CoinRewardQty()};
+    HandleBuyBoosterSuccess({booster, option.CoinRewardQty()}, {GameItemType::Coin, option.CoinCost()});
+}
+
+void GameplayManager::HandleBuyBoosterSuccess(const GameItem& booster, const GameItem& cost) {
+    GameManager* hub = Hub();
+    if (!hub) return;
+    // The popup leaves first and the icons fly after it; the boosters
+    // themselves are granted now, so leaving the level meanwhile loses none.
     _views.BoosterBuy.SetButtonInteractable(false);
-    _views.BoosterBuy.AnimateHide();
-    GiveAndAnimateBooster(reward, nullptr);
-    hub->GetAnalyticManager().BuyBooster(Mode(), GetAnalyticLevelName(), _levelAttemptCount, reward,
-                                         {GameItemType::Coin, option.CoinCost()}, MissionPayload());
+    auto seq = engine::Sequence(*this);
+    seq.Append(_views.BoosterBuy.AnimateHide());
+    seq.Append(GiveAndAnimateBooster(booster, nullptr));
+    hub->GetAnalyticManager().BuyBooster(Mode(), GetAnalyticLevelName(), _levelAttemptCount, booster, cost,
+                                         MissionPayload());
 }
 
 engine::Tween GameplayManager::GiveAndAnimateBooster(const GameItem& item, engine::Node* spawnPoint) {

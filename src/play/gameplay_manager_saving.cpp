@@ -71,6 +71,8 @@ void GameplayManager::AbandonLevel() {
     engine::log::Crash("Try abandon level");
     _isLevelAbandoned = true;
     _isLevelEnding = true;
+    // A revive offer still to come stays behind with the level.
+    _reviveDelay.Kill();
     CheckToSaveLevelProgress();
     GameManager* hub = Hub();
     engine::Ref<GameplayManager> self(*this);
