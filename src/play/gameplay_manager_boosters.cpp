@@ -47,6 +47,10 @@ game::CoinRVPayOption GameplayManager::GetBoosterPayOption(GameItemType type) {
                                             : hub->MainLevelManager().HintPayOption;
 }
 
+engine::Node* GameplayManager::GetGiveBoosterTargetTransform(GameItemType type) {
+    return _views.GetBoosterButton(type);
+}
+
 void GameplayManager::ResetBoosterButtonState(BoosterButton& button) {
     button.SetState(IsBoosterUnlocked(button.ItemType()) ? BoosterButtonState::Idle : BoosterButtonState::Locked);
     board::LevelCard* level = CurrentLevel();
@@ -214,7 +218,7 @@ engine::Tween GameplayManager::GiveAndAnimateBooster(const GameItem& item, engin
     std::vector<GameItem> grant{item};
     // Granted at once, so leaving the level while the icon flies loses nothing.
     hub->ProcessGameItems(grant);
-    BoosterButton* target = _views.GetBoosterButton(item.ItemType);
+    engine::Node* target = GetGiveBoosterTargetTransform(item.ItemType);
     // The icons fly into the folded panel only once it is out.
     if (_views.IsUseBoosterPanel && !_views.Panel.IsShow()) {
         seq.Append(_views.ShowBoosterPanel());
@@ -232,8 +236,9 @@ engine::Tween GameplayManager::GiveAndAnimateBooster(const GameItem& item, engin
         one.AppendInterval(i * 0.03f);
         one.Append(engine::tween::Scale(fx, 1, 0.25f).Eased(engine::Ease::OutBack));
         one.Append(GameplayViewManager::FlyTo(fx, target, 0.45f).Eased(engine::Ease::InQuad));
-        one.AppendCallback([ref, target, i] {
-            if (target && i == 0) engine::tween::PunchScale(*target, {0.2f, 0.2f}, 0.4f, 20);
+        engine::Ref<engine::Node> landing = target ? engine::Ref<engine::Node>(*target) : engine::Ref<engine::Node>();
+        one.AppendCallback([ref, landing, i] {
+            if (engine::Node* t = landing.Get(); t && i == 0) engine::tween::PunchScale(*t, {0.2f, 0.2f}, 0.4f, 20);
             if (auto* f = ref.Get()) f->Destroy();
         });
         if (i == 0)
