@@ -166,11 +166,17 @@ void GameplayManager::WireScene() {
     });
     _views.WitnessView.OfferClickedCallback.Connect(*this, [this, feedback](game::GameItemType kind) {
         feedback();
+        ResetHighlight();
         TryOpenWitness(kind);
     });
-    _views.WitnessView.OfferCloseClickedCallback.Connect(*this, feedback);
-    _views.BoosterBuy.BuyClickedCallback.Connect(
-        *this, [this](game::GameItemType booster, game::GameItemType cost) { TryBuyBooster(booster, cost); });
+    _views.WitnessView.OfferCloseClickedCallback.Connect(*this, [this, feedback] {
+        ResetHighlight();
+        feedback();
+    });
+    _views.BoosterBuy.BuyClickedCallback.Connect(*this, [this](game::GameItemType booster, game::GameItemType cost) {
+        ResetHighlight();
+        TryBuyBooster(booster, cost);
+    });
     _views.BoosterBuy.ShowStateChangedCallback.Connect(*this, [this](game::Popup&, bool, bool shown) {
         _timerManager.SetIsBoosterPopupShow(shown);
         Combo().SetIsBoosterPopupShow(shown);
