@@ -237,6 +237,7 @@ void MainMenuManager::GoToGameplay() {
 
 void MainMenuManager::OnActiveLanguageChanged(SystemLanguage language) {
     _languagePopup.SelectItem(language);
+    _languagePopup.RefreshTexts();
     if (auto* item = _languagePopup.GetLanguageItem(language))
         _settingPopup.SetLanguageView(item->LanguageSprite(),
                                       std::string(LanguageHelper::To2LetterISOCode(item->Language())));

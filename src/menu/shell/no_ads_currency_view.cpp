@@ -11,6 +11,16 @@
 
 namespace game {
 
+namespace {
+// "No Ads" is short in English but not in every language: it may take two lines.
+engine::TextStyle InactiveStyle() {
+    engine::TextStyle s = theme::Number;
+    s.wrap = true;
+    s.lineSpacing = 0.9f;
+    return s;
+}
+}  // namespace
+
 NoAdsCurrencyView::NoAdsCurrencyView(std::string name, const engine::Layout& layout, bool isAutoManage)
     : engine::Node(std::move(name), layout),
       IconActiveSprite(engine::Sprite::Named("emoji:\U0001F6AB")),
@@ -19,7 +29,7 @@ NoAdsCurrencyView::NoAdsCurrencyView(std::string name, const engine::Layout& lay
       _button(Add<ui::Button>("Button", theme::Pill, engine::Fill())),
       _iconImage(_button.GetFace().Add<ui::Image>("Icon", IconInactiveSprite, engine::Left(14, {68, 68}))),
       _durationText(_button.GetFace().Add<ui::Label>("Duration", theme::Number, engine::Fill(90, 8, 18, 8))),
-      _inactiveText(_button.GetFace().Add<ui::Label>("Inactive", theme::Number, engine::Fill(90, 8, 18, 8),
+      _inactiveText(_button.GetFace().Add<ui::Label>("Inactive", InactiveStyle(), engine::Fill(84, 4, 12, 4),
                                                      _inactiveL10N.LocalizedValue())) {
     _iconImage.SetRaycastTarget(false);
     _button.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(); });
