@@ -84,6 +84,20 @@ ui::Button* HoldingButton(Node* node) {
     return nullptr;
 }
 
+/// A badge or caption of a one-button widget (an icon button's count, a
+/// timer under a side button) may lie over that button by design.
+bool PartOfOneButtonWidget(const Node& text, const Node& button) {
+    const Node* widget = button.GetParent();
+    if (!widget || !text.IsDescendantOf(*widget)) return false;
+    int buttons = 0;
+    auto count = [&](auto& self, const Node& n) -> void {
+        if (dynamic_cast<const ui::Button*>(&n)) ++buttons;
+        for (auto& c : n.Children()) self(self, *c);
+    };
+    count(count, *widget);
+    return buttons == 1;
+}
+
 }  // namespace
 
 Json Playtest::Look() {
@@ -156,7 +170,8 @@ Json Playtest::Look() {
     auto overlaps = [&](const std::vector<Shown>& a, const std::vector<Shown>& b, bool same) {
         for (size_t i = 0; i < a.size(); ++i)
             for (size_t j = same ? i + 1 : 0; j < b.size(); ++j)
-                if (!Related(*a[i].node, *b[j].node) && Intersect(a[i].rect, b[j].rect))
+                if (!Related(*a[i].node, *b[j].node) && Intersect(a[i].rect, b[j].rect) &&
+                    (same || !PartOfOneButtonWidget(*a[i].node, *b[j].node)))
                     problem(fmt::format("{} overlaps {}", Describe(*a[i].node), Describe(*b[j].node)));
     };
     overlaps(texts, texts, true);

@@ -53,7 +53,7 @@ PillCounter::PillCounter(std::string name, const engine::Layout& layout, engine:
     : Node(std::move(name), layout),
       _button(Add<ui::Button>("Pill", theme::Pill, engine::Fill())),
       _icon(_button.Add<ui::Image>("Icon", std::move(icon), engine::Left(14, {64, 64}))),
-      _label(_button.Add<ui::Label>("Text", theme::Number, engine::Fill(80, 0, 20, 0), std::move(text))) {
+      _label(_button.Add<ui::Label>("Text", theme::Number, engine::Fill(80, 0, 14, 0), std::move(text))) {
     _icon.SetRaycastTarget(false);
     _button.GetLabel().SetActive(false);  // the pill's own label is ours, beside the icon
 }

@@ -27,9 +27,9 @@ NoAdsCurrencyView::NoAdsCurrencyView(std::string name, const engine::Layout& lay
       IconInactiveSprite(engine::Sprite::Named("emoji:\U0001F4FA")),
       _isAutoManage(isAutoManage),
       _button(Add<ui::Button>("Button", theme::Pill, engine::Fill())),
-      _iconImage(_button.GetFace().Add<ui::Image>("Icon", IconInactiveSprite, engine::Left(14, {68, 68}))),
-      _durationText(_button.GetFace().Add<ui::Label>("Duration", theme::Number, engine::Fill(90, 8, 18, 8))),
-      _inactiveText(_button.GetFace().Add<ui::Label>("Inactive", InactiveStyle(), engine::Fill(84, 4, 12, 4),
+      _iconImage(_button.GetFace().Add<ui::Image>("Icon", IconInactiveSprite, engine::Left(12, {60, 60}))),
+      _durationText(_button.GetFace().Add<ui::Label>("Duration", theme::Number, engine::Fill(78, 8, 16, 8))),
+      _inactiveText(_button.GetFace().Add<ui::Label>("Inactive", InactiveStyle(), engine::Fill(78, 4, 16, 4),
                                                      _inactiveL10N.LocalizedValue())) {
     _iconImage.SetRaycastTarget(false);
     _button.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(); });
