@@ -149,6 +149,9 @@ engine::Tween LevelProgressView::AnimateNodeEntrance(const LevelLookup& lookup) 
     seq.Join(engine::tween::Scale(enabled, 1, 0.8f).Eased(engine::Ease::OutBack, 2.8f).Delay(0.1f));
     seq.Join(engine::tween::ShakeRotation(enabled, 0.8f, 20, 15));
     seq.Insert(0.3f, engine::tween::AnchorMoveX(_row, EntranceFinalX, 1.2f));
+    // Once the row has moved on, the level just won is behind the player: it
+    // shows as done (the check), as it does on the next start.
+    seq.AppendCallback([this, lookup, next = _entranceLevelNumber + 1] { UpdateNodesView(next, lookup); });
     return seq;
 }
 
