@@ -3,6 +3,7 @@
 // creation to its end. One class spread over files by concern: start and
 // intro, moves, win, loss and revive, timer, saving, boosters and witnesses,
 // analytics payloads. Mode variants override the virtual operations only.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -118,6 +119,9 @@ public:
     virtual engine::Tween AnimateOpenSlot(board::Slot& slot, board::SlotOpenType openType, bool isCorrect,
                                           OpenEffect effect, std::optional<game::AudioClipType> clip);
     virtual void FinalizeLevelWinReward();
+    /// Whether a win here pays the combo's coins into the piggy bank (the
+    /// result screen shows a combo bonus only where one is paid).
+    virtual bool IsComboBonusGranted() { return true; }
     virtual void RecordGameplayWin();
     virtual void HandleLevelFail();
     virtual void EndLevelWin();
@@ -225,7 +229,11 @@ private:
     // win
     engine::Tween AnimateWinLevel();
     void PostWinResultAnimation();
-    void PostWinResultTryShowIntWithOffer(bool withPlacement);
+    /// The win interstitial, then offers for `placement` (none when empty).
+    void PostWinResultTryShowIntWithOffer(const std::string& placement);
+    /// Live-ops offers for a placement; `onClosed` runs when they close, or
+    /// at once when none shows.
+    void ShowLiveOpsOffers(const std::string& placement, std::function<void()> onClosed);
 
     // loss
     void OnLevelLost();

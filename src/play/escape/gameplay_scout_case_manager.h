@@ -41,6 +41,7 @@ public:
     std::string GetTimerOfferTitle() override { return {}; }
     bool IsUseEnergy() override { return false; }
     void FinalizeLevelWinReward() override {}
+    bool IsComboBonusGranted() override { return false; }
     void RecordGameplayWin() override;
     void HandleLevelFail() override {}
     void EndLevelWin() override { GoToMainMenu(); }
