@@ -18,6 +18,8 @@
 #include "hub/foundation/purchase_success_popup.h"
 #include "hub/foundation/reward_popup.h"
 #include "hub/foundation/tip_popup.h"
+#include "menu/energy/energy_currency_view.h"
+#include "menu/shell/no_ads_currency_view.h"
 #include "menu/shell/no_internet_popup.h"
 #include "sdk/test_purchase_sheet.h"
 #include "services/cloud/cloud_sync_conflict_popup.h"
@@ -138,6 +140,24 @@ TEST_F(DialogLook, CloudConflictAndTestPurchaseSheet) {
         product.Title = "A Mountain of Coins and a Week Without Adverts";
         product.PriceText = "9.99 USD";
         canvas.Add<sdk::TestPurchaseSheet>(product, [](bool) {});
+    });
+}
+
+TEST_F(DialogLook, TopBarCountersAtTheirWidest) {
+    // The menu's top bar as laid out there, each counter with its longest text.
+    ExpectLooksRight([](engine::Node& canvas) {
+        auto& energy = canvas.Add<game::EnergyCurrencyView>("Energy", engine::TopLeft({24, 36}, {272, 96}), false);
+        energy.SetQty(5);
+        energy.SetFullTextActive(false);
+        energy.ImmediateDuration(23 * 3600 + 59 * 60);
+        auto& eternal = canvas.Add<game::EnergyCurrencyView>("Eternal", engine::TopLeft({24, 236}, {272, 96}), false);
+        eternal.SetEternalViewActive(true);
+        eternal.SetFullTextActive(false);
+        eternal.ImmediateDuration(6 * 86400 + 23 * 3600);
+        canvas.Add<game::NoAdsCurrencyView>("NoAds", engine::TopLeft({702, 36}, {230, 96}), false)
+            .ImmediateValue(29 * 86400 + 23 * 3600);
+        canvas.Add<game::NoAdsCurrencyView>("NoAdsOff", engine::TopLeft({702, 236}, {230, 96}), false)
+            .ImmediateValue(0);
     });
 }
 
