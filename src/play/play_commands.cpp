@@ -91,7 +91,13 @@ Json BoardAnswer(GameplayManager& gm) {
     Json a = Json::Object();
     a.Set("level", level->GetName());
     a.Set("number", gm.LevelNumber());
-    a.Set("mode", "main");
+    // The mode by the name `start` takes.
+    const game::GameplayMode mode = gm.Mode();
+    a.Set("mode", mode == game::GameplayMode::DailyChallenge ? "daily"
+                  : mode == game::GameplayMode::Story        ? "story"
+                  : mode == game::GameplayMode::StoryXmas    ? "xmas"
+                  : mode == game::GameplayMode::EscapeRoom   ? "escape"
+                                                             : "main");
     a.Set("lives", level->Life());
     a.Set("status", StatusName(level->CompleteStatus));
     a.Set("toggle", gm.IsOpenMode() ? "innocent" : "criminal");
