@@ -1,8 +1,8 @@
 // The driver's `look` command: the rules every screen keeps, checked on what a
 // player sees now. A text must fit its box, be at least the theme's smallest
 // type size (in the 1080 x 1920 canvas's pixels), and lie on screen; a button a
-// player can reach must lie on screen; two texts, two buttons, or a text and a
-// button that does not hold it, must not lie over one another.
+// player can reach must lie on screen (a side tab may tuck a little behind an edge); two texts, two buttons, or a text
+// and a button that does not hold it, must not lie over one another.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -103,16 +103,26 @@ bool PartOfOneButtonWidget(const Node& text, const Node& button) {
 Json Playtest::Look() {
     const Vec2 screen = _app.ScreenSize();
     const Rect whole{0, 0, screen.x, screen.y};
+    // Canvas pixels per screen pixel: the type-size rule is written in canvas pixels.
+    float canvasPixels = 1;
+    if (engine::Scene* scene = engine::scenes::Current()) canvasPixels = scene->GetCanvas().GetScaleFactor();
     auto onScreen = [&](Rect r) {
         return r.x >= -Slack && r.y >= -Slack && r.x + r.w <= screen.x + Slack && r.y + r.h <= screen.y + Slack;
+    };
+    // A side tab may tuck up to a quarter of itself behind an edge, as long as
+    // what shows is still a whole touch target.
+    auto buttonOnScreen = [&](Rect r) {
+        const float left = std::max(r.x, 0.f), top = std::max(r.y, 0.f);
+        const float right = std::min(r.x + r.w, screen.x), bottom = std::min(r.y + r.h, screen.y);
+        const float shownW = right - left, shownH = bottom - top, pixels = 1 / canvasPixels;
+        return shownW >= r.w * 0.75f - Slack && shownH >= r.h * 0.75f - Slack &&
+               shownW >= std::min(r.w, theme::TouchMin * pixels) - Slack &&
+               shownH >= std::min(r.h, theme::TouchMin * pixels) - Slack;
     };
     auto coversScreen = [&](const Node& n) {
         Rect r = ScreenRect(n);
         return r.x <= 1 && r.y <= 1 && r.x + r.w >= whole.w - 1 && r.y + r.h >= whole.h - 1;
     };
-    // Screen pixels per canvas pixel: the type-size rule is written in canvas pixels.
-    float canvasPixels = 1;
-    if (engine::Scene* scene = engine::scenes::Current()) canvasPixels = scene->GetCanvas().GetScaleFactor();
     float pixelsPerWorld = 1;
     if (engine::Scene* scene = engine::scenes::Current(); scene && scene->GetCamera().WorldPerPixel() > 0)
         pixelsPerWorld = 1 / scene->GetCamera().WorldPerPixel();
@@ -163,7 +173,7 @@ Json Playtest::Look() {
         } else if (dynamic_cast<ui::Button*>(&n)) {
             if (!IsReachable(n)) return;
             const Rect r = ScreenRect(n);
-            if (!onScreen(r)) problem(fmt::format("{} lies off screen at {}", Describe(n), RectText(r)));
+            if (!buttonOnScreen(r)) problem(fmt::format("{} lies off screen at {}", Describe(n), RectText(r)));
             buttons.push_back({&n, r});
         }
     });
