@@ -73,6 +73,11 @@ std::string Describe(Node& node) {
     return "button " + path;
 }
 
+std::string PathOf(const Node& node) {
+    const Node* parent = node.GetParent();
+    return parent ? parent->GetName() + "/" + node.GetName() : node.GetName();
+}
+
 std::string RectText(Rect r) {
     return fmt::format("[{},{},{},{}]", std::lround(r.x), std::lround(r.y), std::lround(r.w), std::lround(r.h));
 }
@@ -171,7 +176,21 @@ Json Playtest::Look() {
             }
             texts.push_back({&n, ink});
         } else if (dynamic_cast<ui::Button*>(&n)) {
-            if (!IsReachable(n)) return;
+            if (!IsVisible(n)) return;
+            if (!IsReachable(n)) {
+                // Out of reach under a dialog's shade is no fault; under anything else
+                // (a banner, a panel of its own screen) it is.
+                const int rank = ranks.count(&n) ? ranks[&n] : 0;
+                Node* over = nullptr;
+                for (Node* hit : engine::input::RaycastAll(ToEngine(ScreenRect(n).Center()))) {
+                    if (ranks.count(hit) && ranks[hit] < rank) break;
+                    if (Related(*hit, n)) continue;
+                    if (coversScreen(*hit)) return;
+                    if (!over) over = hit;
+                }
+                if (over) problem(fmt::format("{} lies under {}", Describe(n), PathOf(*over)));
+                return;
+            }
             const Rect r = ScreenRect(n);
             if (!buttonOnScreen(r)) problem(fmt::format("{} lies off screen at {}", Describe(n), RectText(r)));
             buttons.push_back({&n, r});

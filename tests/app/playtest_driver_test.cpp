@@ -167,6 +167,9 @@ public:
         auto& widget = Add<engine::Node>("Widget", engine::TopLeft({600, 1000}, {200, 200}));
         widget.Add<ui::Button>("Icon", ui::ButtonStyle{}, engine::Fill());
         widget.Add<ui::Label>("Count", plain, engine::TopRight({-20, -20}, {60, 60}), "3");
+        // A button out of reach under a strip that is no dialog's shade (a banner).
+        Add<ui::Button>("Hidden", ui::ButtonStyle{}, engine::TopLeft({600, 1500}, {300, 120}), "Hidden");
+        Add<engine::Node>("Banner", engine::TopLeft({560, 1480}, {400, 200})).SetTouchable(true);
     }
 };
 
@@ -196,7 +199,8 @@ TEST_F(PlaytestDriver, LookNamesEachFaultOnce) {
     EXPECT_TRUE(has("\"Behind\" lies under button Faults/Over"));
     EXPECT_FALSE(has("\"3\""));
     EXPECT_FALSE(has("haded"));
-    EXPECT_EQ(problems.size(), 5u);
+    EXPECT_TRUE(has("button Hidden \"Hidden\" lies under Faults/Banner"));
+    EXPECT_EQ(problems.size(), 6u);
     // The command fails with the same list.
     Json answer = Run("look");
     EXPECT_FALSE(answer["ok"].AsBool());
