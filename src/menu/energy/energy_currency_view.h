@@ -68,6 +68,9 @@ public:
 
 private:
     engine::Routine Tick();
+    /// Sets the number (or infinity sign) and the word beside it side by side,
+    /// centred right of the icon, whatever their lengths.
+    void Arrange();
 
     bool _isAutoManage;
     L10NString _fullL10N{"UI/energy.full", "Full"};
