@@ -15,6 +15,8 @@
 #include "engine/ui/image.h"
 #include "hub/foundation/item_source.h"
 #include "hub/foundation/l10n_manager.h"
+#include "hub/foundation/l10n_string.h"
+#include "hub/foundation/loading_views.h"
 #include "hub/foundation/purchase_success_popup.h"
 #include "hub/foundation/reward_popup.h"
 #include "hub/foundation/tip_popup.h"
@@ -141,6 +143,16 @@ TEST_F(DialogLook, CloudConflictAndTestPurchaseSheet) {
         product.PriceText = "9.99 USD";
         canvas.Add<sdk::TestPurchaseSheet>(product, [](bool) {});
     });
+}
+
+TEST_F(DialogLook, WaitingCovers) {
+    // The purchase's wait, and the cover of a resume advert, with their texts.
+    for (const char* key : {"UI/general.please_wait", "UI/general.app_open_resume"})
+        ExpectLooksRight([key](engine::Node& canvas) {
+            auto& cover = canvas.Add<game::FadeFullLoadingView>();
+            cover.SetLoadingText(game::L10NString(key, "Please Wait...").LocalizedValue());
+            cover.ImmediateShow();
+        });
 }
 
 TEST_F(DialogLook, TopBarCountersAtTheirWidest) {
