@@ -9,8 +9,7 @@
 namespace game {
 
 namespace {
-// The same words as the settings' language row.
-L10NString TitleText() { return {"UI/setting.language", "Language"}; }
+L10NString TitleText() { return {"UI/settings.language", "Language"}; }
 
 ui::ButtonStyle ItemStyle() {
     ui::ButtonStyle s = theme::IconButton;
