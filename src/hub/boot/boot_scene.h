@@ -6,11 +6,7 @@
 #include <string>
 
 #include "engine/scene.h"
-
-namespace ui {
-class Animator;
-class Label;
-}  // namespace ui
+#include "engine/ui/fwd.h"
 
 namespace engine {
 class SceneLoad;
