@@ -1,6 +1,7 @@
 #include "board/views/tutorial_overlays.h"
 
 #include "engine/input.h"
+#include "hub/foundation/l10n_string.h"
 #include "hub/foundation/theme.h"
 
 namespace board {
@@ -12,7 +13,9 @@ constexpr int OverlayOrder = 100;  // above the board and the interface
 TutorialBlocker::TutorialBlocker()
     : engine::Node("IrisBlocker", engine::Fill()),
       _shade(Add<ui::Image>("Shade", ui::ShapeStyle{theme::Shade}, engine::Fill())),
-      _tapToContinue(Add<ui::Label>("TapToContinue", theme::OnDark, engine::BottomStrip(120, 80), "Tap to continue")) {
+      _tapToContinue(
+          Add<ui::Label>("TapToContinue", theme::OnDark, engine::BottomStrip(120, 80),
+                         game::L10NString("UI/general.tap_to_continue", "Tap to continue").LocalizedValue())) {
     SetTouchable(true);
     SetDrawOrder(OverlayOrder);
     _shade.SetRaycastTarget(false);

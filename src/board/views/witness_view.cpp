@@ -5,6 +5,7 @@
 #include "board/level_card.h"
 #include "engine/random.h"
 #include "hub/foundation/int_extension.h"
+#include "hub/foundation/l10n_string.h"
 #include "hub/foundation/theme.h"
 
 namespace board {
@@ -33,7 +34,8 @@ Witness::Witness()
       _offerGroup(_balloon.Add<engine::Node>("Offer", engine::Fill())),
       _offerText(_offerGroup.Add<ui::Label>("OfferText", theme::Body, engine::Fill(24, 20, 70, 110))),
       _offerAdsButton(_offerGroup.Add<ui::Button>("OfferAds", theme::GreenButton,
-                                                  engine::BottomLeft({24, 20}, {240, 88}), "🎬 Free")),
+                                                  engine::BottomLeft({24, 20}, {240, 88}),
+                                                  "🎬 " + game::L10NString("UI/common.free", "Free").LocalizedValue())),
       _offerCoinButton(
           _offerGroup.Add<ui::Button>("OfferCoin", theme::GoldButton, engine::BottomRight({24, 20}, {240, 88}))),
       _offerCloseButton(

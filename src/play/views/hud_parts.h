@@ -30,8 +30,13 @@ public:
     void SetImageCount(int count);
     int ImageCount() const { return static_cast<int>(_hearts.size()); }
     /// Lights `used` hearts as used; animated pops the newly used one.
+    /// Stops a running `AnimateValue` where it stands.
     void SetValue(int used, bool animate);
+    /// Hearts change one after another: each newly used heart pops (0.35 s),
+    /// each returned one shakes back (`ReduceAnimDuration`). The value is
+    /// the new one at once.
     engine::Tween AnimateValue(int used);
+    float ReduceAnimDuration = 0.35f;
     int Value() const { return _used; }
     /// The heart at `index`, or null.
     engine::Node* GetImage(int index);
@@ -41,6 +46,7 @@ private:
     ui::Image& _pill;
     std::vector<ui::Image*> _hearts;
     int _used = 0;
+    engine::Tween _valueTween;
 };
 
 /// The criminal icon and the count of criminal cards still closed ("5 left").

@@ -11,6 +11,7 @@
 #include "hub/foundation/int_extension.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/l10n_string.h"
+#include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
 #include "play/views/hud_parts.h"
 
@@ -26,7 +27,8 @@ std::string ChanceText(int n) {
 
 ReviveView::ReviveView()
     : Popup("ReviveView"),
-      _frame(Add<game::DialogFrame>("Frame", engine::Center({0, 60}, {820, 1000}), "Out of chances")),
+      _frame(Add<game::DialogFrame>("Frame", engine::Center({0, 60}, {820, 1000}),
+                                    game::L10NString("UI/revive.title", "Out of chances").LocalizedValue())),
       _chances(_frame.Content().Add<ChancesView>("Chances", engine::Top(20, {300, 96}))),
       _text(_frame.Content().Add<ui::Label>("Text", theme::Body, engine::Top(300, {700, 140}))),
       _coin(_frame.Content().Add<ui::Button>("ReviveCoin", theme::GoldButton, engine::Top(470, {620, 140}))),
@@ -44,9 +46,17 @@ ReviveView::ReviveView()
 ui::Button& ReviveView::CancelButton() { return *_frame.GetCloseButton(); }
 
 void ReviveView::SetCriminalsLeft(int count) {
-    _text.SetText(
-        count > 0 ? fmt::format("Only {} criminal{} left.\nKeep the case open?", count, count == 1 ? " is" : "s are")
-                  : std::string("Keep the case open?"));
+    std::string keepOpen = game::L10NString("UI/revive.keep_open", "Keep the case open?").LocalizedValue();
+    if (count <= 0) {
+        _text.SetText(std::move(keepOpen));
+        return;
+    }
+    std::string left =
+        count == 1
+            ? game::L10NString("UI/revive.criminals_left_one", "Only 1 criminal is left.").LocalizedValue()
+            : game::StringExtension::FormatArgs(
+                  game::L10NString("UI/revive.criminals_left", "Only {0} criminals are left.").LocalizedValue(), count);
+    _text.SetText(left + "\n" + keepOpen);
 }
 
 void ReviveView::UpdatePayButtons(const game::CoinRVPayOption& option) {
@@ -54,10 +64,15 @@ void ReviveView::UpdatePayButtons(const game::CoinRVPayOption& option) {
     const std::string cost = game::IntExtension::FormatNumber(option.CoinCost());
     _coin.SetActive(option.IsCoinActive());
     _ad.SetActive(option.IsRVActive());
-    _coin.SetText(full ? fmt::format("Refill \u2764\uFE0F   \U0001FA99 {}", cost)
-                       : fmt::format("{}   \U0001FA99 {}", ChanceText(option.CoinRewardQty()), cost));
-    _ad.SetText(full ? std::string("Refill \u2764\uFE0F   \U0001F3AC Free")
-                     : fmt::format("{}   \U0001F3AC Free", ChanceText(option.RVRewardQty())));
+    const std::string refill = game::L10NString("UI/revive.refill", "Refill").LocalizedValue() + " \u2764\uFE0F";
+    const std::string free = game::L10NString("UI/common.free", "Free").LocalizedValue();
+    _coin.SetText(fmt::format("{}   \U0001FA99 {}", full ? refill : ChanceText(option.CoinRewardQty()), cost));
+    _ad.SetText(fmt::format("{}   \U0001F3AC {}", full ? refill : ChanceText(option.RVRewardQty()), free));
+    // The buttons stack under the text and the dialog ends under the last
+    // one, so a single offer leaves no empty band.
+    const int shown = (option.IsCoinActive() ? 1 : 0) + (option.IsRVActive() ? 1 : 0);
+    _ad.SetLayout(engine::Top(option.IsCoinActive() ? 650.f : 470.f, {620, 140}));
+    _frame.SetLayout(engine::Center({0, 60}, {820, 1000 - 180.f * static_cast<float>(2 - shown)}));
 }
 
 int ReviveView::MaxLife() const { return _level ? _level->MaxLife() : 3; }
@@ -95,11 +110,8 @@ engine::Tween ReviveView::AnimateHighlightLife() {
     auto seq = engine::Sequence(*this);
     seq.AppendCallback(
         [] { game::AudioManagerExtension::PlayWithGlobalFallback(nullptr, game::AudioClipType::ViewHighlight); });
-    // Returned chances light up one by one.
-    for (int used = MaxLife() - 1; used >= UsedChances(); --used) {
-        seq.AppendCallback([this, used] { _chances.SetValue(used, true); });
-        seq.AppendInterval(0.15f);
-    }
+    // Returned chances come back one by one.
+    seq.Append(_chances.AnimateValue(UsedChances()));
     return seq;
 }
 

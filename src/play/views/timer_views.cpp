@@ -13,6 +13,8 @@
 #include "hub/foundation/audio_manager.h"
 #include "hub/foundation/int_extension.h"
 #include "hub/foundation/kit_views.h"
+#include "hub/foundation/l10n_string.h"
+#include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
 
 namespace play {
@@ -41,7 +43,8 @@ GameplayTimerOfferPopup::GameplayTimerOfferPopup()
       _timer(_frame.Content().Add<ui::Label>("Timer", theme::Heading, engine::Top(40, {500, 150}))),
       _coin(_frame.Content().Add<ui::Button>("ExtendCoin", theme::GoldButton, engine::Top(260, {620, 140}))),
       _ad(_frame.Content().Add<ui::Button>("ExtendAd", theme::GreenButton, engine::Top(260, {620, 140}))),
-      _start(_frame.Content().Add<ui::Button>("Start", theme::BlueButton, engine::Top(460, {620, 140}), "Start")) {
+      _start(_frame.Content().Add<ui::Button>("Start", theme::BlueButton, engine::Top(460, {620, 140}),
+                                              game::L10NString("UI/general.start", "Start").LocalizedValue())) {
     SetContentPanel(_frame);
     _timer.SetColor(theme::Ink);
     _coin.Clicked.Connect(*this, [this] { ExtendCallback.Emit(game::GameItemType::Coin); });
@@ -60,8 +63,13 @@ void GameplayTimerOfferPopup::SetTimerText(int seconds) { _timer.SetText("\u23F1
 void GameplayTimerOfferPopup::UpdatePayButtons(const game::CoinRVPayOption& option) {
     _ad.SetActive(!option.IsCoinActive());
     _coin.SetActive(option.IsCoinActive());
-    _coin.SetText(fmt::format("Time {}   \U0001FA99 {}", Multiplier(option.CoinRewardQty()), option.CoinCost()));
-    _ad.SetText(fmt::format("Time {}   \U0001F3AC Free", Multiplier(option.RVRewardQty())));
+    const std::string time = game::L10NString("UI/timer_offer.extend", "Time {0}").LocalizedValue();
+    _coin.SetText(fmt::format("{}   \U0001FA99 {}",
+                              game::StringExtension::FormatArgs(time, Multiplier(option.CoinRewardQty())),
+                              option.CoinCost()));
+    _ad.SetText(fmt::format("{}   \U0001F3AC {}",
+                            game::StringExtension::FormatArgs(time, Multiplier(option.RVRewardQty())),
+                            game::L10NString("UI/common.free", "Free").LocalizedValue()));
 }
 
 engine::Tween GameplayTimerOfferPopup::AnimateHighlightTimer() {
@@ -83,7 +91,8 @@ void GameplayTimerOfferPopup::SetButtonInteractable(bool value) {
 
 GameplayTimeUpPopup::GameplayTimeUpPopup()
     : Popup("TimeUpPopup"),
-      _frame(Add<game::DialogFrame>("Frame", engine::Center({0, 60}, {820, 900}), "Time's up")),
+      _frame(Add<game::DialogFrame>("Frame", engine::Center({0, 60}, {820, 900}),
+                                    game::L10NString("UI/time_up.title", "Time's up").LocalizedValue())),
       _timer(_frame.Content().Add<ui::Label>("Timer", theme::Heading, engine::Top(40, {500, 150}))),
       _coin(_frame.Content().Add<ui::Button>("TimeCoin", theme::GoldButton, engine::Top(260, {620, 140}))),
       _ad(_frame.Content().Add<ui::Button>("TimeAd", theme::GreenButton, engine::Top(440, {620, 140}))) {
@@ -101,7 +110,8 @@ void GameplayTimeUpPopup::UpdatePayButtons(const game::CoinRVPayOption& option) 
     _ad.SetActive(option.IsRVActive());
     _coin.SetText(fmt::format("+{}   \U0001FA99 {}", FormatCountdown(option.CoinRewardQty()),
                               game::IntExtension::FormatNumber(option.CoinCost())));
-    _ad.SetText(fmt::format("+{}   \U0001F3AC Free", FormatCountdown(option.RVRewardQty())));
+    _ad.SetText(fmt::format("+{}   \U0001F3AC {}", FormatCountdown(option.RVRewardQty()),
+                            game::L10NString("UI/common.free", "Free").LocalizedValue()));
 }
 
 void GameplayTimeUpPopup::SetTimerText(int seconds) { _timer.SetText("\u23F1\uFE0F " + FormatCountdown(seconds)); }
