@@ -8,6 +8,7 @@
 #include "engine/app.h"
 #include "engine/assets.h"
 #include "engine/engine_fixture.h"
+#include "engine/input.h"
 #include "engine/prefs.h"
 #include "engine/scene.h"
 #include "engine/text.h"
@@ -31,6 +32,33 @@ using game::GameItemType;
 using play::BoosterButtonState;
 
 class BoosterPanelViewTest : public enginetest::EngineTest {};
+
+// 0.3 s of fade, 2 s, 0.3 s for the invitation to fade in and 0.3 s more:
+// a tap before 2.9 s does nothing; after it the blocker hides in 0.3 s and
+// reports once.
+TEST_F(BoosterPanelViewTest, TheTutorialBlockerTakesATapOnlyOnceItsInvitationHasFadedIn) {
+    OpenScene();
+    auto& blocker = Canvas().Add<board::TutorialBlocker>();
+    int hidden = 0;
+    blocker.AnimateShow([&] { ++hidden; }, 0.3f);
+    engine::PointerEvent tap;
+    tap.kind = engine::PointerEvent::Kind::Click;
+    Step(22);  // 2.75 s
+    EXPECT_FALSE(blocker.IsHideable());
+    blocker.OnPointer(tap);
+    Step(4);  // 3.25 s
+    EXPECT_TRUE(blocker.IsShow());
+    EXPECT_TRUE(blocker.IsHideable());
+    blocker.OnPointer(tap);
+    Step(2);
+    EXPECT_EQ(hidden, 0);
+    Step(1);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(blocker.IsShow());
+    blocker.OnPointer(tap);
+    Step(4);
+    EXPECT_EQ(hidden, 1);
+}
 
 TEST_F(BoosterPanelViewTest, HidesItselfAfterItsCountdownOnlyWhileShownAndTicking) {
     OpenScene();

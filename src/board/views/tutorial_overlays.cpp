@@ -31,20 +31,29 @@ engine::Tween TutorialBlocker::AnimateShow(std::function<void()> onHide, float d
     SetActive(true);
     SetOpacity(0);
     _hideable.Kill();
-    _hideable = engine::DelayedCall(*this, HideableDelay, [this] {
-        _isHideable = true;
+    // Dismissable only once the invitation has faded in and stood a moment.
+    _hideable = engine::Sequence(*this);
+    _hideable.Append(engine::tween::Fade(*this, 1.f, duration).Eased(engine::Ease::Linear));
+    _hideable.AppendInterval(HideableDelay);
+    _hideable.AppendCallback([this] {
+        _tapToContinue.SetOpacity(0);
         _tapToContinue.SetActive(true);
     });
-    return engine::tween::Fade(*this, 1.f, duration);
+    _hideable.Append(engine::tween::Fade(_tapToContinue, 1.f, 0.3f).Eased(engine::Ease::Linear));
+    _hideable.AppendInterval(0.3f);
+    _hideable.AppendCallback([this] { _isHideable = true; });
+    return _hideable;
 }
 
 engine::Tween TutorialBlocker::AnimateHide(float duration) {
     _isShow = false;
     _hideable.Kill();
-    return engine::Sequence(*this).Append(engine::tween::Fade(*this, 0.f, duration)).AppendCallback([this] {
-        SetActive(false);
-        TriggerOnHide();
-    });
+    return engine::Sequence(*this)
+        .Append(engine::tween::Fade(*this, 0.f, duration).Eased(engine::Ease::Linear))
+        .AppendCallback([this] {
+            SetActive(false);
+            TriggerOnHide();
+        });
 }
 
 void TutorialBlocker::ImmediateHide() {
