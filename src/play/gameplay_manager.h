@@ -144,6 +144,11 @@ public:
     void HighlightAnswerSlots(const std::string& rawClue, const std::vector<board::Slot*>& excluded);
     void UpdateCriminalCountText();
     engine::Tween AnimateGiveCoinReward(board::Slot& slot, int amount);
+    /// The answer of an escape-room mechanism's result popup: a right answer
+    /// rewrites the card's clue, a wrong one costs a life; then the camera
+    /// goes back to the whole board and the cards the text names light up
+    /// one after another, the closed ones opening on a right answer.
+    void OnScoutMechanismPopupCloseClicked(board::Slot& slot, bool isCorrect, const std::string& popupText);
 
     // ---- win ---------------------------------------------------------------------------
     void OnLevelCompleted(bool isWin);
@@ -199,6 +204,8 @@ protected:
     void SendLevelStepAnalytic();
 
     game::GameManager* Hub() const;
+    /// The reminder that shines the boosters (or a mode's own hint button).
+    BoosterHighlighter& Highlighter() { return _highlighter; }
     /// Joins an add-on (a child of the controller or of the scene) after the built-in ones.
     void AddGameplayAddon(BaseGameplayAddon& addon) { _addons.push_back(&addon); }
 
@@ -248,7 +255,8 @@ private:
     void ShowTimerOffer(bool progressLoaded);
 
     // boosters
-    void SetLevelWitness(board::LevelCard& level);
+    /// How many witnesses the level may show (escape rooms have none).
+    virtual void SetLevelWitness(board::LevelCard& level);
     void ResetBoosterButtonState(BoosterButton& button);
     void OnBoosterButtonStateChanged();
     void OnBoosterHighlighterChanged(bool highlighting);

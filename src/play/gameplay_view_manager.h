@@ -4,6 +4,7 @@
 // elements, wires their buttons to the standard feedback once, and offers a
 // few composite operations.
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@ class IconButton;
 class ProgressPill;
 class FadeFullLoadingView;
 class SpawnExplodeSpawner;
+class BaseSpawnEffect;
 }  // namespace game
 namespace board {
 class Slot;
@@ -63,6 +65,14 @@ public:
 
     /// One-time wiring of the standard button feedback; a second call does nothing.
     void Initialize(std::function<void()> buttonFeedback);
+
+    // ---- room for the board, in reference pixels from the canvas edges ---------------
+    /// Under the two rows of the top bar, inside the sides, and above the toggle
+    /// and booster row; while the on-screen witness can come in, its band lies
+    /// between that row and the board as well.
+    static constexpr float BoardTopGap = 252, BoardSideGap = 16, BoardBottomGap = 216, WitnessBandHeight = 216;
+    /// The folding booster panel's column reaches 420 over the canvas bottom.
+    static constexpr float BoardBottomGapWithPanel = 430;
 
     // ---- groups ------------------------------------------------------------------
     engine::Tween AnimateShowGroups(float duration);
@@ -120,7 +130,7 @@ public:
     board::TutorialBlocker* GetIrisBlocker() override { return &IrisBlocker; }
     board::TutorialSpotlight* GetSpotlight(std::string_view target) override;
     engine::Node* GetTutorialLayer() override { return &_tutorialLayer; }
-    bool IsUseTallCard() const override { return false; }
+    bool IsUseTallCard() const override;
     void SetTutorialRunning(bool running) override {
         if (TutorialRunningCallback) TutorialRunningCallback(running);
     }
@@ -166,6 +176,8 @@ public:
     bool IsUseBoosterPanel = false;
     /// Buttons shown when no panel is used.
     std::vector<BoosterButton*> OutPanelBoosterButtons;
+    /// The effect over an escape-room win card as it opens; none in the other modes.
+    std::function<std::unique_ptr<game::BaseSpawnEffect>()> ScoutWinSpawnPrefab;
 
 private:
     void ApplyBoosterVisibility();

@@ -62,6 +62,9 @@ void DailyChallengeWithStarsAddon::OnLevelIntroEnded(GameplayManager& gm, bool) 
         auto& star = bar.Add<ui::Image>("Star", engine::Sprite::Emoji("\u2B50"),
                                         engine::Layout{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {64, 64}});
         star.SetRaycastTarget(false);
+        // The marks fade in together once the level is under way.
+        star.SetOpacity(0);
+        engine::tween::Fade(star, 1, 0.3f);
         _stars.push_back(&star);
         _sequences.emplace_back();
     }
