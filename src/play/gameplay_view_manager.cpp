@@ -123,6 +123,7 @@ GameplayViewManager::GameplayViewManager()
     WitnessView.SetPosition({board::Witness::HideX, BoardBottomGap + WitnessBandHeight / 2});
     // Timer popups sit over the groups, under the loading cover.
     Timer.AdoptPopups(*this);
+    Revive.SetGameLifeRef(ChancesViewRef);
     // The energy question comes over the dialogs that lead to it.
     EnergyPrompt.SetAsLastSibling();
     FullLoadingView.SetAsLastSibling();

@@ -13,6 +13,7 @@
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
+#include "play/views/fly_home.h"
 #include "play/views/hud_parts.h"
 
 namespace play {
@@ -34,6 +35,10 @@ ReviveView::ReviveView()
       _coin(_frame.Content().Add<ui::Button>("ReviveCoin", theme::GoldButton, engine::Top(470, {620, 140}))),
       _ad(_frame.Content().Add<ui::Button>("ReviveAd", theme::GreenButton, engine::Top(650, {620, 140}))) {
     SetContentPanel(_frame);
+    // The dialog fades in without growing, so the strip's flight from the
+    // top bar is the movement the eye follows.
+    SetShowAnimType(AnimType::Fade);
+    _chancesHome = _chances.GetPosition();
     _frame.Content()
         .Add<ui::Image>("Heart", engine::Sprite::Emoji("\U0001F494"), engine::Top(120, {170, 170}))
         .SetRaycastTarget(false);
@@ -80,6 +85,7 @@ int ReviveView::MaxLife() const { return _level ? _level->MaxLife() : 3; }
 int ReviveView::UsedChances() const { return _level ? std::max(0, _level->MaxLife() - _level->Life()) : 3; }
 
 void ReviveView::PreShow() {
+    FlyHome::Land(_chances, _chancesHome);
     _chances.SetImageCount(MaxLife());
     _chances.SetValue(MaxLife(), false);
     CancelButton().SetScale(0);
@@ -91,7 +97,7 @@ engine::Tween ReviveView::AnimateShow(std::function<void()> onHide) {
     PreShow();
     auto seq = engine::Sequence(*this);
     seq.Append(Popup::AnimateShow(std::move(onHide)));
-    seq.Join(engine::tween::Scale(_chances, 1, 0.4f).From(0.6f).Eased(engine::Ease::OutBack));
+    seq.Join(FlyHome::In(_chances, _gameLifeRef.Get(), _chancesHome, 0.4f));
     seq.AppendCallback([this] { SetButtonInteractable(true); });
     seq.AppendInterval(1);
     seq.Append(engine::tween::Scale(CancelButton(), 1.5f, 0.3f).Eased(engine::Ease::OutSine));
@@ -117,9 +123,9 @@ engine::Tween ReviveView::AnimateHighlightLife() {
 
 engine::Tween ReviveView::AnimateReturnLife() {
     auto seq = engine::Sequence(*this);
-    seq.Append(engine::tween::Scale(_chances, 0.6f, 0.5f));
+    seq.Append(FlyHome::Out(_chances, _gameLifeRef.Get(), _chancesHome, 0.5f));
     seq.Join(Popup::AnimateHide());
-    seq.AppendCallback([this] { _chances.SetScale(1); });
+    seq.AppendCallback([this] { FlyHome::Land(_chances, _chancesHome); });
     return seq;
 }
 

@@ -31,6 +31,8 @@ class ReviveView : public game::Popup {
 public:
     ReviveView();
     void SetLevel(board::Level* level) { _level = level; }
+    /// The level screen's chances strip, where this one flies from and back to.
+    void SetGameLifeRef(engine::Node& ref) { _gameLifeRef = engine::Ref<engine::Node>(ref); }
     void UpdatePayButtons(const game::CoinRVPayOption& option);
     void SetCriminalsLeft(int count);
     engine::Tween AnimateShow(std::function<void()> onHide = {}) override;
@@ -58,6 +60,8 @@ private:
     ui::Button& _coin;
     ui::Button& _ad;
     board::Level* _level = nullptr;
+    engine::Ref<engine::Node> _gameLifeRef;
+    engine::Vec2 _chancesHome;
 };
 
 }  // namespace play

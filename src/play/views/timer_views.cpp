@@ -16,6 +16,7 @@
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
+#include "play/views/fly_home.h"
 
 namespace play {
 
@@ -101,6 +102,9 @@ GameplayTimeUpPopup::GameplayTimeUpPopup()
     _coin.Clicked.Connect(*this, [this] { ActionCallback.Emit(game::GameItemType::Coin); });
     _ad.Clicked.Connect(*this, [this] { ActionCallback.Emit(game::GameItemType::Ads); });
     CancelButton().Clicked.Connect(*this, [this] { CancelCallback.Emit(); });
+    // Fades in without growing: the clock's flight from the top bar leads.
+    SetShowAnimType(AnimType::Fade);
+    _timerHome = _timer.GetPosition();
 }
 
 ui::Button& GameplayTimeUpPopup::CancelButton() { return *_frame.GetCloseButton(); }
@@ -128,7 +132,7 @@ engine::Tween GameplayTimeUpPopup::AnimateShow(std::function<void()> onHide) {
     game::AudioManagerExtension::PlayWithGlobalFallback(nullptr, game::AudioClipType::ViewShow);
     auto seq = engine::Sequence(*this);
     seq.Append(Popup::AnimateShow(std::move(onHide)));
-    seq.Join(engine::tween::Scale(_timer, 1, 0.4f).From(0.5f).Eased(engine::Ease::OutBack));
+    seq.Join(FlyHome::In(_timer, _gameTimerRef.Get(), _timerHome, 0.4f));
     seq.AppendCallback([this] { SetButtonInteractable(true); });
     seq.AppendInterval(1);
     seq.Append(engine::tween::Scale(CancelButton(), 1.5f, 0.3f).Eased(engine::Ease::OutSine));
@@ -150,9 +154,9 @@ engine::Tween GameplayTimeUpPopup::AnimateAddDuration(int from, int to) {
 
 engine::Tween GameplayTimeUpPopup::AnimateReturnTimer() {
     auto seq = engine::Sequence(*this);
-    seq.Append(engine::tween::Scale(_timer, 0.6f, 0.5f));
+    seq.Append(FlyHome::Out(_timer, _gameTimerRef.Get(), _timerHome, 0.5f));
     seq.Join(Popup::AnimateHide());
-    seq.AppendCallback([this] { _timer.SetScale(1); });
+    seq.AppendCallback([this] { FlyHome::Land(_timer, _timerHome); });
     return seq;
 }
 
@@ -202,6 +206,7 @@ GameplayTimerViews::GameplayTimerViews()
 void GameplayTimerViews::AdoptPopups(engine::Node& parent) {
     _offer = &parent.Add<GameplayTimerOfferPopup>();
     _timeUp = &parent.Add<GameplayTimeUpPopup>();
+    _timeUp->SetGameTimerRef(Bar());
     _offer->ImmediateHide();
     _timeUp->ImmediateHide();
 }
