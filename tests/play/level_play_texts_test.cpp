@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/l10n_manager.h"
+#include "play/views/hud_parts.h"
 #include "play/views/revive_view.h"
 #include "play/views/timer_views.h"
 #include "play/views/win_result_view.h"
@@ -78,6 +79,10 @@ TEST(LevelPlayTexts, ResultReviveAndTimerScreensSpeakTheActiveLanguage) {
         ReviveView revive;
         revive.SetCriminalsLeft(2);
         EXPECT_EQ(LabelText(revive, "Text").rfind(keepOpen, 0), 0u) << LabelText(revive, "Text");
+        // A level that keeps its number of criminals secret shows "?".
+        CriminalBarView bar("CriminalBar", engine::Fill());
+        bar.SetCount(std::nullopt);
+        EXPECT_EQ(bar.Text(), "?");
         GameplayTimeUpPopup up;
         EXPECT_EQ(static_cast<game::DialogFrame*>(up.Find("Frame"))->GetTitle().GetText(), timeUp);
     }

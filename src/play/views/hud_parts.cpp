@@ -132,9 +132,7 @@ void CriminalBarView::SetCount(std::optional<int> count) {
     _pill.SetText(count ? game::StringExtension::Format(
                               game::L10NString("UI/gameplay.criminals_left", "{0} left").LocalizedValue(),
                               {std::to_string(*count)})
-                        : std::string());
-    // A level that keeps its criminal count secret shows no empty pill.
-    _pill.SetActive(count.has_value());
+                        : UnknownText);
 }
 
 engine::Node& CriminalBarView::Icon() { return _pill.GetIcon(); }

@@ -54,11 +54,13 @@ class CriminalBarView : public engine::Node {
 public:
     CriminalBarView(std::string name, const engine::Layout& layout);
     void SetIcon(const std::string& sprite);
-    /// An empty text clears the count.
+    /// The criminals still closed, or `UnknownText` for a level that keeps
+    /// their number secret.
     void SetCount(std::optional<int> count);
     engine::Node& Icon();
     engine::Tween AnimateShake();
     const std::string& Text() const;
+    std::string UnknownText = "?";
 
 private:
     game::PillCounter& _pill;
