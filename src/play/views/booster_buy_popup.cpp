@@ -55,6 +55,10 @@ void BoosterBuyPopup::SetupView(game::GameItemType type, const game::CoinRVPayOp
                               game::IntExtension::FormatNumber(option.CoinCost())));
     _ad.SetText(fmt::format("{}   \U0001F3AC {}", game::StringExtension::FormatArgs(qty, option.RVRewardQty()),
                             game::L10NString("UI/common.free", "Free").LocalizedValue()));
+    // The buttons stack under the text and the dialog ends under the last one.
+    const int shown = (option.IsCoinActive() ? 1 : 0) + (option.IsRVActive() ? 1 : 0);
+    _ad.SetLayout(engine::Top(option.IsCoinActive() ? 590.f : 410.f, {620, 140}));
+    _frame.SetLayout(engine::Center({0, 60}, {820, 960 - 180.f * static_cast<float>(2 - shown)}));
     SetButtonInteractable(true);
 }
 
