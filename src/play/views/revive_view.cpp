@@ -85,6 +85,7 @@ int ReviveView::MaxLife() const { return _level ? _level->MaxLife() : 3; }
 int ReviveView::UsedChances() const { return _level ? std::max(0, _level->MaxLife() - _level->Life()) : 3; }
 
 void ReviveView::PreShow() {
+    _pulse.Kill();
     FlyHome::Land(_chances, _chancesHome);
     _chances.SetImageCount(MaxLife());
     _chances.SetValue(MaxLife(), false);
@@ -98,7 +99,10 @@ engine::Tween ReviveView::AnimateShow(std::function<void()> onHide) {
     auto seq = engine::Sequence(*this);
     seq.Append(Popup::AnimateShow(std::move(onHide)));
     seq.Join(FlyHome::In(_chances, _gameLifeRef.Get(), _chancesHome, 0.4f));
-    seq.AppendCallback([this] { SetButtonInteractable(true); });
+    seq.AppendCallback([this] {
+        SetButtonInteractable(true);
+        StartPulse();
+    });
     seq.AppendInterval(1);
     seq.Append(engine::tween::Scale(CancelButton(), 1.5f, 0.3f).Eased(engine::Ease::OutSine));
     seq.Append(engine::tween::Scale(CancelButton(), 1, 0.15f).Eased(engine::Ease::InSine));
@@ -110,12 +114,26 @@ void ReviveView::ImmediateShow(std::function<void()> onHide) {
     Popup::ImmediateShow(std::move(onHide));
     CancelButton().SetScale(1);
     SetButtonInteractable(true);
+    StartPulse();
+}
+
+void ReviveView::StartPulse() {
+    StopPulse();
+    _pulse =
+        engine::tween::Scale(_chances, 1.08f, 0.5f).Loops(-1, engine::LoopType::Yoyo).Eased(engine::Ease::InOutSine);
+}
+
+void ReviveView::StopPulse() {
+    _pulse.Kill();
+    _chances.SetScale(1);
 }
 
 engine::Tween ReviveView::AnimateHighlightLife() {
     auto seq = engine::Sequence(*this);
-    seq.AppendCallback(
-        [] { game::AudioManagerExtension::PlayWithGlobalFallback(nullptr, game::AudioClipType::ViewHighlight); });
+    seq.AppendCallback([this] {
+        StopPulse();
+        game::AudioManagerExtension::PlayWithGlobalFallback(nullptr, game::AudioClipType::ViewHighlight);
+    });
     // Returned chances come back one by one.
     seq.Append(_chances.AnimateValue(UsedChances()));
     return seq;
@@ -129,7 +147,10 @@ engine::Tween ReviveView::AnimateReturnLife() {
     return seq;
 }
 
-void ReviveView::OnPopupPrehide() { SetButtonInteractable(false); }
+void ReviveView::OnPopupPrehide() {
+    _pulse.Kill();
+    SetButtonInteractable(false);
+}
 
 void ReviveView::SetButtonInteractable(bool value) {
     _coin.SetInteractable(value);

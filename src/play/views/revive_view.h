@@ -52,6 +52,9 @@ protected:
 
 private:
     void PreShow();
+    // The strip's slow throb while the offer waits for an answer.
+    void StartPulse();
+    void StopPulse();
     int MaxLife() const;
     int UsedChances() const;
     game::DialogFrame& _frame;
@@ -62,6 +65,7 @@ private:
     board::Level* _level = nullptr;
     engine::Ref<engine::Node> _gameLifeRef;
     engine::Vec2 _chancesHome;
+    engine::Tween _pulse;
 };
 
 }  // namespace play

@@ -127,13 +127,19 @@ void GameplayTimeUpPopup::SetButtonInteractable(bool value) {
 }
 
 engine::Tween GameplayTimeUpPopup::AnimateShow(std::function<void()> onHide) {
+    _pulse.Kill();
     CancelButton().SetScale(0);
     SetButtonInteractable(false);
     game::AudioManagerExtension::PlayWithGlobalFallback(nullptr, game::AudioClipType::ViewShow);
     auto seq = engine::Sequence(*this);
     seq.Append(Popup::AnimateShow(std::move(onHide)));
     seq.Join(FlyHome::In(_timer, _gameTimerRef.Get(), _timerHome, 0.4f));
-    seq.AppendCallback([this] { SetButtonInteractable(true); });
+    seq.AppendCallback([this] {
+        SetButtonInteractable(true);
+        // The clock throbs while the offer waits for an answer.
+        _pulse =
+            engine::tween::Scale(_timer, 1.08f, 0.5f).Loops(-1, engine::LoopType::Yoyo).Eased(engine::Ease::InOutSine);
+    });
     seq.AppendInterval(1);
     seq.Append(engine::tween::Scale(CancelButton(), 1.5f, 0.3f).Eased(engine::Ease::OutSine));
     seq.Append(engine::tween::Scale(CancelButton(), 1, 0.15f).Eased(engine::Ease::InSine));
@@ -144,8 +150,10 @@ engine::Tween GameplayTimeUpPopup::AnimateAddDuration(int from, int to) {
     engine::tween::Progress(*this, 0.6f,
                             [this, from, to](float t) { SetTimerText(static_cast<int>(from + (to - from) * t)); });
     auto seq = engine::Sequence(*this);
-    seq.AppendCallback(
-        [] { game::AudioManagerExtension::PlayWithGlobalFallback(nullptr, game::AudioClipType::ViewHighlight); });
+    seq.AppendCallback([this] {
+        _pulse.Kill();
+        game::AudioManagerExtension::PlayWithGlobalFallback(nullptr, game::AudioClipType::ViewHighlight);
+    });
     seq.Append(engine::tween::Scale(_timer, 1.3f, 0.3f));
     seq.AppendInterval(0.3f);
     seq.Append(engine::tween::Scale(_timer, 1, 0.2f));
@@ -160,7 +168,10 @@ engine::Tween GameplayTimeUpPopup::AnimateReturnTimer() {
     return seq;
 }
 
-void GameplayTimeUpPopup::OnPopupPrehide() { SetButtonInteractable(false); }
+void GameplayTimeUpPopup::OnPopupPrehide() {
+    _pulse.Kill();
+    SetButtonInteractable(false);
+}
 
 // ---- top bar ---------------------------------------------------------------------------------
 

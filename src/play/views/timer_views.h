@@ -72,6 +72,7 @@ private:
     ui::Button& _ad;
     engine::Ref<engine::Node> _gameTimerRef;
     engine::Vec2 _timerHome;
+    engine::Tween _pulse;
 };
 
 /// The countdown pill in the top bar (in place of the progress bar while a
