@@ -13,6 +13,7 @@ struct App::Impl {
     std::unique_ptr<DrawList> lists[2];
     int current = 0;
     long drawn = 0;
+    float lastDrawMs = 0;
     bool forceDraw = true;
 };
 

@@ -128,6 +128,8 @@ void App::Shutdown() {
 }
 
 void App::Draw(bool present) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
     auto& impl = *_impl;
     for (auto& l : impl.lists)
         if (!l) l = std::make_unique<DrawList>();
@@ -135,11 +137,15 @@ void App::Draw(bool present) {
     BuildDrawList(next);
     const bool same = !impl.forceDraw && next == *impl.lists[impl.current];
     impl.current = 1 - impl.current;
-    if (same || !_renderer) return;  // nothing changed: nothing to present
-    impl.forceDraw = false;
-    _renderer->Render(next, ClearColour());
-    if (present) _renderer->Present();
-    ++impl.drawn;
+    if (!same && _renderer) {
+        impl.forceDraw = false;
+        _renderer->Render(next, ClearColour());
+        if (present) _renderer->Present();
+        // How long start-up took, as the player sees it.
+        if (present && impl.drawn == 0) log::Info("First frame presented");
+        ++impl.drawn;
+    }
+    impl.lastDrawMs = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
 }
 
 void App::PumpEvents() {
