@@ -138,8 +138,9 @@ sleep 3
 figure cpu_animating_pct "$(cpu_percent 10)" % 20 at_most
 stop_game
 
-# --- Memory and drawing on a 4x5 board (level 26 has twenty cards).
-printf 'stats\nstart main 26\nwait 2\nstats\nsolve 1\nstats\n' | run_playtest "$work/board" --window
+# --- Memory and drawing on a 4x5 board (level 26 has twenty cards): frames
+# drawn whole by the window's renderer, as when nothing of the last is kept.
+printf 'stats\nstart main 26\nwait 2\nstats\nredraw 120\nstats\n' | run_playtest "$work/board" --window
 figure peak_rss_board_mib "$(answer 4 | field peak_rss_mib)" MiB 60 at_most
 figure draw_board_ms_p99 "$(answer 6 | field draw_ms_p99)" ms 4 at_most
 

@@ -374,6 +374,17 @@ Json Playtest::Dispatch(const std::string& command, const std::string& args) {
         RunFrames(1);
         return ok;
     }
+    if (command == "redraw") {
+        // Frames drawn whole, as after the window is uncovered: what a full draw costs.
+        int frames = 1;
+        if (words.size() > 1 || (words.size() == 1 && (frames = std::atoi(words[0].c_str())) <= 0))
+            return Fail("usage: redraw [FRAMES]");
+        for (int i = 0; i < frames; ++i) {
+            _app.Redraw();
+            RunFrames(1);
+        }
+        return ok;
+    }
     if (command == "screen") return Screen();
     if (command == "stats") return Stats();
     if (command == "expect") return Expect(args);

@@ -152,6 +152,7 @@ void App::SetPaused(bool paused) {
 
 long App::DrawnFrames() const { return _impl->drawn; }
 float App::LastDrawMs() const { return _impl->lastDrawMs; }
+void App::Redraw() { _impl->forceDraw = true; }
 
 namespace app {
 

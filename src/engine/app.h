@@ -50,6 +50,8 @@ public:
     bool Screenshot(const std::string& path);
     /// Frames whose draw list differed from the one before (presented frames).
     long DrawnFrames() const;
+    /// Draws the next frame whole, even where nothing changed.
+    void Redraw();
     /// Milliseconds the last frame spent drawing: building its draw list and,
     /// when that changed, rendering and presenting it. 0 without a window.
     float LastDrawMs() const;

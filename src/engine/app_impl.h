@@ -14,6 +14,7 @@ struct App::Impl {
     int current = 0;
     long drawn = 0;
     float lastDrawMs = 0;
+    Color lastClear;
     bool forceDraw = true;
 };
 
