@@ -6,15 +6,13 @@
 
 #include "engine/app.h"
 #include "engine/files.h"
+#include "engine/global_slot.h"
 #include "engine/log.h"
 
 namespace game {
 
 namespace {
-std::unique_ptr<PersonalDataManager>& Slot() {
-    static std::unique_ptr<PersonalDataManager> instance;
-    return instance;
-}
+constexpr auto Slot = engine::GlobalSlot<PersonalDataManager>;
 // The cache belongs to one run of the files it read.
 void ResetManager() { Slot().reset(); }
 const engine::app::ResetHook resetManager(&ResetManager);
@@ -24,11 +22,7 @@ void LogError(const char* verb, std::string_view message) {
 }
 }  // namespace
 
-PersonalDataManager& PersonalDataManager::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<PersonalDataManager>();
-    return *slot;
-}
+PersonalDataManager& PersonalDataManager::Instance() { return engine::GlobalInstance<PersonalDataManager>(); }
 
 void PersonalDataManager::ResetInstance() { Slot().reset(); }
 
