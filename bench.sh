@@ -8,7 +8,8 @@
 # memory on the home screen; the playtest driver, in a window where a figure
 # needs drawing, gives the rest.
 #   ./bench.sh              every figure
-#   ./bench.sh --quick      leaves out the 200-level run
+#   ./bench.sh --quick      leaves out the 200-level run, which draws every
+#                           frame in a window and takes about an hour
 source "$(dirname "$0")/scripts/common.sh"
 quick=0
 for arg in "$@"; do
