@@ -388,6 +388,14 @@ Json Playtest::Dispatch(const std::string& command, const std::string& args) {
     if (command == "screen") return Screen();
     if (command == "legible") return Legible(args);
     if (command == "stats") return Stats();
+    if (command == "look") {
+        Json answer = Look();
+        if (answer["problems"].Size() == 0) return answer;
+        std::string all;
+        for (size_t i = 0; i < answer["problems"].Size(); ++i)
+            all += (i ? "; " : "") + answer["problems"][i].AsString();
+        return Fail(all);
+    }
     if (command == "expect") return Expect(args);
     if (command == "shot") {
         std::string file = Unquote(args);

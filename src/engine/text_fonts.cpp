@@ -148,8 +148,20 @@ const RunTexture* Recall(const std::string& key) {
 }
 
 // Halves the picture until it is near the wanted height: a smooth downscale
-// that one linear step from a large bitmap would not give.
+// that one linear step from a large bitmap would not give. A picture smaller
+// than wanted is stretched smoothly once, so that a renderer that samples the
+// nearest pixel (the software one) draws no blocks when it is shown large.
 SDL_Surface* ScaleTo(SDL_Surface* src, int height) {
+    if (src->h > 0 && src->h < height) {
+        const int width = std::max(1, static_cast<int>(std::lround(static_cast<double>(src->w) * height / src->h)));
+        SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (big && SDL_SoftStretchLinear(src, nullptr, big, nullptr) == 0) {
+            SDL_FreeSurface(src);
+            return big;
+        }
+        if (big) SDL_FreeSurface(big);
+        return src;
+    }
     while (src->h >= 2 * height && src->h > 2) {
         SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, src->w / 2), std::max(1, src->h / 2), 32,
                                                            SDL_PIXELFORMAT_ARGB8888);
