@@ -51,6 +51,7 @@ std::optional<int> ParseOptions(int argc, char** argv, bool playtest, Options& o
                 return ParseDateTime(v) ? std::string() : std::string("expected \"YYYY-MM-DD HH:MM:SS\"");
             });
         cli.add_flag("--debug", out.debug, "Behave as a debug build");
+        cli.add_flag("--window", out.window, "Show the run in a window, drawing its frames as the game does");
         cli.add_option("script", out.script, "Script to run (default: standard input)")->check(CLI::ExistingFile);
         cli.footer(
             "Commands, one a line (# starts a comment), each answered with one JSON line:\n"

@@ -65,7 +65,7 @@ private:
 
     engine::App& _app;
     std::FILE* _out;
-    std::vector<float> _frameMs;
+    std::vector<float> _frameMs, _drawMs;
     long _framesRun = 0;
 };
 

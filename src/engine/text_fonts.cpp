@@ -100,6 +100,20 @@ std::string ReadFile(const std::string& path) {
     return ss.str();
 }
 
+/// A font file read straight into `out` (empty when it cannot be read): the
+/// emoji face is about 11 MB, and a copy through a string stream would hold it
+/// three times over while the game starts.
+void ReadFontFile(const std::string& path, std::vector<char>& out) {
+    out.clear();
+    std::ifstream f(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = f ? static_cast<std::streamoff>(f.tellg()) : -1;
+    if (size <= 0) return;
+    out.resize(static_cast<size_t>(size));
+    f.seekg(0);
+    if (!f.read(out.data(), size)) out.clear();
+    out.shrink_to_fit();
+}
+
 void DropTexture(const std::string& key) {
     Store& s = S();
     auto it = s.textures.find(key);
@@ -293,10 +307,8 @@ bool Init(const std::string& contentRoot) {
                 if (!c.is_string()) continue;
                 std::filesystem::path p = c.get<std::string>();
                 if (p.is_relative()) p = std::filesystem::path(contentRoot) / p;
-                std::string bytes = ReadFile(p.string());
-                if (bytes.empty()) continue;
-                s.data[slot].assign(bytes.begin(), bytes.end());
-                break;
+                ReadFontFile(p.string(), s.data[slot]);
+                if (!s.data[slot].empty()) break;
             }
         if (s.data[slot].empty()) missing += (missing.empty() ? "" : ", ") + std::string(keys[slot]);
     }

@@ -136,6 +136,10 @@ TEST_F(PlaytestDriver, ScriptsAnswerEveryLineAndReportFailure) {
     EXPECT_GE(lines[2]["frames"].AsInt(), 8);
     EXPECT_EQ(lines[2]["errors"].AsInt(-1), 0);
     EXPECT_GT(lines[2]["nodes"].AsInt(), 5);
+    // Memory as the kernel counts it; no drawing times without a window.
+    EXPECT_GT(lines[2]["rss_mib"].AsDouble(), 1);
+    EXPECT_GE(lines[2]["peak_rss_mib"].AsDouble(), lines[2]["rss_mib"].AsDouble());
+    EXPECT_FALSE(lines[2].Has("draw_ms_p99"));
     EXPECT_FALSE(lines[3]["ok"].AsBool());
     // The end of input closes the game as closing its window does.
     EXPECT_TRUE(engine::app::Get().IsQuitting());
