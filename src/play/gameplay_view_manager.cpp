@@ -69,7 +69,7 @@ GameplayViewManager::GameplayViewManager()
       IrisBlocker(Add<board::TutorialBlocker>()),
       SpotlightLayer(Add<engine::Node>("Spotlights", engine::Fill())),
       CardCoinSpawner(Add<game::SpawnExplodeSpawner>("CardCoins", engine::Sprite::Emoji("\U0001FA99"), &EffectParent)),
-      ComboCounter(TopGroupView.Add<ComboCounterFloatingBar>(engine::Top(150, {240, 86}))),
+      ComboCounter(TopGroupView.Add<ComboCounterFloatingBar>(engine::Top(30, {240, 86}), &LevelText)),
       FocusView(Add<FocusSlotView>()),
       WinResult(Add<WinResultView>()),
       Revive(Add<ReviveView>()),

@@ -82,10 +82,11 @@ void ComboFloatingText::Hide() {
     seq.AppendCallback([this] { SetActive(false); });
 }
 
-ComboCounterFloatingBar::ComboCounterFloatingBar(const engine::Layout& layout)
+ComboCounterFloatingBar::ComboCounterFloatingBar(const engine::Layout& layout, engine::Node* stand_in_for)
     : Node("ComboCounter", layout),
       _count(Add<ui::Label>("Count", Outlined(44), engine::Top(0, {240, 58}))),
-      _timerBar(Add<game::ProgressPill>("ComboTimer", engine::Top(60, {200, 24}))) {
+      _timerBar(Add<game::ProgressPill>("ComboTimer", engine::Top(60, {200, 24}))),
+      _covered(stand_in_for) {
     SetActive(false);
 }
 
@@ -104,6 +105,7 @@ void ComboCounterFloatingBar::Show(int count, bool useTimer) {
     SetOpacity(0);
     SetScale(0);
     SetActive(true);
+    FadeCovered(0);
     _running = engine::Sequence(*this);
     _running.Append(engine::tween::Fade(*this, 1, 0.3f));
     _running.Join(engine::tween::Scale(*this, 1, 0.3f).Eased(engine::Ease::OutBack, 1.1f));
@@ -116,6 +118,14 @@ void ComboCounterFloatingBar::Hide() {
     _running.Append(engine::tween::Scale(*this, 0, 0.3f).Eased(engine::Ease::InBack));
     _running.Join(engine::tween::Fade(*this, 0, 0.4f));
     _running.AppendCallback([this] { SetActive(false); });
+    FadeCovered(1);
+}
+
+void ComboCounterFloatingBar::FadeCovered(float to) {
+    engine::Node* covered = _covered.Get();
+    if (!covered) return;
+    _coveredFade.Kill();
+    _coveredFade = engine::tween::Fade(*covered, to, 0.2f);
 }
 
 void ComboCounterFloatingBar::UpdateTimerBar(float value) { _timerBar.SetProgress(value); }

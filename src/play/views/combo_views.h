@@ -32,17 +32,23 @@ private:
 };
 
 /// The running count and, in the timer variant, the step's time left.
+/// It stands in the place of another view (the level's title), which fades
+/// out while the counter shows and back when it hides, so the two never
+/// print over one another.
 class ComboCounterFloatingBar : public engine::Node {
 public:
-    explicit ComboCounterFloatingBar(const engine::Layout& layout);
+    ComboCounterFloatingBar(const engine::Layout& layout, engine::Node* stand_in_for = nullptr);
     void Show(int count, bool useTimer);
     void Hide();
     void UpdateTimerBar(float value);
 
 private:
+    void FadeCovered(float to);
+
     ui::Label& _count;
     game::ProgressPill& _timerBar;
-    engine::Tween _running;
+    engine::Ref<engine::Node> _covered;
+    engine::Tween _running, _coveredFade;
 };
 
 }  // namespace play
