@@ -60,9 +60,10 @@ void DailyChallengeWithStarsAddon::OnLevelIntroEnded(GameplayManager& gm, bool) 
         // Marks stay on the starting time's scale when time was added before the intro ended.
         const float x = _originalLevelDuration / level->TimerDuration * width * static_cast<float>(milestone) / 100.f;
         auto& star = bar.Add<ui::Image>("Star", engine::Sprite::Emoji("\u2B50"),
-                                        engine::Layout{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {64, 64}});
+                                        engine::Layout{{0, 1}, {0, 1}, {0.5f, 0.5f}, {x, 0}, {46, 46}});
         star.SetRaycastTarget(false);
-        // The marks fade in together once the level is under way.
+        // The marks sit on the bar's top edge, clear of the countdown in its middle,
+        // and fade in together once the level is under way.
         star.SetOpacity(0);
         engine::tween::Fade(star, 1, 0.3f);
         _stars.push_back(&star);
