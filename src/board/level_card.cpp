@@ -1,4 +1,5 @@
 #include "board/level_card.h"
+#include "engine/text.h"
 
 #include <fmt/format.h>
 
@@ -209,9 +210,9 @@ std::vector<std::pair<std::string, std::string>> LevelCard::GetSlotFocusedLabel(
     const std::string occupation = card->PersonOccupation() == Occupation::None
                                        ? L10NString("UI/general.none", "None").LocalizedValue()
                                        : OccupationExtension::ToDisplayName(card->PersonOccupation());
-    return {{UpperCase(L10NString("UI/general.gender", "Gender").LocalizedValue()),
+    return {{engine::text::ToUpper(L10NString("UI/general.gender", "Gender").LocalizedValue()),
              GenderExtension::ToDisplayName(card->PersonGender())},
-            {UpperCase(L10NString("UI/general.occupation", "Occupation").LocalizedValue()), occupation}};
+            {engine::text::ToUpper(L10NString("UI/general.occupation", "Occupation").LocalizedValue()), occupation}};
 }
 
 std::string LevelCard::GetLevelRawtexts() const {

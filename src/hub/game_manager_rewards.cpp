@@ -8,6 +8,7 @@
 #include "engine/app.h"
 #include "engine/files.h"
 #include "engine/prefs.h"
+#include "engine/text.h"
 #include "engine/tween.h"
 #include "hub/foundation/date_time_extension.h"
 #include "hub/foundation/l10n_string.h"
@@ -69,8 +70,7 @@ GameItem* FirstOf(std::vector<GameItem>& items, GameItemType type) {
 }
 
 std::string PassLabel(const DateTime& date) {
-    std::string month = DateTimeExtension::GetLocalizedShortMonth(date);
-    std::transform(month.begin(), month.end(), month.begin(), [](unsigned char c) { return std::toupper(c); });
+    const std::string month = engine::text::ToUpper(DateTimeExtension::GetLocalizedShortMonth(date));
     return StringExtension::FormatArgs(L10NString("UI/purchase.month_pass", "{0}\nPass").LocalizedValue(), month);
 }
 }  // namespace

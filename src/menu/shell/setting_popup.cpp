@@ -1,4 +1,5 @@
 #include "menu/shell/setting_popup.h"
+#include "engine/text.h"
 
 #include <cctype>
 
@@ -119,10 +120,7 @@ ui::Label& SettingPopup::AddRowLabel(const std::string& name, L10NString text, f
 ui::Button* SettingPopup::CloseButton() { return _frame.GetCloseButton(); }
 
 std::string SettingPopup::GetOnOffText(bool enabled) const {
-    std::string text = (enabled ? _onStateText : _offStateText).LocalizedValue();
-    // Upper case for the Latin letters the supported languages use.
-    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
+    return engine::text::ToUpper((enabled ? _onStateText : _offStateText).LocalizedValue());
 }
 
 void SettingPopup::SetSwitchView(ui::Button& button, bool enabled) {
