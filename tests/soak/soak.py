@@ -333,7 +333,8 @@ def check_corrupt(r):
             text = f.read()
         for kind, damaged in corruptions(text, rng).items():
             cases.append(("data", name, kind, damaged))
-    level_file = os.path.join("levels", f"Level{main_level(base)}.json")
+    level = main_level(base)
+    level_file = os.path.join("levels", f"Level{level}.json")
     remote = sorted(os.path.join("remote", n) for n in os.listdir(os.path.join(r.content, "remote")))
     for name in remote + [level_file]:
         with open(os.path.join(r.content, name), "rb") as f:
@@ -353,7 +354,10 @@ def check_corrupt(r):
             content = r.copy(r.content, "content-" + tag)
             with open(os.path.join(content, name), "wb") as f:
                 f.write(damaged)
-        code, answers, err = r.run(data, "solve 1\n", content=content, timeout=600)
+        # A damaged level cannot be played: the game says so, stays at the
+        # home screen and plays the levels after it.
+        script = f"wait 5\nstart main {level + 1}\nsolve 1\n" if name == level_file else "solve 1\n"
+        code, answers, err = r.run(data, script, content=content, timeout=600)
         problems = []
         if code != 0 or not answers or not answers[-1].get("ok"):
             problems.append(f"exit {code}: {answers[-1:] or tail(err, 5)}")
