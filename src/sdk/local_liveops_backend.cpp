@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,6 +18,9 @@
 namespace sdk::backend {
 
 namespace {
+
+constexpr int64_t MaxSerial = int64_t{1} << 53;  // far beyond any real count, and still able to count up
+constexpr int MaxProductType = 100;              // the store's kinds of product are a handful
 
 std::string ReadWholeFile(const std::filesystem::path& path, bool& ok) {
     std::ifstream in(path, std::ios::binary);
@@ -136,6 +140,9 @@ void LocalLiveOpsBackend::LoadFile(const std::string& file, const std::string& t
         p.Type = products[i]["Type"].AsInt(1);
         if (p.ProductId.empty())
             engine::log::Error(fmt::format("Live-ops: {}: a product without id; skipped", file));
+        else if (p.Type < 0 || p.Type > MaxProductType)
+            engine::log::Error(
+                fmt::format("Live-ops: {}: product {} has an unknown type {}; skipped", file, p.ProductId, p.Type));
         else
             _products.push_back(p);
     }
@@ -270,6 +277,11 @@ void LocalLiveOpsBackend::LoadState() {
     if (_userId.empty()) _userId = fmt::format("{:016x}", engine::random::Get().Next());
     _level = std::max(root["level"].AsInt(0), 0);
     _serial = root["serial"].AsInt64();
+    // Instance ids count up from the serial: one that cannot count up is broken.
+    if (_serial < 0 || _serial > MaxSerial) {
+        engine::log::Error(fmt::format("Live-ops: {} holds a serial out of range ({})", FileName, _serial));
+        _serial = std::clamp<int64_t>(_serial, 0, MaxSerial);
+    }
     root["profiles"].ForEach([&](const std::string& name, const engine::Json& data) {
         auto profile = std::make_unique<StoredProfile>(name);
         profile->Data() = data.Clone();

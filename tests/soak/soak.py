@@ -21,6 +21,7 @@ Checks (each prints what it measured and exits non-zero on the first fault):
 """
 import argparse
 import concurrent.futures
+import datetime
 import json
 import os
 import random
@@ -60,10 +61,10 @@ class Runner:
         os.chmod(path, 0o755)
         return path
 
-    def run(self, data_dir, script, seed=1, content=None, timeout=1800, user=None):
+    def run(self, data_dir, script, seed=1, content=None, timeout=1800, user=None, now=NOW):
         """Runs one playtest to the end of its script: (exit code, answers, stderr)."""
         cmd = [self.playtest, "--data-dir", data_dir, "--content", content or self.content,
-               "--seed", str(seed), "--now", NOW]
+               "--seed", str(seed), "--now", now]
         if user is not None:
             cmd = ["setpriv", "--reuid", str(user), "--regid", str(user), "--clear-groups", "--"] + cmd
         proc = subprocess.run(cmd, input=script, capture_output=True, text=True, timeout=timeout,
@@ -96,6 +97,12 @@ class Runner:
     def parallel(self, fn, items):
         with concurrent.futures.ThreadPoolExecutor(self.jobs) as pool:
             return list(pool.map(fn, items))
+
+
+def later(i):
+    """The wall clock of the i-th start after NOW, three hours apart."""
+    start = datetime.datetime.strptime(NOW, "%Y-%m-%d %H:%M:%S")
+    return (start + datetime.timedelta(hours=3 * i)).strftime("%Y-%m-%d %H:%M:%S")
 
 
 def tail(text, lines=15):
@@ -219,7 +226,9 @@ def check_kill(r):
     started = time.monotonic()
     for i in range(kills):
         script = "solve 1\n" * 40 if rng.random() < 0.7 else "monkey 3000\n"
-        cmd = [r.playtest, "--data-dir", data, "--content", r.content, "--seed", str(i + 1), "--now", NOW]
+        # Each start is three hours after the last, as a player's are: energy
+        # spent by the random touches comes back, and the days move on.
+        cmd = [r.playtest, "--data-dir", data, "--content", r.content, "--seed", str(i + 1), "--now", later(i)]
         proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                 text=True)
         wins = []
@@ -243,7 +252,7 @@ def check_kill(r):
             raise Fault(f"kill {i + 1}: the main level went from {floor} (+{len(wins)} wins) to {level}")
         floor = level
         # The next start must work, log no error and keep the level.
-        answers = r.play(data, "wait 5\nstats\n", seed=i + 1)
+        answers = r.play(data, "wait 5\nstats\n", seed=i + 1, now=later(i))
         if answers[-1]["errors"]:
             raise Fault(f"kill {i + 1}: the next start logged errors:\n" + tail(log_text(data), 5))
         if main_level(data) < level:
