@@ -10,8 +10,8 @@ Checks (each prints what it measured and exits non-zero on the first fault):
             crash, no sanitizer report, no leak, no screen without a way on
   kill      SIGKILLs at random moments of play: the next start works, every
             save parses and the main level never goes back
-  readonly  a data folder that cannot be written: the game plays on and
-            every old file stays as it was
+  readonly  a data folder that cannot be written, then one on a full disk:
+            the game plays on and every old file stays as it was
   corrupt   each save, the preferences, the back end's file, the remote
             configuration and a level file emptied, cut short, filled with
             noise, given wrong types or huge numbers: a log line names the
@@ -285,6 +285,39 @@ def check_readonly(r):
         raise Fault(f"files changed in a read-only data folder: {changed}")
     print(f"readonly: 3 wins and 300 touches with every write failing; {len(before)} files unchanged; "
           f"{answers[-1]['errors']} errors logged at the end")
+    check_full(r)
+
+
+def check_full(r):
+    """A data folder on a full disk (a small memory file system, when this user may mount one)."""
+    source = r.save("full-source", 5)
+    mount = r.folder("full")
+    if os.geteuid() != 0 or subprocess.run(["mount", "-t", "tmpfs", "-o", "size=2m", "tmpfs", mount],
+                                           capture_output=True).returncode != 0:
+        print("full: skipped (a small file system cannot be mounted here)")
+        return
+    try:
+        data = os.path.join(mount, "data")
+        shutil.copytree(source, data)
+        # Fill every free byte; the logs may still take a line into a page they
+        # already have, so only the saves must stay as they were.
+        fd = os.open(os.path.join(mount, "filler"), os.O_WRONLY | os.O_CREAT)
+        try:
+            while os.write(fd, b"\0" * 4096):
+                pass
+        except OSError:
+            pass
+        os.close(fd)
+        before = {k: v for k, v in snapshot(data).items() if not k.startswith(("logs", "analytics"))}
+        answers = r.play(data, "solve 3\nmonkey 300\nwait 2\nstats\n")
+        after = {k: v for k, v in snapshot(data).items() if not k.startswith(("logs", "analytics"))}
+        if after != before:
+            changed = sorted(k for k in set(before) | set(after) if before.get(k) != after.get(k))
+            raise Fault(f"files changed on a full disk: {changed}")
+        print(f"full: 3 wins and 300 touches on a full disk; {len(before)} saves unchanged; "
+              f"{answers[-1]['errors']} errors logged at the end")
+    finally:
+        subprocess.run(["umount", mount], capture_output=True)
 
 
 def corruptions(text, rng):
