@@ -253,6 +253,7 @@ private:
     void AppendWitnessRefresh(engine::Tween& seq);
     void OnItemChanged(const game::GameItem& item);
     void OnTimerManagerFreezeChanged(bool frozen);
+    void OnBoosterBuyPopupShowStateChanged(bool shown);
     engine::Tween GiveAndAnimateBooster(const game::GameItem& item, engine::Node* spawnPoint);
 
     GameplayViewManager& _views;

@@ -17,6 +17,8 @@
 #include "play/gameplay_timer_manager.h"
 #include "play/gameplay_view_manager.h"
 #include "play/views/booster_buy_popup.h"
+#include "play/views/booster_panel.h"
+#include "play/views/freeze_effects.h"
 #include "play/views/hud_parts.h"
 #include "play/views/input_toggle_view.h"
 #include "sdk/haptics.h"
@@ -82,6 +84,7 @@ void GameplayManager::OnBoosterButtonClicked(BoosterButton& button) {
 void GameplayManager::ResetHighlight() { _highlighter.ResetHighlight(); }
 
 void GameplayManager::OnBoosterHighlighterChanged(bool highlighting) {
+    _views.PanelButton.SetIsHighlighting(highlighting);
     for (BoosterButton* b : _views.BoosterButtons()) {
         if (highlighting && b->State() == BoosterButtonState::Idle) b->SetState(BoosterButtonState::IdleHighlight);
         if (!highlighting && b->State() == BoosterButtonState::IdleHighlight) b->SetState(BoosterButtonState::Idle);
@@ -91,9 +94,12 @@ void GameplayManager::OnBoosterHighlighterChanged(bool highlighting) {
 
 void GameplayManager::OnBoosterButtonStateChanged() {
     const bool anyActive = _views.AnyBoosterButtonWithState(BoosterButtonState::Active);
-    // An armed booster needs no reminder.
+    // An armed booster needs no reminder, and the panel stays open until it is used or put down.
     _highlighter.SetIsTicking(!anyActive);
     if (anyActive) _highlighter.ResetHighlight();
+    _views.Panel.SetButtonInteractable(!anyActive);
+    if (anyActive) _views.Panel.ResetAutoHideTick();
+    _views.Panel.SetIsTicking(!anyActive);
     // While a booster is armed the toggle and the witness step aside: the next touch goes to the booster.
     for (engine::Node* node :
          {static_cast<engine::Node*>(&_views.ToggleView), static_cast<engine::Node*>(&_views.WitnessView)})
@@ -101,7 +107,8 @@ void GameplayManager::OnBoosterButtonStateChanged() {
             .Eased(anyActive ? engine::Ease::OutQuad : engine::Ease::OutBack);
     BoosterButton* freeze = _views.GetBoosterButton(GameItemType::TimeFreeze);
     GameManager* hub = Hub();
-    if (freeze && freeze->State() == BoosterButtonState::Active && hub) {
+    board::LevelCard* level = CurrentLevel();
+    if (freeze && freeze->State() == BoosterButtonState::Active && hub && level) {
         const float duration = hub->MainLevelManager().TimeFreezeDuration;
         // A freeze that would stop nothing spends nothing.
         if (duration <= 0) {
@@ -110,9 +117,16 @@ void GameplayManager::OnBoosterButtonStateChanged() {
         }
         hub->InventoryManager().AddItem(GameItemType::TimeFreeze, -1);
         AddSpentItem({GameItemType::TimeFreeze, 1});
+        // The clock stops now but the freeze only counts down once its missile has reached the timer.
         _timerManager.StartFreeze(duration, false);
-        // The freeze counts down once its missile has reached the timer.
-        engine::DelayedCall(*this, 0.55f, [this] { _timerManager.SetIsFreezeStarted(true); });
+        engine::Ref<GameplayManager> self(*this);
+        engine::Ref<board::LevelCard> levelRef(*level);
+        _views.AnimateFreezeMissileExplode().AppendCallback([self, levelRef] {
+            GameplayManager* me = self.Get();
+            // A missile of a level already left starts nothing in the next one.
+            if (me && levelRef.Get() && levelRef.Get() == me->CurrentLevel())
+                me->_timerManager.SetIsFreezeStarted(true);
+        });
         freeze->SetState(BoosterButtonState::Disabled);
         hub->GetAnalyticManager().UseBooster(Mode(), GetAnalyticLevelName(), _levelAttemptCount,
                                              {GameItemType::TimeFreeze, 1}, MissionPayload());
@@ -120,8 +134,20 @@ void GameplayManager::OnBoosterButtonStateChanged() {
 }
 
 void GameplayManager::OnTimerManagerFreezeChanged(bool frozen) {
-    if (!frozen)
-        if (BoosterButton* b = _views.GetBoosterButton(GameItemType::TimeFreeze)) ResetBoosterButtonState(*b);
+    if (frozen) {
+        _views.FreezeEffectGO.AnimateShow();
+        return;
+    }
+    _views.FreezeEffectGO.AnimateHide();
+    if (BoosterButton* b = _views.GetBoosterButton(GameItemType::TimeFreeze)) ResetBoosterButtonState(*b);
+}
+
+void GameplayManager::OnBoosterBuyPopupShowStateChanged(bool shown) {
+    // Nothing nags and nothing folds away while the player reads the offer.
+    _highlighter.ResetHighlight();
+    _highlighter.SetIsTicking(!shown);
+    _views.Panel.ResetAutoHideTick();
+    _views.Panel.SetIsTicking(!shown);
 }
 
 void GameplayManager::OpenSlotWithHint(board::Slot& slot) {
@@ -184,6 +210,11 @@ engine::Tween GameplayManager::GiveAndAnimateBooster(const GameItem& item, engin
     // Granted at once, so leaving the level while the icon flies loses nothing.
     hub->ProcessGameItems(grant);
     BoosterButton* target = _views.GetBoosterButton(item.ItemType);
+    // The icons fly into the folded panel only once it is out.
+    if (_views.IsUseBoosterPanel && !_views.Panel.IsShow()) {
+        seq.Append(_views.ShowBoosterPanel());
+        seq.AppendInterval(0.25f);
+    }
     seq.AppendCallback(
         [this] { game::AudioManagerExtension::PlayWithGlobalFallback(&_audio, game::AudioClipType::HammerSpawn); });
     for (int i = 0; i < std::min(item.IntValue, 5); ++i) {
@@ -195,8 +226,7 @@ engine::Tween GameplayManager::GiveAndAnimateBooster(const GameItem& item, engin
         auto one = engine::Sequence(fx);
         one.AppendInterval(i * 0.03f);
         one.Append(engine::tween::Scale(fx, 1, 0.25f).Eased(engine::Ease::OutBack));
-        one.Append(engine::tween::Move(fx, target ? target->GetWorldPosition() : engine::Vec2{}, 0.45f)
-                       .Eased(engine::Ease::InQuad));
+        one.Append(GameplayViewManager::FlyTo(fx, target, 0.45f).Eased(engine::Ease::InQuad));
         one.AppendCallback([ref, target, i] {
             if (target && i == 0) engine::tween::PunchScale(*target, {0.2f, 0.2f}, 0.4f, 20);
             if (auto* f = ref.Get()) f->Destroy();
@@ -211,8 +241,10 @@ engine::Tween GameplayManager::GiveAndAnimateBooster(const GameItem& item, engin
 
 void GameplayManager::OnItemChanged(const GameItem& item) {
     if (item.ItemType == GameItemType::Coin) _views.CoinView.AnimateValue(item.IntValue);
+    // Both sets keep their counts, so the set a later level uses is current too.
     if (item.ItemType == GameItemType::Hint || item.ItemType == GameItemType::TimeFreeze)
-        if (BoosterButton* b = _views.GetBoosterButton(item.ItemType)) b->SetQuantity(item.IntValue);
+        for (BoosterButton* b : _views.AllBoosterButtons())
+            if (b->ItemType() == item.ItemType) b->SetQuantity(item.IntValue);
 }
 
 }  // namespace play

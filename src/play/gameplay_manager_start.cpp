@@ -75,7 +75,8 @@ GameplayManager::GameplayManager(GameplaySceneParts parts)
       _highlighter(Add<BoosterHighlighter>()),
       _witnessManager(parts.views.WitnessView),
       _addons{&Add<TutorialBoosterGameplayAddon>(game::GameItemType::Hint, parts.views.HintUnlockedView),
-              &Add<TutorialBoosterGameplayAddon>(game::GameItemType::TimeFreeze, parts.views.FreezeUnlockedView)},
+              &Add<TutorialBoosterGameplayAddon>(game::GameItemType::TimeFreeze, parts.views.FreezeUnlockedView),
+              &Add<TutorialWitnessGameplayAddon>()},
       _introArranger(MakeArranger(20, 20, 330, 260)),
       _levelArranger(MakeArranger(20, 20, 330, 260)),
       _resultArranger(MakeArranger(60, 60, 150, 960)) {}
@@ -205,7 +206,10 @@ void GameplayManager::StartLevel() {
     _wrongSlotIds.clear();
 
     // A level with an on-screen witness leaves room for it under the board.
-    const float bottomGap = level->CanShowMoreWitness() && IsUIWitness() ? 520.f : 260.f;
+    // So does the booster panel, whose column rises over the bottom bar (the
+    // escape room shows no boosters).
+    const bool boosterPanel = hub && hub->IsAnyLevelUseTimer() && Mode() != game::GameplayMode::EscapeRoom;
+    const float bottomGap = level->CanShowMoreWitness() && IsUIWitness() ? 520.f : boosterPanel ? 430.f : 260.f;
     _introArranger.RectGapUIPx.SetBottom(bottomGap);
     _levelArranger.RectGapUIPx.SetBottom(bottomGap);
     FrameCamera(_introArranger, 1.5f, true);

@@ -19,6 +19,7 @@
 #include "play/gameplay_input_manager.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_view_manager.h"
+#include "play/views/freeze_effects.h"
 #include "play/views/gameplay_background.h"
 #include "play/views/win_result_view.h"
 #include "sdk/haptics.h"
@@ -145,6 +146,7 @@ engine::Tween GameplayManager::AnimateWinLevel() {
     board::LevelCard* level = CurrentLevel();
     auto seq = engine::Sequence(*this);
     if (!level) return seq;
+    _views.FreezeEffectGO.AnimateHide();
     seq.Append(_views.AnimateHideGroups());
     const auto closed = level->GetClosedSlots();
     // The left-over cards extend the combo: their texts count up to its end.

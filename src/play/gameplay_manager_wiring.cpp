@@ -31,9 +31,11 @@
 #include "play/gameplay_timer_manager.h"
 #include "play/gameplay_view_manager.h"
 #include "play/views/booster_buy_popup.h"
+#include "play/views/booster_panel.h"
 #include "play/views/booster_unlocked_view.h"
 #include "play/views/energy_use_prompt.h"
 #include "play/views/focus_slot_view.h"
+#include "play/views/freeze_effects.h"
 #include "play/views/gameplay_background.h"
 #include "play/views/gameplay_setting_popup.h"
 #include "play/views/hud_parts.h"
@@ -169,6 +171,7 @@ void GameplayManager::WireScene() {
     _views.BoosterBuy.ShowStateChangedCallback.Connect(*this, [this](game::Popup&, bool, bool shown) {
         _timerManager.SetIsBoosterPopupShow(shown);
         Combo().SetIsBoosterPopupShow(shown);
+        OnBoosterBuyPopupShowStateChanged(shown);
     });
     _views.WinResult.ContinueButtonCallback.Connect(*this, [this] { OnWinContinueClicked(); });
     _views.WinResult.DoubleButtonCallback.Connect(*this, [this] { OnWinDoubleClicked(); });
@@ -181,7 +184,8 @@ void GameplayManager::WireScene() {
     _views.Timer.TimeUp().ActionCallback.Connect(*this, [this](game::GameItemType k) { OnTimeUpAction(k); });
     _views.Timer.TimeUp().CancelCallback.Connect(*this, [this] { OnTimeUpCancel(); });
     _views.Timer.Offer().ExtendCallback.Connect(*this, [this](game::GameItemType k) { OnTimerStartExtend(k); });
-    for (BoosterButton* button : _views.BoosterButtons()) {
+    // Both sets are wired: which one is in play is decided at each level start.
+    for (BoosterButton* button : _views.AllBoosterButtons()) {
         if (hub) {
             const auto& levels = hub->MainLevelManager();
             button->SetLockLevel(button->ItemType() == game::GameItemType::Hint         ? levels.HintUnlockLevel
@@ -224,6 +228,7 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     _views.ToggleView.SetCaptureText(level.CriminalToggleL10N.LocalizedValue());
     _views.ToggleView.SetActive(true);
     _views.SetBoosterViewActive(true);
+    _views.HandleBoosterOnStart(hub && hub->IsAnyLevelUseTimer());
     for (BoosterButton* b : _views.BoosterButtons()) ResetBoosterButtonState(*b);
     _views.TopBackground.ChangeTheme(Mode() == game::GameplayMode::Main ? level.Difficulty
                                                                         : game::LevelDifficulty::Normal);
@@ -251,6 +256,9 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     _views.BoosterBuy.ImmediateHide();
     _views.HintUnlockedView.ImmediateHide();
     _views.FreezeUnlockedView.ImmediateHide();
+    _views.FreezeEffectGO.ImmediateHide();
+    _views.Panel.SetButtonInteractable(true);
+    _views.Panel.SetIsTicking(true);
     _highlighter.SetIsTicking(true);
     ResetHighlight();
     for (BoosterButton* b : _views.BoosterButtons()) b->SetComponentEnabled(false);

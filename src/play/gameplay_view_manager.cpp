@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+
 #include "board/slot.h"
 #include "board/views/tutorial_overlays.h"
 #include "board/views/witness_view.h"
@@ -18,10 +20,12 @@
 #include "hub/game_manager.h"
 #include "liveops/remote_shop_service.h"
 #include "play/views/booster_buy_popup.h"
+#include "play/views/booster_panel.h"
 #include "play/views/booster_unlocked_view.h"
 #include "play/views/combo_views.h"
 #include "play/views/energy_use_prompt.h"
 #include "play/views/focus_slot_view.h"
+#include "play/views/freeze_effects.h"
 #include "play/views/gameplay_background.h"
 #include "play/views/gameplay_setting_popup.h"
 #include "play/views/hud_parts.h"
@@ -75,11 +79,14 @@ GameplayViewManager::GameplayViewManager()
                                                 "A hint opens the next card you tap, and it is always right.")),
       FreezeUnlockedView(Add<BoosterUnlockedView>("FreezeUnlocked", "\u2744\uFE0F", "Time Freeze unlocked!",
                                                   "Stop the clock for a while when time runs short.")),
+      PanelButton(BotGroupView.Add<BoosterPanelButton>()),
+      Panel(BotGroupView.Add<BoosterPanel>()),
+      FreezeEffectGO(Add<FrostOverlay>()),
       FullLoadingView(Add<game::FadeFullLoadingView>("Loading")) {
-    _boosterButtons.push_back(&BotGroupView.Add<BoosterButton>("Hint", engine::BottomLeft({30, 40}, {150, 150}),
-                                                               game::GameItemType::Hint, "\U0001F4A1"));
-    _boosterButtons.push_back(&BotGroupView.Add<BoosterButton>("TimeFreeze", engine::BottomRight({30, 40}, {150, 150}),
-                                                               game::GameItemType::TimeFreeze, "\u2744\uFE0F"));
+    OutPanelBoosterButtons.push_back(&BotGroupView.Add<BoosterButton>("Hint", engine::BottomLeft({30, 40}, {150, 150}),
+                                                                      game::GameItemType::Hint, "\U0001F4A1"));
+    OutPanelBoosterButtons.push_back(&BotGroupView.Add<BoosterButton>(
+        "TimeFreeze", engine::BottomRight({30, 40}, {150, 150}), game::GameItemType::TimeFreeze, "\u2744\uFE0F"));
     // Spotlights sit where their elements stand once the bars have slid in,
     // above the tutorial's shade.
     auto spot = [this](std::string name, const engine::Layout& layout) {
@@ -91,11 +98,16 @@ GameplayViewManager::GameplayViewManager()
     spot("criminalCount", CriminalBar.GetLayout());
     spot("lives", ChancesViewRef.GetLayout());
     spot("timer", LevelBarView.GetLayout());
-    spot("hint", _boosterButtons[0]->GetLayout());
-    spot("timeFreeze", _boosterButtons[1]->GetLayout());
+    spot("hint", OutPanelBoosterButtons[0]->GetLayout());
+    spot("timeFreeze", OutPanelBoosterButtons[1]->GetLayout());
     spot("witness", engine::BottomLeft({0, 260}, {280, 240}));
+    // The witness's note reads beside it, in the free band over the bottom bar.
+    if (auto* note = GetSpotlight("witness")->Find("Note"))
+        note->SetLayout(engine::Layout{{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {40, 0}, {680, 200}});
     spot("board", engine::Fill(20, 330, 20, 260));
     IrisBlocker.ImmediateHide();
+    // The frost lies over the scene but under every bar and button.
+    FreezeEffectGO.SetAsFirstSibling();
     // The witness peeks in from the left edge above the boosters, below the board.
     WitnessView.SetAnchors({0, 0}, {0, 0});
     WitnessView.SetPosition({board::Witness::HideX, 380});
@@ -134,6 +146,15 @@ void GameplayViewManager::Initialize(std::function<void()> feedback) {
     EnergyPrompt.CloseCallback.Connect(*this, fb);
     EnergyPrompt.ImmediateHide();
     BoosterBuy.BuyClickedCallback.Connect(*this, [fb](game::GameItemType, game::GameItemType) { fb(); });
+    PanelButton.ButtonClickedCallback.Connect(*this, [this, fb] {
+        fb();
+        ShowBoosterPanel();
+    });
+    Panel.ButtonClickedCallback.Connect(*this, [this, fb] {
+        fb();
+        ShowBoosterPanelButton();
+    });
+    Panel.AutoHideCallback.Connect(*this, [this] { ShowBoosterPanelButton(); });
     for (int i = 0; i < 5; ++i) _comboTextPool.push_back(&EffectParent.Add<ComboFloatingText>());
     SettingPopup.ImmediateHide();
     BoosterBuy.ImmediateHide();
@@ -166,25 +187,102 @@ void GameplayViewManager::ImmediateHideGroups() {
     BotGroupView.SetPosition({0, BotHideY});
 }
 
+const std::vector<BoosterButton*>& GameplayViewManager::BoosterButtons() const {
+    return IsUseBoosterPanel ? Panel.BoosterButtons() : OutPanelBoosterButtons;
+}
+
+std::vector<BoosterButton*> GameplayViewManager::AllBoosterButtons() const {
+    std::vector<BoosterButton*> all = OutPanelBoosterButtons;
+    all.insert(all.end(), Panel.BoosterButtons().begin(), Panel.BoosterButtons().end());
+    return all;
+}
+
 BoosterButton* GameplayViewManager::GetBoosterButton(game::GameItemType type) const {
-    for (BoosterButton* b : _boosterButtons)
+    for (BoosterButton* b : BoosterButtons())
         if (b->ItemType() == type) return b;
     return nullptr;
 }
 
 bool GameplayViewManager::AnyBoosterButtonWithState(BoosterButtonState state) const {
-    for (BoosterButton* b : _boosterButtons)
+    for (BoosterButton* b : BoosterButtons())
         if (b->State() == state) return true;
     return false;
 }
 
 void GameplayViewManager::DeactivateBoosterButtons(BoosterButton* except) {
-    for (BoosterButton* b : _boosterButtons)
+    for (BoosterButton* b : BoosterButtons())
         if (b != except && b->State() == BoosterButtonState::Active) b->SetState(BoosterButtonState::Idle);
 }
 
 void GameplayViewManager::SetBoosterViewActive(bool value) {
-    for (BoosterButton* b : _boosterButtons) b->SetActive(value);
+    _boosterViewActive = value;
+    ApplyBoosterVisibility();
+}
+
+void GameplayViewManager::ApplyBoosterVisibility() {
+    // Only one set shows at a time, so showing the area again never brings both back.
+    for (BoosterButton* b : OutPanelBoosterButtons) b->SetActive(_boosterViewActive && !IsUseBoosterPanel);
+    PanelButton.SetActive(_boosterViewActive && IsUseBoosterPanel);
+    Panel.SetActive(_boosterViewActive && IsUseBoosterPanel);
+}
+
+void GameplayViewManager::HandleBoosterOnStart(bool isUsePanel) {
+    IsUseBoosterPanel = isUsePanel;
+    ApplyBoosterVisibility();
+    if (isUsePanel) PanelButton.ImmediateShow();
+    Panel.ImmediateHide();
+}
+
+engine::Tween GameplayViewManager::ShowBoosterPanel() {
+    PanelButton.AnimateHide();
+    engine::Tween show = Panel.AnimateShow();
+    return show.Delay(0.1f);
+}
+
+engine::Tween GameplayViewManager::ShowBoosterPanelButton() {
+    Panel.AnimateHide();
+    DeactivateBoosterButtons(nullptr);
+    engine::Tween show = PanelButton.AnimateShow();
+    return show.Delay(0.1f);
+}
+
+engine::Tween GameplayViewManager::FlyTo(engine::Node& node, engine::Node* target, float duration) {
+    auto start = std::make_shared<Vec2>();
+    engine::Ref<engine::Node> self(node);
+    engine::Ref<engine::Node> goal = target ? engine::Ref<engine::Node>(*target) : engine::Ref<engine::Node>();
+    return engine::detail::MakeValueTween(node, duration, [self, goal, start](float e, bool begin) {
+        engine::Node* n = self.Get();
+        if (!n) return;
+        if (begin) {
+            *start = n->GetWorldPosition();
+            return;
+        }
+        const Vec2 to = goal.Get() ? goal.Get()->GetWorldPosition() : Vec2{};
+        n->SetWorldPosition(*start + (to - *start) * e);
+    });
+}
+
+engine::Tween GameplayViewManager::AnimateFreezeMissileExplode() {
+    BoosterButton* button = GetBoosterButton(game::GameItemType::TimeFreeze);
+    const Vec2 origin = button ? button->GetWorldPosition() : Vec2{};
+    const Vec2 target = Timer.Bar().GetWorldPosition();
+    auto& missile = EffectParent.Add<FreezeMissile>();
+    missile.SetWorldPosition(origin);
+    engine::Ref<FreezeMissile> missileRef(missile);
+    auto seq = engine::Sequence(*this);
+    seq.AppendInterval(0.1f);
+    seq.Append(engine::tween::Move(missile, target, 0.45f));
+    seq.AppendCallback([this, missileRef, target] {
+        if (auto* m = missileRef.Get()) m->Destroy();
+        auto& burst = EffectParent.Add<FreezeBurst>();
+        burst.SetWorldPosition(target);
+        engine::Ref<FreezeBurst> burstRef(burst);
+        engine::DelayedCall(*this, 3.f, [burstRef] {
+            if (auto* b = burstRef.Get()) b->Destroy();
+        });
+    });
+    seq.AppendInterval(0.3f);
+    return seq;
 }
 
 void GameplayViewManager::UpdateLevelBarText(int current, int maximum) {

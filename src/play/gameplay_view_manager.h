@@ -33,6 +33,9 @@ class TutorialSpotlight;
 namespace play {
 
 class BoosterButton;
+class BoosterPanel;
+class BoosterPanelButton;
+class FrostOverlay;
 class EnergyUsePrompt;
 class BoosterUnlockedView;
 class ComboCounterFloatingBar;
@@ -67,11 +70,34 @@ public:
     void ImmediateHideGroups();
 
     // ---- boosters ------------------------------------------------------------------
-    const std::vector<BoosterButton*>& BoosterButtons() const { return _boosterButtons; }
+    /// The buttons in play: the panel's while the panel is used, else the out-of-panel ones.
+    const std::vector<BoosterButton*>& BoosterButtons() const;
+    /// The out-of-panel buttons followed by the panel's (a new list).
+    std::vector<BoosterButton*> AllBoosterButtons() const;
+    /// The first button in play of that kind, or null.
     BoosterButton* GetBoosterButton(game::GameItemType type) const;
     bool AnyBoosterButtonWithState(BoosterButtonState state) const;
+    /// Every armed button in play but `except` goes back to Idle.
     void DeactivateBoosterButtons(BoosterButton* except);
+    /// Shows or hides the whole booster area: panel, opener and out-of-panel buttons,
+    /// each only where the panel choice lets it show.
     void SetBoosterViewActive(bool value);
+    /// At level start: whether the boosters live in the folding panel. The
+    /// opener shows at once and the panel starts closed, or the out-of-panel
+    /// buttons show instead.
+    void HandleBoosterOnStart(bool isUsePanel);
+    /// The opener hides and the panel slides in 0.1 s later; gives the panel's tween.
+    engine::Tween ShowBoosterPanel();
+    /// The panel slides out, armed buttons return to Idle and the opener comes
+    /// back 0.1 s later; gives the opener's tween.
+    engine::Tween ShowBoosterPanelButton();
+    /// A missile flies from the freeze button (or the world origin) to the timer
+    /// bar and bursts there. The controller starts the freeze's countdown when
+    /// the returned sequence completes.
+    engine::Tween AnimateFreezeMissileExplode();
+    /// Moves `node` to where `target` stands at each moment of the flight (the
+    /// world origin without a target), so a button on a sliding panel is met.
+    static engine::Tween FlyTo(engine::Node& node, engine::Node* target, float duration);
 
     /// Opens the live-ops shop ("main_shop", placement "gameplay_scene") when
     /// the scene has one; `isBottomScroll` scrolls it to its end. No shop: nothing.
@@ -130,12 +156,20 @@ public:
     BoosterBuyPopup& BoosterBuy;
     BoosterUnlockedView& HintUnlockedView;
     BoosterUnlockedView& FreezeUnlockedView;
+    BoosterPanelButton& PanelButton;
+    BoosterPanel& Panel;
+    /// Frost round the screen while a time freeze runs.
+    FrostOverlay& FreezeEffectGO;
     game::FadeFullLoadingView& FullLoadingView;
 
     std::string LevelBarFormat = "{0} / {1}";
+    bool IsUseBoosterPanel = false;
+    /// Buttons shown when no panel is used.
+    std::vector<BoosterButton*> OutPanelBoosterButtons;
 
 private:
-    std::vector<BoosterButton*> _boosterButtons;
+    void ApplyBoosterVisibility();
+    bool _boosterViewActive = true;
     std::vector<ComboFloatingText*> _comboTextPool;
     std::vector<std::pair<std::string, board::TutorialSpotlight*>> _spotlights;
     bool _isInitialized = false;

@@ -24,7 +24,9 @@
 #include "hub/main_level/game_main_level_manager.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_view_manager.h"
+#include "play/views/booster_panel.h"
 #include "play/views/booster_unlocked_view.h"
+#include "play/views/freeze_effects.h"
 #include "play/views/input_toggle_view.h"
 #include "play/views/revive_view.h"
 #include "play/views/timer_views.h"
@@ -93,6 +95,12 @@ Json BoardAnswer(GameplayManager& gm) {
     a.Set("lives", level->Life());
     a.Set("status", StatusName(level->CompleteStatus));
     a.Set("toggle", gm.IsOpenMode() ? "innocent" : "criminal");
+    // Whole seconds left on a timed level (-1 without a timer), and whether frost shows.
+    a.Set("timer", level->IsUseTimer() ? static_cast<int>(level->TimerTick) : -1);
+    a.Set("frost", gm.ViewManager().FreezeEffectGO.IsShow());
+    // Where the boosters are: "none" outside a folding panel, else "open" or "folded".
+    const auto& views = gm.ViewManager();
+    a.Set("panel", !views.IsUseBoosterPanel ? "none" : views.Panel.IsShow() ? "open" : "folded");
     Json cards = Json::Array();
     pt::Driver* driver = pt::GetDriver();
     for (auto [label, s] : AllCards(*level)) {

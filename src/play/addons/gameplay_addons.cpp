@@ -1,12 +1,15 @@
 #include "play/addons/gameplay_addons.h"
 
 #include "board/level_card.h"
+#include "board/views/tutorial_overlays.h"
 #include "engine/prefs.h"
 #include "engine/ui/image.h"
+#include "hub/foundation/l10n_string.h"
 #include "hub/game_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_view_manager.h"
+#include "play/views/booster_panel.h"
 #include "play/views/booster_unlocked_view.h"
 #include "play/views/hud_parts.h"
 
@@ -53,12 +56,16 @@ void TutorialBoosterGameplayAddon::OnHideStart(GameplayManager& gm) {
     copy.SetRaycastTarget(false);
     copy.SetWorldPosition(_view.IconImage().GetWorldPosition());
     BoosterButton* button = views.GetBoosterButton(_kind);
-    const engine::Vec2 target = button ? button->GetWorldPosition() : engine::Vec2{};
     engine::Ref<ui::Image> icon(copy);
     engine::Ref<BoosterButton> buttonRef(button);
     auto seq = engine::Sequence(copy);
     seq.AppendInterval(0.15f);
-    seq.Append(engine::tween::Move(copy, target, 0.4f));
+    // A folded panel comes out first, so the icon has a button to land on.
+    if (views.IsUseBoosterPanel && !views.Panel.IsShow()) {
+        seq.AppendCallback([&views] { views.ShowBoosterPanel(); });
+        seq.AppendInterval(0.25f);
+    }
+    seq.Append(GameplayViewManager::FlyTo(copy, button, 0.4f));
     seq.Join(engine::tween::Scale(copy, _kind == game::GameItemType::Hint ? 0.5f : 0.1f, 0.4f));
     seq.AppendCallback([icon, buttonRef] {
         if (auto* b = buttonRef.Get()) {
@@ -68,6 +75,28 @@ void TutorialBoosterGameplayAddon::OnHideStart(GameplayManager& gm) {
         }
         if (auto* i = icon.Get()) i->Destroy();
     });
+}
+
+void TutorialWitnessGameplayAddon::OnLevelIntroEnded(GameplayManager& gm, bool isProgressLoaded) {
+    game::GameManager* hub = game::GameManager::Instance();
+    // Its level is a main level: other modes only borrow the main progress for their witness count.
+    if (isProgressLoaded || !hub || gm.Mode() != game::GameplayMode::Main) return;
+    const auto& levels = hub->MainLevelManager();
+    if (levels.LevelNumber() != levels.WitnessMinLevel) return;
+    auto& views = gm.ViewManager();
+    board::TutorialSpotlight* mask = views.GetSpotlight("witness");
+    board::TutorialBlocker* blocker = views.GetIrisBlocker();
+    if (!blocker) return;
+    if (mask)
+        mask->SetText(game::L10NString("UI/tutorial.witness_intro",
+                                       "A witness! Tap them to learn the truth about one of the cards.")
+                          .LocalizedValue());
+    blocker->AnimateShow(
+        [mask] {
+            if (mask) mask->ImmediateHide();
+        },
+        ShowDuration);
+    if (mask) mask->AnimateShow(ShowDuration);
 }
 
 }  // namespace play

@@ -42,4 +42,15 @@ private:
     BoosterUnlockedView& _view;
 };
 
+/// Introduces the on-screen witness on the main level where witnesses start:
+/// the screen dims and a spotlight with a note rings the witness until the
+/// player taps on. It keeps no flag: every fresh start of that level shows
+/// it, retries included; a level resumed from saved progress never does.
+class TutorialWitnessGameplayAddon : public BaseGameplayAddon {
+public:
+    TutorialWitnessGameplayAddon() : BaseGameplayAddon("TutorialWitnessAddon") {}
+    void OnLevelIntroEnded(GameplayManager& gm, bool isProgressLoaded) override;
+    float ShowDuration = 0.3f;
+};
+
 }  // namespace play

@@ -1,5 +1,9 @@
 #include "play/views/timer_views.h"
 
+#include <algorithm>
+
+#include "engine/draw.h"
+
 #include <fmt/format.h>
 
 #include "engine/assets.h"
@@ -146,12 +150,40 @@ void GameplayTimeUpPopup::OnPopupPrehide() { SetButtonInteractable(false); }
 
 // ---- top bar ---------------------------------------------------------------------------------
 
+namespace {
+// The freeze's remaining time as an icy bar laid over the countdown's own.
+class FreezeFill : public engine::Node {
+public:
+    FreezeFill() : Node("FreezeBar", engine::Fill()) { SetTouchable(false); }
+    void SetFraction(float f) { _fraction = std::clamp(f, 0.f, 1.f); }
+    void Draw(engine::DrawList& list) const override {
+        const engine::Rect r = GetLocalRect();
+        list.FillRoundRect(r, r.h * 0.5f, theme::Rgb(0x9fdcff, 0.35f));
+        const float inset = 6;
+        const engine::Rect inner{r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
+        const float w = std::max(inner.h, inner.w * _fraction);
+        list.FillRoundRectGradient({inner.x, inner.y, w, inner.h}, inner.h * 0.5f, theme::Rgb(0x8fd3ff),
+                                   theme::Rgb(0x2f7fcf));
+        // A glint along the ice.
+        list.FillRoundRect({inner.x + 10, inner.y + inner.h * 0.6f, std::max(0.f, w - 20), inner.h * 0.18f},
+                           inner.h * 0.09f, theme::Rgb(0xffffff, 0.45f));
+    }
+
+private:
+    float _fraction = 1;
+};
+}  // namespace
+
 GameplayTimerViews::GameplayTimerViews()
     : Node("TimerGroup", engine::Fill()),
       _group(Add<engine::Node>("Timer", engine::Top(160, {420, 68}))),
       _bar(_group.Add<game::ProgressPill>("TimerBar", engine::Fill())),
       _frost(_group.Add<ui::Image>("Frost", engine::Sprite::Emoji("\u2744\uFE0F"), engine::Left(-30, {70, 70}))),
-      _warning(_group.Add<ui::Image>("Warning", engine::Sprite::Emoji("\u23F0"), engine::Right(-30, {70, 70}))) {
+      _warning(_group.Add<ui::Image>("Warning", engine::Sprite::Emoji("\u23F0"), engine::Right(-30, {70, 70}))),
+      _freezeFill(_bar.Add<FreezeFill>()) {
+    // Under the countdown's text, over its green.
+    _freezeFill.SetAsFirstSibling();
+    _freezeFill.SetActive(false);
     _frost.SetRaycastTarget(false);
     _warning.SetRaycastTarget(false);
     SetBarActive(false);
@@ -175,6 +207,8 @@ void GameplayTimerViews::SetBarActive(bool value) {
     _group.SetActive(value);
 }
 
+engine::Node& GameplayTimerViews::Bar() { return _bar; }
+
 void GameplayTimerViews::SetGroupVisible(bool visible) { _group.SetActive(visible && _barActive); }
 
 void GameplayTimerViews::SetTimerText(const std::string& text) { _bar.SetText("\u23F1\uFE0F " + text); }
@@ -185,7 +219,11 @@ const std::string& GameplayTimerViews::TimerText() const {
 
 void GameplayTimerViews::FillTimer(float fraction) { _bar.SetProgress(fraction); }
 
-void GameplayTimerViews::SetFreeze(bool shown, float) { _frost.SetActive(shown); }
+void GameplayTimerViews::SetFreeze(bool shown, float fraction) {
+    _frost.SetActive(shown);
+    _freezeFill.SetActive(shown);
+    if (shown) static_cast<FreezeFill&>(_freezeFill).SetFraction(fraction);
+}
 
 void GameplayTimerViews::SetWarning(bool shown) {
     if (shown == _warning.IsActiveSelf()) return;

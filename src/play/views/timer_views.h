@@ -85,6 +85,8 @@ public:
     void SetWarning(bool shown);
     void SetGroupVisible(bool visible);
     engine::Node& Group() { return _group; }
+    /// The remaining-time bar: where the freeze missile lands.
+    engine::Node& Bar();
     const std::string& TimerText() const;
     GameplayTimerOfferPopup& Offer() { return *_offer; }
     GameplayTimeUpPopup& TimeUp() { return *_timeUp; }
@@ -94,6 +96,7 @@ private:
     game::ProgressPill& _bar;
     ui::Image& _frost;
     ui::Image& _warning;
+    engine::Node& _freezeFill;
     GameplayTimerOfferPopup* _offer = nullptr;
     GameplayTimeUpPopup* _timeUp = nullptr;
     bool _barActive = false;

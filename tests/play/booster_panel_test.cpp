@@ -1,0 +1,223 @@
+// The folding booster panel, the freeze that waits for its missile, and the
+// witness introduction, in the real gameplay scene at 1080 x 1920.
+#include <gtest/gtest.h>
+
+#include "board/level_card.h"
+#include "board/slot.h"
+#include "board/views/tutorial_overlays.h"
+#include "engine/app.h"
+#include "engine/assets.h"
+#include "engine/engine_fixture.h"
+#include "engine/prefs.h"
+#include "engine/scene.h"
+#include "engine/text.h"
+#include "engine/ui/button.h"
+#include "hub/foundation/game_constants.h"
+#include "hub/game_manager.h"
+#include "hub/inventory/game_inventory_manager.h"
+#include "hub/main_level/game_main_level_manager.h"
+#include "menu/daily_challenge/game_daily_challenge_manager.h"
+#include "play/gameplay_manager.h"
+#include "play/gameplay_scene.h"
+#include "play/gameplay_view_manager.h"
+#include "play/views/booster_panel.h"
+#include "play/views/freeze_effects.h"
+#include "play/views/hud_parts.h"
+#include "play/views/timer_views.h"
+
+namespace {
+
+using game::GameItemType;
+using play::BoosterButtonState;
+
+class BoosterPanelViewTest : public enginetest::EngineTest {};
+
+TEST_F(BoosterPanelViewTest, HidesItselfAfterItsCountdownOnlyWhileShownAndTicking) {
+    OpenScene();
+    auto& panel = Canvas().Add<play::BoosterPanel>();
+    int autoHides = 0;
+    panel.AutoHideCallback.Connect(panel, [&] {
+        ++autoHides;
+        panel.AnimateHide();
+    });
+    Step(80);  // hidden: nothing counts
+    EXPECT_EQ(autoHides, 0);
+    panel.AnimateShow();
+    Step(56);  // 7 s
+    EXPECT_EQ(autoHides, 0);
+    panel.ResetAutoHideTick();  // a reset gives the full 8 s again
+    Step(60);
+    EXPECT_EQ(autoHides, 0);
+    Step(4);
+    EXPECT_EQ(autoHides, 1);
+    EXPECT_FALSE(panel.IsShow());
+    panel.AnimateShow();
+    panel.SetIsTicking(false);
+    Step(160);
+    EXPECT_EQ(autoHides, 1) << "a stopped countdown never hides the panel";
+}
+
+/// The hub and the real gameplay scene, with frames of 1/64 s.
+class GameplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(engine::text::Init(CASEBOOK_TEST_CONTENT));
+        engine::assets::SetContentRoot(CASEBOOK_TEST_CONTENT);
+        engine::assets::BuildIndex();
+        app.Resize(1080, 1920);
+        play::RegisterGameplayScene();
+        hub = &engine::scenes::Persistent().Add<game::GameManager>();
+        hub->EnsureStarted();
+        for (int i = 0; i < 64 * 5 && !hub->IsReady(); ++i) app.Step(1.f / 64);
+        ASSERT_TRUE(hub->IsReady());
+    }
+    void TearDown() override { engine::app::ResetGlobals(); }
+
+    void Seconds(float s) {
+        for (int i = 0, n = static_cast<int>(s * 64 + 0.5f); i < n; ++i) app.Step(1.f / 64);
+    }
+    /// Enters main level `number` and runs until it takes moves (a timed
+    /// level's offer is started through its button).
+    play::GameplayManager& Start(int number) {
+        hub->MainLevelManager().SetLevelNumber(number);
+        hub->SwitchGameplayToMain();
+        engine::scenes::Load(game::GameConstants::SceneNameGameplay);
+        Seconds(0.1f);
+        gm = dynamic_cast<play::GameplayManager*>(engine::scenes::Current()->Find("GameplayManager"));
+        EXPECT_TRUE(gm);
+        for (int i = 0; i < 64 * 10 && !gm->IsInputEnabled(); ++i) {
+            auto& offer = gm->ViewManager().Timer.Offer();
+            if (offer.IsShow() && !offer.GetShowHideTween().IsPlaying()) offer.StartButton().Click();
+            app.Step(1.f / 64);
+        }
+        EXPECT_TRUE(gm->IsInputEnabled());
+        return *gm;
+    }
+    board::Slot* FirstClosed() {
+        for (board::Slot* s : gm->CurrentLevel()->GetSlots())
+            if (!s->IsOpened()) return s;
+        return nullptr;
+    }
+    play::BoosterButton& Button(GameItemType type) {
+        play::BoosterButton* b = gm->ViewManager().GetBoosterButton(type);
+        EXPECT_TRUE(b);
+        return *b;
+    }
+
+    engine::App& app = engine::app::Get();
+    game::GameManager* hub = nullptr;
+    play::GameplayManager* gm = nullptr;
+};
+
+TEST_F(GameplayTest, TimedPlayKeepsTheBoostersInThePanelWhichAnArmedBoosterHoldsOpen) {
+    hub->MainLevelManager().TimerMode = game::GameplayTimerMode::All;
+    Start(12);
+    auto& views = gm->ViewManager();
+    ASSERT_TRUE(views.IsUseBoosterPanel);
+    // Only the panel's buttons are in play: a lookup finds none of the others.
+    auto& hint = Button(GameItemType::Hint);
+    EXPECT_EQ(hint.GetParent(), &views.Panel);
+    for (play::BoosterButton* b : views.OutPanelBoosterButtons) EXPECT_FALSE(b->IsActiveInTree());
+    EXPECT_FALSE(views.Panel.IsShow());
+    views.PanelButton.GetButton().Click();
+    Seconds(0.5f);
+    ASSERT_TRUE(views.Panel.IsShow());
+
+    hint.GetButton().Click();  // stock 3: armed
+    Seconds(0.1f);
+    ASSERT_EQ(hint.State(), BoosterButtonState::Active);
+    EXPECT_FALSE(views.Panel.IsTicking());
+    EXPECT_FALSE(views.Panel.CloseButton().IsInteractable());
+    Seconds(12);
+    EXPECT_TRUE(views.Panel.IsShow()) << "an armed booster keeps the panel out";
+
+    hint.GetButton().Click();  // put down: the countdown starts again from the top
+    Seconds(0.1f);
+    EXPECT_TRUE(views.Panel.IsTicking());
+    Seconds(7.5f);
+    EXPECT_TRUE(views.Panel.IsShow());
+    Seconds(1);
+    EXPECT_FALSE(views.Panel.IsShow());
+}
+
+TEST_F(GameplayTest, UntimedPlayUsesTheButtonsOutsideThePanel) {
+    hub->MainLevelManager().TimerMode = game::GameplayTimerMode::None;
+    hub->DailyChallengeManager().TimerMode = game::GameplayTimerMode::None;
+    Start(12);
+    auto& views = gm->ViewManager();
+    EXPECT_FALSE(views.IsUseBoosterPanel);
+    EXPECT_EQ(views.GetBoosterButton(GameItemType::Hint), views.OutPanelBoosterButtons[0]);
+    EXPECT_FALSE(views.PanelButton.IsActiveInTree());
+}
+
+TEST_F(GameplayTest, TheFreezeCountsOnlyOnceItsMissileHasLanded) {
+    hub->MainLevelManager().TimerMode = game::GameplayTimerMode::All;
+    hub->MainLevelManager().TimeFreezeDuration = 1;
+    Start(12);
+    auto& views = gm->ViewManager();
+    gm->HandleOpenSlot(*FirstClosed());  // the first move starts the clock
+    Seconds(1.5f);
+    board::LevelCard* level = gm->CurrentLevel();
+    ASSERT_EQ(level->CompleteStatus, game::LevelCompleteStatus::None);
+    const int freezes = hub->InventoryManager().GetItemQuantity(GameItemType::TimeFreeze);
+    views.PanelButton.GetButton().Click();
+    Seconds(0.5f);
+    auto& freeze = Button(GameItemType::TimeFreeze);
+    freeze.GetButton().Click();
+    const float clock = level->TimerTick;
+    EXPECT_EQ(hub->InventoryManager().GetItemQuantity(GameItemType::TimeFreeze), freezes - 1);
+    EXPECT_EQ(freeze.State(), BoosterButtonState::Disabled);
+    // In flight (0.1 s, 0.45 s, then 0.3 s of burst): the clock stands and no frost shows.
+    Seconds(0.75f);
+    EXPECT_FLOAT_EQ(level->TimerTick, clock);
+    EXPECT_FALSE(views.FreezeEffectGO.IsShow());
+    // Landed: one second of freeze counts from here, not from the tap.
+    Seconds(0.25f);
+    EXPECT_TRUE(views.FreezeEffectGO.IsShow());
+    Seconds(0.75f);
+    EXPECT_TRUE(views.FreezeEffectGO.IsShow()) << "1.75 s after the tap, 0.9 s after the landing";
+    EXPECT_FLOAT_EQ(level->TimerTick, clock);
+    Seconds(0.5f);
+    EXPECT_FALSE(views.FreezeEffectGO.IsShow());
+    EXPECT_EQ(freeze.State(), BoosterButtonState::Idle) << "a later freeze can be used";
+    EXPECT_LT(level->TimerTick, clock);
+}
+
+TEST_F(GameplayTest, TheWitnessIntroductionShowsOnEveryFreshStartButNotOnAResumedLevel) {
+    const int level = hub->MainLevelManager().WitnessMinLevel;
+    Start(level);
+    auto& blocker = gm->ViewManager().IrisBlocker;
+    Seconds(0.5f);
+    ASSERT_TRUE(blocker.IsShow());
+    EXPECT_TRUE(gm->ViewManager().GetSpotlight("witness")->IsShow());
+    Seconds(3);
+    blocker.TriggerOnHide();
+    Seconds(0.5f);
+    EXPECT_FALSE(gm->ViewManager().GetSpotlight("witness")->IsShow());
+
+    // A retry is a fresh start too.
+    Start(level);
+    Seconds(0.5f);
+    EXPECT_TRUE(gm->ViewManager().IrisBlocker.IsShow());
+    Seconds(3);
+    gm->ViewManager().IrisBlocker.TriggerOnHide();
+    Seconds(0.5f);
+
+    // A move, a save as when the game goes to the background, and a restart that resumes.
+    gm->HandleOpenSlot(*FirstClosed());
+    Seconds(2);
+    gm->CheckToSaveLevelProgress();
+    ASSERT_FALSE(gm->GetSaveLevelProgress().empty());
+    Start(level);
+    Seconds(1);
+    EXPECT_FALSE(gm->ViewManager().IrisBlocker.IsShow());
+    EXPECT_FALSE(gm->ViewManager().GetSpotlight("witness")->IsShow());
+}
+
+TEST_F(GameplayTest, TheWitnessIntroductionKeepsToItsLevel) {
+    Start(hub->MainLevelManager().WitnessMinLevel + 1);
+    Seconds(1);
+    EXPECT_FALSE(gm->ViewManager().IrisBlocker.IsShow());
+}
+
+}  // namespace
