@@ -257,8 +257,9 @@ def check_kill(r):
             raise Fault(f"kill {i + 1}: the next start logged errors:\n" + tail(log_text(data), 5))
         if main_level(data) < level:
             raise Fault(f"kill {i + 1}: the main level went back on the next start")
+    leftovers = [n for n in os.listdir(data) if n.startswith("tmp_") or ".bad-" in n]
     print(f"kill: {kills} SIGKILLs in {time.monotonic() - started:.0f} s; main level reached {floor}; "
-          "every start worked and every save parsed")
+          f"every start worked and every save parsed; files left beside the saves: {leftovers or 'none'}")
 
 
 def check_readonly(r):
