@@ -250,13 +250,17 @@ def check_kill(r):
         # A win answered before the kill was recorded on disk.
         if level < floor + len(wins):
             raise Fault(f"kill {i + 1}: the main level went from {floor} (+{len(wins)} wins) to {level}")
-        floor = level
-        # The next start must work, log no error and keep the level.
-        answers = r.play(data, "wait 5\nstats\n", seed=i + 1, now=later(i))
+        # The next start must work, log no error, keep the level and win the
+        # level in hand (which may be one the kill left half played).
+        try:
+            answers = r.play(data, "solve 1\nstats\n", seed=i + 1, now=later(i))
+        except Fault as e:
+            raise Fault(f"kill {i + 1}: the next start did not win a level: {e}")
         if answers[-1]["errors"]:
             raise Fault(f"kill {i + 1}: the next start logged errors:\n" + tail(log_text(data), 5))
-        if main_level(data) < level:
-            raise Fault(f"kill {i + 1}: the main level went back on the next start")
+        if main_level(data) < level + 1:
+            raise Fault(f"kill {i + 1}: the next start's win was not recorded")
+        floor = main_level(data)
     leftovers = [n for n in os.listdir(data) if n.startswith("tmp_") or ".bad-" in n]
     print(f"kill: {kills} SIGKILLs in {time.monotonic() - started:.0f} s; main level reached {floor}; "
           f"every start worked and every save parsed; files left beside the saves: {leftovers or 'none'}")
