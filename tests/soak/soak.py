@@ -250,15 +250,17 @@ def check_kill(r):
         # A win answered before the kill was recorded on disk.
         if level < floor + len(wins):
             raise Fault(f"kill {i + 1}: the main level went from {floor} (+{len(wins)} wins) to {level}")
-        # The next start must work, log no error, keep the level and win the
-        # level in hand (which may be one the kill left half played).
-        try:
-            answers = r.play(data, "solve 1\nstats\n", seed=i + 1, now=later(i))
-        except Fault as e:
-            raise Fault(f"kill {i + 1}: the next start did not win a level: {e}")
+        # The next start must work, log no error, keep the level and play the
+        # level in hand (which may be one the kill left half played): won, or
+        # lost when the kill came with its last life gone.
+        code, answers, err = r.run(data, "solve 1\nstats\n", seed=i + 1, now=later(i))
+        solved = answers[0] if answers else {}
+        lost = solved.get("error") == "the level was lost while solving"
+        if len(answers) < 2 or not (solved.get("ok") or lost) or any(m in err for m in SANITIZER_MARKS):
+            raise Fault(f"kill {i + 1}: the next start did not play a level: exit {code} {answers[:1]} {tail(err)}")
         if answers[-1]["errors"]:
             raise Fault(f"kill {i + 1}: the next start logged errors:\n" + tail(log_text(data), 5))
-        if main_level(data) < level + 1:
+        if main_level(data) < level + (0 if lost else 1):
             raise Fault(f"kill {i + 1}: the next start's win was not recorded")
         floor = main_level(data)
     leftovers = [n for n in os.listdir(data) if n.startswith("tmp_") or ".bad-" in n]
