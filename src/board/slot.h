@@ -97,6 +97,8 @@ public:
     virtual void Initialize();
     virtual void SetCorrectReward(const game::GameItem& item) { _correctReward = item; }
     virtual void RefreshCorrectRewardView() {}
+    /// The image of the correct-answer reward on the card; none when the card draws none.
+    virtual engine::Node* GetCorrectRewardImage() { return nullptr; }
     virtual void SetIsGivingQuest(bool v) { _isGivingQuest = v; }
     virtual void RefreshSlotQuestTickView() {}
     virtual void RefreshSlotQuestProgressView() {}

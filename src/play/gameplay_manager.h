@@ -3,6 +3,7 @@
 // creation to its end. One class spread over files by concern: start and
 // intro, moves, win, loss and revive, timer, saving, boosters and witnesses,
 // analytics payloads. Mode variants override the virtual operations only.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -118,6 +119,9 @@ public:
     virtual engine::Tween AnimateOpenSlot(board::Slot& slot, board::SlotOpenType openType, bool isCorrect,
                                           OpenEffect effect, std::optional<game::AudioClipType> clip);
     virtual void FinalizeLevelWinReward();
+    /// Whether a win here pays the combo's coins into the piggy bank (the
+    /// result screen shows a combo bonus only where one is paid).
+    virtual bool IsComboBonusGranted() { return true; }
     virtual void RecordGameplayWin();
     virtual void HandleLevelFail();
     virtual void EndLevelWin();
@@ -140,6 +144,11 @@ public:
     void HighlightAnswerSlots(const std::string& rawClue, const std::vector<board::Slot*>& excluded);
     void UpdateCriminalCountText();
     engine::Tween AnimateGiveCoinReward(board::Slot& slot, int amount);
+    /// The answer of an escape-room mechanism's result popup: a right answer
+    /// rewrites the card's clue, a wrong one costs a life; then the camera
+    /// goes back to the whole board and the cards the text names light up
+    /// one after another, the closed ones opening on a right answer.
+    void OnScoutMechanismPopupCloseClicked(board::Slot& slot, bool isCorrect, const std::string& popupText);
 
     // ---- win ---------------------------------------------------------------------------
     void OnLevelCompleted(bool isWin);
@@ -195,6 +204,8 @@ protected:
     void SendLevelStepAnalytic();
 
     game::GameManager* Hub() const;
+    /// The reminder that shines the boosters (or a mode's own hint button).
+    BoosterHighlighter& Highlighter() { return _highlighter; }
     /// Joins an add-on (a child of the controller or of the scene) after the built-in ones.
     void AddGameplayAddon(BaseGameplayAddon& addon) { _addons.push_back(&addon); }
 
@@ -225,7 +236,11 @@ private:
     // win
     engine::Tween AnimateWinLevel();
     void PostWinResultAnimation();
-    void PostWinResultTryShowIntWithOffer(bool withPlacement);
+    /// The win interstitial, then offers for `placement` (none when empty).
+    void PostWinResultTryShowIntWithOffer(const std::string& placement);
+    /// Live-ops offers for a placement; `onClosed` runs when they close, or
+    /// at once when none shows.
+    void ShowLiveOpsOffers(const std::string& placement, std::function<void()> onClosed);
 
     // loss
     void OnLevelLost();
@@ -240,7 +255,8 @@ private:
     void ShowTimerOffer(bool progressLoaded);
 
     // boosters
-    void SetLevelWitness(board::LevelCard& level);
+    /// How many witnesses the level may show (escape rooms have none).
+    virtual void SetLevelWitness(board::LevelCard& level);
     void ResetBoosterButtonState(BoosterButton& button);
     void OnBoosterButtonStateChanged();
     void OnBoosterHighlighterChanged(bool highlighting);

@@ -182,6 +182,18 @@ engine::Tween GameplayManager::AnimateOpenSlot(board::Slot& slot, board::SlotOpe
             });
         }
     }
+    if (slot.IsScoutWinCard && _views.ScoutWinSpawnPrefab) {
+        // The way out shows itself over the card before the level turns to its result.
+        auto& fx = static_cast<game::BaseSpawnEffect&>(_views.EffectParent.Adopt(_views.ScoutWinSpawnPrefab()));
+        fx.SetWorldPosition(slot.GetClueSpawnRef().GetWorldPosition());
+        fx.SetScale(0);
+        engine::Ref<game::BaseSpawnEffect> fxRef(fx);
+        seq.AppendInterval(0.3f);
+        seq.AppendCallback([fxRef] {
+            if (auto* f = fxRef.Get()) f->AnimateSpawn();
+        });
+        seq.AppendInterval(1.5f);
+    }
     if (level->CheckWin()) {
         seq.AppendCallback([this] {
             if (board::LevelCard* lv = CurrentLevel(); lv && lv->CompleteStatus == game::LevelCompleteStatus::None)

@@ -2,17 +2,22 @@
 // win animation with the result screen, the doubled reward and leaving.
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "board/level_card.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "hub/foundation/currency_view.h"
+#include "hub/foundation/game_constants.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/loading_views.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "liveops/live_ops_system.h"
+#include "liveops/offer_popup_service.h"
 #include "menu/piggy_bank/game_piggy_bank_manager.h"
 #include "menu/spin/game_spin_manager.h"
 #include "play/addons/gameplay_addons.h"
@@ -183,6 +188,9 @@ engine::Tween GameplayManager::AnimateWinLevel() {
         if (GameManager* hub = Hub()) hub->HapticManager().HapticSuccess();
         if (auto* lv = ref.Get()) lv->StartSlotsWinAnimation();
         auto rewards = GetResultRewards();
+        GameComboManager& combo = Combo();
+        _views.WinResult.SetComboResult({combo.IsFeatureEnabled(), combo.IsPerfectCombo, combo.HighestComboCount,
+                                         IsComboBonusGranted() ? combo.TotalComboCoinReward : 0});
         auto show = _views.WinResult.AnimateShow(rewards, GetWinDoubleItemTypes());
         show.OnComplete([this, rewards] {
             auto fly = engine::Sequence(*this);
@@ -199,25 +207,58 @@ engine::Tween GameplayManager::AnimateWinLevel() {
 
 void GameplayManager::PostWinResultAnimation() {
     GameManager* hub = Hub();
+    engine::Ref<GameplayManager> self(*this);
+    auto showButtons = [self] {
+        if (auto* me = self.Get()) me->_views.WinResult.AnimateShowButtons();
+    };
     if (!hub || !hub->CanShowIntersttial() || !IsLevelIntAdEligible()) {
-        _views.WinResult.AnimateShowButtons();
+        showButtons();
         return;
     }
     if (hub->IsIntAdAfterEnd) {
-        // Live-ops offers for "before_interstitial" join here once offers run.
-        _views.WinResult.AnimateShowButtons();
+        // The interstitial comes after continue; offers may come first.
+        if (hub->IsNoAdsOfferBeforeInt && IsLevelNoAdsOfferEligible())
+            ShowLiveOpsOffers(game::GameConstants::LOOfferBeforeInterstitial, showButtons);
+        else
+            showButtons();
         return;
     }
-    PostWinResultTryShowIntWithOffer(!hub->IsNoAdsOfferBeforeInt);
+    if (!hub->IsNoAdsOfferBeforeInt) {
+        PostWinResultTryShowIntWithOffer(game::GameConstants::LOOfferAfterInterstitial);
+    } else if (!IsLevelNoAdsOfferEligible()) {
+        PostWinResultTryShowIntWithOffer({});
+    } else {
+        ShowLiveOpsOffers(game::GameConstants::LOOfferBeforeInterstitial, [self] {
+            if (auto* me = self.Get()) me->PostWinResultTryShowIntWithOffer({});
+        });
+    }
 }
 
-void GameplayManager::PostWinResultTryShowIntWithOffer(bool) {
+void GameplayManager::PostWinResultTryShowIntWithOffer(const std::string& placement) {
     GameManager* hub = Hub();
     engine::Ref<GameplayManager> self(*this);
-    const bool shown = hub && hub->TryShowInterstitial("win_result", [self] {
-        if (auto* me = self.Get()) me->_views.WinResult.AnimateShowButtons();
+    const bool shown = hub && hub->TryShowInterstitial("win_result", [self, placement] {
+        GameplayManager* me = self.Get();
+        if (!me) return;
+        auto showButtons = [self] {
+            if (auto* m = self.Get()) m->_views.WinResult.AnimateShowButtons();
+        };
+        if (placement.empty() || !me->IsLevelNoAdsOfferEligible())
+            showButtons();
+        else
+            me->ShowLiveOpsOffers(placement, showButtons);
     });
     if (!shown) _views.WinResult.AnimateShowButtons();
+}
+
+void GameplayManager::ShowLiveOpsOffers(const std::string& placement, std::function<void()> onClosed) {
+    // Without the live-ops registry there are no offers: the flow goes on at once.
+    try {
+        game::LiveOpsSystem::Get<game::OfferPopupService>().ShowOffers(placement, std::move(onClosed));
+    } catch (const std::logic_error& e) {
+        engine::log::Warning(e.what());
+        if (onClosed) onClosed();
+    }
 }
 
 void GameplayManager::OnWinContinueClicked() {
@@ -266,7 +307,16 @@ void GameplayManager::EndLevel() {
         engine::Ref<GameplayManager> self(*this);
         if (hub->CanShowIntersttial() && IsLevelIntAdEligible() && hub->IsIntAdAfterEnd &&
             hub->TryShowInterstitial("win_result", [self] {
-                if (auto* me = self.Get()) me->EndLevelWin();
+                GameplayManager* me = self.Get();
+                GameManager* h = GameManager::Instance();
+                if (!me) return;
+                if (!h || h->IsNoAdsOfferBeforeInt || !me->IsLevelNoAdsOfferEligible()) {
+                    me->EndLevelWin();
+                    return;
+                }
+                me->ShowLiveOpsOffers(game::GameConstants::LOOfferAfterInterstitial, [self] {
+                    if (auto* m = self.Get()) m->EndLevelWin();
+                });
             }))
             return;
         EndLevelWin();

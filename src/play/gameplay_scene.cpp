@@ -98,7 +98,7 @@ GameplayManager& MakeController(Scene& scene, GameplaySceneParts parts) {
     }
     GameplayManager& main = scene.template Add<GameplayManager>(parts);
     // Main levels drop the New-Year event's ingots while its calendar runs.
-    main.JoinGameplayAddon(main.template Add<CNYIngotGameplayAddon>(parts.views.EffectParent));
+    main.JoinGameplayAddon(main.template Add<CNYIngotGameplayAddon>(parts.views));
     return main;
 }
 

@@ -4,6 +4,7 @@
 // elements, wires their buttons to the standard feedback once, and offers a
 // few composite operations.
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@ class IconButton;
 class ProgressPill;
 class FadeFullLoadingView;
 class SpawnExplodeSpawner;
+class BaseSpawnEffect;
 }  // namespace game
 namespace board {
 class Slot;
@@ -166,6 +168,8 @@ public:
     bool IsUseBoosterPanel = false;
     /// Buttons shown when no panel is used.
     std::vector<BoosterButton*> OutPanelBoosterButtons;
+    /// The effect over an escape-room win card as it opens; none in the other modes.
+    std::function<std::unique_ptr<game::BaseSpawnEffect>()> ScoutWinSpawnPrefab;
 
 private:
     void ApplyBoosterVisibility();

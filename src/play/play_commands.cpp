@@ -91,7 +91,13 @@ Json BoardAnswer(GameplayManager& gm) {
     Json a = Json::Object();
     a.Set("level", level->GetName());
     a.Set("number", gm.LevelNumber());
-    a.Set("mode", "main");
+    // The mode by the name `start` takes.
+    const game::GameplayMode mode = gm.Mode();
+    a.Set("mode", mode == game::GameplayMode::DailyChallenge ? "daily"
+                  : mode == game::GameplayMode::Story        ? "story"
+                  : mode == game::GameplayMode::StoryXmas    ? "xmas"
+                  : mode == game::GameplayMode::EscapeRoom   ? "escape"
+                                                             : "main");
     a.Set("lives", level->Life());
     a.Set("status", StatusName(level->CompleteStatus));
     a.Set("toggle", gm.IsOpenMode() ? "innocent" : "criminal");
@@ -211,7 +217,7 @@ bool WaitPlayable(float seconds) {
 
 /// Plays the level in hand to its win by touches: the toggle to each card's
 /// side, then the card; dialogs on the way are answered the cheapest way.
-Json SolveOne(bool pressContinue) {
+Json SolveOne(bool pressContinue, bool stopAtResult = false) {
     pt::Driver* d = pt::GetDriver();
     for (int guard = 0; guard < 400; ++guard) {
         GameplayManager* gm = Controller();
@@ -242,6 +248,11 @@ Json SolveOne(bool pressContinue) {
         if (v.WinResult.IsShown()) {
             const int number = gm->LevelNumber();
             if (!pressContinue) {
+                if (stopAtResult) {
+                    Json a = Json::Object();
+                    a.Set("level", number);
+                    return a;
+                }
                 d->RunUntil([&v] { return v.WinResult.ContinueButton().GetScale().x > 0.99f; }, 20);
                 Json a = Json::Object();
                 a.Set("level", number);
@@ -316,6 +327,7 @@ Json SolveOne(bool pressContinue) {
 }  // namespace
 
 void RegisterGlobalPlayCommands() {
+    RegisterResultPlayCommands();
     // What the publisher's analytics client has logged this run: how often
     // each event came, and the last of each ("expect analytics /count/mission_failed 1").
     pt::RegisterCommand("analytics", [](const std::string&) -> Json {
@@ -339,7 +351,8 @@ void RegisterGlobalPlayCommands() {
     // Tuning that the remote configuration gives in a release, set by hand so
     // that a script can try each path: "tune revive 1 3 90 1 1" (coin on,
     // 3 lives for 90 coins, advert on, 1 life), "tune timer all|hard|none",
-    // "tune freeze_duration 20", "tune double 1 5", "tune interstitial 5".
+    // "tune freeze_duration 20", "tune double 1 5", "tune interstitial 5",
+    // "tune int_after_end 0".
     pt::RegisterCommand("tune", [](const std::string& args) -> Json {
         game::GameManager* hub = WaitHub();
         if (!hub) return pt::Fail("no hub");
@@ -392,7 +405,17 @@ void RegisterGlobalPlayCommands() {
             ok = static_cast<bool>(in >> q.MinMainLevelNumber >> q.GenCardInterval);
         } else if (what == "interstitial")
             ok = static_cast<bool>(in >> levels.IntAdMinLevel);
-        else if (what == "unlock")
+        else if (what == "int_after_end" || what == "offers_before_int") {
+            // Where the win interstitial comes: "tune int_after_end 0" shows
+            // it before the result's buttons; "tune offers_before_int 0"
+            // puts the live-ops offers after it.
+            int on = 0;
+            ok = static_cast<bool>(in >> on);
+            if (what == "int_after_end")
+                hub->SetIsIntAdAfterEnd(on != 0);
+            else
+                hub->SetIsNoAdsOfferBeforeInt(on != 0);
+        } else if (what == "unlock")
             ok = static_cast<bool>(in >> levels.HintUnlockLevel >> levels.TimeFreezeUnlockLevel);
         else if (what == "retry") {
             int on = 0;
@@ -430,11 +453,13 @@ void RegisterGlobalPlayCommands() {
         pt::Driver* d = pt::GetDriver();
         if (!d) return pt::Fail("no driver");
         // "solve board" plays the level in hand to its result and leaves the result showing.
-        const bool boardOnly = args == "board";
+        // "solve result" stops as soon as the result begins to show.
+        const bool atResult = args == "result";
+        const bool boardOnly = args == "board" || atResult;
         int n = args.empty() || boardOnly ? 1 : std::atoi(args.c_str());
         int won = 0;
         for (int i = 0; i < n; ++i) {
-            Json one = SolveOne(!boardOnly);
+            Json one = SolveOne(!boardOnly, atResult);
             if (pt::IsFailure(one)) return one;
             ++won;
         }

@@ -11,6 +11,8 @@ class GameplayManager;
 
 /// Commands that work from any scene (registered once at start-up).
 void RegisterGlobalPlayCommands();
+/// `result`: the win result's blocks as they show now.
+void RegisterResultPlayCommands();
 /// `board` and the card-label targets, living as long as the scene.
 void RegisterPlayCommands(engine::Scene& scene, GameplayManager& controller);
 

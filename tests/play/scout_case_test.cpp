@@ -81,6 +81,20 @@ TEST_F(ScoutCaseTest, AWinAdvancesOneStepFromTheSavedPositionAndAReplayNothing) 
     EXPECT_EQ(Record().LevelNumber, 1);
 }
 
+TEST_F(ScoutCaseTest, ASavedPositionOutOfRangeIsPlayedAndWonWhereItWasClamped) {
+    GameScoutCaseManager manager = Make();
+    // Level 9 of a chapter of five offers its last level; winning that one moves on.
+    Record().LevelNumber = 9;
+    EXPECT_EQ(manager.GetProgressChapterAndLevelNumber(), std::make_pair(1, 5));
+    EXPECT_TRUE(manager.CheckToDoProgress(1, 5));
+    EXPECT_EQ(manager.GetProgressChapterAndLevelNumber(), std::make_pair(2, 1));
+    // A chapter below the first starts again at its first level.
+    Record().ChapterNumber = -4;
+    Record().LevelNumber = 0;
+    EXPECT_TRUE(manager.CheckToDoProgress(1, 1));
+    EXPECT_EQ(manager.GetProgressChapterAndLevelNumber(), std::make_pair(1, 2));
+}
+
 TEST_F(ScoutCaseTest, FreeLevelsRunningNumbersAndClampedLookUps) {
     GameScoutCaseManager manager = Make();
     manager.PlayPayOption.SetIsCoinActive(true);

@@ -150,6 +150,8 @@ void SlotCardView::RefreshCorrectRewardView() {
     _questIcon.SetLayout(engine::TopRight({show ? 62.f : 8.f, 8}, {56, 56}));
 }
 
+engine::Node* SlotCardView::GetCorrectRewardImage() { return &_rewardIcon; }
+
 void SlotCardView::SetIsGivingQuest(bool v) {
     SlotCard::SetIsGivingQuest(v);
     _questIcon.SetActive(v && IsClosed());

@@ -34,6 +34,7 @@ public:
     void Initialize() override;
     void SetCorrectReward(const game::GameItem& item) override;
     void RefreshCorrectRewardView() override;
+    engine::Node* GetCorrectRewardImage() override;
     void SetIsGivingQuest(bool v) override;
     void InitializeSlotQuest(BaseSlotQuest& quest) override;
     void RefreshSlotQuestTickView() override;

@@ -13,6 +13,7 @@
 #include "play/gameplay_manager.h"
 #include "play/gameplay_view_manager.h"
 #include "play/views/timer_views.h"
+#include "play/views/win_result_view.h"
 
 namespace play {
 
@@ -44,6 +45,9 @@ void DailyChallengeWithStarsAddon::OnLevelStarted(GameplayManager& gm, bool) {
     _timerMilestone.clear();
     for (const auto& [percent, stars] : daily.StarsRequirement) _timerMilestone.push_back(percent);
     _cachedTimerSec = -1;
+    WinResultView& result = gm.ViewManager().WinResult;
+    result.ShowStars(true);
+    result.SetAlreadyClaimedStars(_currentLevelStarsCollected);
 }
 
 void DailyChallengeWithStarsAddon::OnLevelIntroEnded(GameplayManager& gm, bool) {
@@ -58,6 +62,9 @@ void DailyChallengeWithStarsAddon::OnLevelIntroEnded(GameplayManager& gm, bool) 
         auto& star = bar.Add<ui::Image>("Star", engine::Sprite::Emoji("\u2B50"),
                                         engine::Layout{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {64, 64}});
         star.SetRaycastTarget(false);
+        // The marks fade in together once the level is under way.
+        star.SetOpacity(0);
+        engine::tween::Fade(star, 1, 0.3f);
         _stars.push_back(&star);
         _sequences.emplace_back();
     }
@@ -104,6 +111,7 @@ void DailyChallengeWithStarsAddon::OnLevelEnded(GameplayManager& gm, bool isWin)
     const int n = daily.GetWinLevelStarAmount(StarsPercentLeft(level->TimerTick, _originalLevelDuration));
     int claimed = 0, coins = 0;
     daily.ClaimStars(n, claimed, coins);
+    if (claimed > 0) gm.ViewManager().WinResult.SetCurrentClaimedStars(claimed);
     engine::log::Info("Daily challenge stars: " + std::to_string(n) + " earned, " + std::to_string(claimed) + " new, " +
                       std::to_string(coins) + " coins");
     level->SetWinReward(game::GameItemExtension::ToGameItems(daily.GetWinRewardWithStars(coins)));

@@ -121,6 +121,12 @@ void GameScoutCaseManager::AddAttemptCount(int chapter, int level) {
 bool GameScoutCaseManager::CheckToDoProgress(int chapter, int level) {
     if (chapter <= 0 || chapter > ChapterCount()) return false;
     ScoutCasePersonalData& record = Record();
+    // A saved position out of range (a damaged file, fewer chapters or levels
+    // than when it was saved) is taken as the clamped one that was offered,
+    // so a win there still moves the progress instead of counting as a replay.
+    const auto [savedChapter, savedLevel] = GetProgressChapterAndLevelNumber();
+    record.ChapterNumber = savedChapter;
+    record.LevelNumber = savedLevel;
     if (record.CompareProgress(chapter, level) < 0) return false;
     if (level < static_cast<int>(Chapters[static_cast<size_t>(chapter - 1)].LevelPrefabs.size()))
         record.ProgressLevel();

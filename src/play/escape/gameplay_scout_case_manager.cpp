@@ -12,10 +12,12 @@
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "play/booster_highlighter.h"
 #include "play/escape/game_scout_case_manager.h"
 #include "play/escape/mechanism_rules.h"
 #include "play/escape/scout_hint_views.h"
 #include "play/escape/scout_mechanism_manager.h"
+#include "play/escape/scout_win_effect.h"
 #include "play/gameplay_view_manager.h"
 #include "play/views/booster_buy_popup.h"
 #include "play/views/hud_parts.h"
@@ -27,15 +29,17 @@ namespace play {
 GameplayScoutCaseManager::GameplayScoutCaseManager(GameplaySceneParts parts)
     : GameplayManager(parts),
       _mechanisms(parts.views.Add<ScoutMechanismManager>(&parts.audio)),
-      _hintButton(parts.views.Add<ScoutHintButton>()),
-      _ruleBookButton(parts.views.Add<ScaleShown>("RuleBookButton", engine::BottomLeft({40, 60}, {180, 180}))),
+      _hintButton(parts.views.BotGroupView.Add<ScoutHintButton>()),
+      _ruleBookButton(
+          parts.views.BotGroupView.Add<ScaleShown>("RuleBookButton", engine::BottomLeft({40, 60}, {180, 180}))),
       _ruleBook(parts.views.Add<RuleBookBox>()),
       _toast(parts.views.Add<ToastView>()) {
+    parts.views.ScoutWinSpawnPrefab = [] { return std::make_unique<ScoutWinSpawnEffect>(); };
     // The panel and the rule book lie over the hint and the toast.
     _mechanisms.SetAsLastSibling();
     _ruleBook.SetAsLastSibling();
     auto& bookButton = _ruleBookButton.Add<ui::Button>("RuleBook", theme::IconButton, engine::Fill(), "📖");
-    bookButton.GetLabel().SetFontSize(80);
+    bookButton.GetLabel().SetFontSize(110);
     bookButton.Clicked.Connect(*this, [this] {
         if (game::GameManager* hub = Hub()) hub->TriggerButtonFeedback();
         auto seq = engine::Sequence(*this);
@@ -52,6 +56,7 @@ GameplayScoutCaseManager::GameplayScoutCaseManager(GameplaySceneParts parts)
     _ruleBookButton.ImmediateHide();
     _hintButton.SetActive(false);
     _hintButton.ButtonClickedCallback.Connect(*this, [this](ScoutHintButton&) {
+        Highlighter().ResetHighlight();
         if (game::GameManager* hub = Hub()) hub->TriggerButtonFeedback();
         OnScoutHintButtonClicked();
     });
@@ -59,6 +64,14 @@ GameplayScoutCaseManager::GameplayScoutCaseManager(GameplaySceneParts parts)
         *this, [this](ScoutHintButton& b, BoosterButtonState from, BoosterButtonState to) {
             OnScoutHintButttonStateChanged(b, from, to);
         });
+    // The reminder shines an idle hint button, and lets it go again.
+    Highlighter().HighlightChangedCallback.Connect(*this, [this](bool, bool on) {
+        if (!_hintButton.IsActiveSelf()) return;
+        if (on && _hintButton.ButtonState() == BoosterButtonState::Idle)
+            _hintButton.AnimateButtonState(BoosterButtonState::IdleHighlight, true);
+        else if (!on && _hintButton.ButtonState() == BoosterButtonState::IdleHighlight)
+            _hintButton.AnimateButtonState(BoosterButtonState::Idle, true);
+    });
     if (game::GameManager* hub = Hub()) {
         hub->InventoryManager().ItemChangedCallback.Connect(*this, [this](const game::GameItem& item) {
             if (item.ItemType == _hintButton.ItemType)
@@ -130,6 +143,7 @@ void GameplayScoutCaseManager::OnInputManagerClickSlot(board::Slot& slot) {
                 lv->CompleteLevel(false);
         });
         game::AudioManagerExtension::PlayWithGlobalFallback(nullptr, game::AudioClipType::Wrong);
+        Highlighter().ImmediateHighlight();
         return;
     }
     GameplayManager::OnInputManagerClickSlot(slot);
@@ -208,6 +222,8 @@ void GameplayScoutCaseManager::OnScoutHintButtonClicked() {
     hub->GetAnalyticManager().UseBooster(Mode(), GetAnalyticLevelName(), LevelAttemptCount(), spent, MissionPayload());
 }
 
+void GameplayScoutCaseManager::SetLevelWitness(board::LevelCard& level) { level.SetWitnessLimitCount(0); }
+
 void GameplayScoutCaseManager::RenameCards(board::LevelCard& level) {
     for (board::Slot* slot : level.GetSlots()) {
         auto* card = dynamic_cast<board::SlotCard*>(slot);
@@ -220,47 +236,6 @@ void GameplayScoutCaseManager::RenameCards(board::LevelCard& level) {
                 game::L10NString(board::ClueKey(level.GetName(), slot->SlotId()) + ".card_name", card->GetPersonName())
                     .LocalizedValue());
         }
-    }
-}
-
-void GameplayScoutCaseManager::OnScoutMechanismPopupCloseClicked(board::Slot& slot, bool isCorrect,
-                                                                 const std::string& popupText) {
-    board::LevelCard* level = CurrentLevel();
-    if (!level || level->IsEnded() || IsLevelEnding()) return;
-    if (isCorrect) {
-        slot.SetClueText(popupText);
-    } else {
-        level->AddLife(-1);
-        engine::Ref<board::Slot> ref(slot);
-        auto wrong = engine::Sequence(*this);
-        wrong.Append(slot.AnimateOpenWrong());
-        wrong.Join(ViewManager().ChancesViewRef.AnimateValue(level->GetUsedChanceCount()));
-        wrong.AppendCallback([this] {
-            board::LevelCard* lv = CurrentLevel();
-            if (lv && lv->CheckLose() && lv->CompleteStatus == game::LevelCompleteStatus::None)
-                lv->CompleteLevel(false);
-        });
-    }
-    const auto numbers = mechanism::UnderlinedNumbers(popupText);
-    const auto named = level->GetScoutNumberedSlots(std::vector<int>(numbers.begin(), numbers.end()));
-    if (named.empty()) return;
-    // One after another; on a right answer each closed one also opens (the
-    // open ones only light up: their rewards were paid once).
-    float at = 0.1f;
-    for (board::Slot* s : named) {
-        engine::Ref<board::Slot> ref(*s);
-        engine::DelayedCall(*this, at, [ref] {
-            if (board::Slot* t = ref.Get()) t->AnimateHighlightAnswer();
-        });
-        if (isCorrect && s->IsClosed())
-            engine::DelayedCall(*this, at + 0.3f, [this, ref] {
-                board::Slot* t = ref.Get();
-                board::LevelCard* lv = CurrentLevel();
-                if (t && lv && t->IsClosed() && !lv->IsEnded() && !IsLevelEnding())
-                    AnimateOpenSlot(*t, board::SlotOpenType::Manual, true, OpenEffect::Correct,
-                                    game::AudioClipType::Correct);
-            });
-        at += 0.1f;
     }
 }
 

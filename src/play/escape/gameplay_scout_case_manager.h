@@ -41,6 +41,7 @@ public:
     std::string GetTimerOfferTitle() override { return {}; }
     bool IsUseEnergy() override { return false; }
     void FinalizeLevelWinReward() override {}
+    bool IsComboBonusGranted() override { return false; }
     void RecordGameplayWin() override;
     void HandleLevelFail() override {}
     void EndLevelWin() override { GoToMainMenu(); }
@@ -60,11 +61,11 @@ public:
     ScoutHintButton& HintButton() { return _hintButton; }
     RuleBookBox& RuleBook() { return _ruleBook; }
 
-    /// The level play's answer to a mechanism's result.
-    void OnScoutMechanismPopupCloseClicked(board::Slot& slot, bool isCorrect, const std::string& popupText);
     ScoutMechanismManager& MechanismManager() { return _mechanisms; }
 
 private:
+    // A case is worked out from its own cards: no witness joins it.
+    void SetLevelWitness(board::LevelCard& level) override;
     void RenameCards(board::LevelCard& level);
     ScoutMechanismManager& _mechanisms;
     ScoutHintButton& _hintButton;

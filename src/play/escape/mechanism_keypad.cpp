@@ -23,6 +23,12 @@ engine::TextStyle DisplayText() {
     return s;
 }
 
+// The five-digit lock answers every press with the hub's button feedback; the door lock stays quiet.
+void Feedback(board::MechanismType type) {
+    if (type != board::MechanismType::FiveDigitLockSystem) return;
+    if (game::GameManager* hub = game::GameManager::Instance()) hub->TriggerButtonFeedback();
+}
+
 }  // namespace
 
 KeypadLockSystem::KeypadLockSystem(board::MechanismType type)
@@ -33,7 +39,7 @@ KeypadLockSystem::KeypadLockSystem(board::MechanismType type)
     DescL10N = five ? game::L10NString("UI/escape.five_lock_desc", "Enter the five-digit code.")
                     : game::L10NString("UI/escape.door_lock_desc", "Enter the four-digit code.");
     ButtonL10N = game::L10NString("UI/escape.unlock", "Unlock");
-    auto& body = Add<ui::Image>("LockBody", kLockBody, engine::Center({640, 860}));
+    auto& body = Add<ui::Image>("LockBody", kLockBody, engine::Center({640, 900}));
     body.SetRaycastTarget(false);
     _display = &body.Add<ui::Image>("Display", kDisplay, engine::Top(30, {560, 130}))
                     .Add<ui::Label>("Entry", DisplayText(), engine::Fill(10));
@@ -47,10 +53,13 @@ KeypadLockSystem::KeypadLockSystem(board::MechanismType type)
         const ui::ButtonStyle& style = key == "C"   ? theme::RedButton
                                        : key == "<" ? theme::GoldButton
                                                     : theme::IconButton;
-        auto& b = body.Add<ui::Button>(name, style, engine::Center({x, y - 60}, {150, 130}),
+        auto& b = body.Add<ui::Button>(name, style, engine::Center({x, y - 40}, {150, 130}),
                                        key == "<" ? "\u2B05\uFE0F" : key);
         if (key == "C")
-            b.Clicked.Connect(*this, [this] { ClearInput(); });
+            b.Clicked.Connect(*this, [this] {
+                ClearInput();
+                Feedback(MechanismType);
+            });
         else if (key == "<")
             b.Clicked.Connect(*this, [this] { RemoveLastDigit(); });
         else
@@ -65,13 +74,16 @@ void KeypadLockSystem::Init(ScoutMechanismManager* manager, std::string answer, 
 }
 
 void KeypadLockSystem::OnNumberButtonClick(const std::string& digit) {
+    if (MechanismType == board::MechanismType::DoorLockSystem) engine::log::Info("OnNumberButtonClick: " + digit);
     if (static_cast<int>(_entry.size()) < mechanism::KeypadCapacity(MechanismType)) _entry += digit;
     Refresh();
+    Feedback(MechanismType);
 }
 
 void KeypadLockSystem::RemoveLastDigit() {
     if (!_entry.empty()) _entry.pop_back();
     Refresh();
+    Feedback(MechanismType);
 }
 
 void KeypadLockSystem::ClearInput() {

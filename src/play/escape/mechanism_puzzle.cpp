@@ -70,7 +70,7 @@ void PuzzleSystem::Init(ScoutMechanismManager* manager, std::string answer, std:
     const auto number = mechanism::PuzzlePictureNumber(correctPassword);
     engine::Sprite sprite;
     if (!number || *number > static_cast<int>(pictures.size()))
-        engine::log::Error("Puzzle: invalid level index " + correctPassword);
+        engine::log::Error("Invalid level index");
     else
         sprite = engine::Sprite::Named(pictures[static_cast<size_t>(*number - 1)]);
     for (auto& p : _pieces) p.image->SetSprite(sprite);
@@ -80,8 +80,6 @@ void PuzzleSystem::Init(ScoutMechanismManager* manager, std::string answer, std:
     auto& rng = engine::random::Get();
     for (size_t i = 0; i < places.size(); ++i)
         std::swap(places[i], places[static_cast<size_t>(rng.Range(0, static_cast<int>(places.size())))]);
-    // A shuffle that lands on the solution would leave nothing to do.
-    if (std::is_sorted(places.begin(), places.end())) std::swap(places[0], places[1]);
     _selected = -1;
     SetPlaces(std::move(places));
 }
@@ -107,8 +105,10 @@ void PuzzleSystem::OnPuzzlePieceClicked(int piece) {
         _selected = place;
         engine::tween::Scale(b, 1.05f, 0.2f).Eased(engine::Ease::OutQuad);
         b.SetSiblingIndex(-1);
+        engine::log::Info("First piece selected at index " + std::to_string(place));
         return;
     }
+    if (_selected == place) engine::log::Info("Deselected piece at index " + std::to_string(place));
     ui::Button& selected = *_pieces[static_cast<size_t>(_places[static_cast<size_t>(_selected)])].button;
     engine::tween::Scale(selected, 1, 0.2f).Eased(engine::Ease::OutQuad);
     if (_selected != place) SwapPieces(_selected, place);
@@ -130,6 +130,10 @@ bool PuzzleSystem::CheckPuzzleComplete() const {
     return true;
 }
 
-void PuzzleSystem::HandleButtonClicked() { Finish(CheckPuzzleComplete()); }
+void PuzzleSystem::HandleButtonClicked() {
+    const bool complete = CheckPuzzleComplete();
+    if (!complete) engine::log::Info("Puzzle is not complete.");
+    Finish(complete);
+}
 
 }  // namespace play

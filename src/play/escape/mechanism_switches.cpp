@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -92,6 +93,9 @@ void SwitchBoardSystem::Init(ScoutMechanismManager* manager, std::string answer,
 
 void SwitchBoardSystem::ToggleButton(int i) {
     if (i < 0 || i >= 6) return;
+    if (!IsBomb())
+        engine::log::Info("ToggleButton: " + std::to_string(i) + " " +
+                          (_states[static_cast<size_t>(i)] ? "True" : "False"));
     _states[static_cast<size_t>(i)] = !_states[static_cast<size_t>(i)];
     Refresh(i);
 }

@@ -28,7 +28,7 @@ ScoutHintButton::ScoutHintButton()
                        .Add<ui::Label>("HintText", theme::Body, engine::Fill(24, 20, 90, 20))),
       _clearedBox(
           _balloon.Add<ui::Image>("Cleared", engine::Sprite::Emoji("\u2705"), engine::TopRight({10, 10}, {70, 70}))) {
-    _button.GetLabel().SetFontSize(80);
+    _button.GetLabel().SetFontSize(110);
     for (ui::Image* i : {&_qtyBadge, &_buyBadge, &_clearedBox}) i->SetRaycastTarget(false);
     _buyBadge.Add<ui::Label>("Plus", theme::Number, engine::Fill()).SetText("+");
     _balloon.SetScale(0);
@@ -48,10 +48,21 @@ void ScoutHintButton::SetActiveScoutHintData(const board::ScoutHintData* hint) {
 
 void ScoutHintButton::ApplyLook() {
     _button.SetActive(true);
+    // The highlight: a gentle pulse while the button is IdleHighlight, and only then.
+    _pulse.Kill();
+    _button.SetScale(1);
+    if (_state == BoosterButtonState::IdleHighlight) {
+        _pulse = engine::Sequence(*this)
+                     .Append(engine::tween::Scale(_button, 1.08f, 0.4f).Eased(engine::Ease::InOutSine))
+                     .Append(engine::tween::Scale(_button, 1, 0.4f).Eased(engine::Ease::InOutSine))
+                     .Loops(-1);
+    }
     // Disabled reads as grey; the shake says why when it is pressed.
     _button.SetStyle(_state == BoosterButtonState::Disabled ? theme::IconButton
                      : _state == BoosterButtonState::Active ? theme::GreenButton
                                                             : theme::GoldButton);
+    // A style brings its own type size: the bulb keeps its own.
+    _button.GetLabel().SetFontSize(110);
 }
 
 void ScoutHintButton::SetButtonState(BoosterButtonState state, bool withCallback) {

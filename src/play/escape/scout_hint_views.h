@@ -52,7 +52,7 @@ private:
     ui::Image& _clearedBox;
     BoosterButtonState _state = BoosterButtonState::None;
     const board::ScoutHintData* _hint = nullptr;
-    engine::Tween _anim;
+    engine::Tween _anim, _pulse;
 };
 
 /// Shows and hides itself by scale: the rule book's button and box share it.

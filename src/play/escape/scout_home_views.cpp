@@ -13,6 +13,7 @@
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/theme.h"
 #include "play/escape/game_scout_case_manager.h"
+#include "play/escape/scout_win_effect.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ float NodeFraction(int j, int n) { return n > 1 ? static_cast<float>(j) / static
 // ---- the home button ---------------------------------------------------------------
 
 ScoutHomeButton::ScoutHomeButton()
-    : Node("ScoutHomeButton", engine::Layout{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 260}, {200, 200}}),
+    : Node("ScoutHomeButton", engine::Layout{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {-19, 260}, {200, 200}}),
       _button(Add<ui::Button>("EscapeRoomButton", theme::IconButton, engine::Fill(), "\U0001F5DD\uFE0F")),
       _notif(Add<ui::Image>("Notif", theme::BadgeDot, engine::TopRight({-8, -8}, {56, 56}))),
       _timer(Add<ui::Label>("Timer", theme::Number, engine::Bottom(-30, {240, 56}))) {
@@ -264,13 +265,13 @@ void ScoutHomePopup::NavigateChapter(int step) {
 engine::Tween ScoutHomePopup::AnimateIntializeChapterView(int chapter, float angle) {
     auto seq = engine::Sequence(*this);
     seq.Append(engine::tween::Turn(_picture, angle, 0.15f).Eased(engine::Ease::InSine));
-    seq.Join(engine::tween::Scale(_chapterTitle, 0, 0.15f).Delay(0.1f));
+    seq.Join(engine::tween::Scale(_chapterTitle, 0, 0.15f).Eased(engine::Ease::Linear).Delay(0.1f));
     seq.AppendCallback([this, chapter] {
         InitializeChapterView(chapter);
         MarkFromProgress(_focusChapterNumber);
     });
     seq.Append(engine::tween::Turn(_picture, 0, 0.15f).Eased(engine::Ease::OutSine));
-    seq.Join(engine::tween::Scale(_chapterTitle, 1, 0.15f).Delay(0.1f));
+    seq.Join(engine::tween::Scale(_chapterTitle, 1, 0.15f).Eased(engine::Ease::Linear).Delay(0.1f));
     return seq;
 }
 
@@ -279,8 +280,12 @@ engine::Tween ScoutHomePopup::AnimateWinProgress() {
     auto seq = engine::Sequence(*this);
     seq.AppendInterval(0.5f);
     if (c > 1 && l == 1) {
-        seq.AppendCallback([] { AudioManagerExtension::PlayWithGlobalFallback(nullptr, AudioClipType::Win); });
+        seq.AppendCallback([this] {
+            _picture.Add<play::ScoutWinSpawnEffect>().AnimateSpawn();
+            AudioManagerExtension::PlayWithGlobalFallback(nullptr, AudioClipType::Win);
+        });
         seq.Append(engine::tween::ShakeRotation(_picture, 1, 3.5f, 12));
+        // The turn to the next chapter starts 1.5 s after the chapter's end began.
         seq.AppendInterval(0.5f);
         if (c <= _cases->ChapterCount()) seq.Append(AnimateIntializeChapterView(c, 90));
         seq.AppendInterval(0.2f);
@@ -293,15 +298,22 @@ engine::Tween ScoutHomePopup::AnimateWinProgress() {
             _nodeFronts[next]->SetActive(true);
             _nodeFronts[next]->SetScale(0);
         }
-        seq.Append(engine::tween::Scale(*_ticks[done], 1, 0.5f).Eased(engine::Ease::OutBack, 2.5f));
-        seq.Join(engine::tween::Scale(piece, 1.1f, 0.3f));
-        seq.Join(ui::tweens::Color(piece, kEnabled, 0.6f));
-        seq.Insert(0.3f, engine::tween::Scale(piece, 1, 0.3f));
+        // Together: the tick pops, the piece swells and lights up.
+        auto together = engine::Sequence(*this);
+        together.Join(engine::tween::Scale(*_ticks[done], 1, 0.5f).Eased(engine::Ease::OutBack, 2.5f));
+        auto swell = engine::Sequence(*this);
+        swell.Append(engine::tween::Scale(piece, 1.1f, 0.3f).Eased(engine::Ease::Linear));
+        swell.Append(engine::tween::Scale(piece, 1, 0.3f).Eased(engine::Ease::Linear));
+        together.Join(swell);
+        together.Join(ui::tweens::Color(piece, kEnabled, 0.6f).Eased(engine::Ease::Linear));
+        seq.Append(together);
+        // Then the bar fills to the next node, which grows in.
+        seq.AppendInterval(0.2f);
         const int n = LevelCount();
         const float to = n > 1 ? static_cast<float>(l - 1) / static_cast<float>(n - 1) : 1.f;
-        seq.Insert(0.2f, ui::tweens::Fill(_barFill, to, 0.4f));
+        seq.Append(ui::tweens::Fill(_barFill, to, 0.4f).Eased(engine::Ease::Linear));
         if (next < _nodeFronts.size())
-            seq.Insert(0.4f, engine::tween::Scale(*_nodeFronts[next], 1, 0.5f).Eased(engine::Ease::OutBack, 3));
+            seq.Join(engine::tween::Scale(*_nodeFronts[next], 1, 0.5f).Eased(engine::Ease::OutBack, 3).Delay(0.2f));
         seq.AppendCallback([this, l] { RefreshChapterView(l, false); });
     }
     seq.Append(engine::tween::Scale(_buttons, 1, 0.35f).Eased(engine::Ease::OutBack, 2.2f));

@@ -38,7 +38,7 @@ public:
     ui::Button& GetButton() { return _button; }
     engine::Signal<> ButtonClickedCallback;
 
-    float HideX = -220, ShowX = 30, AnimDuration = 0.4f;
+    float HideX = -220, ShowX = -19, AnimDuration = 0.4f;
 
 private:
     void OnTick();

@@ -36,6 +36,7 @@ public:
     std::pair<bool, float> GetLevelTimerModeData(board::Level&) override { return {false, 0.f}; }
     bool IsUseEnergy() override { return false; }
     void FinalizeLevelWinReward() override;
+    bool IsComboBonusGranted() override { return false; }
     void RecordGameplayWin() override;
     void HandleLevelFail() override;
     void EndLevelWin() override { GoToMainMenu(); }

@@ -9,6 +9,10 @@
 #include "hub/foundation/date_time.h"
 #include "hub/foundation/game_constants.h"
 #include "hub/game_manager.h"
+#include "hub/main_level/game_main_level_manager.h"
+#include "menu/daily_challenge/daily_challenge_month_progress.h"
+#include "menu/daily_challenge/game_daily_challenge_manager.h"
+#include "play/escape/game_scout_case_manager.h"
 #include "play/gameplay_manager.h"
 #include "town/stories/game_story_manager.h"
 
@@ -26,7 +30,52 @@ GameplayManager* Controller() {
 
 }  // namespace
 
+/// What each mode has saved of the player's play, for `records`.
+Json RecordsAnswer(game::GameManager& hub, const std::string& mode, std::istringstream& in) {
+    Json a = Json::Object();
+    if (mode == "main" || mode.empty()) {
+        a.Set("level", hub.MainLevelManager().LevelNumber());
+    } else if (mode == "escape") {
+        int chapter = 0, level = 0;
+        in >> chapter >> level;
+        auto& cases = hub.ScoutCaseManager();
+        const auto [c, l] = cases.GetProgressChapterAndLevelNumber();
+        a.Set("chapter", c).Set("level", l).Set("attempts", cases.GetAttemptCount(chapter, level));
+        a.Set("won_and_progressed", cases.HasWonAndProgressed);
+    } else if (mode == "daily") {
+        std::string when;
+        in >> when;
+        int y = 0, m = 0, day = 0;
+        if (std::sscanf(when.c_str(), "%d-%d-%d", &y, &m, &day) != 3)
+            return pt::Fail("usage: records daily YYYY-MM-DD");
+        auto& daily = hub.DailyChallengeManager();
+        const game::DateTime date = game::DateTime::From(y, m, day);
+        auto& month = daily.GetMonthProgress(date);
+        a.Set("attempts", month.GetAttemptCount(day)).Set("won", month.IsWin(day, false));
+        a.Set("stars", month.GetStarsCount(day));
+    } else if (mode == "story") {
+        std::string id;
+        in >> id;
+        auto& stories = hub.StoryManager();
+        if (!stories.GetStoryData(id)) return pt::Fail("no story " + id);
+        a.Set("completed", stories.IsStoryCompleted(id)).Set("best", stories.GetStoryHighScore(id));
+        a.Set("attempts", stories.GetAttemptCount(id));
+    } else {
+        return pt::Fail("usage: records main | escape CHAPTER LEVEL | daily YYYY-MM-DD | story ID");
+    }
+    return a;
+}
+
 void RegisterModePlayCommands() {
+    // The saved progress of a mode: "records escape 1 2", "records daily 2027-03-02".
+    pt::RegisterCommand("records", [](const std::string& args) -> Json {
+        game::GameManager* hub = game::GameManager::Instance();
+        if (!hub || !hub->IsStarted()) return pt::Fail("the hub is not running");
+        std::istringstream in(args);
+        std::string mode;
+        in >> mode;
+        return RecordsAnswer(*hub, mode, in);
+    });
     pt::Handler start = pt::FindCommand("start");
     pt::RegisterCommand("start", [start](const std::string& args) -> Json {
         std::istringstream in(args);

@@ -73,7 +73,13 @@ WinResultView::WinResultView(game::AudioManager* audio)
                                           engine::Sprite::Emoji("\U0001F528"))),
       _coinSpawner(Add<game::SpawnExplodeSpawner>("CoinSpawner", engine::Sprite::Emoji("\U0001FA99"), this)),
       _hammerSpawner(Add<game::SpawnExplodeSpawner>("HammerSpawner", engine::Sprite::Emoji("\U0001F528"), this)),
-      _confetti(Add<Confetti>()) {
+      _confetti(Add<Confetti>()),
+      _perfectBanner(Add<PerfectComboBanner>()),
+      _stars(Content().Add<ResultStarsBlock>(engine::Top(0, {700, 170}))),
+      _comboInfo(Content().Add<ComboInfoBlock>(engine::TopLeft({6, 0}, {560, 80}))),
+      _comboBadge(_rewardBox.Add<ComboBonusBadge>(150.f)),
+      _tooltip(Add<PiggyTooltip>(engine::Center({}, {440, 156}))),
+      _piggyInfo(_rewardBox.Add<ui::Button>("PiggyInfo", theme::RoundButton, engine::Center({70, 80}, {88, 88}), "i")) {
     // Coins, hammers and piggy-bank coins, side by side.
     const GameItemType kinds[] = {GameItemType::Coin, GameItemType::Hammer, GameItemType::PiggyBankCoin,
                                   GameItemType::Trophy};
@@ -82,6 +88,13 @@ WinResultView::WinResultView(game::AudioManager* audio)
         v.SetItemType(kinds[i]);
         _itemViews.push_back(&v);
     }
+    // The badge and the info button lie over the item views, the tooltip over all.
+    _comboInfo.SetAsFirstSibling();
+    _piggyInfo.SetAsLastSibling();
+    _comboBadge.SetAsLastSibling();
+    _tooltip.SetAsLastSibling();
+    _piggyInfo.SetActive(false);
+    _piggyInfo.Clicked.Connect(*this, [this] { OnPiggyInfoButtonClicked(); });
     _continue.Clicked.Connect(*this, [this] { ContinueButtonCallback.Emit(); });
     _double.Clicked.Connect(*this, [this] { DoubleButtonCallback.Emit(); });
     ImmediateHide();
@@ -109,6 +122,72 @@ void WinResultView::RefreshRewardItemViews(const std::vector<game::GameItem>& re
         if (auto* v = ViewOf(item.ItemType)) v->UpdateView(item);
 }
 
+void WinResultView::UpdateRewardView(std::vector<game::GameItem>& rewards,
+                                     const std::vector<GameItemType>& doubleTypes) {
+    const ComboRewardDisplay display = MakeComboRewardDisplay(rewards, _combo);
+    const bool comboOn = _combo.featureEnabled;
+    const int bonus = comboOn ? std::max(0, _combo.bonus) : 0;
+    _piggyLevelReward = comboOn ? display.piggyLevelReward : 0;
+    const bool comboShown = bonus > 0;
+    _comboInfo.SetActive(comboShown);
+    if (comboShown) _comboInfo.Set(_combo);
+    _comboBadge.Set(bonus);
+    _comboBadge.SetActive(false);
+    _tooltip.ImmediateClose();
+    _tooltip.Set(_piggyLevelReward, bonus);
+    // Item views by kind; a kind the rewards lack hides, and the rest spread
+    // evenly. The piggy item shows from 0 when the combo bonus will count up.
+    std::vector<game::GameItemView*> shown;
+    for (auto* v : _itemViews) {
+        const game::GameItem* found = nullptr;
+        for (const auto& item : display.items)
+            if (item.ItemType == v->ItemType()) found = &item;
+        const bool countsUp = v->ItemType() == GameItemType::PiggyBankCoin && comboShown;
+        const bool show = found && _withReward && (found->IntValue > 0 || countsUp);
+        v->SetActive(show);
+        if (show) {
+            v->UpdateView(*found);
+            shown.push_back(v);
+        }
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+        shown[i]->SetPosition({(static_cast<float>(i) - (static_cast<float>(shown.size()) - 1) / 2) * 210, 0});
+    const float piggyX = _itemViews[2]->GetPosition().x;
+    _piggyInfo.SetActive(comboShown && _itemViews[2]->IsActiveSelf());
+    _piggyInfo.SetPosition({piggyX + 78, 88});
+    _comboBadge.SetPosition({piggyX, _comboBadge.RestY()});
+    _noRewardText.SetActive(shown.empty());
+    if (shown.empty() && _noRewardText.GetText().empty()) _noRewardText.SetText("Well done, detective!");
+    bool anyDouble = false;
+    for (auto t : doubleTypes)
+        for (const auto& item : rewards)
+            if (item.ItemType == t && item.IntValue > 0) anyDouble = true;
+    _double.SetActive(_doubleActive && anyDouble);
+    // The combo block takes the panel's first row; the rest moves down for it.
+    // The rows stack from the top, each only when it shows, so the panel is
+    // no taller than what it holds and covers as little of the board as it can.
+    float y = 0;
+    if (comboShown) {
+        _comboInfo.SetPosition({6, -y});
+        y += 70;
+    }
+    if (_isUsingStars) {
+        _stars.SetPosition({0, -y});
+        y += 176;
+    }
+    _rewardBox.SetPosition({0, -(y + 6)});
+    _noRewardText.SetPosition({0, -(y + 46)});
+    y += 232;
+    if (_double.IsActiveSelf()) {
+        _double.SetPosition({0, -y});
+        y += 168;
+    }
+    _continue.SetPosition({0, -y});
+    y += 144;
+    // The frame's ribbon and margins around the content (see DialogFrame).
+    _panel.SetSizeDelta({900, y + 180});
+}
+
 engine::Tween WinResultView::AnimateShow(std::vector<game::GameItem>& rewards,
                                          const std::vector<GameItemType>& doubleTypes) {
     _showHideTween.Kill(true);
@@ -117,45 +196,30 @@ engine::Tween WinResultView::AnimateShow(std::vector<game::GameItem>& rewards,
     SetOpacity(1);
     SetBlocksTouches(true);
     SetInteractable(true);
-    // Item views by kind; a kind the rewards lack hides, and the rest spread evenly.
-    std::vector<game::GameItemView*> shown;
-    for (auto* v : _itemViews) {
-        const game::GameItem* found = nullptr;
-        for (const auto& item : rewards)
-            if (item.ItemType == v->ItemType() && item.IntValue > 0) found = &item;
-        v->SetActive(found != nullptr && _withReward);
-        if (found) {
-            v->UpdateView(*found);
-            shown.push_back(v);
-        }
-    }
-    for (size_t i = 0; i < shown.size(); ++i)
-        shown[i]->SetPosition({(static_cast<float>(i) - (static_cast<float>(shown.size()) - 1) / 2) * 210, 0});
-    _noRewardText.SetActive(shown.empty());
-    if (shown.empty() && _noRewardText.GetText().empty()) _noRewardText.SetText("Well done, detective!");
-    bool anyDouble = false;
-    for (auto t : doubleTypes)
-        for (const auto& item : rewards)
-            if (item.ItemType == t && item.IntValue > 0) anyDouble = true;
-    _double.SetActive(_doubleActive && anyDouble);
+    _perfectBanner.SetActive(false);
+    UpdateRewardView(rewards, doubleTypes);
     _rewardBox.SetScale(0);
     _double.SetScale(0);
     _continue.SetScale(0);
     _panel.SetScale(0.6f);
     _panel.SetOpacity(0);
     _title.SetScale(0);
+    if (_isUsingStars) _stars.PrepareShow();
 
     auto seq = engine::Sequence(*this);
     seq.AppendCallback([this] {
         static_cast<Confetti&>(_confetti).Start();
         SetButtonInteractable(true);
     });
+    seq.InsertCallback(
+        0.1f, [this] { game::AudioManagerExtension::PlayWithGlobalFallback(_audio, game::AudioClipType::Win); });
+    if (_combo.featureEnabled && _combo.perfect) _perfectBanner.AppendShow(seq);
     seq.Append(engine::tween::Fade(_panel, 1, 0.25f));
     seq.Join(engine::tween::Scale(_panel, 1, 0.3f).Eased(engine::Ease::OutBack, 1.5f));
     seq.Join(engine::tween::Scale(_title, 1, 0.35f).Eased(engine::Ease::OutBack, 1.5f));
-    seq.InsertCallback(
-        0.1f, [this] { game::AudioManagerExtension::PlayWithGlobalFallback(_audio, game::AudioClipType::Win); });
     seq.Append(engine::tween::Scale(_rewardBox, 1, 0.3f).Eased(engine::Ease::OutBack, 1.5f));
+    if (_isUsingStars) _stars.AppendShow(seq, _audio);
+    if (_combo.featureEnabled && _combo.bonus > 0) AppendComboBonus(seq);
     _showHideTween = seq;
     return seq;
 }
@@ -217,6 +281,10 @@ void WinResultView::SetButtonInteractable(bool value) {
 
 void WinResultView::ImmediateHide() {
     _showHideTween.Kill();
+    _perfectBanner.SetActive(false);
+    _comboInfo.SetActive(false);
+    _comboBadge.SetActive(false);
+    _tooltip.ImmediateClose();
     _shown = false;
     static_cast<Confetti&>(_confetti).Stop();
     SetOpacity(0);

@@ -9,6 +9,7 @@
 #include "engine/signal.h"
 #include "engine/tween.h"
 #include "hub/foundation/game_item.h"
+#include "play/views/win_result_parts.h"
 
 namespace ui {
 class Button;
@@ -28,6 +29,15 @@ namespace play {
 class WinResultView : public engine::Node {
 public:
     explicit WinResultView(game::AudioManager* audio = nullptr);
+    /// The combo of the level just won, read by the next `AnimateShow`.
+    void SetComboResult(const ComboResult& combo) { _combo = combo; }
+    const ComboResult& GetComboResult() const { return _combo; }
+    /// The daily stars block (driven by the stars add-on). Its count is
+    /// reset only when the view is made, once per gameplay scene.
+    void ShowStars(bool show);
+    bool IsUsingStars() const { return _isUsingStars; }
+    void SetAlreadyClaimedStars(int n);
+    void SetCurrentClaimedStars(int n);
     void SetWithOrWithoutRewardActive(bool withReward);
     void SetNoRewardText(std::string text);
     void SetDoubleButtonActive(bool value);
@@ -43,6 +53,14 @@ public:
     game::CurrencyView& HammerView() { return _hammerView; }
     ui::Button& ContinueButton() { return _continue; }
     ui::Button& DoubleButton() { return _double; }
+    ui::Button& PiggyInfoButton() { return _piggyInfo; }
+    game::GameItemView& PiggyItemView() { return *_itemViews[2]; }
+    ComboInfoBlock& ComboInfo() { return _comboInfo; }
+    ComboBonusBadge& ComboBadge() { return _comboBadge; }
+    PiggyTooltip& Tooltip() { return _tooltip; }
+    PerfectComboBanner& PerfectBanner() { return _perfectBanner; }
+    ResultStarsBlock& StarsBlock() { return _stars; }
+    int PiggyLevelReward() const { return _piggyLevelReward; }
 
     engine::Signal<> ContinueButtonCallback, DoubleButtonCallback;
     /// The balance a kind's counter counts up to (the inventory's, once granted).
@@ -50,6 +68,11 @@ public:
 
 private:
     game::GameItemView* ViewOf(game::GameItemType type);
+    /// Fills the item views, the combo block and the tooltip from the rewards.
+    void UpdateRewardView(std::vector<game::GameItem>& rewards, const std::vector<game::GameItemType>& doubleTypes);
+    /// The badge's rise and drop into the piggy item, whose number counts up.
+    void AppendComboBonus(engine::Tween& seq);
+    void OnPiggyInfoButtonClicked();
     engine::Node& Content();
     engine::Tween FlyTo(game::GameItemType type, int quantity, game::CurrencyView& counter, int balance,
                         game::SpawnExplodeSpawner& spawner);
@@ -66,6 +89,15 @@ private:
     game::SpawnExplodeSpawner& _coinSpawner;
     game::SpawnExplodeSpawner& _hammerSpawner;
     engine::Node& _confetti;
+    PerfectComboBanner& _perfectBanner;
+    ResultStarsBlock& _stars;
+    ComboInfoBlock& _comboInfo;
+    ComboBonusBadge& _comboBadge;
+    PiggyTooltip& _tooltip;
+    ui::Button& _piggyInfo;
+    ComboResult _combo;
+    int _piggyLevelReward = 0;
+    bool _isUsingStars = false;
     bool _withReward = true, _doubleActive = true, _shown = false;
     engine::Tween _showHideTween;
 };
