@@ -343,6 +343,7 @@ Json Playtest::Dispatch(const std::string& command, const std::string& args) {
         return ok;
     }
     if (command == "screen") return Screen();
+    if (command == "legible") return Legible(args);
     if (command == "stats") return Stats();
     if (command == "expect") return Expect(args);
     if (command == "shot") {

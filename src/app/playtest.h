@@ -44,6 +44,9 @@ public:
     bool ResolvePoint(std::string_view target, engine::Vec2& point, std::string& error);
     /// The `screen` answer.
     engine::Json Screen();
+    /// `legible [PX]`: fails when a visible text is set smaller than PX screen
+    /// pixels (24) or does not fit its box; answers the count and the smallest size.
+    engine::Json Legible(const std::string& args);
     /// The `stats` answer (and starts counting again).
     engine::Json Stats();
 

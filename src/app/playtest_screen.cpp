@@ -1,5 +1,7 @@
 // What the playtest driver sees: where nodes are on screen, which of them a
 // player can see and reach, and the targets of its commands.
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdio>
 
@@ -168,6 +170,33 @@ Json Playtest::Screen() {
     });
     answer.Set("labels", labels);
     answer.Set("buttons", buttons);
+    return answer;
+}
+
+Json Playtest::Legible(const std::string& args) {
+    float minimum = 24;
+    if (!Trim(args).empty() && std::sscanf(Trim(args).c_str(), "%f", &minimum) != 1)
+        return engine::playtest::Fail("usage: legible [PX]");
+    const Json screen = Screen();
+    const Json& labels = screen["labels"];
+    std::string faults;
+    int bad = 0;
+    float smallest = 0;
+    for (size_t i = 0; i < labels.Size(); ++i) {
+        const Json& l = labels[i];
+        const float px = l["px"].AsFloat();
+        if (i == 0 || px < smallest) smallest = px;
+        if (px >= minimum - 0.05f && !l["clipped"].AsBool()) continue;
+        // A few of them are enough to see what is wrong.
+        if (++bad <= 6)
+            faults += fmt::format("{}{} \"{}\" {:.1f} px{}", faults.empty() ? "" : "; ", l["name"].AsString(),
+                                  l["text"].AsString().substr(0, 40), px, l["clipped"].AsBool() ? " clipped" : "");
+    }
+    if (labels.Size() == 0) return engine::playtest::Fail("no text on screen");
+    if (bad > 0) return engine::playtest::Fail(fmt::format("{} texts unreadable: {}", bad, faults));
+    Json answer = Json::Object();
+    answer.Set("labels", static_cast<int>(labels.Size()));
+    answer.Set("smallest", std::round(smallest * 10) / 10);
     return answer;
 }
 

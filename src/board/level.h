@@ -83,6 +83,9 @@ public:
     Slot& MakeSlot();
     /// Adopts a card made elsewhere as the next card of the list.
     Slot& AddSlot(std::unique_ptr<Slot> slot);
+    /// Space between neighbouring cards, in canvas pixels: small, so that the
+    /// board fills the screen's width and its texts stay large.
+    static constexpr engine::Vec2 DefaultSlotGap{16, 16};
     void SetSlotGap(engine::Vec2 gap) {
         _slotGap = gap;
         _slotDistance.reset();
@@ -270,7 +273,7 @@ private:
 
     SlotFactory _slotPrefab;
     LevelPlayScreen* _playScreen = nullptr;
-    engine::Vec2 _slotGap{40, 40};
+    engine::Vec2 _slotGap = DefaultSlotGap;
     int _maxLife = 3;
     int _life = -1;
     std::optional<int> _defaultLife;

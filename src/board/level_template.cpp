@@ -83,7 +83,8 @@ std::optional<LevelTemplate> LevelTemplate::FromJSON(const engine::Json& json, s
     t.CriminalToggleSprite = json["criminalToggleSprite"].AsString();
     t.InnocentOverrideBGTint = ReadColour(json["innocentOverrideBGTint"], t.InnocentOverrideBGTint);
     t.CriminalOverrideBGTint = ReadColour(json["criminalOverrideBGTint"], t.CriminalOverrideBGTint);
-    if (const auto gap = json["slotGap"]; gap.Size() == 2) t.SlotGap = {gap[0].AsFloat(40), gap[1].AsFloat(40)};
+    if (const auto gap = json["slotGap"]; gap.Size() == 2)
+        t.SlotGap = {gap[0].AsFloat(t.SlotGap.x), gap[1].AsFloat(t.SlotGap.y)};
     t.IsShowJail = json["isShowJail"].AsBool(true);
     t.IsLastSlotForceTemplate = json["isLastSlotForceTemplate"].AsBool(true);
     t.InnocentOpenColor = ReadColour(json["innocentOpenColor"], t.InnocentOpenColor);

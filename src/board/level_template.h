@@ -26,7 +26,7 @@ struct LevelTemplate {
     L10NString InnocentToggleL10N, CriminalToggleL10N;
     std::string InnocentToggleSprite, CriminalToggleSprite;
     engine::Color InnocentOverrideBGTint{0, 0, 0, 0}, CriminalOverrideBGTint{0, 0, 0, 0};
-    engine::Vec2 SlotGap{40, 40};
+    engine::Vec2 SlotGap = Level::DefaultSlotGap;
     bool IsShowJail = true;
     bool IsLastSlotForceTemplate = true;
     engine::Color InnocentOpenColor{0.15f, 0.15f, 0.15f, 1};

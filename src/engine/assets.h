@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Json;
+
 /// A picture reference: a named content image, or one emoji glyph sequence.
 class Sprite {
 public:
@@ -45,6 +47,10 @@ const std::string& ContentRoot();
 std::string Find(std::string_view kind, std::string_view name);
 /// Reads a content file found by kind and name. False when missing.
 bool ReadText(std::string_view kind, std::string_view name, std::string& out);
+/// `ReadText` parsed: the one way designer data is read. False when the file
+/// is missing; a text that does not parse gives null, so every reader of it
+/// takes its fallback.
+bool ReadJson(std::string_view kind, std::string_view name, Json& out);
 /// Every name of a kind, sorted.
 std::vector<std::string> Names(std::string_view kind);
 /// Builds the index; false (with a log line) when the folder is missing. Two

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/assets.h"
+#include "engine/json.h"
 #include "engine/log.h"
 
 namespace engine::assets {
@@ -89,6 +90,13 @@ bool ReadText(std::string_view kind, std::string_view name, std::string& out) {
     text << in.rdbuf();
     if (in.bad()) return false;
     out = std::move(text).str();
+    return true;
+}
+
+bool ReadJson(std::string_view kind, std::string_view name, Json& out) {
+    std::string text;
+    if (!ReadText(kind, name, text)) return false;
+    out = Json::Parse(text);
     return true;
 }
 

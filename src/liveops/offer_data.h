@@ -32,74 +32,56 @@ public:
 };
 using OfferPtr = std::shared_ptr<OfferData>;
 
-class TLOData : public OfferData {
+/// What the three kinds share: the offer's model (owned by the back end's
+/// data, which outlives every list) and its activation record.
+template <class Offer, class Info>
+class OfferDataOf : public OfferData {
 public:
-    TLOData(const QIV::Offers::OfferTLO& offer, sdk::backend::OfferInfo info) : _offer(offer), _info(std::move(info)) {}
+    OfferDataOf(const Offer& offer, Info info) : _offer(offer), _info(std::move(info)) {}
+    const std::string& GetInstanceID() const override { return _info.InstanceId; }
+    int GetPriority() const override { return _offer.Priority; }
+    const QIV::Offers::OfferButtonUI* GetOfferButtonUI() const override { return _offer.ButtonUI(); }
+    std::string GetOfferUnnyId() const override { return _offer.unnyId; }
+    const sdk::backend::GameEvent* GetGameEvent() const override { return _info.GetGameEvent(); }
+    sdk::backend::LocalizedString GetOfferName() const override { return _offer.Name; }
+    bool HasPopupUI() const override { return _offer.PopupUI() != nullptr; }
+    bool HasButtonUI() const override { return _offer.ButtonUI() != nullptr; }
+
+protected:
+    const Offer& _offer;
+    Info _info;
+};
+
+class TLOData : public OfferDataOf<QIV::Offers::OfferTLO, sdk::backend::OfferInfo> {
+public:
+    using OfferDataOf::OfferDataOf;
     const QIV::Offers::OfferTLO& OfferTLO() const { return _offer; }
     const sdk::backend::OfferInfo& OfferInfo() const { return _info; }
-    const std::string& GetInstanceID() const override { return _info.InstanceId; }
-    int GetPriority() const override { return _offer.Priority; }
-    const QIV::Offers::OfferButtonUI* GetOfferButtonUI() const override { return _offer.ButtonUI(); }
     std::string GetShopSlotAssetName() const override;
-    std::string GetOfferUnnyId() const override { return _offer.unnyId; }
-    const sdk::backend::GameEvent* GetGameEvent() const override { return _info.GetGameEvent(); }
-    sdk::backend::LocalizedString GetOfferName() const override { return _offer.Name; }
-    bool HasPopupUI() const override { return _offer.PopupUI() != nullptr; }
-    bool HasButtonUI() const override { return _offer.ButtonUI() != nullptr; }
     bool HasShopSlotUI() const override { return _offer.ShopSlotUI() != nullptr; }
     bool HasBannerUI() const override { return _offer.BannerUI() != nullptr; }
-
-private:
-    const QIV::Offers::OfferTLO& _offer;
-    sdk::backend::OfferInfo _info;
 };
 
-class COData : public OfferData {
+class COData : public OfferDataOf<QIV::Offers::OfferCO, sdk::backend::OfferGroupInfo> {
 public:
-    COData(const QIV::Offers::OfferCO& offer, sdk::backend::OfferGroupInfo info)
-        : _offer(offer), _info(std::move(info)) {}
+    using OfferDataOf::OfferDataOf;
     const QIV::Offers::OfferCO& OfferCO() const { return _offer; }
     const sdk::backend::OfferGroupInfo& OfferGroupInfo() const { return _info; }
-    const std::string& GetInstanceID() const override { return _info.InstanceId; }
     /// The first store item that can be bought now; the item count once the last was bought; else -1.
     int GetMissionStep() const override;
-    int GetPriority() const override { return _offer.Priority; }
-    const QIV::Offers::OfferButtonUI* GetOfferButtonUI() const override { return _offer.ButtonUI(); }
     std::string GetShopSlotAssetName() const override;
-    std::string GetOfferUnnyId() const override { return _offer.unnyId; }
-    const sdk::backend::GameEvent* GetGameEvent() const override { return _info.GetGameEvent(); }
-    sdk::backend::LocalizedString GetOfferName() const override { return _offer.Name; }
-    bool HasPopupUI() const override { return _offer.PopupUI() != nullptr; }
-    bool HasButtonUI() const override { return _offer.ButtonUI() != nullptr; }
     bool HasShopSlotUI() const override { return _offer.ShopSlotUI() != nullptr; }
     bool HasBannerUI() const override { return false; }
-
-private:
-    const QIV::Offers::OfferCO& _offer;
-    sdk::backend::OfferGroupInfo _info;
 };
 
-class ChooseOneOfferData : public OfferData {
+class ChooseOneOfferData : public OfferDataOf<QIV::Offers::OfferChooseOne, sdk::backend::OfferGroupInfo> {
 public:
-    ChooseOneOfferData(const QIV::Offers::OfferChooseOne& offer, sdk::backend::OfferGroupInfo info)
-        : _offer(offer), _info(std::move(info)) {}
+    using OfferDataOf::OfferDataOf;
     const QIV::Offers::OfferChooseOne& ChooseOneOffer() const { return _offer; }
     const sdk::backend::OfferGroupInfo& OfferGroupInfo() const { return _info; }
-    const std::string& GetInstanceID() const override { return _info.InstanceId; }
-    int GetPriority() const override { return _offer.Priority; }
-    const QIV::Offers::OfferButtonUI* GetOfferButtonUI() const override { return _offer.ButtonUI(); }
     std::string GetShopSlotAssetName() const override { return {}; }
-    std::string GetOfferUnnyId() const override { return _offer.unnyId; }
-    const sdk::backend::GameEvent* GetGameEvent() const override { return _info.GetGameEvent(); }
-    sdk::backend::LocalizedString GetOfferName() const override { return _offer.Name; }
-    bool HasPopupUI() const override { return _offer.PopupUI() != nullptr; }
-    bool HasButtonUI() const override { return _offer.ButtonUI() != nullptr; }
     bool HasShopSlotUI() const override { return false; }
     bool HasBannerUI() const override { return false; }
-
-private:
-    const QIV::Offers::OfferChooseOne& _offer;
-    sdk::backend::OfferGroupInfo _info;
 };
 
 namespace OfferDataExtension {

@@ -15,6 +15,17 @@ sdk::backend::LiveOpsBackend& Backend() { return sdk::backend::Get(); }
 BalancyService& Balancy() { return LiveOpsSystem::Get<BalancyService>(); }
 OffersTracking& Tracking() { return LiveOpsSystem::Get<OfferService>().Tracking(); }
 std::string Text(const char* key) { return Backend().Localize(key); }
+
+// Reports a store purchase to the back end; once it has answered, `then` runs
+// with the store's order id, and then `onFinished`.
+void ReportPaid(const sdk::backend::LiveOpsBackend::PurchaseTarget& target, const sdk::backend::PaymentInfo& payment,
+                std::function<void(const std::string& order)> then, std::function<void()> onFinished) {
+    Backend().ReportPaidPurchase(target, payment, BasePurchaseProvider::GetPlatform(), Balancy(),
+                                 [then = std::move(then), order = payment.OrderId, onFinished](bool) {
+                                     if (then) then(order);
+                                     if (onFinished) onFinished();
+                                 });
+}
 }  // namespace
 
 std::unique_ptr<BasePriceProvider> BasePriceProvider::For(const sdk::backend::StoreItem& item,
@@ -112,6 +123,14 @@ void InAppPurchasePriceProvider::SubscribeListeners() {
 
 // --- purchase providers ---
 
+template <class Data>
+void OfferPurchaseProvider<Data>::TrackIAPPurchaseFailure() {
+    Tracking().TrackOfferMissionFailed(*_offer);
+}
+template class OfferPurchaseProvider<TLOData>;
+template class OfferPurchaseProvider<COData>;
+template class OfferPurchaseProvider<ChooseOneOfferData>;
+
 void TLOPurchaseProvider::TrackSoftPurchase() {
     Backend().ReportSoftPurchase({_offer->GetInstanceID(), {}, {}, GetStoreItem()});
     Tracking().TrackOfferMissionCompleted(*_offer, "");
@@ -119,15 +138,11 @@ void TLOPurchaseProvider::TrackSoftPurchase() {
 
 void TLOPurchaseProvider::TrackIAPPurchaseSuccess(const sdk::backend::PaymentInfo& payment,
                                                   std::function<void()> onFinished) {
-    auto offer = _offer;
-    Backend().ReportPaidPurchase({offer->GetInstanceID(), {}, {}, GetStoreItem()}, payment, GetPlatform(), Balancy(),
-                                 [offer, order = payment.OrderId, onFinished](bool) {
-                                     Tracking().TrackOfferMissionCompleted(*offer, order);
-                                     if (onFinished) onFinished();
-                                 });
+    ReportPaid(
+        {_offer->GetInstanceID(), {}, {}, GetStoreItem()}, payment,
+        [offer = _offer](const std::string& order) { Tracking().TrackOfferMissionCompleted(*offer, order); },
+        std::move(onFinished));
 }
-
-void TLOPurchaseProvider::TrackIAPPurchaseFailure() { Tracking().TrackOfferMissionFailed(*_offer); }
 
 bool COPurchaseProvider::IsPurchaseAvailable() const { return Backend().CanPurchase(_offer->OfferGroupInfo(), _item); }
 
@@ -148,14 +163,10 @@ void COPurchaseProvider::TrackSoftPurchase() {
 void COPurchaseProvider::TrackIAPPurchaseSuccess(const sdk::backend::PaymentInfo& payment,
                                                  std::function<void()> onFinished) {
     auto self = std::static_pointer_cast<COPurchaseProvider>(shared_from_this());
-    Backend().ReportPaidPurchase({{}, _offer->GetInstanceID(), {}, &_item}, payment, GetPlatform(), Balancy(),
-                                 [self, order = payment.OrderId, onFinished](bool) {
-                                     self->ChainReport(order);
-                                     if (onFinished) onFinished();
-                                 });
+    ReportPaid(
+        {{}, _offer->GetInstanceID(), {}, &_item}, payment,
+        [self](const std::string& order) { self->ChainReport(order); }, std::move(onFinished));
 }
-
-void COPurchaseProvider::TrackIAPPurchaseFailure() { Tracking().TrackOfferMissionFailed(*_offer); }
 
 void ChooseOnePurchaseProvider::TrackSoftPurchase() {
     Backend().ReportSoftPurchase({{}, _offer->GetInstanceID(), {}, &_item});
@@ -164,15 +175,11 @@ void ChooseOnePurchaseProvider::TrackSoftPurchase() {
 
 void ChooseOnePurchaseProvider::TrackIAPPurchaseSuccess(const sdk::backend::PaymentInfo& payment,
                                                         std::function<void()> onFinished) {
-    auto offer = _offer;
-    Backend().ReportPaidPurchase({{}, offer->GetInstanceID(), {}, &_item}, payment, GetPlatform(), Balancy(),
-                                 [offer, order = payment.OrderId, onFinished](bool) {
-                                     Tracking().TrackOfferMissionCompleted(*offer, order);
-                                     if (onFinished) onFinished();
-                                 });
+    ReportPaid(
+        {{}, _offer->GetInstanceID(), {}, &_item}, payment,
+        [offer = _offer](const std::string& order) { Tracking().TrackOfferMissionCompleted(*offer, order); },
+        std::move(onFinished));
 }
-
-void ChooseOnePurchaseProvider::TrackIAPPurchaseFailure() { Tracking().TrackOfferMissionFailed(*_offer); }
 
 ShopSlotPurchaseProvider::ShopSlotPurchaseProvider(const sdk::backend::Slot& slot)
     : _slot(slot), _storeItem(slot.StoreItem()), _storeItemId(_storeItem ? _storeItem->unnyId : std::string()) {}
@@ -203,19 +210,14 @@ void ShopSlotPurchaseProvider::TrackSoftPurchase() { Backend().ReportSoftPurchas
 
 void ShopSlotPurchaseProvider::TrackIAPPurchaseSuccess(const sdk::backend::PaymentInfo& payment,
                                                        std::function<void()> onFinished) {
-    Backend().ReportPaidPurchase({{}, {}, _slot.unnyId, _storeItem}, payment, GetPlatform(), Balancy(),
-                                 [onFinished](bool) {
-                                     if (onFinished) onFinished();
-                                 });
+    ReportPaid({{}, {}, _slot.unnyId, _storeItem}, payment, {}, std::move(onFinished));
 }
 
 void StoreItemPurchaseProvider::TrackSoftPurchase() { Backend().ReportSoftPurchase({{}, {}, {}, &_item}); }
 
 void StoreItemPurchaseProvider::TrackIAPPurchaseSuccess(const sdk::backend::PaymentInfo& payment,
                                                         std::function<void()> onFinished) {
-    Backend().ReportPaidPurchase({{}, {}, {}, &_item}, payment, GetPlatform(), Balancy(), [onFinished](bool) {
-        if (onFinished) onFinished();
-    });
+    ReportPaid({{}, {}, {}, &_item}, payment, {}, std::move(onFinished));
 }
 
 }  // namespace game

@@ -86,48 +86,51 @@ private:
     engine::Connection _connection;
 };
 
-class TLOPurchaseProvider : public BasePurchaseProvider {
+/// What the offer providers share: the offer sold from (kept alive while a
+/// purchase runs), whose id names the purchase, and a failed store purchase
+/// reported to the offer tracking.
+template <class Data>
+class OfferPurchaseProvider : public BasePurchaseProvider {
 public:
-    explicit TLOPurchaseProvider(std::shared_ptr<const TLOData> offer) : _offer(std::move(offer)) {}
-    const sdk::backend::StoreItem* GetStoreItem() const override { return _offer->OfferTLO().StoreItem(); }
+    explicit OfferPurchaseProvider(std::shared_ptr<const Data> offer) : _offer(std::move(offer)) {}
     std::string GetUnnyId() const override { return _offer->GetOfferUnnyId(); }
-    void TrackSoftPurchase() override;
-    void TrackIAPPurchaseSuccess(const sdk::backend::PaymentInfo& payment, std::function<void()> onFinished) override;
     void TrackIAPPurchaseFailure() override;
 
-private:
-    std::shared_ptr<const TLOData> _offer;
+protected:
+    std::shared_ptr<const Data> _offer;
 };
 
-class COPurchaseProvider : public BasePurchaseProvider {
+class TLOPurchaseProvider : public OfferPurchaseProvider<TLOData> {
 public:
-    COPurchaseProvider(std::shared_ptr<const COData> offer, const sdk::backend::StoreItem& item)
-        : _offer(std::move(offer)), _item(item) {}
-    bool IsPurchaseAvailable() const override;
-    const sdk::backend::StoreItem* GetStoreItem() const override { return &_item; }
-    std::string GetUnnyId() const override { return _offer->GetOfferUnnyId(); }
+    using OfferPurchaseProvider::OfferPurchaseProvider;
+    const sdk::backend::StoreItem* GetStoreItem() const override { return _offer->OfferTLO().StoreItem(); }
     void TrackSoftPurchase() override;
     void TrackIAPPurchaseSuccess(const sdk::backend::PaymentInfo& payment, std::function<void()> onFinished) override;
-    void TrackIAPPurchaseFailure() override;
+};
+
+class COPurchaseProvider : public OfferPurchaseProvider<COData> {
+public:
+    COPurchaseProvider(std::shared_ptr<const COData> offer, const sdk::backend::StoreItem& item)
+        : OfferPurchaseProvider(std::move(offer)), _item(item) {}
+    bool IsPurchaseAvailable() const override;
+    const sdk::backend::StoreItem* GetStoreItem() const override { return &_item; }
+    void TrackSoftPurchase() override;
+    void TrackIAPPurchaseSuccess(const sdk::backend::PaymentInfo& payment, std::function<void()> onFinished) override;
 
 private:
     void ChainReport(const std::string& transactionId);
-    std::shared_ptr<const COData> _offer;
     const sdk::backend::StoreItem& _item;
 };
 
-class ChooseOnePurchaseProvider : public BasePurchaseProvider {
+class ChooseOnePurchaseProvider : public OfferPurchaseProvider<ChooseOneOfferData> {
 public:
     ChooseOnePurchaseProvider(std::shared_ptr<const ChooseOneOfferData> offer, const sdk::backend::StoreItem& item)
-        : _offer(std::move(offer)), _item(item) {}
+        : OfferPurchaseProvider(std::move(offer)), _item(item) {}
     const sdk::backend::StoreItem* GetStoreItem() const override { return &_item; }
-    std::string GetUnnyId() const override { return _offer->GetOfferUnnyId(); }
     void TrackSoftPurchase() override;
     void TrackIAPPurchaseSuccess(const sdk::backend::PaymentInfo& payment, std::function<void()> onFinished) override;
-    void TrackIAPPurchaseFailure() override;
 
 private:
-    std::shared_ptr<const ChooseOneOfferData> _offer;
     const sdk::backend::StoreItem& _item;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "hub/foundation/date_time_extension.h"
+
 namespace game {
 
 float CycleProgressData::GetProgressPct() const {
@@ -13,6 +15,24 @@ int32_t CycleProgressData::ClampedValue() const { return std::clamp(CurrentValue
 int32_t CycleProgressData::GetTargetRemaining() const { return std::max(TargetValue - CurrentValue, 0); }
 
 int32_t CycleProgressData::AddCurrentValue(int32_t n) { return CurrentValue += n; }
+
+CycleProgressData::Refresh CycleProgressData::RefreshCycle(bool active, const std::function<int32_t(int32_t)>& target) {
+    if (!active) {
+        if (StartEpoch <= 0) return Refresh::Unchanged;
+        StartEpoch = 0;
+        ClaimEpoch = 0;
+        return Refresh::Stopped;
+    }
+    const int32_t oldTarget = TargetValue;
+    TargetValue = target(Number);
+    if (StartEpoch > 0 && ClaimEpoch <= 0) return TargetValue != oldTarget ? Refresh::Retargeted : Refresh::Unchanged;
+    CycleProgressData next;
+    next.Number = Number + 1;
+    next.TargetValue = target(next.Number);
+    next.StartEpoch = static_cast<int32_t>(DateTimeExtension::ToEpoch(DateTimeExtension::GetGameNow()));
+    *this = next;
+    return Refresh::Started;
+}
 
 engine::Json CycleProgressData::ToJSON() const {
     auto j = engine::Json::Object();

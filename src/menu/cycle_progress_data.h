@@ -2,6 +2,7 @@
 // One cycle of a fill-then-claim feature: the spin wheel's win count and the
 // piggy bank's coins share this record and its JSON form.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/json.h"
@@ -45,6 +46,15 @@ public:
     void SetStartEpoch(int32_t v) { StartEpoch = v; }
     void SetClaimEpoch(int32_t v) { ClaimEpoch = v; }
     int32_t AddCurrentValue(int32_t n);
+
+    /// What `RefreshCycle` did.
+    enum class Refresh { Unchanged, Retargeted, Started, Stopped };
+    /// The refresh both services run. While `active` the cycle takes
+    /// `target(Number)`, and when none has started or the last was claimed the
+    /// next begins: number + 1, its own target, empty, started at the game's
+    /// now. While inactive a started cycle is stopped (start and claim
+    /// cleared). The caller saves and reports what changed.
+    Refresh RefreshCycle(bool active, const std::function<int32_t(int32_t number)>& target);
 
     engine::Json ToJSON() const;
     void FromJSON(const engine::Json& json);

@@ -1,6 +1,7 @@
 // Level start, the intro and the camera framing.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/level_card.h"
@@ -77,8 +78,10 @@ GameplayManager::GameplayManager(GameplaySceneParts parts)
       _addons{&Add<TutorialBoosterGameplayAddon>(game::GameItemType::Hint, parts.views.HintUnlockedView),
               &Add<TutorialBoosterGameplayAddon>(game::GameItemType::TimeFreeze, parts.views.FreezeUnlockedView),
               &Add<TutorialWitnessGameplayAddon>()},
-      _introArranger(MakeArranger(20, 20, 330, 260)),
-      _levelArranger(MakeArranger(20, 20, 330, 260)),
+      _introArranger(MakeArranger(GameplayViewManager::BoardSideGap, GameplayViewManager::BoardSideGap,
+                                  GameplayViewManager::BoardTopGap, GameplayViewManager::BoardBottomGap)),
+      _levelArranger(MakeArranger(GameplayViewManager::BoardSideGap, GameplayViewManager::BoardSideGap,
+                                  GameplayViewManager::BoardTopGap, GameplayViewManager::BoardBottomGap)),
       _resultArranger(MakeArranger(60, 60, 150, 960)) {}
 
 GameplayManager::~GameplayManager() {
@@ -205,11 +208,15 @@ void GameplayManager::StartLevel() {
     _levelAttemptCount = GetUpdatedLevelAttemptCount();
     _wrongSlotIds.clear();
 
-    // A level with an on-screen witness leaves room for it under the board.
-    // So does the booster panel, whose column rises over the bottom bar (the
-    // escape room shows no boosters).
+    // A level with an on-screen witness leaves its band free under the board.
+    // So does the folding booster panel, whose column rises over the bottom
+    // bar at the right (the escape room shows no boosters).
     const bool boosterPanel = hub && hub->IsAnyLevelUseTimer() && Mode() != game::GameplayMode::EscapeRoom;
-    const float bottomGap = level->CanShowMoreWitness() && IsUIWitness() ? 520.f : boosterPanel ? 430.f : 260.f;
+    const float witnessGap =
+        GameplayViewManager::BoardBottomGap +
+        (level->CanShowMoreWitness() && IsUIWitness() ? GameplayViewManager::WitnessBandHeight : 0.f);
+    const float bottomGap =
+        boosterPanel ? std::max(witnessGap, GameplayViewManager::BoardBottomGapWithPanel) : witnessGap;
     _introArranger.RectGapUIPx.SetBottom(bottomGap);
     _levelArranger.RectGapUIPx.SetBottom(bottomGap);
     FrameCamera(_introArranger, 1.5f, true);

@@ -68,7 +68,7 @@ GameplayViewManager::GameplayViewManager()
       IrisBlocker(Add<board::TutorialBlocker>()),
       SpotlightLayer(Add<engine::Node>("Spotlights", engine::Fill())),
       CardCoinSpawner(Add<game::SpawnExplodeSpawner>("CardCoins", engine::Sprite::Emoji("\U0001FA99"), &EffectParent)),
-      ComboCounter(TopGroupView.Add<ComboCounterFloatingBar>(engine::Top(240, {240, 86}))),
+      ComboCounter(TopGroupView.Add<ComboCounterFloatingBar>(engine::Top(150, {240, 86}))),
       FocusView(Add<FocusSlotView>()),
       WinResult(Add<WinResultView>()),
       Revive(Add<ReviveView>()),
@@ -100,17 +100,20 @@ GameplayViewManager::GameplayViewManager()
     spot("timer", LevelBarView.GetLayout());
     spot("hint", OutPanelBoosterButtons[0]->GetLayout());
     spot("timeFreeze", OutPanelBoosterButtons[1]->GetLayout());
-    spot("witness", engine::BottomLeft({0, 260}, {280, 240}));
-    // The witness's note reads beside it, in the free band over the bottom bar.
+    spot("witness", engine::BottomLeft({0, BoardBottomGap}, {board::Witness::Size.x + 20, WitnessBandHeight}));
+    // The witness's note reads beside it, in the witness's band over the bottom bar.
     if (auto* note = GetSpotlight("witness")->Find("Note"))
         note->SetLayout(engine::Layout{{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {40, 0}, {680, 200}});
-    spot("board", engine::Fill(20, 330, 20, 260));
+    spot("board", engine::Fill(BoardSideGap, BoardTopGap, BoardSideGap, BoardBottomGap));
     IrisBlocker.ImmediateHide();
     // The frost lies over the scene but under every bar and button.
     FreezeEffectGO.SetAsFirstSibling();
-    // The witness peeks in from the left edge above the boosters, below the board.
+    // The witness peeks in from the left edge in its band above the boosters,
+    // below the board; its x is that of its centre, so that it is wholly out
+    // of view when hidden.
     WitnessView.SetAnchors({0, 0}, {0, 0});
-    WitnessView.SetPosition({board::Witness::HideX, 380});
+    WitnessView.SetPivot({0.5f, 0.5f});
+    WitnessView.SetPosition({board::Witness::HideX, BoardBottomGap + WitnessBandHeight / 2});
     // Timer popups sit over the groups, under the loading cover.
     Timer.AdoptPopups(*this);
     // The energy question comes over the dialogs that lead to it.
@@ -324,6 +327,11 @@ void GameplayViewManager::SetHudVisible(board::HudPart part, bool visible) {
 }
 
 engine::Node* GameplayViewManager::GetToggleView() { return &ToggleView; }
+
+bool GameplayViewManager::IsUseTallCard() const {
+    const game::GameManager* hub = game::GameManager::Instance();
+    return hub && hub->IsUseTallCard;
+}
 
 board::TutorialSpotlight* GameplayViewManager::GetSpotlight(std::string_view target) {
     for (auto& [name, light] : _spotlights)

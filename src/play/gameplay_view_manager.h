@@ -66,6 +66,14 @@ public:
     /// One-time wiring of the standard button feedback; a second call does nothing.
     void Initialize(std::function<void()> buttonFeedback);
 
+    // ---- room for the board, in reference pixels from the canvas edges ---------------
+    /// Under the two rows of the top bar, inside the sides, and above the toggle
+    /// and booster row; while the on-screen witness can come in, its band lies
+    /// between that row and the board as well.
+    static constexpr float BoardTopGap = 252, BoardSideGap = 16, BoardBottomGap = 216, WitnessBandHeight = 216;
+    /// The folding booster panel's column reaches 420 over the canvas bottom.
+    static constexpr float BoardBottomGapWithPanel = 430;
+
     // ---- groups ------------------------------------------------------------------
     engine::Tween AnimateShowGroups(float duration);
     engine::Tween AnimateHideGroups(float duration = 0.3f);
@@ -122,7 +130,7 @@ public:
     board::TutorialBlocker* GetIrisBlocker() override { return &IrisBlocker; }
     board::TutorialSpotlight* GetSpotlight(std::string_view target) override;
     engine::Node* GetTutorialLayer() override { return &_tutorialLayer; }
-    bool IsUseTallCard() const override { return false; }
+    bool IsUseTallCard() const override;
     void SetTutorialRunning(bool running) override {
         if (TutorialRunningCallback) TutorialRunningCallback(running);
     }

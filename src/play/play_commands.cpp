@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "board/level_card.h"
@@ -22,6 +23,7 @@
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "menu/daily_challenge/game_daily_challenge_manager.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_view_manager.h"
 #include "play/views/booster_panel.h"
@@ -350,9 +352,10 @@ void RegisterGlobalPlayCommands() {
     });
     // Tuning that the remote configuration gives in a release, set by hand so
     // that a script can try each path: "tune revive 1 3 90 1 1" (coin on,
-    // 3 lives for 90 coins, advert on, 1 life), "tune timer all|hard|none",
+    // 3 lives for 90 coins, advert on, 1 life), "tune timer all|hard|none"
+    // (and "tune daily_timer" for the daily challenge),
     // "tune freeze_duration 20", "tune double 1 5", "tune interstitial 5",
-    // "tune int_after_end 0".
+    // "tune int_after_end 0", "tune tall_card 1".
     pt::RegisterCommand("tune", [](const std::string& args) -> Json {
         game::GameManager* hub = WaitHub();
         if (!hub) return pt::Fail("no hub");
@@ -379,12 +382,16 @@ void RegisterGlobalPlayCommands() {
             ok = payOption(levels.TimerStartPayOption);
         else if (what == "timer_end")
             ok = payOption(levels.TimerEndPayOption);
-        else if (what == "timer") {
+        else if (what == "timer" || what == "daily_timer") {
             std::string mode;
             in >> mode;
-            levels.TimerMode = mode == "all"    ? game::GameplayTimerMode::All
+            const auto timer = mode == "all"    ? game::GameplayTimerMode::All
                                : mode == "hard" ? game::GameplayTimerMode::HardOnly
                                                 : game::GameplayTimerMode::None;
+            if (what == "timer")
+                levels.TimerMode = timer;
+            else
+                hub->DailyChallengeManager().SetTimerMode(timer);
         } else if (what == "freeze_duration")
             ok = static_cast<bool>(in >> levels.TimeFreezeDuration);
         else if (what == "double") {
@@ -397,6 +404,10 @@ void RegisterGlobalPlayCommands() {
             levels.WitnessViewType = view == "card" ? game::WitnessViewType::Card : game::WitnessViewType::UI;
             levels.WitnessActiveFlag = view != "off";
             levels.WitnessMinLevel = 1;
+        } else if (what == "tall_card") {
+            int on = 0;
+            ok = static_cast<bool>(in >> on);
+            hub->SetIsUseTallCard(on != 0);
         } else if (what == "witness_pay")
             ok = payOption(levels.WitnessAskPayOption);
         else if (what == "quests") {
@@ -448,6 +459,51 @@ void RegisterGlobalPlayCommands() {
         d->RunFrames(2);
         if (!WaitPlayable(30)) return pt::Fail("the level never became playable");
         return BoardAnswer(*Controller());
+    });
+    // Opens every card of the level in hand at once, as the debug tools do,
+    // so that a script can look at the board with all its clues showing.
+    pt::RegisterCommand("reveal", [](const std::string&) -> Json {
+        pt::Driver* d = pt::GetDriver();
+        GameplayManager* gm = Controller();
+        if (!d || !gm || !gm->CurrentLevel()) return pt::Fail("no level");
+        gm->CurrentLevel()->DebugOpenAllSlots();
+        d->RunFrames(2);
+        for (board::Slot* s : gm->CurrentLevel()->GetSlots())
+            if (s->IsClosed()) return pt::Fail("card " + s->GetGridLabelText() + " stayed closed");
+        return BoardAnswer(*gm);
+    });
+    // "clear_of NAME..." fails when a card of the board overlaps a visible node
+    // of one of those names (the bars, the toggle, the witness, the banner).
+    pt::RegisterCommand("clear_of", [](const std::string& args) -> Json {
+        pt::Driver* d = pt::GetDriver();
+        GameplayManager* gm = Controller();
+        engine::Scene* scene = engine::scenes::Current();
+        if (!d || !gm || !gm->CurrentLevel() || !scene) return pt::Fail("no level");
+        std::istringstream in(args);
+        std::vector<std::string> names;
+        for (std::string name; in >> name;) names.push_back(name);
+        if (names.empty()) return pt::Fail("usage: clear_of NAME...");
+        std::vector<engine::Node*> all;
+        scene->CollectAll(all, false);
+        engine::scenes::Persistent().CollectAll(all, false);
+        std::vector<std::pair<std::string, engine::Rect>> others;
+        for (engine::Node* n : all)
+            if (std::find(names.begin(), names.end(), n->GetName()) != names.end() && d->IsVisible(*n))
+                others.emplace_back(n->GetName(), d->ScreenRect(*n));
+        auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+            return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+        };
+        for (auto [label, s] : AllCards(*gm->CurrentLevel())) {
+            const engine::Rect r = d->ScreenRect(*CardFace(*s));
+            for (const auto& [name, o] : others)
+                if (overlaps(r, o))
+                    return pt::Fail(
+                        fmt::format("card {} [{:.0f},{:.0f},{:.0f},{:.0f}] overlaps {} [{:.0f},{:.0f},{:.0f},{:.0f}]",
+                                    label, r.x, r.y, r.w, r.h, name, o.x, o.y, o.w, o.h));
+        }
+        Json a = Json::Object();
+        a.Set("checked", static_cast<int>(others.size()));
+        return a;
     });
     pt::RegisterCommand("solve", [](const std::string& args) -> Json {
         pt::Driver* d = pt::GetDriver();

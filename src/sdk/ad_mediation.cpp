@@ -1,14 +1,12 @@
 #include "sdk/ad_mediation.h"
 
 #include "engine/app.h"
+#include "engine/global_slot.h"
 
 namespace sdk {
 
 namespace {
-std::unique_ptr<AdMediation>& Slot() {
-    static std::unique_ptr<AdMediation> slot;
-    return slot;
-}
+constexpr auto Slot = engine::GlobalSlot<AdMediation>;
 constexpr int NoFillCode = 204;
 constexpr int NotReadyCode = -5001;
 constexpr int DisplayErrorCode = -4205;
@@ -41,11 +39,7 @@ bool ParseAdBehaviour(std::string_view text, AdBehaviour& out) {
     return false;
 }
 
-AdMediation& AdMediation::Get() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<AdMediation>();
-    return *slot;
-}
+AdMediation& AdMediation::Get() { return engine::GlobalInstance<AdMediation>(); }
 
 void AdMediation::Reset() { Slot().reset(); }
 

@@ -1,15 +1,13 @@
 #include "sdk/cloud_store.h"
 
 #include "engine/app.h"
+#include "engine/global_slot.h"
 #include "sdk/network.h"
 
 namespace sdk {
 
 namespace {
-std::unique_ptr<CloudStore>& Slot() {
-    static std::unique_ptr<CloudStore> slot;
-    return slot;
-}
+constexpr auto Slot = engine::GlobalSlot<CloudStore>;
 }  // namespace
 
 std::string* InMemoryCloudStore::Find(std::vector<Entry>& list, const std::string& key) {

@@ -3,7 +3,8 @@
 // on/off switch. Two back ends map them onto the two kinds of haptics device:
 // one of numbered preset patterns, one with an operation per pattern. The
 // local devices vibrate nothing; they record what would have played, so
-// tests and the playtest driver can see the feedback.
+// tests and the playtest driver can see the feedback. The native services of
+// the other phone platform are in sdk/ios_plugin.h.
 #include <string>
 #include <vector>
 
@@ -35,27 +36,38 @@ private:
     std::vector<Pattern> _played;
 };
 
+/// The six semantic haptics, in the facade's order.
+enum class Haptic { Success, Failure, Light, Medium, Heavy, Selection };
+
 /// The facade. The base reports haptics as off and only logs. Every back-end
 /// operation logs first (when `IsShowLog`: "Haptic Manager: <what>") and then
-/// forwards to its device; the switch lives in the device, which is trusted to
-/// ignore plays while off.
+/// forwards to its device through `Play`; the switch lives in the device,
+/// which is trusted to ignore plays while off.
 class BaseHapticManager {
 public:
     virtual ~BaseHapticManager() = default;
     virtual bool IsHapticEnabled() const { return false; }
     virtual void Initialize() {}
     virtual void SetHapticEnabled(bool value);
-    virtual void HapticSuccess() { ShowLog("Success"); }
-    virtual void HapticFailure() { ShowLog("Failure"); }
-    virtual void HapticLight() { ShowLog("Light"); }
-    virtual void HapticMedium() { ShowLog("Medium"); }
-    virtual void HapticHeavy() { ShowLog("Heavy"); }
-    virtual void HapticSelection() { ShowLog("Selection"); }
+    virtual void HapticSuccess() { Trigger(Haptic::Success, "Success"); }
+    virtual void HapticFailure() { Trigger(Haptic::Failure, "Failure"); }
+    virtual void HapticLight() { Trigger(Haptic::Light, "Light"); }
+    virtual void HapticMedium() { Trigger(Haptic::Medium, "Medium"); }
+    virtual void HapticHeavy() { Trigger(Haptic::Heavy, "Heavy"); }
+    virtual void HapticSelection() { Trigger(Haptic::Selection, "Selection"); }
 
     bool IsShowLog = false;
 
 protected:
     void ShowLog(const std::string& message) const;
+    /// A back end's device: plays one haptic. The base has none.
+    virtual void Play(Haptic) {}
+
+private:
+    void Trigger(Haptic haptic, const char* what) {
+        ShowLog(what);
+        Play(haptic);
+    }
 };
 
 /// Back end over a preset device.
@@ -64,12 +76,9 @@ public:
     explicit NiceHapticManager(HapticPresetDevice& device) : _device(device) {}
     bool IsHapticEnabled() const override { return _device.HapticsEnabled; }
     void SetHapticEnabled(bool value) override;
-    void HapticSuccess() override;
-    void HapticFailure() override;
-    void HapticLight() override;
-    void HapticMedium() override;
-    void HapticHeavy() override;
-    void HapticSelection() override;
+
+protected:
+    void Play(Haptic haptic) override;
 
 private:
     HapticPresetDevice& _device;
@@ -81,34 +90,12 @@ public:
     explicit TapticHapticManager(HapticPatternDevice& device) : _device(device) {}
     bool IsHapticEnabled() const override { return _device.IsOn; }
     void SetHapticEnabled(bool value) override;
-    void HapticSuccess() override;
-    void HapticFailure() override;
-    void HapticLight() override;
-    void HapticMedium() override;
-    void HapticHeavy() override;
-    void HapticSelection() override;
+
+protected:
+    void Play(Haptic haptic) override;
 
 private:
     HapticPatternDevice& _device;
 };
-
-/// Native phone services that this platform lacks: each logs
-/// "<operation> not supported on this platform" and gives an empty value.
-namespace iOSPlugin {
-void ShowAlert(const std::string& title, const std::string& message);
-void ShowAlertConfirmation(const std::string& title, const std::string& message, const std::string& callbackName);
-void ShareMessage(const std::string& title, const std::string& url);
-std::string GetBatteryLevel();
-std::string iCloudGetValue(const std::string& key);
-bool iCloudSaveValue(const std::string& key, const std::string& value);
-int iCloudGetIntValue(const std::string& key);
-bool iCloudSaveIntValue(const std::string& key, int value);
-bool iCloudGetBoolValue(const std::string& key);
-bool iCloudSaveBoolValue(const std::string& key, bool value);
-std::string iCloudGetStringValue(const std::string& key);
-bool iCloudSaveStringValue(const std::string& key, const std::string& value);
-void iCloudBatchSaveStrings(const std::vector<std::string>& keys, const std::vector<std::string>& values);
-bool ForceICloudSync();
-}  // namespace iOSPlugin
 
 }  // namespace sdk

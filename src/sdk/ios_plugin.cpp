@@ -2,7 +2,7 @@
 
 #include "engine/log.h"
 
-namespace sdk::IOSPlugin {
+namespace sdk::iOSPlugin {
 
 namespace {
 // Names the operation the way a caller wrote it; never echoes the values.
@@ -20,39 +20,39 @@ std::string GetBatteryLevel() {
     NotSupported("GetBatteryLevel()");
     return {};
 }
-std::string ICloudGetValue(const std::string&) {
+std::string iCloudGetValue(const std::string&) {
     NotSupported("iCloudGetValue(key)");
     return {};
 }
-bool ICloudSaveValue(const std::string&, const std::string&) {
+bool iCloudSaveValue(const std::string&, const std::string&) {
     NotSupported("iCloudSaveValue(key, value)");
     return false;
 }
-int ICloudGetIntValue(const std::string&) {
+int iCloudGetIntValue(const std::string&) {
     NotSupported("iCloudGetIntValue(key)");
     return 0;
 }
-bool ICloudSaveIntValue(const std::string&, int) {
+bool iCloudSaveIntValue(const std::string&, int) {
     NotSupported("iCloudSaveIntValue(key, value)");
     return false;
 }
-bool ICloudGetBoolValue(const std::string&) {
+bool iCloudGetBoolValue(const std::string&) {
     NotSupported("iCloudGetBoolValue(key)");
     return false;
 }
-bool ICloudSaveBoolValue(const std::string&, bool) {
+bool iCloudSaveBoolValue(const std::string&, bool) {
     NotSupported("iCloudSaveBoolValue(key, value)");
     return false;
 }
-std::string ICloudGetStringValue(const std::string&) {
+std::string iCloudGetStringValue(const std::string&) {
     NotSupported("iCloudGetStringValue(key)");
     return {};
 }
-bool ICloudSaveStringValue(const std::string&, const std::string&) {
+bool iCloudSaveStringValue(const std::string&, const std::string&) {
     NotSupported("iCloudSaveStringValue(key, value)");
     return false;
 }
-void ICloudBatchSaveStrings(const std::vector<std::string>&, const std::vector<std::string>&) {
+void iCloudBatchSaveStrings(const std::vector<std::string>&, const std::vector<std::string>&) {
     NotSupported("iCloudBatchSaveStrings(keys, values)");
 }
 bool ForceICloudSync() {
@@ -60,4 +60,4 @@ bool ForceICloudSync() {
     return false;
 }
 
-}  // namespace sdk::IOSPlugin
+}  // namespace sdk::iOSPlugin

@@ -1,5 +1,7 @@
 #include "sdk/liveops_backend.h"
 
+#include "engine/global_slot.h"
+
 #include <algorithm>
 
 #include "sdk/local_liveops_backend.h"
@@ -23,15 +25,9 @@ void StoredProfile::Set(std::string_view path, const engine::Json& value) {
 }
 
 namespace {
-std::unique_ptr<LiveOpsBackend>& Current() {
-    static std::unique_ptr<LiveOpsBackend> backend;
-    return backend;
-}
+constexpr auto Current = engine::GlobalSlot<LiveOpsBackend>;
 }  // namespace
-LiveOpsBackend& Get() {
-    if (!Current()) Current() = std::make_unique<LocalLiveOpsBackend>();
-    return *Current();
-}
+LiveOpsBackend& Get() { return engine::GlobalInstance<LiveOpsBackend, LocalLiveOpsBackend>(); }
 void Set(std::unique_ptr<LiveOpsBackend> backend) { Current() = std::move(backend); }
 bool Exists() { return Current() != nullptr; }
 void Reset() { Current().reset(); }

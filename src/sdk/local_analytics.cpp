@@ -1,6 +1,7 @@
 // Local stand-ins of the four outside analytics SDKs: each records what it is
 // asked in its own analytics/<service>.jsonl and sends nothing anywhere.
 #include "engine/app.h"
+#include "engine/global_slot.h"
 #include "engine/json.h"
 #include "engine/object.h"
 #include "sdk/adjust.h"
@@ -146,61 +147,39 @@ private:
     EventLog _log{"adjust"};
 };
 
-template <class T>
-std::unique_ptr<T>& Slot() {
-    static std::unique_ptr<T> slot;
-    return slot;
-}
-
 }  // namespace
 
 namespace bytebrew {
-ByteBrew& Get() {
-    auto& s = Slot<ByteBrew>();
-    if (!s) s = MakeLocal();
-    return *s;
-}
-void Set(std::unique_ptr<ByteBrew> sdk) { Slot<ByteBrew>() = std::move(sdk); }
+ByteBrew& Get() { return engine::GlobalInstance<ByteBrew, LocalByteBrew>(); }
+void Set(std::unique_ptr<ByteBrew> sdk) { engine::GlobalSlot<ByteBrew>() = std::move(sdk); }
 std::unique_ptr<ByteBrew> MakeLocal() { return std::make_unique<LocalByteBrew>(); }
 }  // namespace bytebrew
 
 namespace gameanalytics {
-GameAnalytics& Get() {
-    auto& s = Slot<GameAnalytics>();
-    if (!s) s = MakeLocal();
-    return *s;
-}
-void Set(std::unique_ptr<GameAnalytics> sdk) { Slot<GameAnalytics>() = std::move(sdk); }
+GameAnalytics& Get() { return engine::GlobalInstance<GameAnalytics, LocalGameAnalytics>(); }
+void Set(std::unique_ptr<GameAnalytics> sdk) { engine::GlobalSlot<GameAnalytics>() = std::move(sdk); }
 std::unique_ptr<GameAnalytics> MakeLocal() { return std::make_unique<LocalGameAnalytics>(); }
 }  // namespace gameanalytics
 
 namespace firebase {
-FirebaseAnalytics& Get() {
-    auto& s = Slot<FirebaseAnalytics>();
-    if (!s) s = MakeLocal();
-    return *s;
-}
-void Set(std::unique_ptr<FirebaseAnalytics> sdk) { Slot<FirebaseAnalytics>() = std::move(sdk); }
+FirebaseAnalytics& Get() { return engine::GlobalInstance<FirebaseAnalytics, LocalFirebase>(); }
+void Set(std::unique_ptr<FirebaseAnalytics> sdk) { engine::GlobalSlot<FirebaseAnalytics>() = std::move(sdk); }
 std::unique_ptr<FirebaseAnalytics> MakeLocal() { return std::make_unique<LocalFirebase>(); }
 }  // namespace firebase
 
 namespace adjust {
-Adjust& Get() {
-    auto& s = Slot<Adjust>();
-    if (!s) s = MakeLocal();
-    return *s;
-}
-void Set(std::unique_ptr<Adjust> sdk) { Slot<Adjust>() = std::move(sdk); }
+Adjust& Get() { return engine::GlobalInstance<Adjust, LocalAdjust>(); }
+void Set(std::unique_ptr<Adjust> sdk) { engine::GlobalSlot<Adjust>() = std::move(sdk); }
 std::unique_ptr<Adjust> MakeLocal() { return std::make_unique<LocalAdjust>(); }
 }  // namespace adjust
 
 namespace {
 // Fresh local back ends: not started, nothing pending.
 void ResetAnalyticsSdks() {
-    Slot<ByteBrew>().reset();
-    Slot<GameAnalytics>().reset();
-    Slot<FirebaseAnalytics>().reset();
-    Slot<Adjust>().reset();
+    engine::GlobalSlot<ByteBrew>().reset();
+    engine::GlobalSlot<GameAnalytics>().reset();
+    engine::GlobalSlot<FirebaseAnalytics>().reset();
+    engine::GlobalSlot<Adjust>().reset();
 }
 const engine::app::ResetHook resetAnalyticsSdks(&ResetAnalyticsSdks);
 }  // namespace

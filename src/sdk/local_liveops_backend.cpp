@@ -14,6 +14,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "sdk/state_file.h"
 
 namespace sdk::backend {
 
@@ -21,6 +22,25 @@ namespace {
 
 constexpr int64_t MaxSerial = int64_t{1} << 53;  // far beyond any real count, and still able to count up
 constexpr int MaxProductType = 100;              // the store's kinds of product are a handful
+
+template <class Strings>
+engine::Json StringArray(const Strings& strings) {
+    engine::Json a = engine::Json::Array();
+    for (auto& text : strings) a.Push(text);
+    return a;
+}
+
+// The fields an offer's and a group's activation share, in their file order.
+engine::Json ActivationJson(const std::string& instanceId, const char* idKey, const std::string& id,
+                            const std::string& eventId, int64_t start, int64_t end) {
+    engine::Json j = engine::Json::Object();
+    j.Set("InstanceId", instanceId);
+    j.Set(idKey, id);
+    j.Set("EventId", eventId);
+    j.Set("StartTime", static_cast<long long>(start));
+    j.Set("EndTime", static_cast<long long>(end));
+    return j;
+}
 
 std::string ReadWholeFile(const std::filesystem::path& path, bool& ok) {
     std::ifstream in(path, std::ios::binary);
@@ -247,15 +267,8 @@ void LocalLiveOpsBackend::ForceSave() { Save(); }
 // --- the player's side in backend.json ---
 
 void LocalLiveOpsBackend::LoadState() {
-    std::string text;
-    if (!engine::files::Get().Exists(FileName) || !engine::files::Get().Read(FileName, text)) {
-        _userId = fmt::format("{:016x}", engine::random::Get().Next());
-        return;
-    }
-    engine::Json root = engine::Json::Parse(text);
-    if (!root.IsObject()) {
-        const std::string aside = engine::files::SetAside(FileName);
-        engine::log::Error(fmt::format("Live-ops: {} is unreadable; set aside as {}", FileName, aside));
+    engine::Json root;
+    if (!ReadStateFile(FileName, "Live-ops", root)) {
         _userId = fmt::format("{:016x}", engine::random::Get().Next());
         return;
     }
@@ -333,9 +346,7 @@ engine::Json LocalLiveOpsBackend::StateJson() const {
     engine::Json ended = engine::Json::Object();
     for (auto& [k, v] : _endedAt) ended.Set(k, static_cast<long long>(v));
     root.Set("endedAt", ended);
-    engine::Json out = engine::Json::Array();
-    for (auto& id : _boughtOut) out.Push(id);
-    root.Set("boughtOut", out);
+    root.Set("boughtOut", StringArray(_boughtOut));
     engine::Json slots = engine::Json::Object();
     for (auto& [k, v] : _slotCycles) {
         engine::Json s = engine::Json::Object();
@@ -344,45 +355,25 @@ engine::Json LocalLiveOpsBackend::StateJson() const {
         slots.Set(k, s);
     }
     root.Set("slots", slots);
-    engine::Json events = engine::Json::Array();
-    for (auto& id : _runningEvents) events.Push(id);
-    root.Set("events", events);
+    root.Set("events", StringArray(_runningEvents));
     engine::Json offers = engine::Json::Array();
-    for (auto& o : _offers) {
-        engine::Json j = engine::Json::Object();
-        j.Set("InstanceId", o.InstanceId);
-        j.Set("OfferId", o.OfferId);
-        j.Set("EventId", o.EventId);
-        j.Set("StartTime", static_cast<long long>(o.StartTime));
-        j.Set("EndTime", static_cast<long long>(o.EndTime));
-        j.Set("Purchases", o.Purchases);
-        offers.Push(j);
-    }
+    for (auto& o : _offers)
+        offers.Push(ActivationJson(o.InstanceId, "OfferId", o.OfferId, o.EventId, o.StartTime, o.EndTime)
+                        .Set("Purchases", o.Purchases));
     root.Set("offers", offers);
     engine::Json groups = engine::Json::Array();
-    for (auto& g : _groups) {
-        engine::Json j = engine::Json::Object();
-        j.Set("InstanceId", g.InstanceId);
-        j.Set("GroupId", g.GroupId);
-        j.Set("EventId", g.EventId);
-        j.Set("StartTime", static_cast<long long>(g.StartTime));
-        j.Set("EndTime", static_cast<long long>(g.EndTime));
-        engine::Json bought = engine::Json::Array();
-        for (auto& b : g.Bought) bought.Push(b);
-        j.Set("Bought", bought);
-        groups.Push(j);
-    }
+    for (auto& g : _groups)
+        groups.Push(ActivationJson(g.InstanceId, "GroupId", g.GroupId, g.EventId, g.StartTime, g.EndTime)
+                        .Set("Bought", StringArray(g.Bought)));
     root.Set("groups", groups);
     return root;
 }
 
 bool LocalLiveOpsBackend::Save() {
     if (!_initialized) return false;
-    const bool ok = engine::files::SaveAtomic(FileName, StateJson().Dump(1));
+    const bool ok = SaveStateFile(FileName, "Live-ops", FileName, StateJson());
     if (ok)
         for (auto& [name, profile] : _profiles) profile->MarkSaved();
-    else
-        engine::log::Error(fmt::format("Live-ops: {} could not be saved", FileName));
     return ok;
 }
 

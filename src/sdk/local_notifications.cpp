@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/app.h"
+#include "engine/global_slot.h"
 #include "engine/object.h"
 
 namespace sdk::notifications {
@@ -15,15 +16,8 @@ struct Service : engine::Object {
     std::vector<Scheduled> scheduled;
     int nextId = 1;
 };
-std::unique_ptr<Service>& Slot() {
-    static std::unique_ptr<Service> slot;
-    return slot;
-}
-Service& S() {
-    auto& s = Slot();
-    if (!s) s = std::make_unique<Service>();
-    return *s;
-}
+constexpr auto Slot = engine::GlobalSlot<Service>;
+Service& S() { return engine::GlobalInstance<Service>(); }
 }  // namespace
 
 void RequestPermission() {

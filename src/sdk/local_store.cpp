@@ -9,9 +9,11 @@
 #include "engine/app.h"
 #include "engine/assets.h"
 #include "engine/files.h"
+#include "engine/global_slot.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "sdk/state_file.h"
 #include "sdk/store_switch.h"
 #include "sdk/test_purchase_sheet.h"
 
@@ -197,14 +199,8 @@ void LocalStore::ValidateReceipt(const std::string& receipt, const std::string& 
 
 void LocalStore::LoadLedger() {
     _ledger.clear();
-    std::string text;
-    if (!engine::files::Get().Exists(LedgerFile) || !engine::files::Get().Read(LedgerFile, text)) return;
-    engine::Json root = engine::Json::Parse(text);
-    if (!root.IsObject()) {
-        const std::string aside = engine::files::SetAside(LedgerFile);
-        engine::log::Error(fmt::format("Store: {} is unreadable; set aside as {}", LedgerFile, aside));
-        return;
-    }
+    engine::Json root;
+    if (!ReadStateFile(LedgerFile, "Store", root)) return;
     _serial = root["serial"].AsInt64();
     engine::Json list = root["transactions"];
     for (size_t i = 0; i < list.Size(); ++i)
@@ -225,22 +221,15 @@ void LocalStore::SaveLedger() {
         list.Push(j);
     }
     root.Set("transactions", list);
-    if (!engine::files::SaveAtomic(LedgerFile, root.Dump(1)))
-        engine::log::Error("Store: the ledger could not be saved");
+    SaveStateFile(LedgerFile, "Store", "the ledger", root);
 }
 
 namespace store {
 namespace {
 const engine::app::ResetHook resetStore(&Reset);
-std::unique_ptr<PurchaseStore>& Current() {
-    static std::unique_ptr<PurchaseStore> s;
-    return s;
-}
+constexpr auto Current = engine::GlobalSlot<PurchaseStore>;
 }  // namespace
-PurchaseStore& Get() {
-    if (!Current()) Current() = std::make_unique<LocalStore>();
-    return *Current();
-}
+PurchaseStore& Get() { return engine::GlobalInstance<PurchaseStore, LocalStore>(); }
 void Set(std::unique_ptr<PurchaseStore> s) { Current() = std::move(s); }
 void Reset() { Current().reset(); }
 }  // namespace store

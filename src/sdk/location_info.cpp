@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/app.h"
+#include "engine/global_slot.h"
 #include "engine/json.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -13,14 +14,8 @@ namespace {
 struct State : engine::Object {
     LocationInfo current;
 };
-std::unique_ptr<State>& Slot() {
-    static std::unique_ptr<State> state;
-    return state;
-}
-State& Get() {
-    if (!Slot()) Slot() = std::make_unique<State>();
-    return *Slot();
-}
+constexpr auto Slot = engine::GlobalSlot<State>;
+State& Get() { return engine::GlobalInstance<State>(); }
 
 bool ReadStored(LocationInfo& out) {
     if (!engine::prefs::HasKey(PrefKey)) return false;

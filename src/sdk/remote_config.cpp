@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/app.h"
+#include "engine/global_slot.h"
 #include "engine/object.h"
 #include "sdk/network.h"
 #include "sdk/tavo_core.h"
@@ -16,15 +17,8 @@ struct Service : engine::Object {
     std::vector<std::string> requests;
     std::string token;
 };
-std::unique_ptr<Service>& Slot() {
-    static std::unique_ptr<Service> slot;
-    return slot;
-}
-Service& S() {
-    auto& s = Slot();
-    if (!s) s = std::make_unique<Service>();
-    return *s;
-}
+constexpr auto Slot = engine::GlobalSlot<Service>;
+Service& S() { return engine::GlobalInstance<Service>(); }
 std::string AsText(const engine::Json& v) { return v.IsString() ? v.AsString() : v.Dump(); }
 }  // namespace
 

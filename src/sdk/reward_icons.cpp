@@ -34,9 +34,8 @@ Set ReadSet(const engine::Json& object) {
 
 void Load(State& state) {
     state.loaded = true;
-    std::string text;
-    if (!engine::assets::ReadText("icons", "reward_icons", text)) return;
-    auto json = engine::Json::Parse(text);
+    engine::Json json;
+    if (!engine::assets::ReadJson("icons", "reward_icons", json)) return;
     if (!json.IsObject()) {
         engine::log::Error("Reward icons: content/icons/reward_icons.json is not a JSON object");
         return;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/app.h"
+#include "engine/global_slot.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "sdk/location_info.h"
@@ -21,21 +22,14 @@ struct CoreState : engine::Object {
     engine::Signal<> onDeleteProgressConfirmed;
 };
 
-std::unique_ptr<CoreState>& Slot() {
-    static std::unique_ptr<CoreState> state;
-    return state;
-}
+constexpr auto Slot = engine::GlobalSlot<CoreState>;
 // A new run starts the core afresh (tests reset the globals between cases).
 void ResetCore() {
     Slot().reset();
     LocationInfoService::Reset();
 }
 const engine::app::ResetHook resetCore(&ResetCore);
-CoreState& State() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<CoreState>();
-    return *slot;
-}
+CoreState& State() { return engine::GlobalInstance<CoreState>(); }
 }  // namespace
 
 std::string NewGuid() {

@@ -56,7 +56,9 @@ protected:
         lv.SetScale(0.01f);
         LevelArranger arranger;
         arranger.AspectRatio = screen.x / screen.y;
-        arranger.RectGapUIPx = RectGap(20, 20, 330, 260);
+        // Level play's margins with witness cards: the top bars, the toggle
+        // row and a banner under it.
+        arranger.RectGapUIPx = RectGap(16, 16, 252, 216 + 138);
         const auto size = lv.GetLevelSize();
         const float ortho = arranger.GetOrthoSize(size.x, size.y);
         scene->GetCamera().SetOrthoSize(ortho);
@@ -93,7 +95,7 @@ protected:
             if (card->IsOpened() && !card->GetClueText().empty() && !card->GetSlotQuest()) {
                 const auto& layout = card->ClueLabel().GetTextLayout();
                 EXPECT_FALSE(layout.clipped) << s->SlotId() << ": " << card->GetClueText();
-                EXPECT_GE(layout.fontSize * scale, 23.5f) << s->SlotId();
+                EXPECT_GE(layout.fontSize * scale, 24.f) << s->SlotId();
             }
             EXPECT_FALSE(card->NameLabel().IsClipped()) << card->GetPersonName();
         }
@@ -147,7 +149,7 @@ TEST_F(CardViews, LargestBoardShowsEveryLookReadably) {
         const float scale = Show(lv, layout, screen);
         const auto& witnessClue = static_cast<WitnessCardView*>(witnesses[0])->ClueLabel().GetTextLayout();
         EXPECT_FALSE(witnessClue.clipped);
-        EXPECT_GE(witnessClue.fontSize * scale, 23.5f);
+        EXPECT_GE(witnessClue.fontSize * scale, 24.f);
         EXPECT_TRUE(lv.GetSlot("S2-2")->IsEmptySlot());
         ExpectReadable(lv, scale);
         Shot(shot);
@@ -169,7 +171,7 @@ TEST_F(CardViews, SmallestBoardAndTallCards) {
         lv.InitializeLevelWitnessCard(game::CoinRVPayOption(true, 0, 40, false, 0));
         const float scale = Show(lv, layout);
         ExpectReadable(lv, scale);
-        Shot(layout.size.y > 300 ? "board_2x2_tall" : "board_2x2");
+        Shot(layout.size.y > SlotCardLayout::Default().size.y ? "board_2x2_tall" : "board_2x2");
         lv.DestroyImmediate();
     }
 }

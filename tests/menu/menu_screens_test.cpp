@@ -5,6 +5,7 @@
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/theme.h"
 #include "hub/foundation/tip_popup.h"
+#include "hub/foundation/view_fixture.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "menu/home/home_manager.h"
 #include "menu/home/home_play_button.h"
@@ -22,16 +23,7 @@ namespace {
 class MenuScreens : public MenuTest {
 protected:
     // Every shown label fits its box at a readable size.
-    void ExpectReadable() {
-        std::vector<ui::Label*> labels;
-        menu->CollectAll(labels, false);
-        for (ui::Label* l : labels) {
-            if (l->GetText().empty() || l->GetEffectiveOpacity() < 0.5f) continue;
-            SCOPED_TRACE(l->GetName() + ": " + l->GetText());
-            EXPECT_FALSE(l->IsClipped());
-            EXPECT_GE(l->GetTextLayout().fontSize, theme::TextMin);
-        }
-    }
+    void ExpectReadable() { viewtest::ExpectReadable(*menu, false, true); }
     void ShotState(const std::string& name) {
         ExpectReadable();
         Shot("menu_screen_" + name + ".png");

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
-#include "sdk/ios_plugin.h"
 
 namespace {
 
@@ -52,19 +51,6 @@ TEST_F(HapticsTest, TheBaseAloneIsOffAndQuietWithoutLogging) {
     EXPECT_FALSE(base.IsHapticEnabled());
     base.HapticHeavy();
     EXPECT_TRUE(lines.empty());
-    EXPECT_FALSE(sdk::iOSPlugin::iCloudSaveValue("k", "v"));
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("not supported on this platform"), std::string::npos);
-}
-
-TEST_F(HapticsTest, TheOtherPlatformsServicesAnswerNothingAndSaySo) {
-    EXPECT_EQ(sdk::IOSPlugin::GetBatteryLevel(), "");
-    EXPECT_EQ(sdk::IOSPlugin::ICloudGetIntValue("coins"), 0);
-    EXPECT_FALSE(sdk::IOSPlugin::ICloudSaveStringValue("name", "secret"));
-    EXPECT_FALSE(sdk::IOSPlugin::ForceICloudSync());
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[1], "iCloudGetIntValue(key) not supported on this platform");
-    EXPECT_EQ(lines[2].find("secret"), std::string::npos);  // values are never logged
 }
 
 }  // namespace

@@ -9,18 +9,7 @@ struct FixedBanner : game::BannerAdManager {
     float GetBannerCanvasHeight() const override { return 150; }
 };
 
-class BannerRectHandlerTest : public services_test::ServicesTest {
-protected:
-    void SetUp() override {
-        ServicesTest::SetUp();
-        root.MarkAsRoot(nullptr);
-    }
-    void TearDown() override {
-        root.UnmarkAsRoot();
-        ServicesTest::TearDown();
-    }
-    engine::Node root{"Screen"};
-};
+using BannerRectHandlerTest = services_test::ScreenTest;
 
 TEST_F(BannerRectHandlerTest, SafeAreasMakeRoomForTheBannerWhileItShows) {
     auto& safeA = root.Add<engine::Node>("SafeA", engine::Fill());

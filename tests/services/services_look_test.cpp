@@ -5,6 +5,7 @@
 #include "engine/text.h"
 #include "engine/ui/label.h"
 #include "hub/foundation/theme.h"
+#include "hub/foundation/view_fixture.h"
 #include "services/ads/test_advert_presenter.h"
 #include "services/cloud/cloud_sync_conflict_popup.h"
 #include "services_test_support.h"
@@ -26,17 +27,7 @@ protected:
         ServicesTest::TearDown();
     }
     engine::Node& Canvas() { return engine::scenes::Current()->GetCanvas(); }
-    void ExpectReadable() {
-        std::vector<ui::Label*> labels;
-        Canvas().CollectAll(labels, false);
-        ASSERT_FALSE(labels.empty());
-        for (ui::Label* l : labels) {
-            if (l->GetText().empty()) continue;
-            SCOPED_TRACE(l->GetName() + ": " + l->GetText());
-            EXPECT_FALSE(l->IsClipped());
-            EXPECT_GE(l->GetTextLayout().fontSize, theme::TextMin);
-        }
-    }
+    void ExpectReadable() { viewtest::ExpectReadable(Canvas()); }
 };
 
 TEST_F(ServicesLookTest, TestAdvertAndBanner) {

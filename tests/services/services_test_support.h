@@ -10,6 +10,7 @@
 #include "engine/files.h"
 #include "engine/json.h"
 #include "engine/log.h"
+#include "engine/node.h"
 #include "engine/prefs.h"
 #include "sdk/ad_mediation.h"
 #include "sdk/event_log.h"
@@ -102,6 +103,20 @@ protected:
     engine::App& app = engine::app::Get();
     std::vector<std::pair<std::string, std::string>> records;
     std::vector<std::string> logLines;
+};
+
+/// The same with a root node standing in for the screen, for views.
+class ScreenTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        root.MarkAsRoot(nullptr);
+    }
+    void TearDown() override {
+        root.UnmarkAsRoot();
+        ServicesTest::TearDown();
+    }
+    engine::Node root{"Screen"};
 };
 
 }  // namespace services_test

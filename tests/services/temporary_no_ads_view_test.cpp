@@ -6,18 +6,7 @@
 
 namespace {
 
-class TemporaryNoAdsViewTest : public services_test::ServicesTest {
-protected:
-    void SetUp() override {
-        ServicesTest::SetUp();
-        root.MarkAsRoot(nullptr);
-    }
-    void TearDown() override {
-        root.UnmarkAsRoot();
-        ServicesTest::TearDown();
-    }
-    engine::Node root{"Screen"};
-};
+using TemporaryNoAdsViewTest = services_test::ScreenTest;
 
 TEST_F(TemporaryNoAdsViewTest, ReadsInactiveWithAPlusUntilAPeriodRuns) {
     auto& view = root.Add<game::TemporaryNoAdsView>(engine::Center({360, 100}));

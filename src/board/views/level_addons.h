@@ -117,6 +117,7 @@ public:
 private:
     void HideAll();
     void ShowFocus(const TutorialStep& step);
+    void KeepClearOfTargets(engine::Node& layer, engine::Node& focus, const TutorialStep& step);
     void ShowFingers(const TutorialStep& step);
     void DestroySlotFinger(const std::string& id);
     LevelPlayScreen* Screen() const;

@@ -11,16 +11,44 @@
 
 namespace board {
 
-/// Rectangles of a card template, in canvas pixels. The tall layout has
-/// more room for the portrait and the clue.
+/// Rectangles and type sizes of a card template, in canvas pixels. Cards are
+/// a little wider than tall so that a 4 x 5 board fills a phone's width with
+/// the interface, a banner and the on-screen witness around it, at about one
+/// screen pixel to a canvas pixel on 1080 x 1920: type sizes here are then
+/// close to what the player reads. The tall layout gives the portrait and the
+/// clue more room and sets its type larger, since the board it makes is
+/// framed smaller.
 struct SlotCardLayout {
-    engine::Vec2 size{240, 270};
-    float namePlateHeight = 58;
-    float openedHeaderHeight = 96;  ///< portrait and name strip above an opened clue
-    float closedPortraitSize = 150;
+    engine::Vec2 size{248, 208};
+    float namePlateHeight = 50;
+    float openedHeaderHeight = 62;  ///< portrait and name strip above an opened clue
+    float closedPortraitSize = 136;
     float clueTextSize = 30;
+    /// Floors for long clues and names, which shrink to fit: low enough for the
+    /// long texts of small boards, which are framed larger. What the player
+    /// reads is the size on screen, checked on every shipped level.
+    float clueMinSize = 20;
+    float nameSize = 32;
+    float openedNameSize = 28;
+    float nameMinSize = 18;
+    float gridLabelSize = 26;
+    engine::Vec2 gridTagSize{60, 38};
     static SlotCardLayout Default() { return {}; }
-    static SlotCardLayout Tall() { return {{240, 340}, 62, 110, 180, 32}; }
+    static SlotCardLayout Tall() {
+        SlotCardLayout t;
+        t.size = {248, 248};
+        t.namePlateHeight = 56;
+        t.openedHeaderHeight = 70;
+        t.closedPortraitSize = 164;
+        t.clueTextSize = 36;
+        t.clueMinSize = 24;
+        t.nameSize = 36;
+        t.openedNameSize = 32;
+        t.nameMinSize = 18;
+        t.gridLabelSize = 30;
+        t.gridTagSize = {68, 44};
+        return t;
+    }
 };
 
 /// Splits a portrait sprite "emoji:<body> <prop>" into its body and prop glyphs.

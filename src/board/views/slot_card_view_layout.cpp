@@ -28,6 +28,15 @@ engine::TextStyle Style(engine::TextStyle s, float size, engine::HAlign align = 
     return s;
 }
 
+/// A style that shrinks to fit, never below `minimum`.
+engine::TextStyle Fitting(engine::TextStyle s, float size, float minimum,
+                          engine::HAlign align = engine::HAlign::Center) {
+    s = Style(s, size, align);
+    s.autoSize = true;
+    s.minSize = minimum;
+    return s;
+}
+
 ui::Image& Decoration(ui::Image& image) {
     image.SetRaycastTarget(false);
     return image;
@@ -47,31 +56,36 @@ SlotCardView::SlotCardView(const SlotCardLayout& layout)
       _prop(Decoration(_card.Add<ui::Image>("Prop", engine::Sprite(), engine::Center({64, 64})))),
       _jail(_body.Add<engine::Node>("Jail", engine::Fill())),
       _clueBox(Decoration(_card.Add<ui::Image>("ClueBox", Rounded(theme::CardClue, 10), engine::Fill()))),
-      _clueText(_clueBox.Add<ui::Label>("Clue", Style(theme::Clue, layout.clueTextSize), engine::Fill(8, 6, 8, 6))),
+      _clueText(_clueBox.Add<ui::Label>("Clue", Fitting(theme::Clue, layout.clueTextSize, layout.clueMinSize),
+                                        engine::Fill(6, 4, 6, 4))),
       _clearStamp(Decoration(
-          _card.Add<ui::Image>("ClearStamp", engine::Sprite::Named("emoji:✅"), engine::BottomRight({6, 6}, {46, 46})))),
+          _card.Add<ui::Image>("ClearStamp", engine::Sprite::Named("emoji:✅"), engine::BottomRight({3, 3}, {38, 38})))),
       _namePlate(Decoration(_card.Add<ui::Image>(
           "NamePlate", Rounded(theme::CardNamePlate, 10),
           engine::BottomStrip(theme::CardBorderWidth, layout.namePlateHeight, theme::CardBorderWidth)))),
-      _nameClosed(_namePlate.Add<ui::Label>("Name", Style(theme::CardName, 32), engine::Fill(8, 2, 8, 2))),
-      _nameOpened(_card.Add<ui::Label>("OpenedName", Style(theme::CardName, 30, engine::HAlign::Right),
-                                       engine::TopRight({12, 20}, {104, 48}))),
-      _gridTag(Decoration(
-          _card.Add<ui::Image>("GridTag", Rounded(theme::CardGridLabel, 10), engine::TopLeft({2, 2}, {62, 40})))),
-      _gridText(_gridTag.Add<ui::Label>("GridLabel", Style(theme::GridLabel, 26), engine::Fill())),
+      _nameClosed(_namePlate.Add<ui::Label>("Name", Fitting(theme::CardName, layout.nameSize, layout.nameMinSize),
+                                            engine::Fill(6, 0, 6, 0))),
+      _nameOpened(_card.Add<ui::Label>(
+          "OpenedName", Fitting(theme::CardName, layout.openedNameSize, layout.nameMinSize, engine::HAlign::Right),
+          engine::TopRight({12, 6}, {104, 48}))),
+      _gridTag(Decoration(_card.Add<ui::Image>("GridTag", Rounded(theme::CardGridLabel, 10),
+                                               engine::TopLeft({2, 2}, layout.gridTagSize)))),
+      _gridText(_gridTag.Add<ui::Label>("GridLabel", Style(theme::GridLabel, layout.gridLabelSize), engine::Fill())),
       _scoutBadge(
           Decoration(_card.Add<ui::Image>("ScoutBadge", Circle(theme::Gold), engine::TopLeft({2, 2}, {58, 58})))),
-      _scoutText(_scoutBadge.Add<ui::Label>("ScoutNumber", Style(theme::GridLabel, 30), engine::Fill())),
+      _scoutText(
+          _scoutBadge.Add<ui::Label>("ScoutNumber", Style(theme::GridLabel, layout.gridLabelSize + 4), engine::Fill())),
       _rewardIcon(Decoration(_card.Add<ui::Image>("RewardIcon", engine::Sprite(), engine::TopRight({8, 8}, {52, 52})))),
       _questIcon(Decoration(
           _card.Add<ui::Image>("QuestIcon", engine::Sprite::Named("emoji:📜"), engine::TopRight({8, 8}, {56, 56})))),
       _questGroup(_card.Add<engine::Node>("Quest", engine::Fill())),
-      _questText(_questGroup.Add<ui::Label>("QuestText", Style(theme::Clue, layout.clueTextSize),
-                                            engine::Fill(16, 8, 16, 50))),
-      _questReward(_questGroup.Add<ui::Label>("QuestReward", Style(theme::Clue, 28, engine::HAlign::Left),
-                                              engine::BottomLeft({16, 12}, {100, 36}))),
+      _questText(_questGroup.Add<ui::Label>("QuestText", Fitting(theme::Clue, layout.clueTextSize, layout.clueMinSize),
+                                            engine::Fill(10, 4, 10, 44))),
+      _questReward(_questGroup.Add<ui::Label>(
+          "QuestReward", Fitting(theme::Clue, layout.clueTextSize - 2, layout.clueMinSize, engine::HAlign::Left),
+          engine::BottomLeft({12, 6}, {110, 38}))),
       _questBarTrack(Decoration(_questGroup.Add<ui::Image>("QuestBarTrack", Rounded(theme::ProgressTrack, 9),
-                                                           engine::BottomRight({16, 20}, {100, 20})))),
+                                                           engine::BottomRight({12, 16}, {100, 20})))),
       _questBar(Decoration(_questBarTrack.Add<ui::Image>("QuestBar", Rounded(theme::White, 7), engine::Fill(2)))),
       _liarOutline(Decoration(_card.Add<ui::Image>("LiarOutline", ui::ShapeStyle{}, engine::Fill(2)))),
       _liarMark(Decoration(
@@ -124,20 +138,23 @@ void SlotCardView::SetOpenedLayout(bool opened) {
     const Vec2 s = _layout.size;
     const float plate = _layout.namePlateHeight;
     if (opened) {
+        // A strip on top: grid tag, a small portrait just right of it (a liar's
+        // mark on its corner), the name at the right; the clue below.
         const float header = _layout.openedHeaderHeight;
-        const float portrait = header - 12;
-        _body.SetLayout(engine::TopLeft({36, 6}, {portrait, portrait}));
-        _prop.SetLayout(engine::TopLeft({36 + portrait - 26, header - 44}, {40, 40}));
-        _clueBox.SetLayout(engine::Fill(8, header + 6, 8, 8));
+        const float portrait = header - 10;
+        const float left = _layout.gridTagSize.x - 8;
+        _body.SetLayout(engine::TopLeft({left, 4}, {portrait, portrait}));
+        _prop.SetLayout(engine::TopLeft({left + portrait - 24, header - 36}, {34, 34}));
+        _clueBox.SetLayout(engine::Fill(6, header, 6, 6));
         _questGroup.SetLayout(engine::Fill(0, header, 0, 0));
-        _nameOpened.SetLayout(engine::TopRight({10, 8}, {s.x - 36 - portrait - 14, 44}));
-        _liarMark.SetLayout(engine::TopRight({10, 52}, {40, 40}));
+        _nameOpened.SetLayout(engine::TopRight({8, 4}, {s.x - left - portrait - 16, header - 8}));
+        _liarMark.SetLayout(engine::TopLeft({left + portrait - 18, 0}, {30, 30}));
     } else {
         const float size = _layout.closedPortraitSize;
         const float centreY = plate / 2 + 2;
         _body.SetLayout(engine::Center({0, centreY}, {size, size}));
-        _prop.SetLayout(engine::Center({size / 2 - 14, centreY - size / 2 + 22}, {62, 62}));
-        _liarMark.SetLayout(engine::TopRight({8, 64}, {44, 44}));
+        _prop.SetLayout(engine::Center({size / 2 - 14, centreY - size / 2 + 22}, {size * 0.42f, size * 0.42f}));
+        _liarMark.SetLayout(engine::TopRight({8, 60}, {44, 44}));
     }
 }
 

@@ -1,5 +1,6 @@
 // The step-by-step board tutorial of the first levels.
 #include <algorithm>
+#include <cmath>
 
 #include "board/level.h"
 #include "board/level_play_screen.h"
@@ -138,10 +139,47 @@ void TutorialCardLevelAddon::ShowFocus(const TutorialStep& step) {
     auto* layer = Screen() ? Screen()->GetTutorialLayer() : nullptr;
     if (!layer) return;
     if (auto* old = _focus.Get()) old->Destroy();
-    const L10NString& text = _isTallFocus ? step.TallFocusText : step.FocusText;
+    // A step without its own text for the tall cards shows the ordinary one.
+    const bool tall = _isTallFocus && !step.TallFocusText.IsEmpty();
+    const L10NString& text = tall ? step.TallFocusText : step.FocusText;
     if (text.IsEmpty()) return;
-    _focus.Reset(&layer->Add<TutorialFocus>("TutorialFocus", text.LocalizedValue(),
-                                            TutorialFocusPlace(_isTallFocus ? step.TallFocusPlace : step.FocusPlace)));
+    auto& focus = layer->Add<TutorialFocus>("TutorialFocus", text.LocalizedValue(),
+                                            TutorialFocusPlace(tall ? step.TallFocusPlace : step.FocusPlace));
+    _focus.Reset(&focus);
+    KeepClearOfTargets(*layer, focus, step);
+}
+
+void TutorialCardLevelAddon::KeepClearOfTargets(engine::Node& layer, engine::Node& focus, const TutorialStep& step) {
+    // The text panel's place is authored for a board size; on another board it
+    // may cover the very card it points at. Then it moves just past the target
+    // cards, below or above them, whichever needs the shorter move and stays
+    // on screen; the top bars keep their room.
+    constexpr float Margin = 24, TopBarRoom = 250;
+    bool any = false;
+    float low = 0, high = 0;
+    for (const auto& id : step.TargetSlotIds) {
+        const Slot* slot = _level ? _level->GetSlot(id) : nullptr;
+        if (!slot) continue;
+        const engine::Rect world = slot->GetWorldRect();
+        const float a = layer.WorldToLocal({world.x, world.y}).y,
+                    b = layer.WorldToLocal({world.x, world.y + world.h}).y;
+        low = any ? std::min({low, a, b}) : std::min(a, b);
+        high = any ? std::max({high, a, b}) : std::max(a, b);
+        any = true;
+    }
+    if (!any) return;
+    const engine::Rect bounds = layer.GetLocalRect();
+    const engine::Rect panel = focus.GetLocalRect();
+    const float bottom = focus.GetLocalPosition().y + panel.y, top = bottom + panel.h;
+    if (bottom >= high + Margin || top <= low - Margin) return;
+    const float down = (low - Margin) - top, up = (high + Margin) - bottom;
+    const bool downFits = bottom + down >= bounds.y + Margin;
+    const bool upFits = top + up <= bounds.y + bounds.h - TopBarRoom;
+    float move = std::fabs(down) <= std::fabs(up) ? down : up;
+    if (downFits != upFits) move = downFits ? down : up;
+    engine::Layout layout = focus.GetLayout();
+    layout.position.y += move;
+    focus.SetLayout(layout);
 }
 
 void TutorialCardLevelAddon::ShowFingers(const TutorialStep& step) {

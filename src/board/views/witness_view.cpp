@@ -5,6 +5,7 @@
 #include "board/level_card.h"
 #include "engine/random.h"
 #include "hub/foundation/int_extension.h"
+#include "hub/foundation/kit_views.h"
 #include "hub/foundation/theme.h"
 
 namespace board {
@@ -21,31 +22,35 @@ std::string Coins(int amount) { return "🪙 " + game::IntExtension::FormatNumbe
 }  // namespace
 
 Witness::Witness()
-    : engine::Node("Witness", engine::Left(HideX, {200, 240})),
+    : engine::Node("Witness", engine::Center({HideX, 0}, Size)),
       _button(Add<ui::Button>("WitnessButton", theme::IconButton, engine::Fill())),
-      _portrait(_button.Add<PortraitView>("Portrait", engine::Fill(10, 10, 10, 60))),
+      _portrait(_button.Add<PortraitView>("Portrait", engine::Fill(10, 8, 10, 56))),
       _cost(_button.Add<engine::Node>("Cost", engine::Fill())),
-      _adGroup(_cost.Add<engine::Node>("AdCost", engine::BottomStrip(8, 48, 10))),
-      _coinGroup(_cost.Add<engine::Node>("CoinCost", engine::BottomStrip(8, 48, 10))),
+      _adGroup(_cost.Add<engine::Node>("AdCost", engine::BottomStrip(6, 48, 8))),
+      _coinGroup(_cost.Add<engine::Node>("CoinCost", engine::BottomStrip(6, 48, 8))),
       _coinCostText(_coinGroup.Add<ui::Label>("CoinCostText", Sized(theme::Number, 32), engine::Fill())),
-      _bothGroup(_cost.Add<engine::Node>("BothCost", engine::BottomStrip(8, 48, 10))),
-      _balloon(Add<engine::Node>("Balloon", engine::Layout{{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {20, 60}, {560, 300}})),
+      _bothGroup(_cost.Add<engine::Node>("BothCost", engine::BottomStrip(6, 48, 8))),
+      // The balloon runs along the witness's band to the right, clear of the
+      // board above and the toggle below; everything in it stays inside it.
+      _balloon(Add<engine::Node>("Balloon",
+                                 engine::Layout{{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {6, 0}, {BalloonWidth, Size.y}})),
       _offerGroup(_balloon.Add<engine::Node>("Offer", engine::Fill())),
-      _offerText(_offerGroup.Add<ui::Label>("OfferText", theme::Body, engine::Fill(24, 20, 70, 110))),
+      _offerText(_offerGroup.Add<ui::Label>("OfferText", theme::Body, engine::Fill(24, 12, 112, 108))),
       _offerAdsButton(_offerGroup.Add<ui::Button>("OfferAds", theme::GreenButton,
-                                                  engine::BottomLeft({24, 20}, {240, 88}), "🎬 Free")),
+                                                  engine::BottomLeft({24, 12}, {250, 88}), "🎬 Free")),
       _offerCoinButton(
-          _offerGroup.Add<ui::Button>("OfferCoin", theme::GoldButton, engine::BottomRight({24, 20}, {240, 88}))),
+          _offerGroup.Add<ui::Button>("OfferCoin", theme::GoldButton, engine::BottomLeft({290, 12}, {250, 88}))),
       _offerCloseButton(
-          _offerGroup.Add<ui::Button>("OfferClose", theme::RoundButton, engine::TopRight({-20, -20}, {88, 88}), "✕")),
+          _offerGroup.Add<ui::Button>("OfferClose", theme::RoundButton, engine::TopRight({10, 10}, {88, 88}))),
       _clueGroup(_balloon.Add<engine::Node>("Clue", engine::Fill())),
-      _balloonText(_clueGroup.Add<ui::Label>("ClueText", Sized(theme::Body, 36), engine::Fill(24, 20, 24, 20))),
+      _balloonText(_clueGroup.Add<ui::Label>("ClueText", Sized(theme::Body, 36), engine::Fill(24, 16, 84, 16))),
       _clearedStamp(_clueGroup.Add<ui::Image>("ClearedStamp", engine::Sprite::Named("emoji:✅"),
                                               engine::BottomRight({12, 12}, {56, 56}))) {
     _balloon.AddTag("balloon");
     _balloon.Add<ui::Image>("BalloonPanel", theme::Panel, engine::Fill()).SetAsFirstSibling();
     _adGroup.Add<ui::Label>("AdIcon", Sized(theme::Number, 32), engine::Fill(), "🎬");
     _bothGroup.Add<ui::Label>("BothIcon", Sized(theme::Number, 32), engine::Fill(), "❔");
+    _offerCloseButton.Add<game::CloseCross>();
     _balloon.SetScale(0);
     _clearedStamp.SetScale(0);
     _clueGroup.SetActive(false);
@@ -80,6 +85,7 @@ bool Witness::IsCompleted() const {
 
 engine::Tween Witness::AnimateShow() {
     IsClueOpen = IsBalloonShow = false;
+    _offerCloseButton.Add<game::CloseCross>();
     _balloon.SetScale(0);
     _clearedStamp.SetScale(0);
     _balloonText.SetColor(theme::Ink);

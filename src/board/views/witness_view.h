@@ -23,6 +23,10 @@ class Slot;
 class Witness : public engine::Node {
 public:
     static constexpr float HideX = -150, ShowX = 75;
+    /// The person's size; the balloon beside it is as tall and `BalloonWidth`
+    /// wide, leaving the right edge to the folding booster panel.
+    static constexpr engine::Vec2 Size{170, 196};
+    static constexpr float BalloonWidth = 720;
     Witness();
 
     void ApplyPortraitModel(const PortraitModel& model) { _portrait.ApplyModel(model); }

@@ -6,10 +6,7 @@
 #include <string>
 
 #include "engine/scene.h"
-
-namespace ui {
-class Animator;
-}
+#include "engine/ui/fwd.h"
 
 namespace engine {
 class SceneLoad;

@@ -9,7 +9,7 @@ namespace game {
 
 CurrencyView::CurrencyView(std::string name, const engine::Layout& layout, engine::Sprite icon,
                            GameItemType autoManageType)
-    : engine::Node(std::move(name), layout),
+    : FadingNode(std::move(name), layout),
       _pill(Add<PillCounter>("Pill", engine::Fill(), std::move(icon), "0")),
       _autoManageType(autoManageType) {
     _pill.GetButton().Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(); });
@@ -40,26 +40,6 @@ engine::Tween CurrencyView::AnimateValue(int toValue, float duration) {
 void CurrencyView::ImmediateValue(int value) {
     _valueTween.Kill();
     ShowNumber(value);
-}
-
-engine::Tween CurrencyView::AnimateShow() {
-    _showHideTween.Kill();
-    return _showHideTween = engine::tween::Fade(*this, 1, ShowDuration).Eased(engine::Ease::Linear);
-}
-
-engine::Tween CurrencyView::AnimateHide() {
-    _showHideTween.Kill();
-    return _showHideTween = engine::tween::Fade(*this, 0, HideDuration).Eased(engine::Ease::Linear);
-}
-
-void CurrencyView::ImmediateShow() {
-    _showHideTween.Kill();
-    SetOpacity(1);
-}
-
-void CurrencyView::ImmediateHide() {
-    _showHideTween.Kill();
-    SetOpacity(0);
 }
 
 engine::Tween CurrencyView::AnimateTwitch() {

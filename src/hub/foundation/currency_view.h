@@ -6,13 +6,10 @@
 #include "engine/routine.h"
 #include "engine/signal.h"
 #include "engine/tween.h"
+#include "engine/ui/fwd.h"
+#include "hub/foundation/fading_node.h"
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/spawn_fly_receiver.h"
-
-namespace ui {
-class Image;
-class Label;
-}  // namespace ui
 
 namespace game {
 
@@ -22,7 +19,7 @@ class PillCounter;
 /// from where it stood), pulses its icon when a flying icon lands, fades in
 /// and out, and with `autoManageType` set binds itself to the inventory
 /// amount of that kind once the hub is ready. A tap raises `ButtonClickedCallback`.
-class CurrencyView : public engine::Node, public ISpawnFlyReceiver {
+class CurrencyView : public FadingNode, public ISpawnFlyReceiver {
 public:
     CurrencyView(std::string name, const engine::Layout& layout, engine::Sprite icon,
                  GameItemType autoManageType = GameItemType::None);
@@ -30,10 +27,6 @@ public:
 
     engine::Tween AnimateValue(int toValue, float duration = -1);
     void ImmediateValue(int value);
-    engine::Tween AnimateShow();
-    engine::Tween AnimateHide();
-    void ImmediateShow();
-    void ImmediateHide();
     /// The icon pulse; pulses overlap rather than cut each other off.
     engine::Tween AnimateTwitch();
     int CurrentValue() const { return _currentValue; }
@@ -47,7 +40,7 @@ public:
     engine::Signal<> ButtonClickedCallback;
 
     float TwitchScale = 1.18f, TwitchDuration = 0.1f;
-    float ShowDuration = 0.35f, HideDuration = 0.35f, DefValueDuration = 0.45f;
+    float DefValueDuration = 0.45f;
 
     void OnFirstEnable() override;
 
@@ -57,7 +50,7 @@ private:
 
     PillCounter& _pill;
     GameItemType _autoManageType;
-    engine::Tween _showHideTween, _valueTween;
+    engine::Tween _valueTween;
     int _currentValue = 0;
     bool _bound = false;
 };

@@ -9,13 +9,8 @@
 #include "engine/node.h"
 #include "engine/signal.h"
 #include "engine/tween.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
-
-namespace ui {
-class Button;
-class Image;
-class Label;
-}  // namespace ui
 
 namespace game {
 

@@ -9,18 +9,6 @@ using engine::Vec2;
 
 namespace {
 
-/// The white cross of a close button, drawn as two strokes.
-class Cross : public engine::Node {
-public:
-    Cross() : Node("Cross", engine::Fill(0.3f * 100)) {}
-    void Draw(engine::DrawList& list) const override {
-        engine::Rect r = GetLocalRect();
-        float w = std::max(4.f, r.w * 0.16f);
-        list.Line(r.Min(), r.Max(), w, theme::White);
-        list.Line({r.x, r.y + r.h}, {r.x + r.w, r.y}, w, theme::White);
-    }
-};
-
 ui::ShapeStyle PanelRing() {
     ui::ShapeStyle s;
     s.fill = theme::Cream.WithAlpha(0);
@@ -31,6 +19,15 @@ ui::ShapeStyle PanelRing() {
 }
 
 }  // namespace
+
+CloseCross::CloseCross() : Node("Cross", engine::Fill(0.3f * 100)) {}
+
+void CloseCross::Draw(engine::DrawList& list) const {
+    engine::Rect r = GetLocalRect();
+    float w = std::max(4.f, r.w * 0.16f);
+    list.Line(r.Min(), r.Max(), w, theme::White);
+    list.Line({r.x, r.y + r.h}, {r.x + r.w, r.y}, w, theme::White);
+}
 
 DialogFrame::DialogFrame(std::string name, const engine::Layout& layout, std::string title, bool closeButton)
     : Node(std::move(name), layout),
@@ -45,7 +42,7 @@ DialogFrame::DialogFrame(std::string name, const engine::Layout& layout, std::st
     _panel.Add<ui::Image>("Ring", PanelRing(), engine::Fill(0, 0, 0, theme::Panel.lipHeight)).SetRaycastTarget(false);
     if (closeButton) {
         _close = &Add<ui::Button>("Close", theme::RoundButton, engine::TopRight({-30, 40}, {100, 100}));
-        _close->Add<Cross>();
+        _close->Add<CloseCross>();
     }
 }
 

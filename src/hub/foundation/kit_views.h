@@ -11,6 +11,14 @@
 
 namespace game {
 
+/// The white cross of a close button, drawn as two strokes (no font has to
+/// carry the glyph); it fills its button less a margin.
+class CloseCross : public engine::Node {
+public:
+    CloseCross();
+    void Draw(engine::DrawList& list) const override;
+};
+
 /// A dialog body: a cream panel, a red ribbon with the title over its top edge
 /// and, optionally, a round close button on its upper right corner. Screens
 /// put their content under `Content()`, which fills the panel below the ribbon.

@@ -61,11 +61,7 @@ LanguagePopup::LanguagePopup(std::string name, std::vector<Entry> entries)
             *this, [this](LanguageItem& clicked) { LanguageClickedCallback.Emit(clicked.Language()); });
         _languageItems.push_back(&item);
     }
-    if (auto* close = _frame.GetCloseButton())
-        close->Clicked.Connect(*this, [this] {
-            AnimateHide();
-            CloseCallback.Emit();
-        });
+    HideThenRaiseOnClick(_frame.GetCloseButton(), CloseCallback);
 }
 
 LanguageItem* LanguagePopup::GetLanguageItem(SystemLanguage language) {

@@ -4,14 +4,9 @@
 #include <vector>
 
 #include "engine/assets.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/language_helper.h"
 #include "hub/foundation/popup.h"
-
-namespace ui {
-class Button;
-class Image;
-class Label;
-}  // namespace ui
 
 namespace game {
 

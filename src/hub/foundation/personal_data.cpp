@@ -7,16 +7,14 @@
 
 #include "engine/app.h"
 #include "engine/files.h"
+#include "engine/global_slot.h"
 #include "engine/json.h"
 #include "engine/log.h"
 
 namespace game {
 
 namespace {
-std::unique_ptr<PersonalDataManager>& Slot() {
-    static std::unique_ptr<PersonalDataManager> instance;
-    return instance;
-}
+constexpr auto Slot = engine::GlobalSlot<PersonalDataManager>;
 // The cache belongs to one run of the files it read.
 void ResetManager() { Slot().reset(); }
 const engine::app::ResetHook resetManager(&ResetManager);
@@ -52,11 +50,7 @@ void CollectWrongKinds(const engine::Json& found, const engine::Json& expected, 
 }
 }  // namespace
 
-PersonalDataManager& PersonalDataManager::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<PersonalDataManager>();
-    return *slot;
-}
+PersonalDataManager& PersonalDataManager::Instance() { return engine::GlobalInstance<PersonalDataManager>(); }
 
 void PersonalDataManager::ResetInstance() { Slot().reset(); }
 

@@ -1,5 +1,7 @@
 #include "hub/foundation/popup.h"
 
+#include "engine/ui/button.h"
+
 #include "engine/ui/image.h"
 #include "engine/ui/widgets.h"
 #include "hub/foundation/theme.h"
@@ -18,6 +20,14 @@ Popup::Popup(std::string name, const engine::Layout& layout)
     : engine::Node(std::move(name), layout), _shade(Add<ui::Image>("Shade", ShadeStyle(), engine::Fill(-400))) {
     // The shade reaches past the canvas so that side bars are dimmed too.
     _shade.SetRaycastTarget(true);
+}
+
+void Popup::HideThenRaiseOnClick(ui::Button* button, engine::Signal<>& callback) {
+    if (!button) return;
+    button->Clicked.Connect(*this, [this, &callback] {
+        AnimateHide();
+        callback.Emit();
+    });
 }
 
 void Popup::SetPopupInteractive(bool on) {

@@ -7,11 +7,7 @@
 #include "engine/node.h"
 #include "engine/signal.h"
 #include "engine/tween.h"
-
-namespace ui {
-class Animator;
-class Image;
-}  // namespace ui
+#include "engine/ui/fwd.h"
 
 namespace game {
 
@@ -58,6 +54,9 @@ protected:
     virtual void OnPopupPrehide() {}
     /// Switches touches and controls of the whole dialog.
     void SetPopupInteractive(bool on);
+    /// A tap on `button` hides the dialog (animated) and then raises
+    /// `callback`. A null button (a frame made without one) connects nothing.
+    void HideThenRaiseOnClick(ui::Button* button, engine::Signal<>& callback);
 
 private:
     void RecordState(bool show);

@@ -24,32 +24,17 @@ PurchaseSuccessPopup::PurchaseSuccessPopup(std::string name, AudioManager* sound
                                                       engine::Fill(0, 40, 0, 200), 16)),
       _okButton(_frame.Content().Add<ui::Button>("Ok", theme::GoldButton, engine::Bottom(20, {520, 140}),
                                                  L10NString("UI/general.ok", "OK").LocalizedValue())),
-      _counters(Add<ui::LayoutGroup>("Counters", ui::LayoutGroup::Kind::Row, engine::Top(40, {1000, 100}))),
-      _coinView(_counters.Add<CurrencyView>("Coins", engine::Center({300, 100}),
-                                            RewardCollect::CurrencySprite(GameItemType::Coin))),
-      _hammerView(_counters.Add<CurrencyView>("Hammers", engine::Center({240, 100}),
-                                              RewardCollect::CurrencySprite(GameItemType::Hammer))),
-      _ingotView(_counters.Add<CurrencyView>("Ingots", engine::Center({240, 100}),
-                                             RewardCollect::CurrencySprite(GameItemType::Ingot))),
-      _coinExploder(Add<SpawnExplodeSpawner>("CoinExploder", RewardCollect::CurrencySprite(GameItemType::Coin))),
-      _hammerExploder(Add<SpawnExplodeSpawner>("HammerExploder", RewardCollect::CurrencySprite(GameItemType::Hammer))),
-      _ingotExploder(Add<SpawnExplodeSpawner>("IngotExploder", RewardCollect::CurrencySprite(GameItemType::Ingot))) {
+      _counters(*this, 20) {
     SetContentPanel(_frame);
     static_cast<ui::LayoutGroup&>(_itemList).SetCell({180, 250}, 4);
     static_cast<ui::LayoutGroup&>(_itemList).SetAlignment({0.5f, 0.5f});
     static_cast<ui::LayoutGroup&>(_itemList).SetAlignLastRow(true);
-    static_cast<ui::LayoutGroup&>(_counters).SetSpacing(20);
-    _okButton.Clicked.Connect(*this, [this] {
-        AnimateHide();
-        ButtonClickedCallback.Emit();
-    });
+    HideThenRaiseOnClick(&_okButton, ButtonClickedCallback);
 }
 
 void PurchaseSuccessPopup::SetData(std::vector<GameItem> inventories, std::vector<GameItem> rewards) {
     _initInventories = std::move(inventories);
-    _coinView.ImmediateValue(GameItemExtension::GetQuantity(_initInventories, GameItemType::Coin));
-    _hammerView.ImmediateValue(GameItemExtension::GetQuantity(_initInventories, GameItemType::Hammer));
-    _ingotView.ImmediateValue(GameItemExtension::GetQuantity(_initInventories, GameItemType::Ingot));
+    _counters.ShowHeld(_initInventories);
     _rewards = std::move(rewards);
     UpdateItemViews(_rewards);
 }
@@ -73,19 +58,8 @@ GameItemView* PurchaseSuccessPopup::GetItemView(GameItemType type) {
     return GameItemViewExtension::GetView(_itemViews, type);
 }
 
-RewardCollectSetup PurchaseSuccessPopup::CollectSetup() {
-    RewardCollectSetup setup;
-    setup.currencies = RewardCollect::MakeCurrencies(_coinView, _coinExploder, _hammerView, _hammerExploder, _ingotView,
-                                                     _ingotExploder);
-    setup.counterLayouts = {&_counters};
-    setup.itemViews = _itemViews;
-    setup.sounds = _audioManager;
-    setup.maxIngotIcons = 20;
-    return setup;
-}
-
 engine::Tween PurchaseSuccessPopup::AnimateCollectReward() {
-    return RewardCollect::Animate(*this, CollectSetup(), _initInventories, _rewards);
+    return RewardCollect::Animate(*this, _counters.Setup(_itemViews, _audioManager, 20), _initInventories, _rewards);
 }
 
 engine::Tween PurchaseSuccessPopup::AnimateShow(std::function<void()> onHide) {
@@ -107,9 +81,9 @@ engine::Tween PurchaseSuccessPopup::AnimateShow(std::function<void()> onHide) {
 
 void PurchaseSuccessPopup::ImmediateShow(std::function<void()> onHide) {
     Popup::ImmediateShow(std::move(onHide));
-    _coinView.SetActive(GameItemExtension::GetQuantity(_rewards, GameItemType::Coin) > 0);
-    _hammerView.SetActive(GameItemExtension::GetQuantity(_rewards, GameItemType::Hammer) > 0);
-    _ingotView.SetActive(GameItemExtension::GetQuantity(_rewards, GameItemType::Ingot) > 0);
+    CoinView().SetActive(GameItemExtension::GetQuantity(_rewards, GameItemType::Coin) > 0);
+    HammerView().SetActive(GameItemExtension::GetQuantity(_rewards, GameItemType::Hammer) > 0);
+    IngotView().SetActive(GameItemExtension::GetQuantity(_rewards, GameItemType::Ingot) > 0);
 }
 
 }  // namespace game

@@ -3,20 +3,15 @@
 // item, the currencies flying to their counters, then an OK button.
 #include <vector>
 
+#include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/popup.h"
 #include "hub/foundation/reward_collect.h"
 
-namespace ui {
-class Button;
-}
-
 namespace game {
 
-class CurrencyView;
 class DialogFrame;
 class GameItemView;
-class SpawnExplodeSpawner;
 
 /// Filled and shown once per grant; a new grant refills it and restarts the
 /// show. Item views are made as needed and kept (deactivated) for smaller
@@ -33,28 +28,20 @@ public:
     void ImmediateShow(std::function<void()> onHide = {}) override;
     engine::Tween AnimateCollectReward();
 
-    CurrencyView& CoinView() { return _coinView; }
-    CurrencyView& HammerView() { return _hammerView; }
-    CurrencyView& IngotView() { return _ingotView; }
+    CurrencyView& CoinView() { return _counters.Coin(); }
+    CurrencyView& HammerView() { return _counters.Hammer(); }
+    CurrencyView& IngotView() { return _counters.Ingot(); }
     const std::vector<GameItemView*>& ItemViews() const { return _itemViews; }
     ui::Button& OkButton() { return _okButton; }
 
     engine::Signal<> ButtonClickedCallback;
 
 private:
-    RewardCollectSetup CollectSetup();
-
     AudioManager* _audioManager;
     DialogFrame& _frame;
     engine::Node& _itemList;
     ui::Button& _okButton;
-    engine::Node& _counters;
-    CurrencyView& _coinView;
-    CurrencyView& _hammerView;
-    CurrencyView& _ingotView;
-    SpawnExplodeSpawner& _coinExploder;
-    SpawnExplodeSpawner& _hammerExploder;
-    SpawnExplodeSpawner& _ingotExploder;
+    RewardCounters _counters;
     std::vector<GameItem> _initInventories, _rewards;
     std::vector<GameItemView*> _itemViews;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/image.h"
+#include "engine/ui/widgets.h"
 #include "hub/foundation/currency_view.h"
 #include "hub/foundation/game_item_list.h"
 #include "hub/foundation/game_item_view.h"
@@ -47,14 +48,39 @@ engine::Sprite RewardCollect::CurrencySprite(GameItemType type) {
     }
 }
 
-std::vector<RewardCollectSetup::Currency> RewardCollect::MakeCurrencies(
-    CurrencyView& coin, SpawnExplodeSpawner& coinExploder, CurrencyView& hammer, SpawnExplodeSpawner& hammerExploder,
-    CurrencyView& ingot, SpawnExplodeSpawner& ingotExploder) {
-    return {
-        {GameItemType::Coin, &coin, &coinExploder, AudioClipType::CoinSpawn, AudioClipType::CoinCollect},
-        {GameItemType::Hammer, &hammer, &hammerExploder, AudioClipType::HammerSpawn, AudioClipType::HammerCollect},
-        {GameItemType::Ingot, &ingot, &ingotExploder, AudioClipType::CoinSpawn, AudioClipType::CoinCollect},
+RewardCounters::RewardCounters(engine::Node& dialog, float spacing)
+    : _row(dialog.Add<ui::LayoutGroup>("Counters", ui::LayoutGroup::Kind::Row, engine::Top(40, {1000, 100}), spacing)),
+      _coin(_row.Add<CurrencyView>("Coins", engine::Center({300, 100}),
+                                   RewardCollect::CurrencySprite(GameItemType::Coin))),
+      _hammer(_row.Add<CurrencyView>("Hammers", engine::Center({240, 100}),
+                                     RewardCollect::CurrencySprite(GameItemType::Hammer))),
+      _ingot(_row.Add<CurrencyView>("Ingots", engine::Center({240, 100}),
+                                    RewardCollect::CurrencySprite(GameItemType::Ingot))),
+      _coinExploder(dialog.Add<SpawnExplodeSpawner>("CoinExploder", RewardCollect::CurrencySprite(GameItemType::Coin))),
+      _hammerExploder(
+          dialog.Add<SpawnExplodeSpawner>("HammerExploder", RewardCollect::CurrencySprite(GameItemType::Hammer))),
+      _ingotExploder(
+          dialog.Add<SpawnExplodeSpawner>("IngotExploder", RewardCollect::CurrencySprite(GameItemType::Ingot))) {}
+
+void RewardCounters::ShowHeld(const std::vector<GameItem>& inventories) {
+    _coin.ImmediateValue(GameItemExtension::GetQuantity(inventories, GameItemType::Coin));
+    _hammer.ImmediateValue(GameItemExtension::GetQuantity(inventories, GameItemType::Hammer));
+    _ingot.ImmediateValue(GameItemExtension::GetQuantity(inventories, GameItemType::Ingot));
+}
+
+RewardCollectSetup RewardCounters::Setup(std::vector<GameItemView*> itemViews, AudioManager* sounds,
+                                         int maxIngotIcons) {
+    RewardCollectSetup setup;
+    setup.currencies = {
+        {GameItemType::Coin, &_coin, &_coinExploder, AudioClipType::CoinSpawn, AudioClipType::CoinCollect},
+        {GameItemType::Hammer, &_hammer, &_hammerExploder, AudioClipType::HammerSpawn, AudioClipType::HammerCollect},
+        {GameItemType::Ingot, &_ingot, &_ingotExploder, AudioClipType::CoinSpawn, AudioClipType::CoinCollect},
     };
+    setup.counterLayouts = {&_row};
+    setup.itemViews = std::move(itemViews);
+    setup.sounds = sounds;
+    setup.maxIngotIcons = maxIngotIcons;
+    return setup;
 }
 
 engine::Tween RewardCollect::Animate(engine::Node& owner, const RewardCollectSetup& setup,

@@ -36,15 +36,40 @@ namespace RewardCollect {
 /// Flying icons for an amount: coins amount / 25 in 5..50, hammers amount / 10
 /// in 5..20, ingots the amount in 1..maxIngotIcons.
 int IconCount(GameItemType type, int amount, int maxIngotIcons);
-/// The coin, hammer and ingot counters with their icon spawners, in that order.
-std::vector<RewardCollectSetup::Currency> MakeCurrencies(CurrencyView& coin, SpawnExplodeSpawner& coinExploder,
-                                                         CurrencyView& hammer, SpawnExplodeSpawner& hammerExploder,
-                                                         CurrencyView& ingot, SpawnExplodeSpawner& ingotExploder);
 /// Builds the animation on `owner`; counters count to held + rewarded.
 engine::Tween Animate(engine::Node& owner, const RewardCollectSetup& setup, const std::vector<GameItem>& inventories,
                       const std::vector<GameItem>& rewards);
 /// The icon of a currency: the inventory's, or a glyph.
 engine::Sprite CurrencySprite(GameItemType type);
 }  // namespace RewardCollect
+
+/// The row of coin, hammer and ingot counters at the top of a reward dialog,
+/// and the spawners their flying icons burst from. Built on the dialog itself:
+/// a "Counters" row holding "Coins", "Hammers" and "Ingots", then
+/// "CoinExploder", "HammerExploder" and "IngotExploder". The dialog owns the
+/// nodes; this only keeps references to them. `spacing` lies between counters.
+class RewardCounters {
+public:
+    explicit RewardCounters(engine::Node& dialog, float spacing = 0);
+
+    /// Each counter shows, at once, what `inventories` holds of its kind.
+    void ShowHeld(const std::vector<GameItem>& inventories);
+    /// The collect setup over these counters, the dialog's item views and sounds.
+    RewardCollectSetup Setup(std::vector<GameItemView*> itemViews, AudioManager* sounds, int maxIngotIcons);
+
+    engine::Node& Row() { return _row; }
+    CurrencyView& Coin() { return _coin; }
+    CurrencyView& Hammer() { return _hammer; }
+    CurrencyView& Ingot() { return _ingot; }
+
+private:
+    engine::Node& _row;
+    CurrencyView& _coin;
+    CurrencyView& _hammer;
+    CurrencyView& _ingot;
+    SpawnExplodeSpawner& _coinExploder;
+    SpawnExplodeSpawner& _hammerExploder;
+    SpawnExplodeSpawner& _ingotExploder;
+};
 
 }  // namespace game

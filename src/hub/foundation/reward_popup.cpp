@@ -54,16 +54,7 @@ RewardPopup::RewardPopup(std::string name, AudioManager* sounds)
                                                   L10NString("UI/general.claim", "Claim").LocalizedValue())),
       _doubleButton(_openedStage.Add<ui::Button>("Double", theme::GreenButton, engine::Bottom(190, {560, 140}),
                                                  L10NString("UI/reward.double", "x2  🎬  Free").LocalizedValue())),
-      _counters(Add<ui::LayoutGroup>("Counters", ui::LayoutGroup::Kind::Row, engine::Top(40, {1000, 100}))),
-      _coinView(_counters.Add<CurrencyView>("Coins", engine::Center({300, 100}),
-                                            RewardCollect::CurrencySprite(GameItemType::Coin))),
-      _hammerView(_counters.Add<CurrencyView>("Hammers", engine::Center({240, 100}),
-                                              RewardCollect::CurrencySprite(GameItemType::Hammer))),
-      _ingotView(_counters.Add<CurrencyView>("Ingots", engine::Center({240, 100}),
-                                             RewardCollect::CurrencySprite(GameItemType::Ingot))),
-      _coinExploder(Add<SpawnExplodeSpawner>("CoinExploder", RewardCollect::CurrencySprite(GameItemType::Coin))),
-      _hammerExploder(Add<SpawnExplodeSpawner>("HammerExploder", RewardCollect::CurrencySprite(GameItemType::Hammer))),
-      _ingotExploder(Add<SpawnExplodeSpawner>("IngotExploder", RewardCollect::CurrencySprite(GameItemType::Ingot))),
+      _counters(*this),
       _chestIcon(Add<ui::Image>("Chest", engine::Sprite::Emoji("🎁"), engine::Center({420, 420}))),
       _burst(Add<ui::Particles>("Burst", BurstSettings(), engine::Center({0, 0}, {10, 10}))) {
     SetContentPanel(_frame);
@@ -71,10 +62,7 @@ RewardPopup::RewardPopup(std::string name, AudioManager* sounds)
     _chestIcon.SetRaycastTarget(false);
     for (int i = 0; i < ItemViewCount; ++i)
         _itemViews.push_back(&_itemList.Add<GameItemView>("Item" + std::to_string(i), engine::Center({180, 260})));
-    _confirmButton.Clicked.Connect(*this, [this] {
-        AnimateHide();
-        ConfirmClickedCallback.Emit();
-    });
+    HideThenRaiseOnClick(&_confirmButton, ConfirmClickedCallback);
     _doubleButton.Clicked.Connect(*this, [this] {
         if (auto action = _onDouble) action();
     });
@@ -95,28 +83,15 @@ void RewardPopup::SetData(const ui::Image& chestImage, std::vector<GameItem> inv
     NodeExtension::CopyRectProperties(_chestIcon, &chestImage, true);
     _chestIcon.SetWorldPosition(chestImage.GetWorldPosition());
     _inventories = std::move(inventories);
-    _coinView.ImmediateValue(GameItemExtension::GetQuantity(_inventories, GameItemType::Coin));
-    _hammerView.ImmediateValue(GameItemExtension::GetQuantity(_inventories, GameItemType::Hammer));
-    _ingotView.ImmediateValue(GameItemExtension::GetQuantity(_inventories, GameItemType::Ingot));
+    _counters.ShowHeld(_inventories);
     _rewards = std::move(rewards);
     GameItemViewExtension::UpdateViewsByData(_itemViews, _rewards);
     NodeExtension::ForceRebuildLayouts({&_itemList});
     _onDouble = std::move(onDouble);
 }
 
-RewardCollectSetup RewardPopup::CollectSetup() {
-    RewardCollectSetup setup;
-    setup.currencies = RewardCollect::MakeCurrencies(_coinView, _coinExploder, _hammerView, _hammerExploder, _ingotView,
-                                                     _ingotExploder);
-    setup.counterLayouts = {&_counters};
-    setup.itemViews = _itemViews;
-    setup.sounds = _audioManager;
-    setup.maxIngotIcons = 10;
-    return setup;
-}
-
 engine::Tween RewardPopup::AnimateCollectReward() {
-    return RewardCollect::Animate(*this, CollectSetup(), _inventories, _rewards);
+    return RewardCollect::Animate(*this, _counters.Setup(_itemViews, _audioManager, 10), _inventories, _rewards);
 }
 
 void RewardPopup::RefreshRewardItemViews(const std::vector<GameItem>& rewards) {
@@ -138,7 +113,7 @@ engine::Tween RewardPopup::AnimateShow(std::function<void()> onHide) {
     _confirmButton.SetScale(0.f);
     _doubleButton.SetScale(0.f);
     _doubleButton.SetActive(static_cast<bool>(_onDouble));
-    for (auto* v : {&_coinView, &_hammerView, &_ingotView}) v->SetActive(false);
+    for (auto* v : {&CoinView(), &HammerView(), &IngotView()}) v->SetActive(false);
 
     // The chest keeps full opacity while the dialog fades in around it.
     _chestIcon.SetIgnoreParentGroups(true);
@@ -184,7 +159,7 @@ engine::Tween RewardPopup::AnimateShow(std::function<void()> onHide) {
 
 void RewardPopup::ImmediateShow(std::function<void()> onHide) {
     Popup::ImmediateShow(std::move(onHide));
-    for (auto* v : {&_coinView, &_hammerView, &_ingotView}) v->SetActive(false);
+    for (auto* v : {&CoinView(), &HammerView(), &IngotView()}) v->SetActive(false);
 }
 
 }  // namespace game

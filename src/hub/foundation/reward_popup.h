@@ -6,22 +6,15 @@
 #include <functional>
 #include <vector>
 
+#include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/popup.h"
 #include "hub/foundation/reward_collect.h"
 
-namespace ui {
-class Button;
-class Image;
-class Particles;
-}  // namespace ui
-
 namespace game {
 
-class CurrencyView;
 class DialogFrame;
 class GameItemView;
-class SpawnExplodeSpawner;
 
 /// Chest dialog. `SetData` before each `AnimateShow`. A confirm tap hides it
 /// and then raises `ConfirmClickedCallback`; a double tap only runs the
@@ -45,9 +38,9 @@ public:
     void RefreshRewardItemViews(const std::vector<GameItem>& rewards);
     void SetButtonsInteractable(bool value);
 
-    CurrencyView& CoinView() { return _coinView; }
-    CurrencyView& HammerView() { return _hammerView; }
-    CurrencyView& IngotView() { return _ingotView; }
+    CurrencyView& CoinView() { return _counters.Coin(); }
+    CurrencyView& HammerView() { return _counters.Hammer(); }
+    CurrencyView& IngotView() { return _counters.Ingot(); }
     const std::vector<GameItemView*>& ItemViews() const { return _itemViews; }
     ui::Button& ConfirmButton() { return _confirmButton; }
     ui::Button& DoubleButton() { return _doubleButton; }
@@ -57,7 +50,6 @@ public:
     engine::Signal<> ConfirmClickedCallback;
 
 private:
-    RewardCollectSetup CollectSetup();
     void SetStage(engine::Node& stage, float opacity, bool interactive);
 
     AudioManager* _audioManager;
@@ -69,13 +61,7 @@ private:
     std::vector<GameItemView*> _itemViews;
     ui::Button& _confirmButton;
     ui::Button& _doubleButton;
-    engine::Node& _counters;
-    CurrencyView& _coinView;
-    CurrencyView& _hammerView;
-    CurrencyView& _ingotView;
-    SpawnExplodeSpawner& _coinExploder;
-    SpawnExplodeSpawner& _hammerExploder;
-    SpawnExplodeSpawner& _ingotExploder;
+    RewardCounters _counters;
     ui::Image& _chestIcon;
     ui::Particles& _burst;
     engine::Tween _chestShake;

@@ -5,10 +5,7 @@
 
 #include "engine/node.h"
 #include "engine/text.h"
-
-namespace ui {
-class Label;
-}
+#include "engine/ui/fwd.h"
 
 namespace game {
 

@@ -7,11 +7,7 @@
 #include "engine/assets.h"
 #include "engine/node.h"
 #include "engine/tween.h"
-
-namespace ui {
-class Image;
-class Label;
-}  // namespace ui
+#include "engine/ui/fwd.h"
 
 namespace game {
 

@@ -42,15 +42,8 @@ TipPopup::TipPopup(std::string name, std::vector<TipTemplateData> templates)
       _button(_frame.Content().Add<ui::Button>("Button", theme::GoldButton, engine::Bottom(10, {560, 130}), "OK")),
       _templatesData(std::move(templates)) {
     SetContentPanel(_frame);
-    _button.Clicked.Connect(*this, [this] {
-        AnimateHide();
-        ButtonClickedCallback.Emit();
-    });
-    if (auto* close = _frame.GetCloseButton())
-        close->Clicked.Connect(*this, [this] {
-            AnimateHide();
-            CloseClickedCallback.Emit();
-        });
+    HideThenRaiseOnClick(&_button, ButtonClickedCallback);
+    HideThenRaiseOnClick(_frame.GetCloseButton(), CloseClickedCallback);
 }
 
 ui::Label& TipPopup::GetTitleLabel() { return _frame.GetTitle(); }

@@ -4,13 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/fwd.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/popup.h"
-
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 
 namespace game {
 

@@ -37,12 +37,11 @@ engine::Json ParseObject(const std::string& text) {
 
 std::vector<InventoryItemDef> LoadInventoryItemDefs() {
     std::vector<InventoryItemDef> out;
-    std::string text;
-    if (!engine::assets::ReadText("items", "inventory", text)) {
+    engine::Json json;
+    if (!engine::assets::ReadJson("items", "inventory", json)) {
         engine::log::Error("Inventory: content/items/inventory.json is missing");
         return out;
     }
-    engine::Json json = engine::Json::Parse(text);
     engine::Json list = json["definitions"];
     for (size_t i = 0; i < list.Size(); ++i) {
         engine::Json entry = list[i];

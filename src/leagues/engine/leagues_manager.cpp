@@ -99,9 +99,8 @@ LeaguesManager::~LeaguesManager() {
 LeaguesManager* LeaguesManager::Instance() { return g_instance; }
 
 bool LeaguesManager::LoadTemplate() {
-    std::string text;
-    if (!engine::assets::ReadText("meta", "leagues", text)) return false;
-    auto j = engine::Json::Parse(text);
+    engine::Json j;
+    if (!engine::assets::ReadJson("meta", "leagues", j)) return false;
     auto& data = Leaderboard.leaderboardData;
     data.leaderboardId = j["leaderboard_id"].AsString("leagues");
     data.playerProfile.name = j["player_name"].AsString("You");

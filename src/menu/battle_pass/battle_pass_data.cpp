@@ -4,21 +4,13 @@
 
 #include "engine/assets.h"
 #include "engine/log.h"
-#include "hub/foundation/date_time_extension.h"
 #include "hub/foundation/string_extension.h"
 #include "liveops/models/config_models.h"
 #include "liveops/models/data_editor.h"
 
 namespace game {
 
-namespace DTE = DateTimeExtension;
-
 namespace {
-std::optional<DateTime> ReadDateTime(const std::string& text) {
-    DateTime out;
-    if (!DTE::TryParseExact(text, DTE::DateTimeFormat, out)) return std::nullopt;
-    return out;
-}
 void SetMember(std::vector<int>& set, int index, bool value) {
     auto it = std::find(set.begin(), set.end(), index);
     if (value && it == set.end()) set.push_back(index);
@@ -36,17 +28,6 @@ void FromArray(const engine::Json& a, std::vector<int>& set) {
 }
 }  // namespace
 
-std::optional<DateTime> BattlePassData::StartDateTime() const { return ReadDateTime(StartDateTimeStr); }
-std::optional<DateTime> BattlePassData::EndDateTime() const { return ReadDateTime(EndDateTimeStr); }
-
-bool BattlePassData::IsEventActive() const {
-    if (!IsEnabled) return false;
-    auto start = StartDateTime(), end = EndDateTime();
-    if (!start || !end) return false;
-    auto now = DTE::GetGameNow();
-    return *start <= now && now <= *end;
-}
-
 void BattlePassData::UpdateData(const Models::BattlePass& model) {
     UpdateData(model.Name, model.IsEnabled, model.StartDateTimeStr, model.EndDateTimeStr);
 }
@@ -57,9 +38,7 @@ void BattlePassData::UpdateData(const std::string& name, bool isEnabled, const s
         engine::log::Error("Battle pass update data error! `Name` mismatched!");
         return;
     }
-    IsEnabled = isEnabled;
-    if (ReadDateTime(start)) StartDateTimeStr = start;
-    if (ReadDateTime(end)) EndDateTimeStr = end;
+    UpdateWindow(isEnabled, start, end);
 }
 
 void PlayerProgress::AddPoint(int value) { Point = std::max(Point + value, 0); }
@@ -107,10 +86,10 @@ PlayerProgress& BattlePassPersonalData::SafeGetProgress(const std::string& name)
 }
 
 bool GameBattlePassManager::LoadEditorData() {
-    std::string text;
-    if (!engine::assets::ReadText("meta", "battle_pass", text)) return false;
+    engine::Json j;
+    if (!engine::assets::ReadJson("meta", "battle_pass", j)) return false;
     PassesData.clear();
-    engine::Json::Parse(text)["passes"].ForEach([&](const std::string&, const engine::Json& p) {
+    j["passes"].ForEach([&](const std::string&, const engine::Json& p) {
         BattlePassData pass;
         pass.PassName = p["name"].AsString();
         pass.IsEnabled = p["enabled"].AsBool();

@@ -9,6 +9,7 @@
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/ordered_map.h"
 #include "hub/foundation/personal_data.h"
+#include "menu/event_window.h"
 
 namespace game {
 namespace Models {
@@ -21,19 +22,13 @@ struct BattlePassElementData {
     int PointNeeded = 0;
 };
 
-/// A pass's definition. Bounds are "dd/MM/yyyy HH:mm:ss"; a bound that does
-/// not read makes the pass inactive.
-class BattlePassData {
+/// A pass's definition, active within its `EventWindow`.
+class BattlePassData : public EventWindow {
 public:
     std::string PassName;
-    bool IsEnabled = false;
-    std::string StartDateTimeStr, EndDateTimeStr;
     std::string PointSprite;
     std::vector<BattlePassElementData> ElementsData;
 
-    std::optional<DateTime> StartDateTime() const;
-    std::optional<DateTime> EndDateTime() const;
-    bool IsEventActive() const;
     void UpdateData(const Models::BattlePass& model);
     void UpdateData(const std::string& name, bool isEnabled, const std::string& start, const std::string& end);
 };

@@ -34,9 +34,8 @@ std::vector<GameItemGen> ReadItemGens(const engine::Json& array) {
 }  // namespace
 
 bool GameDailyChallengeManager::LoadEditorData() {
-    std::string text;
-    if (!engine::assets::ReadText("meta", "daily_challenge", text)) return false;
-    auto j = engine::Json::Parse(text);
+    engine::Json j;
+    if (!engine::assets::ReadJson("meta", "daily_challenge", j)) return false;
     std::vector<std::string> levels;
     j["levels"].ForEach([&](const std::string&, const engine::Json& v) { levels.push_back(v.AsString()); });
     SetLevelPrefabs(std::move(levels));

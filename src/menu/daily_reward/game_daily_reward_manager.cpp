@@ -16,9 +16,8 @@ GameDailyRewardManager::GameDailyRewardManager() {
 }
 
 bool GameDailyRewardManager::LoadEditorData() {
-    std::string text;
-    if (!engine::assets::ReadText("meta", "daily_reward", text)) return false;
-    auto j = engine::Json::Parse(text);
+    engine::Json j;
+    if (!engine::assets::ReadJson("meta", "daily_reward", j)) return false;
     MinLevelReq = j["min_level"].AsInt(MinLevelReq);
     GameItemExtension::FromJSONArray(Rewards, j["gifts"]);
     return true;

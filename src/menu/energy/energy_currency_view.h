@@ -4,32 +4,20 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/node.h"
-#include "engine/routine.h"
-#include "engine/signal.h"
-#include "engine/tween.h"
+#include "engine/ui/fwd.h"
+#include "hub/foundation/countdown_counter_view.h"
 #include "hub/foundation/date_time.h"
 #include "hub/foundation/l10n_string.h"
-
-namespace ui {
-class Button;
-class Image;
-class Label;
-}  // namespace ui
 
 namespace game {
 
 /// With `isAutoManage` it reads the hub's energy once a second while enabled
 /// (waiting for the hub first); otherwise its owner sets every part. A press
 /// raises `ButtonClickedCallback`. The node itself is the fade group.
-class EnergyCurrencyView : public engine::Node {
+class EnergyCurrencyView : public CountdownCounterView {
 public:
     EnergyCurrencyView(std::string name, const engine::Layout& layout, bool isAutoManage = true);
 
-    engine::Tween AnimateShow();
-    void ImmediateShow();
-    engine::Tween AnimateHide();
-    void ImmediateHide();
     /// The infinity sign in place of the number, or the reverse.
     void SetEternalViewActive(bool value);
     /// The "Full" label in place of the countdown, or the reverse.
@@ -39,47 +27,34 @@ public:
     void UpdateDuration(int64_t seconds);
     void UpdateDuration(TimeSpan span) { UpdateDuration(static_cast<int64_t>(span.TotalSeconds())); }
     /// Stops a running count, then writes.
-    void ImmediateDuration(int64_t seconds);
+    void ImmediateDuration(int64_t seconds) { SetSeconds(seconds); }
     /// Counts the countdown from the value shown to `seconds` (whole values).
-    engine::Tween AnimateDuration(int64_t seconds, float duration = -1);
+    engine::Tween AnimateDuration(int64_t seconds, float duration = -1) { return CountSeconds(seconds, duration); }
     engine::Tween AnimateDuration(TimeSpan span, float duration = -1) {
         return AnimateDuration(static_cast<int64_t>(span.TotalSeconds()), duration);
     }
-    engine::Tween AnimateTwitch();
     /// One refresh from the hub's energy (what the routine does each second).
     void RefreshFromHub();
 
-    int64_t CurrentValue() const { return _currentValue; }
-    bool IsSelfUpdating() const { return _tickRoutine.IsRunning(); }
     ui::Image& IconRectTransform() { return _icon; }
     ui::Image& InfinityIcon() { return _infinityIcon; }
     ui::Label& QtyText() { return _qtyText; }
     ui::Label& DurationText() { return _durationText; }
     ui::Label& FullText() { return _fullText; }
-    ui::Button& GetButton() { return _button; }
 
-    engine::Signal<> ButtonClickedCallback;
-
-    float TwitchScale = 1.18f, TwitchDuration = 0.1f;
-    float ShowDuration = 0.35f, HideDuration = 0.35f, DefValueDuration = 0.45f;
-
-    void OnEnable() override;
-    void OnDisable() override;
+protected:
+    void ShowSeconds(int64_t seconds) override { UpdateDuration(seconds); }
+    engine::Node& TwitchIcon() override;
+    bool IsSourceReady() const override;
+    void RefreshFromSource() override { RefreshFromHub(); }
 
 private:
-    engine::Routine Tick();
-
-    bool _isAutoManage;
     L10NString _fullL10N{"UI/energy.full", "Full"};
-    ui::Button& _button;
     ui::Image& _icon;
     ui::Image& _infinityIcon;
     ui::Label& _qtyText;
     ui::Label& _durationText;
     ui::Label& _fullText;
-    engine::Tween _showHideTween, _valueTween, _twitchTween;
-    engine::RoutineHandle _tickRoutine;
-    int64_t _currentValue = 0;
 };
 
 }  // namespace game

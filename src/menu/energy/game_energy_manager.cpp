@@ -13,9 +13,8 @@ EnergyPersonalData& Record() { return PersonalDataManager::Instance().GetPersona
 }  // namespace
 
 bool GameEnergyManager::LoadEditorData() {
-    std::string text;
-    if (!engine::assets::ReadText("meta", "energy", text)) return false;
-    auto j = engine::Json::Parse(text);
+    engine::Json j;
+    if (!engine::assets::ReadJson("meta", "energy", j)) return false;
     Data.MaxEnergy = j["max_energy"].AsInt(Data.MaxEnergy);
     Data.RefillInterval = j["refill_interval"].AsInt(Data.RefillInterval);
     if (auto o = j["refill_pay_option"]; o.IsObject())

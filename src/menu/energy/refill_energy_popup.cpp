@@ -62,10 +62,7 @@ RefillEnergyPopup::RefillEnergyPopup(AudioManager* audio)
     BuildLifeIcons(EnergyData{}.MaxEnergy);
     _actionCoinButton.Clicked.Connect(*this, [this] { ActionCallback.Emit(GameItemType::Coin); });
     _actionAdButton.Clicked.Connect(*this, [this] { ActionCallback.Emit(GameItemType::Ads); });
-    CloseButton().Clicked.Connect(*this, [this] {
-        AnimateHide();
-        CloseCallback.Emit();
-    });
+    HideThenRaiseOnClick(&CloseButton(), CloseCallback);
     _refillGroupGO.SetActive(false);
     _fullGroupGO.SetActive(false);
 }

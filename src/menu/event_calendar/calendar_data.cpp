@@ -11,32 +11,7 @@ namespace game::EventCalendar {
 
 namespace DTE = DateTimeExtension;
 
-namespace {
-std::optional<DateTime> ReadDateTime(const std::string& text) {
-    DateTime out;
-    if (!DTE::TryParseExact(text, DTE::DateTimeFormat, out)) return std::nullopt;
-    return out;
-}
-}  // namespace
-
 DateTime ItemData::ItemDate() const { return DTE::ParseToDate(DateStr, DateTime::MinValue()); }
-
-std::optional<DateTime> CalendarData::StartDateTime() const { return ReadDateTime(StartDateTimeStr); }
-std::optional<DateTime> CalendarData::EndDateTime() const { return ReadDateTime(EndDateTimeStr); }
-
-bool CalendarData::IsEventActive() const {
-    if (!IsEnabled) return false;
-    auto start = StartDateTime(), end = EndDateTime();
-    if (!start || !end) return false;
-    auto now = DTE::GetGameNow();
-    return *start <= now && now <= *end;
-}
-
-const ItemData* CalendarData::GetItemData(const std::string& dateStr) const {
-    for (auto& item : ItemsData)
-        if (item.DateStr == dateStr) return &item;
-    return nullptr;
-}
 
 void CalendarData::UpdateData(const Models::EventCalendar& model) {
     UpdateData(model.Name, model.IsEnabled, model.StartDateTimeStr, model.EndDateTimeStr);
@@ -48,9 +23,7 @@ void CalendarData::UpdateData(const std::string& name, bool isEnabled, const std
         engine::log::Error("Event calendar update data error! `Name` mismatched!");
         return;
     }
-    IsEnabled = isEnabled;
-    if (ReadDateTime(start)) StartDateTimeStr = start;
-    if (ReadDateTime(end)) EndDateTimeStr = end;
+    UpdateWindow(isEnabled, start, end);
 }
 
 bool ProgressData::IsDateClaimed(const std::string& dateStr) const {

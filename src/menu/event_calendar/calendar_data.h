@@ -9,6 +9,7 @@
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/ordered_map.h"
 #include "hub/foundation/personal_data.h"
+#include "menu/event_window.h"
 
 namespace game {
 namespace Models {
@@ -30,20 +31,13 @@ struct ItemData {
     DateTime ItemDate() const;
 };
 
-/// One calendar, content data updated from the remote configuration. Its
-/// bounds are "dd/MM/yyyy HH:mm:ss"; a bound that does not read makes the
-/// calendar inactive rather than open-ended.
-class CalendarData {
+/// One calendar, content data updated from the remote configuration, active
+/// within its `EventWindow`.
+class CalendarData : public EventWindow {
 public:
     std::string CalendarName;
-    bool IsEnabled = false;
-    std::string StartDateTimeStr, EndDateTimeStr;
     std::vector<ItemData> ItemsData;
 
-    std::optional<DateTime> StartDateTime() const;
-    std::optional<DateTime> EndDateTime() const;
-    /// Enabled, both bounds read, and start <= now <= end.
-    bool IsEventActive() const;
     const ItemData* GetItemData(const std::string& dateStr) const;
     /// Copies the switch, and each bound whose text reads; a model of another
     /// name is logged and changes nothing.

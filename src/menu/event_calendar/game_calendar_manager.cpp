@@ -16,10 +16,10 @@ namespace DTE = DateTimeExtension;
 using namespace EventCalendar;
 
 bool GameCalendarManager::LoadEditorData() {
-    std::string text;
-    if (!engine::assets::ReadText("meta", "calendars", text)) return false;
+    engine::Json j;
+    if (!engine::assets::ReadJson("meta", "calendars", j)) return false;
     _calendarsData.clear();
-    engine::Json::Parse(text)["calendars"].ForEach([&](const std::string&, const engine::Json& c) {
+    j["calendars"].ForEach([&](const std::string&, const engine::Json& c) {
         CalendarData data;
         data.CalendarName = c["name"].AsString();
         data.IsEnabled = c["enabled"].AsBool();

@@ -7,10 +7,10 @@
 namespace game {
 
 bool GameXmasStoryManager::LoadEditorData() {
-    std::string text;
-    if (!engine::assets::ReadText("meta", "stories", text)) return false;
+    engine::Json j;
+    if (!engine::assets::ReadJson("meta", "stories", j)) return false;
     XmasStories.clear();
-    engine::Json::Parse(text)["xmas"].ForEach([&](const std::string&, const engine::Json& s) {
+    j["xmas"].ForEach([&](const std::string&, const engine::Json& s) {
         XmasStories.push_back({s["id"].AsString(), s["points"].AsInt()});
     });
     return true;
@@ -32,12 +32,10 @@ StoryItemState GameXmasStoryManager::GetStoryState(const std::string& storyId, i
 }
 
 StoryItemState GameXmasStoryManager::GetStoryState(const StoryData* story, int points) const {
-    if (!story) return StoryItemState::Locked;
-    if (_storyManager && _storyManager->IsStoryCompleted(story->StoryId)) return StoryItemState::Completed;
-    auto* xmas = GetXmasStoryData(story->StoryId);
     // A story the Christmas list does not name has no need to meet, and so stays locked.
-    if (!xmas || points < xmas->PointReq) return StoryItemState::Locked;
-    return StoryItemState::Unlocked;
+    auto* xmas = story ? GetXmasStoryData(story->StoryId) : nullptr;
+    return GameStoryManager::GetGatedStoryState(_storyManager, story,
+                                                xmas ? std::optional<int>(xmas->PointReq) : std::nullopt, points);
 }
 
 bool GameXmasStoryManager::AnyUnlockedStory(int points) const {

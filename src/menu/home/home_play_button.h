@@ -5,12 +5,8 @@
 
 #include "engine/node.h"
 #include "engine/signal.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/l10n_string.h"
-
-namespace ui {
-class Button;
-class Image;
-}  // namespace ui
 
 namespace game {
 

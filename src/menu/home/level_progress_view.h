@@ -8,14 +8,11 @@
 
 #include "engine/node.h"
 #include "engine/tween.h"
+#include "engine/ui/fwd.h"
 
 namespace board {
 struct LevelTemplate;
 }
-namespace ui {
-class Image;
-class Label;
-}  // namespace ui
 
 namespace game {
 

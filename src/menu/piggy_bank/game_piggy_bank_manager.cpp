@@ -1,6 +1,5 @@
 #include "menu/piggy_bank/game_piggy_bank_manager.h"
 
-#include "hub/foundation/date_time_extension.h"
 #include "hub/foundation/game_item_list.h"
 #include "services/analytics/analytic_manager.h"
 #include "services/cloud/cloud_save_utility.h"
@@ -15,29 +14,22 @@ PiggyBankData& GamePiggyBankManager::GetPiggyBankData() { return Record().Progre
 
 bool GamePiggyBankManager::RefreshPiggyBankData() {
     auto& d = GetPiggyBankData();
-    if (IsFeatureActive && _links.GetMainLevelNumber() >= MinLevelReq) {
-        int oldTarget = d.TargetValue;
-        d.TargetValue = TargetValue;
-        if (d.StartEpoch <= 0 || d.ClaimEpoch > 0) {
-            PiggyBankData next;
-            next.Number = d.Number + 1;
-            next.TargetValue = TargetValue;
-            next.StartEpoch = static_cast<int32_t>(DateTimeExtension::ToEpoch(DateTimeExtension::GetGameNow()));
-            d = next;
+    const bool active = IsFeatureActive && _links.GetMainLevelNumber() >= MinLevelReq;
+    switch (d.RefreshCycle(active, [this](int32_t) { return TargetValue; })) {
+        case CycleProgressData::Refresh::Started:
             SavePiggyBank();
-            RefreshChangedCallback.Emit(GetPiggyBankData());
-            if (_links.Analytics) _links.Analytics->StartPiggyBank(GetPiggyBankData());
+            RefreshChangedCallback.Emit(d);
+            if (_links.Analytics) _links.Analytics->StartPiggyBank(d);
             return true;
-        }
-        if (d.TargetValue != oldTarget) RefreshChangedCallback.Emit(d);
-        return false;
-    }
-    if (d.StartEpoch > 0) {
-        d.StartEpoch = 0;
-        d.ClaimEpoch = 0;
-        SavePiggyBank();
-        RefreshChangedCallback.Emit(d);
-        return true;
+        case CycleProgressData::Refresh::Stopped:
+            SavePiggyBank();
+            RefreshChangedCallback.Emit(d);
+            return true;
+        case CycleProgressData::Refresh::Retargeted:
+            RefreshChangedCallback.Emit(d);
+            return false;
+        case CycleProgressData::Refresh::Unchanged:
+            break;
     }
     return false;
 }

@@ -7,11 +7,8 @@
 
 #include "engine/node.h"
 #include "engine/signal.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/l10n_string.h"
-
-namespace ui {
-class Button;
-}
 
 namespace game {
 

@@ -8,14 +8,11 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "engine/tween.h"
+#include "engine/ui/fwd.h"
 #include "hub/boot/game_initer.h"
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/language_helper.h"
 #include "hub/foundation/loading_views.h"
-
-namespace ui {
-class Button;
-}
 
 namespace game {
 

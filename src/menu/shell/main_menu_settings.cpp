@@ -40,8 +40,9 @@ void MainMenuManager::RestorePurchase() {
 std::string MainMenuManager::PrivacyUrl() const {
     // A preference may override the address the content ships with.
     if (engine::prefs::HasKey(PrefKeyPrivacyUrl)) return engine::prefs::GetString(PrefKeyPrivacyUrl);
-    std::string text, url;
-    if (engine::assets::ReadText("config", "menu_settings", text)) engine::Json::Parse(text).Get("privacy_url", url);
+    std::string url;
+    engine::Json settings;
+    if (engine::assets::ReadJson("config", "menu_settings", settings)) settings.Get("privacy_url", url);
     return url;
 }
 

@@ -18,15 +18,8 @@ NoInternetPopup::NoInternetPopup(std::string name)
     _frame.Content()
         .Add<ui::Image>("Icon", engine::Sprite::Named("emoji:\U0001F4F5"), engine::Top(40, {150, 150}))
         .SetRaycastTarget(false);
-    if (auto* close = _frame.GetCloseButton())
-        close->Clicked.Connect(*this, [this] {
-            AnimateHide();
-            CloseClickedCallback.Emit();
-        });
-    _actionButton.Clicked.Connect(*this, [this] {
-        AnimateHide();
-        ActionClickedCallback.Emit();
-    });
+    HideThenRaiseOnClick(_frame.GetCloseButton(), CloseClickedCallback);
+    HideThenRaiseOnClick(&_actionButton, ActionClickedCallback);
     RefreshTexts();
 }
 

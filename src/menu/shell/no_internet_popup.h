@@ -3,13 +3,9 @@
 #include <string>
 
 #include "engine/signal.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/popup.h"
-
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 
 namespace game {
 

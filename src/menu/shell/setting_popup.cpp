@@ -88,11 +88,7 @@ SettingPopup::SettingPopup(std::string name)
     _deleteProgressButton.ClickedCallback.Connect(*this, [] {
         if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
     });
-    if (auto* close = _frame.GetCloseButton())
-        close->Clicked.Connect(*this, [this] {
-            AnimateHide();
-            CloseCallback.Emit();
-        });
+    HideThenRaiseOnClick(_frame.GetCloseButton(), CloseCallback);
     RefreshTexts();
 }
 

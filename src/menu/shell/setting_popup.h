@@ -7,14 +7,9 @@
 
 #include "engine/assets.h"
 #include "engine/signal.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/popup.h"
-
-namespace ui {
-class Button;
-class Image;
-class Label;
-}  // namespace ui
 
 namespace game {
 

@@ -4,7 +4,6 @@
 
 #include "engine/assets.h"
 #include "engine/log.h"
-#include "hub/foundation/date_time_extension.h"
 #include "services/analytics/analytic_manager.h"
 #include "services/cloud/cloud_save_utility.h"
 
@@ -12,13 +11,11 @@ namespace game {
 
 namespace {
 SpinPersonalData& Record() { return PersonalDataManager::Instance().GetPersonalData<SpinPersonalData>(); }
-int32_t Now() { return static_cast<int32_t>(DateTimeExtension::ToEpoch(DateTimeExtension::GetGameNow())); }
 }  // namespace
 
 bool GameSpinManager::LoadEditorData() {
-    std::string text;
-    if (!engine::assets::ReadText("meta", "spin", text)) return false;
-    auto j = engine::Json::Parse(text);
+    engine::Json j;
+    if (!engine::assets::ReadJson("meta", "spin", j)) return false;
     MinLevelReq = j["min_level"].AsInt(MinLevelReq);
     if (j["targets"].Size() > 0) {
         TargetValues.clear();
@@ -41,29 +38,22 @@ int GameSpinManager::GetTargetValue(int number) const {
 
 bool GameSpinManager::RefreshSpinData() {
     auto& p = GetProgressData();
-    if (IsFeatureActive && _links.GetMainLevelNumber() >= MinLevelReq) {
-        int oldTarget = p.TargetValue;
-        p.TargetValue = GetTargetValue(p.Number);
-        if (p.StartEpoch <= 0 || p.ClaimEpoch > 0) {
-            SpinProgressData next;
-            next.Number = p.Number + 1;
-            next.TargetValue = GetTargetValue(next.Number);
-            next.StartEpoch = Now();
-            p = next;
+    const bool active = IsFeatureActive && _links.GetMainLevelNumber() >= MinLevelReq;
+    switch (p.RefreshCycle(active, [this](int32_t number) { return GetTargetValue(number); })) {
+        case CycleProgressData::Refresh::Started:
             SaveProgress();
-            RefreshChangedCallback.Emit(GetProgressData());
-            if (_links.Analytics) _links.Analytics->NewSpin(GetProgressData());
+            RefreshChangedCallback.Emit(p);
+            if (_links.Analytics) _links.Analytics->NewSpin(p);
             return true;
-        }
-        if (p.TargetValue != oldTarget) RefreshChangedCallback.Emit(p);
-        return false;
-    }
-    if (p.StartEpoch > 0) {
-        p.StartEpoch = 0;
-        p.ClaimEpoch = 0;
-        SaveProgress();
-        RefreshChangedCallback.Emit(p);
-        return true;
+        case CycleProgressData::Refresh::Stopped:
+            SaveProgress();
+            RefreshChangedCallback.Emit(p);
+            return true;
+        case CycleProgressData::Refresh::Retargeted:
+            RefreshChangedCallback.Emit(p);
+            return false;
+        case CycleProgressData::Refresh::Unchanged:
+            break;
     }
     return false;
 }

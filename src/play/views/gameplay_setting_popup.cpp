@@ -46,6 +46,7 @@ void GameplaySettingPopup::OnCreated() {
 
 void GameplaySettingPopup::RefreshTexts() {
     _frame.SetTitle(_titleText.LocalizedValue());
+    _quit.SetText(_quitText.LocalizedValue());
     SetSoundView(_soundOn);
     SetHapticView(_hapticOn);
 }

@@ -45,6 +45,7 @@ private:
     game::L10NString _onStateText{"UI/general.on", "ON"}, _offStateText{"UI/general.off", "OFF"};
     game::L10NString _soundText{"UI/setting.sound", "Sound"}, _hapticText{"UI/setting.haptic", "Vibration"};
     game::L10NString _titleText{"UI/setting.title", "Settings"};
+    game::L10NString _quitText{"UI/setting.quit_level", "Quit level"};
     bool _soundOn = true, _hapticOn = true, _subscribed = false;
 };
 

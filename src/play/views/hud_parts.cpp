@@ -1,5 +1,8 @@
 #include "play/views/hud_parts.h"
 
+#include "hub/foundation/l10n_string.h"
+#include "hub/foundation/string_extension.h"
+
 #include <fmt/format.h>
 
 #include "engine/assets.h"
@@ -95,7 +98,10 @@ void CriminalBarView::SetIcon(const std::string& sprite) {
 }
 
 void CriminalBarView::SetCount(std::optional<int> count) {
-    _pill.SetText(count ? fmt::format("{} left", *count) : std::string());
+    _pill.SetText(count ? game::StringExtension::Format(
+                              game::L10NString("UI/gameplay.criminals_left", "{0} left").LocalizedValue(),
+                              {std::to_string(*count)})
+                        : std::string());
     // A level that keeps its criminal count secret shows no empty pill.
     _pill.SetActive(count.has_value());
 }

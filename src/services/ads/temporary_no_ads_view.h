@@ -2,12 +2,7 @@
 // The counter of a timed ad-free period, which also opens its offer.
 #include "engine/assets.h"
 #include "engine/node.h"
-
-namespace ui {
-class Button;
-class Image;
-class Label;
-}  // namespace ui
+#include "engine/ui/fwd.h"
 
 namespace game {
 

@@ -7,12 +7,8 @@
 
 #include "engine/math.h"
 #include "engine/node.h"
+#include "engine/ui/fwd.h"
 #include "sdk/ad_info.h"
-
-namespace ui {
-class Label;
-class Button;
-}  // namespace ui
 
 namespace game {
 

@@ -31,9 +31,7 @@ public:
     void LevelComplete(GameplayMode mode, const std::string& levelName, int attemptNum,
                        const std::vector<GameItem>& rewards, std::optional<int> score,
                        const AddiData& addiData) override;
-    void TrackIntWatchCount(int watchCount, const AddiData& addiData) override;
-    void TrackRVWatchCount(int watchCount, const AddiData& addiData) override;
-    void TrackMAXAdRevenue(const sdk::AdInfo& adInfo, const AddiData& addiData) override;
+    CASEBOOK_ATTRIBUTION_EVENTS(CASEBOOK_OVERRIDE_EVENT)
 
     void SendOrQueueEvent(const sdk::AdjustEvent& event);
     void SendOrQueueCounterEvent(const std::vector<PlatformToken>& counterTokens, int counter);

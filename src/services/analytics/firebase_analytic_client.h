@@ -15,9 +15,7 @@ public:
     void LevelComplete(GameplayMode mode, const std::string& levelName, int attemptNum,
                        const std::vector<GameItem>& rewards, std::optional<int> score,
                        const AddiData& addiData) override;
-    void TrackIntWatchCount(int watchCount, const AddiData& addiData) override;
-    void TrackRVWatchCount(int watchCount, const AddiData& addiData) override;
-    void TrackMAXAdRevenue(const sdk::AdInfo& adInfo, const AddiData& addiData) override;
+    CASEBOOK_ATTRIBUTION_EVENTS(CASEBOOK_OVERRIDE_EVENT)
     void IAPPurchase(const std::string& purchaseName, const std::string& productId, const std::string& itemCurrency,
                      float itemPrice, const std::string& transactionId, const AddiData& addiData) override;
     void IAPFail(const std::string& productId, const AddiData& addiData) override;

@@ -1,14 +1,10 @@
 #pragma once
 // The dialog that asks which progress to keep when the cloud copy is ahead.
 #include "engine/signal.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/popup.h"
 #include "services/cloud/cloud_save_client.h"
-
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 
 namespace game {
 

@@ -7,11 +7,8 @@
 
 #include "engine/assets.h"
 #include "engine/node.h"
+#include "engine/ui/fwd.h"
 #include "sdk/tavo_settings.h"
-
-namespace ui {
-class Image;
-}
 
 namespace game {
 

@@ -1,12 +1,9 @@
 #pragma once
 // The New-Year event's ingots in flight: the ingot popping out of a card, and
 // the receiver that lets flying ingots land on an ingot counter.
+#include "engine/ui/fwd.h"
 #include "hub/foundation/spawn_effects.h"
 #include "hub/foundation/spawn_fly_receiver.h"
-
-namespace ui {
-class Image;
-}
 
 namespace game {
 

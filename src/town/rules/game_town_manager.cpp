@@ -12,9 +12,8 @@
 namespace game {
 
 bool GameTownManager::LoadEditorData() {
-    std::string text;
-    if (!engine::assets::ReadText("meta", "town", text)) return false;
-    auto j = engine::Json::Parse(text);
+    engine::Json j;
+    if (!engine::assets::ReadJson("meta", "town", j)) return false;
     UnlockLevel = j["unlock_level"].AsInt(UnlockLevel);
     ReshuffleCoinPrice = j["reshuffle_coin_price"].AsInt(ReshuffleCoinPrice);
     BirthCosts.clear();
@@ -78,11 +77,9 @@ StoryItemState GameTownManager::GetStoryState(const std::string& storyId, int st
 }
 
 StoryItemState GameTownManager::GetStoryState(const StoryData* story, int stars) const {
-    if (!story) return StoryItemState::Locked;
-    if (_storyManager && _storyManager->IsStoryCompleted(story->StoryId)) return StoryItemState::Completed;
-    auto* town = GetTownStoryData(story->StoryId);
-    if (!town || stars < town->StarReq) return StoryItemState::Locked;
-    return StoryItemState::Unlocked;
+    auto* town = story ? GetTownStoryData(story->StoryId) : nullptr;
+    return GameStoryManager::GetGatedStoryState(_storyManager, story,
+                                                town ? std::optional<int>(town->StarReq) : std::nullopt, stars);
 }
 
 bool GameTownManager::IsLastTownStory(const TownStoryData& story) const {

@@ -10,9 +10,8 @@
 namespace game {
 
 bool GameStoryManager::LoadEditorData() {
-    std::string text;
-    if (!engine::assets::ReadText("meta", "stories", text)) return false;
-    auto j = engine::Json::Parse(text);
+    engine::Json j;
+    if (!engine::assets::ReadJson("meta", "stories", j)) return false;
     StoryGroups.clear();
     j["groups"].ForEach([&](const std::string&, const engine::Json& g) {
         StoryGroupData group;
@@ -76,6 +75,14 @@ const StoryData* GameStoryManager::GetStoryDataByNumber(int number) const {
 bool GameStoryManager::IsStoryCompleted(const std::string& storyId) {
     auto* p = Record().Find(storyId);
     return p && p->IsCompleted;
+}
+
+StoryItemState GameStoryManager::GetGatedStoryState(GameStoryManager* stories, const StoryData* story,
+                                                    std::optional<int> need, int have) {
+    if (!story) return StoryItemState::Locked;
+    if (stories && stories->IsStoryCompleted(story->StoryId)) return StoryItemState::Completed;
+    if (!need || have < *need) return StoryItemState::Locked;
+    return StoryItemState::Unlocked;
 }
 
 void GameStoryManager::MarkStoryCompleted(const std::string& storyId) {

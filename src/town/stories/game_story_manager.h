@@ -1,6 +1,7 @@
 #pragma once
 // The story service: the catalogue, the story being played, its reward and
 // prices, and the saved progress of every story ("Story.dat").
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ public:
     const std::string& PlayStoryId() const { return _playStoryId; }
 
     bool IsStoryCompleted(const std::string& storyId);
+    /// The state of a story that a feature gates behind a need (town stars,
+    /// Christmas points): Completed once `stories` has it so; Unlocked when the
+    /// feature lists it (`need` set) and `have` reaches the need; Locked
+    /// otherwise, and for no story.
+    static StoryItemState GetGatedStoryState(GameStoryManager* stories, const StoryData* story, std::optional<int> need,
+                                             int have);
     void MarkStoryCompleted(const std::string& storyId);
     void MarkPlayStoryCompleted();
     void AddAttemptCount(const std::string& storyId, int amount);

@@ -10,6 +10,7 @@
 #include "engine/ui_test_draw.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/theme.h"
+#include "hub/foundation/view_fixture.h"
 
 using namespace engine;
 
@@ -140,27 +141,10 @@ void BuildHome(Node& root) {
     bar.Select(2);
 }
 
-class Gallery : public ::testing::Test {
+class Gallery : public viewtest::ScreenTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(text::Init(CASEBOOK_TEST_CONTENT));
-        root.MarkAsRoot(nullptr);
-        root.SetLayout(At({540, 960}, {1080, 1920}));
-    }
-    void TearDown() override { root.UnmarkAsRoot(); }
-
     // Every label fits its box at a readable size.
-    void ExpectReadable() {
-        std::vector<ui::Label*> labels;
-        root.CollectAll(labels, false);
-        ASSERT_FALSE(labels.empty());
-        for (ui::Label* l : labels) {
-            if (l->GetText().empty()) continue;
-            SCOPED_TRACE(l->GetName() + ": " + l->GetText());
-            EXPECT_FALSE(l->IsClipped());
-            EXPECT_GE(l->GetTextLayout().fontSize, theme::TextMin);
-        }
-    }
+    void ExpectReadable() { viewtest::ExpectReadable(root); }
     // Draws the screen at `scale` (0.5 is the default 540 x 960 window).
     Color Render(const std::string& file, float scale = 1) {
         auto renderer = MakeOffscreenRenderer({1080 * scale, 1920 * scale});
@@ -172,7 +156,6 @@ protected:
         renderer->ReadPixel(probe * scale, c);
         return c;
     }
-    Node root{"Screen"};
     Vec2 probe;
 };
 

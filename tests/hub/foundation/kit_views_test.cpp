@@ -3,20 +3,12 @@
 #include "engine/text.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/theme.h"
+#include "hub/foundation/view_fixture.h"
 
 using namespace engine;
 
 namespace {
-class KitViews : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(text::Init(CASEBOOK_TEST_CONTENT));
-        root.MarkAsRoot(nullptr);
-        root.SetLayout(At({540, 960}, {1080, 1920}));
-    }
-    void TearDown() override { root.UnmarkAsRoot(); }
-    Node root{"Screen"};
-};
+using KitViews = viewtest::ScreenTest;
 }  // namespace
 
 TEST_F(KitViews, TabBarReportsTapsAndRaisesTheSelectedTab) {

@@ -1,12 +1,18 @@
 #pragma once
-// A headless frame loop with a shown 1080 x 1920 scene, for the foundation's views.
+// What the view tests share: a headless frame loop with a shown 1080 x 1920
+// scene, a bare 1080 x 1920 root for views that need no frames, and the look
+// check that every label fits its box at a readable size.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/app.h"
+#include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/text.h"
+#include "engine/ui/label.h"
+#include "hub/foundation/theme.h"
 
 namespace viewtest {
 
@@ -27,6 +33,35 @@ protected:
     }
     void Shot(const std::string& file) { EXPECT_TRUE(app.Screenshot(file)); }
     engine::App& app = engine::app::Get();
+};
+
+/// `requireLabels`: a tree without any label fails. `skipFaded`: labels shown
+/// at less than half opacity (a dialog fading out) are passed over.
+inline void ExpectReadable(engine::Node& root, bool requireLabels = true, bool skipFaded = false) {
+    std::vector<ui::Label*> labels;
+    root.CollectAll(labels, false);
+    if (requireLabels) {
+        ASSERT_FALSE(labels.empty());
+    }
+    for (ui::Label* l : labels) {
+        if (l->GetText().empty() || (skipFaded && l->GetEffectiveOpacity() < 0.5f)) continue;
+        SCOPED_TRACE(l->GetName() + ": " + l->GetText());
+        EXPECT_FALSE(l->IsClipped());
+        EXPECT_GE(l->GetTextLayout().fontSize, theme::TextMin);
+    }
+}
+
+/// Loads the fonts and marks `root`, laid out as the 1080 x 1920 canvas, as a
+/// root for the test's views.
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(engine::text::Init(CASEBOOK_TEST_CONTENT));
+        root.MarkAsRoot(nullptr);
+        root.SetLayout(engine::At({540, 960}, {1080, 1920}));
+    }
+    void TearDown() override { root.UnmarkAsRoot(); }
+    engine::Node root{"Screen"};
 };
 
 }  // namespace viewtest

@@ -1,0 +1,28 @@
+#include "sdk/ios_plugin.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log.h"
+
+namespace {
+
+class IOSPluginTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::log::SetHook([this](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+    }
+    void TearDown() override { engine::log::SetHook({}); }
+    std::vector<std::string> lines;
+};
+
+TEST_F(IOSPluginTest, TheOtherPlatformsServicesAnswerNothingAndSaySo) {
+    EXPECT_EQ(sdk::iOSPlugin::GetBatteryLevel(), "");
+    EXPECT_EQ(sdk::iOSPlugin::iCloudGetIntValue("coins"), 0);
+    EXPECT_FALSE(sdk::iOSPlugin::iCloudSaveStringValue("name", "secret"));
+    EXPECT_FALSE(sdk::iOSPlugin::ForceICloudSync());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "iCloudGetIntValue(key) not supported on this platform");
+    EXPECT_EQ(lines[2].find("secret"), std::string::npos);  // values are never logged
+}
+
+}  // namespace
