@@ -3,7 +3,8 @@
 # sound device.
 #   ./test.sh             optimised build in build/
 #   ./test.sh --sanitize  AddressSanitizer and UBSan in build-sanitize/
-#   ./test.sh --soak      also the long reliability runs
+#   ./test.sh --soak      also the long reliability runs (tests/soak/soak.py);
+#                         the long random-touch runs go to the sanitizer build
 source "$(dirname "$0")/scripts/common.sh"
 preset=default
 soak=0
@@ -23,3 +24,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 label_args=()
 ((soak)) || label_args=(-LE soak)
 ctest --test-dir "$dir" --output-on-failure -j "${CASEBOOK_JOBS:-$(nproc)}" "${label_args[@]}"
+if ((soak)) && [[ $preset == default ]]; then
+  build_preset sanitize
+  ctest --test-dir "$ROOT/build-sanitize" --output-on-failure -L soak
+fi

@@ -130,12 +130,15 @@ std::optional<int> Game::OpenDataDir(const Options& options, bool playtest) {
     ::close(dirFd);
 
     // One copy of the game per data folder: a second one would overwrite the
-    // first one's saves. A full disk cannot make the lock file, and is no reason
-    // not to start.
+    // first one's saves. A lock file that cannot be written is still read (a
+    // read lock held open serves as well), and a folder that takes no writes at
+    // all (full, or read-only) is no reason not to start: that copy plays on
+    // and saves nothing.
     std::string lockPath = (fs::path(_dataDir) / "casebook.lock").string();
     _lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (_lockFd < 0) _lockFd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (_lockFd < 0) {
-        if (errno != ENOSPC && errno != EDQUOT)
+        if (errno != ENOSPC && errno != EDQUOT && errno != EROFS && errno != EACCES && errno != ENOENT)
             return Fail(fmt::format("cannot write in the data folder {}: {}", _dataDir, std::strerror(errno)));
     } else if (::flock(_lockFd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         return Fail(fmt::format("another copy of the game is already using the data folder {}", _dataDir));

@@ -1,6 +1,8 @@
 #include "board/level.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "board/level_addon.h"
 #include "board/slot_card.h"
@@ -63,7 +65,11 @@ int Level::DefaultLife() const {
     return 3;
 }
 
-int Level::AddLife(int delta) { return SetLife(_life + delta); }
+int Level::AddLife(int delta) {
+    // Saturates rather than wrapping round to no lives.
+    return SetLife(
+        static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(_life) + delta, 0, std::numeric_limits<int>::max())));
+}
 
 int Level::SetLife(int value) {
     _life = std::max(0, value);

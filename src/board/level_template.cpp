@@ -183,8 +183,8 @@ const LevelTemplate* LevelTemplateLibrary::Find(std::string_view name) {
             const auto json = engine::Json::Parse(text, &error);
             if (json.IsNull())
                 engine::log::Error(fmt::format("Level {} is unreadable: {}", name, error));
-            else
-                loaded = LevelTemplate::FromJSON(json, name);
+            else if (auto t = LevelTemplate::FromJSON(json, name); t && !t->Cards.empty())
+                loaded = std::move(t);  // a level without cards cannot be played: as good as missing
         }
         it = _cache.emplace(std::string(name), std::move(loaded)).first;
     }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 #include "engine/files.h"
 #include "engine/json.h"
@@ -26,6 +27,7 @@ struct State {
     bool blocked = false;   // an unreadable file could not be moved aside: never overwrite it
     bool failing = false;   // the last write failed (logged once until one succeeds)
     double changedAt = -1;  // unscaled time of the first unsaved change, or -1 when not yet seen
+    std::set<std::string, std::less<>> wrongKinds;  // keys already reported as holding another kind
 };
 
 State& S() {
@@ -42,6 +44,17 @@ void SetValue(std::string_view key, const T& value) {
     if (s.data.Has(key) && s.data[key] == v) return;
     s.data.Set(key, v);
     Changed();
+}
+
+/// The stored value of `key`. One of another kind than asked for is read as the
+/// caller's fallback, and said once a run.
+Json Stored(std::string_view key, std::string_view kind) {
+    State& s = S();
+    Json value = s.data[key];
+    const bool wrong = value.IsNull() ? false : kind == "a text" ? !value.IsString() : !value.IsNumber();
+    if (wrong && s.wrongKinds.insert(std::string(key)).second)
+        log::Warning(fmt::format("Load {} error: {} is not {}; its default is used", FileName, key, kind));
+    return wrong ? Json() : value;
 }
 
 }  // namespace
@@ -75,9 +88,11 @@ void Load() {
     }
 }
 
-int GetInt(std::string_view key, int fallback) { return S().data[key].AsInt(fallback); }
-float GetFloat(std::string_view key, float fallback) { return S().data[key].AsFloat(fallback); }
-std::string GetString(std::string_view key, std::string_view fallback) { return S().data[key].AsString(fallback); }
+int GetInt(std::string_view key, int fallback) { return Stored(key, "a number").AsInt(fallback); }
+float GetFloat(std::string_view key, float fallback) { return Stored(key, "a number").AsFloat(fallback); }
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Stored(key, "a text").AsString(fallback);
+}
 
 void SetInt(std::string_view key, int value) { SetValue(key, value); }
 void SetFloat(std::string_view key, float value) {

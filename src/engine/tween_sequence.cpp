@@ -84,6 +84,10 @@ void SequenceCore::Apply(float t, int loop, bool callbacks) {
     float target = backward ? LoopDuration() - t : t;
     target -= delay;  // the sequence's own delay is a wait at its start
     if (!backward) {
+        // At the end every child plays to its own end: target - at may round
+        // below a child's span ((at + span) - at in floats), and a child left
+        // short of its last callback would be killed with the sequence.
+        const bool atEnd = target >= LoopDuration() - delay;
         // Forward, in order of placement; a callback may add items, so the
         // list is read afresh at every step.
         for (size_t i = 0; i < _items.size(); ++i) {
@@ -99,11 +103,12 @@ void SequenceCore::Apply(float t, int loop, bool callbacks) {
             } else {
                 auto child = _items[i].tween;
                 if (child->killed || child->complete || !child->OwnerAlive()) continue;
+                const float local = atEnd ? std::max(target - at, child->SpanInParent()) : target - at;
                 if (callbacks) {
-                    child->GotoTime(target - at);
+                    child->GotoTime(local);
                     child->Settle();
                 } else {
-                    child->Seek(target - at);
+                    child->Seek(local);
                 }
             }
             if (ShouldStop()) return;

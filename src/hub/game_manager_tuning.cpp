@@ -1,6 +1,8 @@
 // The remote tuning fan-out: when the back end's configuration objects are
 // ready, copy every value into the managers in one pass. A missing model or
 // manager skips its values (with the lines the crash log expects).
+#include <fmt/format.h>
+
 #include "board/level_quest_data.h"
 #include "engine/log.h"
 #include "hub/game_manager.h"
@@ -28,6 +30,8 @@
 namespace game {
 
 namespace {
+
+constexpr int MaxLevelLife = 99;
 
 void Missing(const char* what) { engine::log::Crash(std::string("UpdateBalancyConfigs: ") + what + " is null!"); }
 
@@ -69,7 +73,13 @@ void GameManager::UpdateBalancyConfigs() {
 
     // 1. Game
     if (game) {
-        _levelDefLife = game->LevelLife;
+        // A level's lives are a handful of hearts; a value out of all reason
+        // is a broken configuration, and the lives known so far stay.
+        if (game->LevelLife >= 1 && game->LevelLife <= MaxLevelLife)
+            _levelDefLife = game->LevelLife;
+        else
+            engine::log::Error(fmt::format("UpdateBalancyConfigs: LevelLife {} is out of range; {} kept",
+                                           game->LevelLife, _levelDefLife));
         IsUseTallCard = game->IsUseTallCard;
         IsWinWhenCriminalsFound = game->IsWinWhenCriminalsFound;
         IsIntAdAfterEnd = game->IsIntAdAfterEnd;

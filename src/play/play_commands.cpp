@@ -179,6 +179,27 @@ bool PlayButtonReachable() {
     return play && Reachable(*play);
 }
 
+/// The progress wipe is spared by random touches: it would end the run's
+/// meaning. Its buttons sit inside nodes named for it ("DeleteProgressButton",
+/// "DeleteProgressConfirm"), whatever the buttons' own names.
+bool WipesProgress(const engine::Node& button) {
+    for (const engine::Node* n = &button; n; n = n->GetParent())
+        if (n->GetName().find("Wipe") != std::string::npos || n->GetName().find("Delete") != std::string::npos)
+            return true;
+    return false;
+}
+
+/// A dialog's close button that a touch would reach, if one shows.
+ui::Button* ReachableClose() {
+    engine::Scene* scene = engine::scenes::Current();
+    if (!scene) return nullptr;
+    std::vector<ui::Button*> buttons;
+    scene->CollectAll(buttons, false);
+    for (ui::Button* b : buttons)
+        if (b->GetName() == "Close" && b->CanClick() && Reachable(*b)) return b;
+    return nullptr;
+}
+
 /// Runs until the level takes moves or a dialog waits for the player.
 bool WaitPlayable(float seconds) {
     pt::Driver* d = pt::GetDriver();
@@ -207,8 +228,16 @@ Json SolveOne(bool pressContinue, bool stopAtResult = false) {
             // The menu may still be coming in behind its loading cover, so
             // give it time to make the button (or a level) reachable first;
             // a button that stays covered is tapped as it is.
-            d->RunUntil([] { return Controller() != nullptr || PlayButtonReachable(); }, 30);
+            d->RunUntil([] { return Controller() != nullptr || PlayButtonReachable() || ReachableClose(); }, 30);
             if (Controller()) continue;
+            // A dialog over the home screen (an event's announcement, an
+            // offer) is closed as a player would close it.
+            if (!PlayButtonReachable())
+                if (ui::Button* close = ReachableClose()) {
+                    d->TapAt(d->ScreenRect(*close).Center());
+                    d->RunFrames(60);
+                    continue;
+                }
             if (d->Tap("Play")) {
                 d->RunUntil([] { return Controller() != nullptr; }, 20);
                 continue;
@@ -498,7 +527,8 @@ void RegisterGlobalPlayCommands() {
         pt::Driver* d = pt::GetDriver();
         if (!d) return pt::Fail("no driver");
         const int n = std::max(1, std::atoi(args.c_str()));
-        engine::Random rng(static_cast<uint64_t>(n) * 7919);
+        // Drawn from the game's generator, so each --seed gives another run.
+        engine::Random rng(engine::random::Get().Next() ^ static_cast<uint64_t>(n) * 7919);
         int touches = 0;
         float idle = 0;
         for (int i = 0; i < n; ++i) {
@@ -508,20 +538,21 @@ void RegisterGlobalPlayCommands() {
                 std::vector<ui::Button*> buttons;
                 scene->CollectAll(buttons, false);
                 for (ui::Button* b : buttons)
-                    // The progress wipe is spared: it would end the run's meaning.
-                    if (b->CanClick() && Reachable(*b) && b->GetName().find("Wipe") == std::string::npos &&
-                        b->GetName().find("Delete") == std::string::npos)
-                        live.push_back(b);
+                    if (b->CanClick() && Reachable(*b) && !WipesProgress(*b)) live.push_back(b);
                 if (GameplayManager* gm = Controller(); gm && gm->CurrentLevel() && gm->IsInputEnabled())
                     for (board::Slot* s : gm->CurrentLevel()->GetSlots())
                         if (s->IsClosed()) live.push_back(CardFace(*s));
             }
             const int roll = rng.Range(0, 20);
             if (roll == 0) {
+                // A pause is no way on: it leaves the idle time running.
                 d->Run("pause");
                 d->RunFrames(5);
                 d->Run("resume");
-            } else if (live.empty()) {
+                d->RunFrames(rng.Range(3, 40));
+                continue;
+            }
+            if (live.empty()) {
                 d->RunFrames(30);
                 idle += 0.5f;
                 if (idle >= 60) return pt::Fail("nothing to touch for 60 s");

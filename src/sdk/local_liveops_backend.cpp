@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +19,9 @@
 namespace sdk::backend {
 
 namespace {
+
+constexpr int64_t MaxSerial = int64_t{1} << 53;  // far beyond any real count, and still able to count up
+constexpr int MaxProductType = 100;              // the store's kinds of product are a handful
 
 template <class Strings>
 engine::Json StringArray(const Strings& strings) {
@@ -104,7 +108,19 @@ void LocalLiveOpsBackend::LoadFile(const std::string& file, const std::string& t
         engine::log::Error(fmt::format("Live-ops: {} is not a configuration object ({}); skipped", file, error));
         return;
     }
-    engine::Json list = root["models"];
+    // A part of the file of another kind than this reader knows is skipped, and said.
+    auto wrongKind = [&](const char* member, bool (engine::Json::*is)() const, const char* kind) {
+        engine::Json value = root[member];
+        if (value.IsNull() || (value.*is)()) return false;
+        engine::log::Error(fmt::format("Live-ops: {}: {} is not {}; skipped", file, member, kind));
+        return true;
+    };
+    const bool badModels = wrongKind("models", &engine::Json::IsArray, "a list");
+    const bool badTexts = wrongKind("texts", &engine::Json::IsObject, "an object");
+    const bool badAssets = wrongKind("assets", &engine::Json::IsObject, "an object");
+    const bool badProducts = wrongKind("products", &engine::Json::IsArray, "a list");
+    const bool badTests = wrongKind("abTests", &engine::Json::IsArray, "a list");
+    engine::Json list = badModels ? engine::Json() : root["models"];
     for (size_t i = 0; i < list.Size(); ++i) {
         engine::Json entry = list[i];
         const std::string type = entry["type"].AsString();
@@ -121,12 +137,22 @@ void LocalLiveOpsBackend::LoadFile(const std::string& file, const std::string& t
         }
         ModelFiles()[id] = file;
     }
-    root["texts"].ForEach([&](const std::string& language, const engine::Json& texts) {
-        engine::Json target = _texts.At(language);
-        texts.ForEach([&](const std::string& key, const engine::Json& value) { target.Set(key, value); });
-    });
-    root["assets"].ForEach([&](const std::string& name, const engine::Json& asset) { _assets.Set(name, asset); });
-    engine::Json products = root["products"];
+    int badText = 0;
+    if (!badTexts)
+        root["texts"].ForEach([&](const std::string& language, const engine::Json& texts) {
+            engine::Json target = _texts.At(language);
+            texts.ForEach([&](const std::string& key, const engine::Json& value) {
+                if (value.IsString())
+                    target.Set(key, value);
+                else
+                    ++badText;
+            });
+            if (!texts.IsObject()) ++badText;
+        });
+    if (badText) engine::log::Error(fmt::format("Live-ops: {}: {} texts are not texts; skipped", file, badText));
+    if (!badAssets)
+        root["assets"].ForEach([&](const std::string& name, const engine::Json& asset) { _assets.Set(name, asset); });
+    engine::Json products = badProducts ? engine::Json() : root["products"];
     for (size_t i = 0; i < products.Size(); ++i) {
         ProductInfo p;
         p.ProductId = products[i]["ProductId"].AsString();
@@ -134,10 +160,13 @@ void LocalLiveOpsBackend::LoadFile(const std::string& file, const std::string& t
         p.Type = products[i]["Type"].AsInt(1);
         if (p.ProductId.empty())
             engine::log::Error(fmt::format("Live-ops: {}: a product without id; skipped", file));
+        else if (p.Type < 0 || p.Type > MaxProductType)
+            engine::log::Error(
+                fmt::format("Live-ops: {}: product {} has an unknown type {}; skipped", file, p.ProductId, p.Type));
         else
             _products.push_back(p);
     }
-    engine::Json tests = root["abTests"];
+    engine::Json tests = badTests ? engine::Json() : root["abTests"];
     for (size_t i = 0; i < tests.Size(); ++i)
         _abTests.push_back({tests[i]["Name"].AsString(), tests[i]["Variant"].AsString(),
                             static_cast<AbTestStatus>(tests[i]["Status"].AsInt())});
@@ -243,10 +272,29 @@ void LocalLiveOpsBackend::LoadState() {
         _userId = fmt::format("{:016x}", engine::random::Get().Next());
         return;
     }
+    // Members of another kind than written are read as empty: say which.
+    std::string wrong;
+    auto expect = [&](const char* key, bool (engine::Json::*is)() const) {
+        engine::Json value = root[key];
+        if (!value.IsNull() && !(value.*is)()) wrong += (wrong.empty() ? "" : ", ") + std::string(key);
+    };
+    expect("userId", &engine::Json::IsString);
+    for (const char* key : {"level", "serial"}) expect(key, &engine::Json::IsNumber);
+    for (const char* key : {"profiles", "watchedAds", "purchases", "endedAt", "slots"})
+        expect(key, &engine::Json::IsObject);
+    for (const char* key : {"boughtOut", "events", "offers", "groups"}) expect(key, &engine::Json::IsArray);
+    if (!wrong.empty())
+        engine::log::Error(
+            fmt::format("Live-ops: {} holds values of the wrong kind ({}); they start empty", FileName, wrong));
     _userId = root["userId"].AsString();
     if (_userId.empty()) _userId = fmt::format("{:016x}", engine::random::Get().Next());
     _level = std::max(root["level"].AsInt(0), 0);
     _serial = root["serial"].AsInt64();
+    // Instance ids count up from the serial: one that cannot count up is broken.
+    if (_serial < 0 || _serial > MaxSerial) {
+        engine::log::Error(fmt::format("Live-ops: {} holds a serial out of range ({})", FileName, _serial));
+        _serial = std::clamp<int64_t>(_serial, 0, MaxSerial);
+    }
     root["profiles"].ForEach([&](const std::string& name, const engine::Json& data) {
         auto profile = std::make_unique<StoredProfile>(name);
         profile->Data() = data.Clone();

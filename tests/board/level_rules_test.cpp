@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "board_fixture.h"
 #include "hub/game_manager.h"
 
@@ -21,6 +23,8 @@ TEST_F(Rules, LivesNeverGoBelowZeroAndReport) {
     EXPECT_EQ(reported, (std::vector<int>{1, 0, 0}));
     EXPECT_TRUE(lv.CheckLose());
     EXPECT_TRUE(lv.IsEnded());
+    lv.SetLife(std::numeric_limits<int>::max());
+    EXPECT_EQ(lv.AddLife(1), std::numeric_limits<int>::max());  // saturates, never wraps to a loss
 }
 
 TEST_F(Rules, LivesAtStartFollowTheHubsTuning) {

@@ -149,6 +149,22 @@ TEST(Prefs, AnUnreadableFileIsSetAsideLoggedAndNeverOverwritten) {
     files::Set(nullptr);
 }
 
+TEST(Prefs, AValueOfTheWrongKindIsReportedOnceAndReadAsTheFallback) {
+    files::Get().Write("preferences.json", R"({"PrefKey_LevelNumber":["16"],"name":3,"ok":4})");
+    prefs::Load();
+    std::vector<std::string> lines;
+    log::SetHook([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(prefs::GetInt("PrefKey_LevelNumber", 1), 1);
+    EXPECT_EQ(prefs::GetInt("PrefKey_LevelNumber", 1), 1);
+    EXPECT_EQ(prefs::GetString("name", "x"), "x");
+    EXPECT_EQ(prefs::GetInt("ok"), 4);
+    EXPECT_EQ(prefs::GetInt("absent", 2), 2);
+    log::SetHook(nullptr);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Load preferences.json error: PrefKey_LevelNumber is not a number; its default is used");
+    EXPECT_EQ(lines[1], "Load preferences.json error: name is not a text; its default is used");
+}
+
 TEST(Prefs, FrozenPreferencesAreNeverWritten) {
     prefs::SetInt("k", 1);
     prefs::Freeze();

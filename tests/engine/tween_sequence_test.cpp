@@ -280,5 +280,18 @@ TEST_F(SequenceTest, NestedSequencesPlayTheirOwnRules) {
     EXPECT_FLOAT_EQ(outer.Duration(), 3);
 }
 
+// (at + span) - at can round below span in floats: the sequence's end must
+// still play a nested sequence to its own end, last callback included.
+TEST_F(SequenceTest, ANestedSequenceEndingWithACallbackRunsItWhateverTheRounding) {
+    for (auto [wait, span] : {std::pair{0.6f, 0.7f}, {0.37f, 0.7f}, {2.35f, 1.8f}, {0.45f, 0.9f}, {0.5f, 0.5f}}) {
+        int ends = 0;
+        Tween inner = engine::Sequence(owner).AppendInterval(span).AppendCallback([&] { ++ends; });
+        Tween outer = engine::Sequence(owner).AppendInterval(wait).Append(inner);
+        Step(static_cast<int>((wait + span) * 60) + 5, 1.f / 60);
+        EXPECT_FALSE(outer.IsValid()) << wait << " + " << span;
+        EXPECT_EQ(ends, 1) << wait << " + " << span;
+    }
+}
+
 }  // namespace
 }  // namespace enginetest

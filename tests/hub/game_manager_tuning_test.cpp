@@ -71,6 +71,30 @@ TEST_F(GameManagerTuningTest, ShippedTuningReachesTheManagersInPlace) {
     EXPECT_EQ(escapes.PlayPayOption.CoinCost(), escape->PlayPayOption()->CoinCost);
 }
 
+TEST_F(GameManagerTuningTest, LevelLivesOutOfRangeAreRefusedWithALine) {
+    game::GameManager& hub = Hub();
+    Step(20);
+    ASSERT_TRUE(hub.IsReady());
+    auto* game = const_cast<game::Config::Game*>(game::DataEditor::Get<game::Config::Game>());
+    ASSERT_TRUE(game);
+    const int shipped = hub.LevelDefLife();
+    std::vector<std::string> lines;
+    engine::log::SetHook([&](engine::log::Level, std::string_view line) {
+        if (line.find("LevelLife") != std::string_view::npos) lines.emplace_back(line);
+    });
+    for (int bad : {0, -5, 2147483647}) {
+        game->LevelLife = bad;
+        hub.UpdateBalancyConfigs();
+        EXPECT_EQ(hub.LevelDefLife(), shipped) << bad;
+    }
+    engine::log::SetHook(nullptr);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[2].find("LevelLife 2147483647 is out of range"), std::string::npos) << lines[2];
+    game->LevelLife = 4;
+    hub.UpdateBalancyConfigs();
+    EXPECT_EQ(hub.LevelDefLife(), 4);
+}
+
 class TestShop : public game::IRemoteShop {
 public:
     void OpenShop(const std::string&, const std::string&) override { OnShopOpened.Emit(); }

@@ -58,6 +58,23 @@ TEST_F(LiveOpsTest, UnreadableBackendFileIsSetAsideNotOverwritten) {
     EXPECT_TRUE(engine::Json::Parse(fresh).IsObject());
 }
 
+TEST_F(LiveOpsTest, WrongKindsAndHugeNumbersAreLoggedAndLeftOut) {
+    Write("remote/kinds.json", R"({"texts": ["Claim"], "products": [
+        {"ProductId": "p_ok", "Type": 1}, {"ProductId": "p_huge", "Type": -9223372036854775808}]})");
+    Write("remote/words.json", R"({"texts": {"en": {"A/ok": "Fine", "A/odd": 7}}})");
+    ASSERT_TRUE(engine::files::Get().Write("backend.json", R"({"userId": 5, "serial": 9223372036854775807,
+        "offers": {"x": 1}})"));
+    Boot();
+    EXPECT_TRUE(AnyLine(errors, {"remote/kinds.json", "texts is not an object"}));
+    EXPECT_TRUE(AnyLine(errors, {"remote/kinds.json", "p_huge", "unknown type"}));
+    EXPECT_TRUE(AnyLine(errors, {"remote/words.json", "1 texts are not texts"}));
+    EXPECT_TRUE(AnyLine(errors, {"backend.json", "wrong kind", "userId", "offers"}));
+    EXPECT_TRUE(AnyLine(errors, {"backend.json", "serial out of range"}));
+    EXPECT_EQ(sdk::backend::Get().Localize("A/ok"), "Fine");
+    EXPECT_EQ(sdk::backend::Get().Localize("A/odd"), "A/odd");
+    sdk::backend::Get().ForceSave();  // counts on from the clamped serial without overflowing
+}
+
 TEST_F(LiveOpsTest, OfferInstancesSurviveARestartAndExpireOnTime) {
     Write("remote/timed.json", R"({"models": [
         {"type": "GameEvent", "unnyId": "502", "Schedule": {"Kind": "repeating", "Start": "01/01/2026 00:00:00",

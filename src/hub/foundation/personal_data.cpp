@@ -1,12 +1,14 @@
 #include "hub/foundation/personal_data.h"
 
 #include <exception>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/app.h"
 #include "engine/files.h"
 #include "engine/global_slot.h"
+#include "engine/json.h"
 #include "engine/log.h"
 
 namespace game {
@@ -19,6 +21,32 @@ const engine::app::ResetHook resetManager(&ResetManager);
 
 void LogError(const char* verb, std::string_view message) {
     engine::log::Error(fmt::format("{} {} error: {}", verb, PersonalDataManager::BaseTypeName, message));
+}
+
+const char* KindName(const engine::Json& j) {
+    if (j.IsObject()) return "an object";
+    if (j.IsArray()) return "a list";
+    if (j.IsString()) return "a text";
+    if (j.IsNumber()) return "a number";
+    if (j.IsBool()) return "a switch";
+    return "null";
+}
+
+/// The members of a stored record whose kind differs from the same member of
+/// the record's defaults: a record reads such a member as its default, so the
+/// log says which ones were not taken.
+void CollectWrongKinds(const engine::Json& found, const engine::Json& expected, const std::string& path,
+                       std::vector<std::string>& out) {
+    if (expected.IsNull() || found.IsNull()) return;
+    if (std::string_view(KindName(found)) != KindName(expected)) {
+        out.push_back(
+            fmt::format("{} is {}, not {}", path.empty() ? "the record" : path, KindName(found), KindName(expected)));
+        return;
+    }
+    if (!expected.IsObject()) return;
+    expected.ForEach([&](const std::string& key, const engine::Json& value) {
+        if (found.Has(key)) CollectWrongKinds(found[key], value, path.empty() ? key : path + "." + key, out);
+    });
 }
 }  // namespace
 
@@ -36,6 +64,28 @@ void PersonalDataManager::LoadPersonalData(BasePersonalData& record) {
         return;
     }
     if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    // Every record is a JSON text. One that is not (emptied, cut short by a
+    // failing disk, overwritten) is set aside rather than read or overwritten,
+    // and the defaults stand.
+    std::string parseError;
+    const engine::Json parsed = engine::Json::Parse(text, &parseError);
+    if (!parseError.empty()) {
+        const std::string aside = engine::files::SetAside(path);
+        LogError("Load", fmt::format("{} is unreadable ({}); {}", path, parseError,
+                                     aside.empty() ? "the defaults stand" : "kept as " + aside));
+        return;
+    }
+    try {
+        std::vector<std::string> wrong;
+        CollectWrongKinds(parsed, engine::Json::Parse(record.Serialize()), "", wrong);
+        if (!wrong.empty()) {
+            std::string list;
+            for (const std::string& w : wrong) list += (list.empty() ? "" : "; ") + w;
+            LogError("Load", fmt::format("{}: {}", path, list));
+        }
+    } catch (const std::exception&) {
+        // The defaults could not be written out: nothing to compare with.
+    }
     try {
         record.Deserialize(text);
     } catch (const std::exception& e) {

@@ -125,6 +125,30 @@ TEST_F(PersonalDataTest, DamagedFileIsLoggedWithTheBaseTypeAndKeepsWhatWasRead) 
     EXPECT_EQ(lines.size(), 2u);
 }
 
+TEST_F(PersonalDataTest, UnreadableFileIsSetAsideAndWrongKindsAreNamed) {
+    for (std::string text : {std::string(), std::string(R"({"count":5,"na)"), std::string("\x93\x01zz{")}) {
+        PersonalDataManager::ResetInstance();
+        engine::files::Set(engine::MakeMemoryFileSystem());
+        engine::files::Get().Write("Counter.dat", text);
+        lines.clear();
+        EXPECT_EQ(PersonalDataManager::Instance().GetPersonalData<CounterData>().count, 7);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("Counter.dat is unreadable"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("kept as Counter.dat.bad-1"), std::string::npos) << lines[0];
+        EXPECT_EQ(Read("Counter.dat.bad-1"), text);
+        EXPECT_FALSE(engine::files::Get().Exists("Counter.dat"));
+    }
+
+    PersonalDataManager::ResetInstance();
+    lines.clear();
+    engine::files::Get().Write("Counter.dat", R"({"count":["9"],"name":"kept"})");
+    auto& record = PersonalDataManager::Instance().GetPersonalData<CounterData>();
+    EXPECT_EQ(record.count, 7);
+    EXPECT_EQ(record.name, "kept");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Counter.dat: count is a list, not a number"), std::string::npos) << lines[0];
+}
+
 // Fails the n-th file operation of a save for every n until the save goes
 // through: the record on disk is always the old one or the new one.
 TEST_F(PersonalDataTest, SaveFailingAtAnyStepLeavesTheOldRecordOrTheNew) {

@@ -1,0 +1,479 @@
+#!/usr/bin/env python3
+"""Reliability runs of the real game through its playtest driver.
+
+    soak.py --playtest BIN --content DIR [--short] CHECK...
+
+Checks (each prints what it measured and exits non-zero on the first fault):
+  solve     wins main levels from a fresh install with no error logged; the
+            scene tree and the tween count at the home screen do not grow
+  monkey    random touches from an early and a late save on many seeds: no
+            crash, no sanitizer report, no leak, no screen without a way on
+  kill      SIGKILLs at random moments of play: the next start works, every
+            save parses and the main level never goes back
+  readonly  a data folder that cannot be written, then one on a full disk:
+            the game plays on and every old file stays as it was
+  corrupt   each save, the preferences, the back end's file, the remote
+            configuration and a level file emptied, cut short, filled with
+            noise, given wrong types or huge numbers: a log line names the
+            problem and the game starts and wins a level
+  repeat    the same seed and script give the same answers twice
+--short gives the few-minute forms that CI runs; without it, the long ones.
+"""
+import argparse
+import concurrent.futures
+import datetime
+import json
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+NOW = "2027-03-02 10:00:00"
+LEVEL_KEY = "PrefKey_LevelNumber"
+SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:")
+
+
+class Fault(Exception):
+    pass
+
+
+class Runner:
+    def __init__(self, args):
+        self.playtest = os.path.abspath(args.playtest)
+        self.content = os.path.abspath(args.content)
+        self.jobs = args.jobs
+        self.short = args.short
+        self.work = tempfile.mkdtemp(prefix="casebook-soak-")
+        os.chmod(self.work, 0o755)  # the read-only check plays as another user
+        self.keep = args.keep
+
+    def close(self):
+        if not self.keep:
+            shutil.rmtree(self.work, ignore_errors=True)
+
+    def folder(self, name):
+        path = tempfile.mkdtemp(prefix=name + "-", dir=self.work)
+        os.chmod(path, 0o755)
+        return path
+
+    def run(self, data_dir, script, seed=1, content=None, timeout=1800, user=None, now=NOW):
+        """Runs one playtest to the end of its script: (exit code, answers, stderr)."""
+        cmd = [self.playtest, "--data-dir", data_dir, "--content", content or self.content,
+               "--seed", str(seed), "--now", now]
+        if user is not None:
+            cmd = ["setpriv", "--reuid", str(user), "--regid", str(user), "--clear-groups", "--"] + cmd
+        proc = subprocess.run(cmd, input=script, capture_output=True, text=True, timeout=timeout,
+                              errors="replace")
+        answers = [json.loads(line) for line in proc.stdout.splitlines() if line.startswith("{")]
+        return proc.returncode, answers, proc.stderr
+
+    def play(self, data_dir, script, **kw):
+        """Runs a script that must succeed; gives its answers."""
+        code, answers, err = self.run(data_dir, script, **kw)
+        failed = [a for a in answers if not a.get("ok")]
+        marks = [m for m in SANITIZER_MARKS if m in err]
+        if code != 0 or failed or marks:
+            raise Fault(f"playtest in {data_dir} exited {code}: "
+                        f"{failed[:1] or marks or ''} {tail(err)}")
+        return answers
+
+    def save(self, name, levels):
+        """A data folder made by winning `levels` main levels from a fresh install."""
+        path = self.folder(name)
+        self.play(path, f"solve {levels}\nwait 3\n")
+        return path
+
+    def copy(self, source, name):
+        path = self.folder(name)
+        shutil.rmtree(path)
+        shutil.copytree(source, path)
+        return path
+
+    def parallel(self, fn, items):
+        with concurrent.futures.ThreadPoolExecutor(self.jobs) as pool:
+            return list(pool.map(fn, items))
+
+
+def later(i):
+    """The wall clock of the i-th start after NOW, three hours apart."""
+    start = datetime.datetime.strptime(NOW, "%Y-%m-%d %H:%M:%S")
+    return (start + datetime.timedelta(hours=3 * i)).strftime("%Y-%m-%d %H:%M:%S")
+
+
+def tail(text, lines=15):
+    return "\n".join(text.splitlines()[-lines:])
+
+
+def main_level(data_dir):
+    try:
+        with open(os.path.join(data_dir, "preferences.json"), encoding="utf-8") as f:
+            return int(json.load(f).get(LEVEL_KEY, 1))
+    except FileNotFoundError:
+        return 1
+
+
+def save_files(data_dir):
+    """The records, preferences and service files of a data folder."""
+    out = []
+    for name in sorted(os.listdir(data_dir)):
+        path = os.path.join(data_dir, name)
+        if not os.path.isfile(path) or name.startswith("tmp_") or ".bad-" in name or name.endswith(".lock"):
+            continue
+        out.append(name)
+    return out
+
+
+def check_files(data_dir):
+    for name in save_files(data_dir):
+        with open(os.path.join(data_dir, name), "rb") as f:
+            data = f.read()
+        try:
+            json.loads(data.decode("utf-8-sig"))
+        except (ValueError, UnicodeDecodeError) as e:
+            raise Fault(f"{name} in {data_dir} does not parse: {e}")
+
+
+def snapshot(data_dir):
+    out = {}
+    for root, _, names in os.walk(data_dir):
+        for name in names:
+            path = os.path.join(root, name)
+            with open(path, "rb") as f:
+                out[os.path.relpath(path, data_dir)] = f.read()
+    return out
+
+
+def log_text(data_dir):
+    try:
+        with open(os.path.join(data_dir, "logs", "game.log"), encoding="utf-8", errors="replace") as f:
+            return f.read()
+    except FileNotFoundError:
+        return ""
+
+
+# --- the checks ---
+
+def check_solve(r):
+    total = 20 if r.short else 200
+    early = 10
+    data = r.folder("solve")
+    home = "until Play 60\nwait 5\nstats\n"
+    started = time.monotonic()
+    answers = r.play(data, f"solve {early}\n{home}solve {total - early}\n{home}")
+    seconds = time.monotonic() - started
+    stats = [a for a in answers if "nodes" in a]
+    errors = sum(a["errors"] for a in stats)
+    level = main_level(data)
+    print(f"solve: {total} levels in {seconds:.1f} s; main level now {level}; errors logged {errors}; "
+          f"home screen nodes {stats[0]['nodes']} -> {stats[1]['nodes']}, "
+          f"tweens {stats[0]['tweens']} -> {stats[1]['tweens']}")
+    if errors:
+        lines = [line for line in log_text(data).splitlines() if " [E] " in line]
+        raise Fault(f"{errors} errors logged:\n" + "\n".join(lines[:10]))
+    if level != total + 1:
+        raise Fault(f"main level is {level} after {total} wins")
+    if stats[1]["nodes"] > stats[0]["nodes"] or stats[1]["tweens"] > stats[0]["tweens"]:
+        raise Fault("the home screen grew")
+    check_files(data)
+
+
+def check_monkey(r):
+    seeds = 2 if r.short else 20
+    touches = 500 if r.short else 5000
+    saves = {"early": r.save("early", 3), "late": r.save("late", 12 if r.short else 60)}
+    runs = [(name, seed) for seed in range(1, seeds + 1) for name in saves]
+
+    def one(run):
+        name, seed = run
+        data = r.copy(saves[name], f"monkey-{name}-{seed}")
+        started = time.monotonic()
+        code, answers, err = r.run(data, f"monkey {touches}\nstats\n", seed=seed)
+        seconds = time.monotonic() - started
+        problem = None
+        failed = [a for a in answers if not a.get("ok")]
+        marks = [m for m in SANITIZER_MARKS if m in err]
+        if code != 0 or failed or marks:
+            problem = f"exit {code} {failed[:1] or marks or ''}\n{tail(err)}"
+        else:
+            try:
+                check_files(data)
+            except Fault as e:
+                problem = str(e)
+        return name, seed, seconds, problem, data
+
+    started = time.monotonic()
+    results = r.parallel(one, runs)
+    faults = [x for x in results if x[3]]
+    print(f"monkey: {len(runs)} runs of {touches} touches ({seeds} seeds x early, late saves) in "
+          f"{time.monotonic() - started:.0f} s, longest {max(x[2] for x in results):.0f} s; "
+          f"{len(faults)} failed")
+    for name, seed, _, problem, data in faults:
+        print(f"  {name} seed {seed} ({data}): {problem}")
+    if faults:
+        raise Fault("monkey runs failed")
+
+
+def check_kill(r):
+    kills = 10 if r.short else 200
+    rng = random.Random(kills)
+    data = r.folder("kill")
+    floor = main_level(data)
+    started = time.monotonic()
+    for i in range(kills):
+        script = "solve 1\n" * 40 if rng.random() < 0.7 else "monkey 3000\n"
+        # Each start is three hours after the last, as a player's are: energy
+        # spent by the random touches comes back, and the days move on.
+        cmd = [r.playtest, "--data-dir", data, "--content", r.content, "--seed", str(i + 1), "--now", later(i)]
+        proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                text=True)
+        wins = []
+        reader = threading.Thread(target=lambda: wins.extend(
+            line for line in proc.stdout if '"won"' in line))
+        reader.start()
+        proc.stdin.write(script)
+        proc.stdin.flush()
+        time.sleep(rng.uniform(0.0, 2.5))
+        proc.send_signal(signal.SIGKILL)
+        proc.wait()
+        reader.join()
+        try:
+            proc.stdin.close()
+        except BrokenPipeError:
+            pass
+        check_files(data)
+        level = main_level(data)
+        # A win answered before the kill was recorded on disk.
+        if level < floor + len(wins):
+            raise Fault(f"kill {i + 1}: the main level went from {floor} (+{len(wins)} wins) to {level}")
+        # The next start must work, log no error, keep the level and play the
+        # level in hand (which may be one the kill left half played): won, or
+        # lost when the kill came with its last life gone.
+        code, answers, err = r.run(data, "solve 1\nstats\n", seed=i + 1, now=later(i))
+        solved = answers[0] if answers else {}
+        lost = solved.get("error") == "the level was lost while solving"
+        if len(answers) < 2 or not (solved.get("ok") or lost) or any(m in err for m in SANITIZER_MARKS):
+            raise Fault(f"kill {i + 1}: the next start did not play a level: exit {code} {answers[:1]} {tail(err)}")
+        if answers[-1]["errors"]:
+            raise Fault(f"kill {i + 1}: the next start logged errors:\n" + tail(log_text(data), 5))
+        if main_level(data) < level + (0 if lost else 1):
+            raise Fault(f"kill {i + 1}: the next start's win was not recorded")
+        floor = main_level(data)
+    leftovers = [n for n in os.listdir(data) if n.startswith("tmp_") or ".bad-" in n]
+    print(f"kill: {kills} SIGKILLs in {time.monotonic() - started:.0f} s; main level reached {floor}; "
+          f"every start worked and every save parsed; files left beside the saves: {leftovers or 'none'}")
+
+
+def check_readonly(r):
+    data = r.save("readonly", 5)
+    before = snapshot(data)
+    user = None
+    if os.geteuid() == 0:
+        # Root writes anywhere: play as nobody in a folder nobody may write.
+        user = 65534
+    for root, dirs, names in os.walk(data):
+        for name in names:
+            os.chmod(os.path.join(root, name), 0o444)
+        for name in dirs:
+            os.chmod(os.path.join(root, name), 0o555)
+    os.chmod(data, 0o555)
+    try:
+        answers = r.play(data, "solve 3\nmonkey 300\nwait 2\nstats\n", user=user)
+    finally:
+        for root, dirs, _ in os.walk(data):
+            os.chmod(root, 0o755)
+    after = snapshot(data)
+    if after != before:
+        changed = sorted(k for k in set(before) | set(after) if before.get(k) != after.get(k))
+        raise Fault(f"files changed in a read-only data folder: {changed}")
+    print(f"readonly: 3 wins and 300 touches with every write failing; {len(before)} files unchanged; "
+          f"{answers[-1]['errors']} errors logged at the end")
+    check_full(r)
+
+
+def check_full(r):
+    """A data folder on a full disk (a small memory file system, when this user may mount one)."""
+    source = r.save("full-source", 5)
+    mount = r.folder("full")
+    if os.geteuid() != 0 or subprocess.run(["mount", "-t", "tmpfs", "-o", "size=2m", "tmpfs", mount],
+                                           capture_output=True).returncode != 0:
+        print("full: skipped (a small file system cannot be mounted here)")
+        return
+    try:
+        data = os.path.join(mount, "data")
+        shutil.copytree(source, data)
+        # Fill every free byte; the logs may still take a line into a page they
+        # already have, so only the saves must stay as they were.
+        fd = os.open(os.path.join(mount, "filler"), os.O_WRONLY | os.O_CREAT)
+        try:
+            while os.write(fd, b"\0" * 4096):
+                pass
+        except OSError:
+            pass
+        os.close(fd)
+        before = {k: v for k, v in snapshot(data).items() if not k.startswith(("logs", "analytics"))}
+        answers = r.play(data, "solve 3\nmonkey 300\nwait 2\nstats\n")
+        after = {k: v for k, v in snapshot(data).items() if not k.startswith(("logs", "analytics"))}
+        if after != before:
+            changed = sorted(k for k in set(before) | set(after) if before.get(k) != after.get(k))
+            raise Fault(f"files changed on a full disk: {changed}")
+        print(f"full: 3 wins and 300 touches on a full disk; {len(before)} saves unchanged; "
+              f"{answers[-1]['errors']} errors logged at the end")
+    finally:
+        subprocess.run(["umount", mount], capture_output=True)
+
+
+def corruptions(text, rng):
+    """The damaged versions of a JSON text, by name."""
+    out = {"empty": b"", "cut": text[: len(text) // 2],
+           "noise": bytes(rng.randrange(256) for _ in range(max(64, len(text) // 2)))}
+    try:
+        doc = json.loads(text.decode("utf-8-sig"))
+    except ValueError:
+        return out
+
+    def retype(v):
+        if isinstance(v, bool):
+            return "yes"
+        if isinstance(v, (int, float)):
+            return [str(v)]
+        if isinstance(v, str):
+            return {"text": v}
+        if isinstance(v, list):
+            return {"0": [retype(x) for x in v]}
+        if isinstance(v, dict):
+            return [retype(x) for x in v.values()] if v else 7
+        return True
+
+    def huge(v):
+        if isinstance(v, bool):
+            return v
+        if isinstance(v, int):
+            return rng.choice([2 ** 63 - 1, -(2 ** 63), 10 ** 30, -2147483649])
+        if isinstance(v, float):
+            return rng.choice([1e308, -1e308, 3.4e39])
+        if isinstance(v, list):
+            return [huge(x) for x in v]
+        if isinstance(v, dict):
+            return {k: huge(x) for k, x in v.items()}
+        if isinstance(v, str) and v.lstrip("-").isdigit():
+            return "9" * 40
+        return v
+
+    def types(v):
+        # One level down keeps the object shape, so the members themselves are read wrongly.
+        return {k: retype(x) for k, x in v.items()} if isinstance(v, dict) else retype(v)
+
+    out["types"] = json.dumps(types(doc)).encode()
+    out["huge"] = json.dumps(huge(doc)).encode()
+    return out
+
+
+def check_corrupt(r):
+    base = r.save("corrupt", 12)
+    rng = random.Random(5)
+    cases = []
+    for name in save_files(base):
+        with open(os.path.join(base, name), "rb") as f:
+            text = f.read()
+        for kind, damaged in corruptions(text, rng).items():
+            cases.append(("data", name, kind, damaged))
+    level = main_level(base)
+    level_file = os.path.join("levels", f"Level{level}.json")
+    remote = sorted(os.path.join("remote", n) for n in os.listdir(os.path.join(r.content, "remote")))
+    for name in remote + [level_file]:
+        with open(os.path.join(r.content, name), "rb") as f:
+            text = f.read()
+        for kind, damaged in corruptions(text, rng).items():
+            cases.append(("content", name, kind, damaged))
+
+    def one(case):
+        where, name, kind, damaged = case
+        tag = f"{name.replace('/', '_')}-{kind}"
+        data = r.copy(base, "corrupt-" + tag)
+        content = None
+        if where == "data":
+            with open(os.path.join(data, name), "wb") as f:
+                f.write(damaged)
+        else:
+            content = r.copy(r.content, "content-" + tag)
+            with open(os.path.join(content, name), "wb") as f:
+                f.write(damaged)
+        # A damaged level cannot be played: the game says so, stays at the
+        # home screen and plays the levels after it.
+        script = f"wait 5\nstart main {level + 1}\nsolve 1\n" if name == level_file else "solve 1\n"
+        code, answers, err = r.run(data, script, content=content, timeout=600)
+        problems = []
+        if code != 0 or not answers or not answers[-1].get("ok"):
+            problems.append(f"exit {code}: {answers[-1:] or tail(err, 5)}")
+        if any(m in err for m in SANITIZER_MARKS):
+            problems.append(tail(err))
+        log = log_text(data)
+        stem = os.path.basename(name)
+        named = [line for line in log.splitlines()
+                 if (" [E] " in line or " [W] " in line) and (stem in line or stem.split(".")[0] in line)]
+        if not named and kind != "huge":
+            problems.append("no log line names " + stem)
+        if content:
+            shutil.rmtree(content, ignore_errors=True)
+        return where, name, kind, problems, named[:1]
+
+    started = time.monotonic()
+    results = r.parallel(one, cases)
+    faults = [x for x in results if x[3]]
+    print(f"corrupt: {len(cases)} damaged files ({len(set(c[1] for c in cases))} files x "
+          f"empty, cut, noise, types, huge) in {time.monotonic() - started:.0f} s; {len(faults)} failed")
+    for where, name, kind, problems, _ in faults:
+        print(f"  {name} {kind}: {'; '.join(problems)}")
+    if faults:
+        raise Fault("damaged files were not handled")
+
+
+def check_repeat(r):
+    touches = 400 if r.short else 3000
+    script = f"solve 4\nmonkey {touches}\nscreen\nitems\nstats\n"
+
+    def strip(answer):
+        return {k: v for k, v in answer.items() if not k.startswith("frame_ms")}
+
+    outputs = r.parallel(lambda i: r.run(r.folder(f"repeat-{i}"), script, seed=77), [0, 1])
+    first, second = ([strip(a) for a in answers] for _, answers, _ in outputs)
+    if outputs[0][0] != outputs[1][0] or first != second:
+        at = next((i for i, (a, b) in enumerate(zip(first, second)) if a != b), min(len(first), len(second)))
+        raise Fault(f"the two runs differ at answer {at + 1}: exits {outputs[0][0]}, {outputs[1][0]}")
+    print(f"repeat: two runs of solve 4 and monkey {touches} gave the same {len(first)} answers")
+
+
+CHECKS = {"solve": check_solve, "monkey": check_monkey, "kill": check_kill, "readonly": check_readonly,
+          "corrupt": check_corrupt, "repeat": check_repeat}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--playtest", required=True)
+    parser.add_argument("--content", required=True)
+    parser.add_argument("--short", action="store_true")
+    parser.add_argument("--keep", action="store_true", help="keep the data folders")
+    parser.add_argument("--jobs", type=int, default=max(1, min(8, (os.cpu_count() or 2) // 2)))
+    parser.add_argument("checks", nargs="+", choices=sorted(CHECKS))
+    args = parser.parse_args()
+    runner = Runner(args)
+    try:
+        for name in args.checks:
+            CHECKS[name](runner)
+    except Fault as e:
+        print(f"FAILED: {e}", file=sys.stderr)
+        print(f"(folders kept in {runner.work})", file=sys.stderr)
+        runner.keep = True
+        return 1
+    finally:
+        runner.close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
