@@ -1,5 +1,6 @@
 #include "board/views/witness_card_view.h"
 
+#include "board/views/card_flip.h"
 #include "engine/text.h"
 #include "hub/foundation/int_extension.h"
 #include "hub/foundation/theme.h"
@@ -24,23 +25,6 @@ template <class T>
 T& Deco(T& node) {
     node.SetRaycastTarget(false);
     return node;
-}
-
-/// The flip of every card: turn edge-on while moving aside and growing, swap
-/// the look, and turn back.
-engine::Tween Flip(engine::Object& owner, engine::Node& card, std::function<void()> swap) {
-    return engine::Sequence(owner)
-        .Append(engine::tween::Turn(card, 90, 0.15f).Eased(engine::Ease::InSine))
-        .Join(engine::tween::AnchorMoveX(card, -110, 0.15f).Relative().Eased(engine::Ease::InSine))
-        .Join(engine::tween::Scale(card, 1.3f, 0.15f).Eased(engine::Ease::InSine))
-        .AppendCallback([&card, swap = std::move(swap)] {
-            swap();
-            card.SetScale(1.3f);
-            card.SetTurn(-90);
-        })
-        .Append(engine::tween::Turn(card, 0, 0.18f).Eased(engine::Ease::OutSine))
-        .Join(engine::tween::AnchorMoveX(card, 110, 0.18f).Relative().Eased(engine::Ease::OutSine))
-        .Join(engine::tween::Scale(card, 1.f, 0.18f).Eased(engine::Ease::OutBack, 2));
 }
 
 }  // namespace
@@ -114,7 +98,7 @@ void WitnessCardView::InternalSetStateTo(SlotState state) {
 }
 
 engine::Tween WitnessCardView::InternalAnimateChangeState(SlotState, SlotState to) {
-    if (to == SlotState::Opened) return Flip(*this, _card, [this] { ApplyLook(true); });
+    if (to == SlotState::Opened) return AnimateCardFlip(*this, _card, [this] { ApplyLook(true); });
     if (to == SlotState::Cleared)
         return engine::Sequence(*this)
             .Append(ui::tweens::Color(_clue, theme::InkSoft.WithAlpha(0.4f), 0.5f))
@@ -220,7 +204,7 @@ engine::Tween SlotCardBomb::InternalAnimateChangeState(SlotState, SlotState to) 
         _pressTween.Kill();
         _card.SetScale(1);
         _face.SetTouchable(false);
-        return Flip(*this, _card, [this] { ApplyOpened(false); });
+        return AnimateCardFlip(*this, _card, [this] { ApplyOpened(false); });
     }
     if (to == SlotState::Cleared) {
         const engine::Color faded = (IsCriminal() ? theme::White : theme::Ink).WithAlpha(0.4f);
