@@ -39,12 +39,20 @@ namespace play {
 namespace pt = engine::playtest;
 using engine::Json;
 
-namespace {
-
-GameplayManager* Controller() {
+GameplayManager* CurrentController() {
     engine::Scene* scene = engine::scenes::Current();
     return scene ? dynamic_cast<GameplayManager*>(scene->Find("GameplayManager")) : nullptr;
 }
+
+engine::Node& CardFace(board::Slot& slot) {
+    std::vector<engine::Node*> all;
+    slot.CollectAll(all, false);
+    for (engine::Node* n : all)
+        if (n->IsTouchable()) return *n;
+    return slot;
+}
+
+namespace {
 
 std::string StateName(board::SlotState s) {
     switch (s) {
@@ -65,15 +73,6 @@ std::string StateName(board::SlotState s) {
 
 std::string StatusName(game::LevelCompleteStatus s) {
     return s == game::LevelCompleteStatus::Win ? "win" : s == game::LevelCompleteStatus::Fail ? "fail" : "playing";
-}
-
-/// The touchable face of a card: what a finger presses.
-engine::Node* CardFace(board::Slot& slot) {
-    std::vector<engine::Node*> all;
-    slot.CollectAll(all, false);
-    for (engine::Node* n : all)
-        if (n->IsTouchable()) return n;
-    return &slot;
 }
 
 /// Every card of the board in list order, then the witness cards under it.
@@ -135,7 +134,7 @@ Json BoardAnswer(GameplayManager& gm) {
         }
         c.Set("clue", clue);
         if (driver) {
-            engine::Rect r = driver->ScreenRect(*CardFace(*s));
+            engine::Rect r = driver->ScreenRect(CardFace(*s));
             c.Set("rect", Json::Array()
                               .Push(std::lround(r.x))
                               .Push(std::lround(r.y))
@@ -184,7 +183,7 @@ bool WaitPlayable(float seconds) {
     pt::Driver* d = pt::GetDriver();
     return d->RunUntil(
         [] {
-            GameplayManager* gm = Controller();
+            GameplayManager* gm = CurrentController();
             if (!gm || !gm->CurrentLevel()) return false;
             auto& v = gm->ViewManager();
             // Not while the loading cover still hides the level.
@@ -201,16 +200,16 @@ bool WaitPlayable(float seconds) {
 Json SolveOne(bool pressContinue, bool stopAtResult = false) {
     pt::Driver* d = pt::GetDriver();
     for (int guard = 0; guard < 400; ++guard) {
-        GameplayManager* gm = Controller();
+        GameplayManager* gm = CurrentController();
         if (!gm) {
             // Somewhere else (the menu): a play button leads back to a level.
             // The menu may still be coming in behind its loading cover, so
             // give it time to make the button (or a level) reachable first;
             // a button that stays covered is tapped as it is.
-            d->RunUntil([] { return Controller() != nullptr || PlayButtonReachable(); }, 30);
-            if (Controller()) continue;
+            d->RunUntil([] { return CurrentController() != nullptr || PlayButtonReachable(); }, 30);
+            if (CurrentController()) continue;
             if (d->Tap("Play")) {
-                d->RunUntil([] { return Controller() != nullptr; }, 20);
+                d->RunUntil([] { return CurrentController() != nullptr; }, 20);
                 continue;
             }
             return pt::Fail("not in a level and no play button");
@@ -239,7 +238,7 @@ Json SolveOne(bool pressContinue, bool stopAtResult = false) {
                     20))
                 return pt::Fail("the result's continue button never came");
             d->TapAt(d->ScreenRect(v.WinResult.ContinueButton()).Center());
-            d->RunUntil([gm] { return Controller() != gm || !gm->IsLevelEnding(); }, 20);
+            d->RunUntil([gm] { return CurrentController() != gm || !gm->IsLevelEnding(); }, 20);
             Json a = Json::Object();
             a.Set("level", number);
             return a;
@@ -290,7 +289,7 @@ Json SolveOne(bool pressContinue, bool stopAtResult = false) {
             d->RunFrames(12);
             continue;
         }
-        d->TapAt(d->ScreenRect(*CardFace(*card)).Center());
+        d->TapAt(d->ScreenRect(CardFace(*card)).Center());
         d->RunUntil([ref] { return !ref.Get() || ref.Get()->IsOpened(); }, 2);
         d->RunFrames(6);
     }
@@ -429,13 +428,13 @@ void RegisterGlobalPlayCommands() {
         engine::scenes::Load(game::GameConstants::SceneNameGameplay);
         d->RunFrames(2);
         if (!WaitPlayable(30)) return pt::Fail("the level never became playable");
-        return BoardAnswer(*Controller());
+        return BoardAnswer(*CurrentController());
     });
     // Opens every card of the level in hand at once, as the debug tools do,
     // so that a script can look at the board with all its clues showing.
     pt::RegisterCommand("reveal", [](const std::string&) -> Json {
         pt::Driver* d = pt::GetDriver();
-        GameplayManager* gm = Controller();
+        GameplayManager* gm = CurrentController();
         if (!d || !gm || !gm->CurrentLevel()) return pt::Fail("no level");
         gm->CurrentLevel()->DebugOpenAllSlots();
         d->RunFrames(2);
@@ -447,7 +446,7 @@ void RegisterGlobalPlayCommands() {
     // of one of those names (the bars, the toggle, the witness, the banner).
     pt::RegisterCommand("clear_of", [](const std::string& args) -> Json {
         pt::Driver* d = pt::GetDriver();
-        GameplayManager* gm = Controller();
+        GameplayManager* gm = CurrentController();
         engine::Scene* scene = engine::scenes::Current();
         if (!d || !gm || !gm->CurrentLevel() || !scene) return pt::Fail("no level");
         std::istringstream in(args);
@@ -465,7 +464,7 @@ void RegisterGlobalPlayCommands() {
             return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
         };
         for (auto [label, s] : AllCards(*gm->CurrentLevel())) {
-            const engine::Rect r = d->ScreenRect(*CardFace(*s));
+            const engine::Rect r = d->ScreenRect(CardFace(*s));
             for (const auto& [name, o] : others)
                 if (overlaps(r, o))
                     return pt::Fail(
@@ -512,9 +511,9 @@ void RegisterGlobalPlayCommands() {
                     if (b->CanClick() && Reachable(*b) && b->GetName().find("Wipe") == std::string::npos &&
                         b->GetName().find("Delete") == std::string::npos)
                         live.push_back(b);
-                if (GameplayManager* gm = Controller(); gm && gm->CurrentLevel() && gm->IsInputEnabled())
+                if (GameplayManager* gm = CurrentController(); gm && gm->CurrentLevel() && gm->IsInputEnabled())
                     for (board::Slot* s : gm->CurrentLevel()->GetSlots())
-                        if (s->IsClosed()) live.push_back(CardFace(*s));
+                        if (s->IsClosed()) live.push_back(&CardFace(*s));
             }
             const int roll = rng.Range(0, 20);
             if (roll == 0) {
@@ -551,7 +550,7 @@ void RegisterPlayCommands(engine::Scene& scene, GameplayManager& controller) {
         board::LevelCard* level = gm ? gm->CurrentLevel() : nullptr;
         if (!level) return nullptr;
         for (auto [label, s] : AllCards(*level))
-            if (label == target) return CardFace(*s);
+            if (label == target) return &CardFace(*s);
         return nullptr;
     });
 }

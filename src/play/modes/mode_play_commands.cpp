@@ -14,21 +14,13 @@
 #include "menu/daily_challenge/game_daily_challenge_manager.h"
 #include "play/escape/game_scout_case_manager.h"
 #include "play/gameplay_manager.h"
+#include "play/play_commands.h"
 #include "town/stories/game_story_manager.h"
 
 namespace play {
 
 namespace pt = engine::playtest;
 using engine::Json;
-
-namespace {
-
-GameplayManager* Controller() {
-    engine::Scene* scene = engine::scenes::Current();
-    return scene ? dynamic_cast<GameplayManager*>(scene->Find("GameplayManager")) : nullptr;
-}
-
-}  // namespace
 
 /// What each mode has saved of the player's play, for `records`.
 Json RecordsAnswer(game::GameManager& hub, const std::string& mode, std::istringstream& in) {
@@ -100,8 +92,13 @@ void RegisterModePlayCommands() {
         engine::scenes::Load(game::GameConstants::SceneNameGameplay);
         d->RunFrames(2);
         // Playable, or waiting on a dialog of its own (a timer offer): the solver answers those.
-        d->RunUntil([] { return Controller() && Controller()->CurrentLevel() && Controller()->IsInputEnabled(); }, 8);
-        if (!Controller() || !Controller()->CurrentLevel()) return pt::Fail("the level never started");
+        d->RunUntil(
+            [] {
+                return CurrentController() && CurrentController()->CurrentLevel() &&
+                       CurrentController()->IsInputEnabled();
+            },
+            8);
+        if (!CurrentController() || !CurrentController()->CurrentLevel()) return pt::Fail("the level never started");
         return d->Run("board");
     });
 }
