@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json.h"
 #include "engine/node.h"
 #include "engine/signal.h"
 #include "engine/tween.h"
@@ -185,10 +186,13 @@ public:
     bool IsWiped() const { return _wiped; }
 
     // ---- adverts -----------------------------------------------------------
+    /// `addiData` is the caller's analytics payload ("mission_data" and the
+    /// like), reported with the advert's show and reward.
     bool TryShowRV(const std::string& placement, std::function<void()> rewardCallback,
-                   const std::vector<GameItem>& rewards = {});
+                   const std::vector<GameItem>& rewards = {}, const engine::Json& addiData = {});
     bool CanShowIntersttial() const;
-    bool TryShowInterstitial(const std::string& placement, std::function<void()> closeCallback);
+    bool TryShowInterstitial(const std::string& placement, std::function<void()> closeCallback,
+                             const engine::Json& addiData = {});
     bool TryShowBanner();
     bool TryShowBanner(const std::string& placement);
     void HideBanner();

@@ -21,8 +21,8 @@
 namespace game {
 
 bool GameManager::TryShowRV(const std::string& placement, std::function<void()> rewardCallback,
-                            const std::vector<GameItem>& rewards) {
-    bool shown = _rvAds->Show(placement, rewards, std::move(rewardCallback), {});
+                            const std::vector<GameItem>& rewards, const engine::Json& addiData) {
+    bool shown = _rvAds->Show(placement, rewards, std::move(rewardCallback), {}, addiData);
     if (!shown) {
         _tipPopup->SetupWithTemplate(TipTemplateType::AdsUnavailable);
         _tipPopup->AnimateShow();
@@ -36,9 +36,10 @@ bool GameManager::CanShowIntersttial() const {
     return _intAds->IsReady();
 }
 
-bool GameManager::TryShowInterstitial(const std::string& placement, std::function<void()> closeCallback) {
+bool GameManager::TryShowInterstitial(const std::string& placement, std::function<void()> closeCallback,
+                                      const engine::Json& addiData) {
     if (!CanShowIntersttial()) return false;
-    return _intAds->Show(placement, std::move(closeCallback));
+    return _intAds->Show(placement, std::move(closeCallback), addiData);
 }
 
 bool GameManager::TryShowBanner() { return TryShowBanner(GameConstants::BannerAdPlacement); }

@@ -118,6 +118,8 @@ public:
     virtual void OnInputManagerClickSlot(board::Slot& slot);
     virtual engine::Tween AnimateOpenSlot(board::Slot& slot, board::SlotOpenType openType, bool isCorrect,
                                           OpenEffect effect, std::optional<game::AudioClipType> clip);
+    /// Where a granted booster of `type` flies: its button, or none when the view has none.
+    virtual engine::Node* GetGiveBoosterTargetTransform(game::GameItemType type);
     virtual void FinalizeLevelWinReward();
     /// Whether a win here pays the combo's coins into the piggy bank (the
     /// result screen shows a combo bonus only where one is paid).
@@ -271,6 +273,7 @@ private:
     void OnTimerManagerFreezeChanged(bool frozen);
     void OnBoosterBuyPopupShowStateChanged(bool shown);
     engine::Tween GiveAndAnimateBooster(const game::GameItem& item, engine::Node* spawnPoint);
+    void HandleBuyBoosterSuccess(const game::GameItem& booster, const game::GameItem& cost);
 
     GameplayViewManager& _views;
     GameplayInputManager& _input;

@@ -12,6 +12,7 @@
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "menu/daily_challenge/game_daily_challenge_manager.h"
 #include "play/gameplay_manager.h"
 #include "services/analytics/analytic_manager.h"
 
@@ -87,7 +88,14 @@ void GameplayManager::FillAddiMissionData(game::AddiData& data, const engine::Js
     if (Mode() == game::GameplayMode::Main && level)
         difficulty = LowerSnake(board::LevelDifficultyName(level->Difficulty));
     m.Set("difficulty", difficulty);
-    m.Set("stars_count", 0);
+    int stars = 0;
+    // A day of the daily challenge played for stars reports the stars it holds.
+    if (GameManager* hub = Hub(); hub && Mode() == game::GameplayMode::DailyChallenge) {
+        auto& daily = hub->DailyChallengeManager();
+        if (daily.IsUsingStars && daily.PlayDate)
+            stars = daily.GetMonthProgress(*daily.PlayDate).GetStarsCount(daily.PlayDate->Day());
+    }
+    m.Set("stars_count", stars);
     m.Set("combo_max", Combo().IsFeatureEnabled() ? Combo().HighestComboCount : 0);
     data.Set("mission_data", m);
 }

@@ -47,6 +47,10 @@ game::CoinRVPayOption GameplayManager::GetBoosterPayOption(GameItemType type) {
                                             : hub->MainLevelManager().HintPayOption;
 }
 
+engine::Node* GameplayManager::GetGiveBoosterTargetTransform(GameItemType type) {
+    return _views.GetBoosterButton(type);
+}
+
 void GameplayManager::ResetBoosterButtonState(BoosterButton& button) {
     button.SetState(IsBoosterUnlocked(button.ItemType()) ? BoosterButtonState::Idle : BoosterButtonState::Locked);
     board::LevelCard* level = CurrentLevel();
@@ -169,17 +173,14 @@ void GameplayManager::TryBuyBooster(GameItemType booster, GameItemType cost) {
     if (cost == GameItemType::Ads) {
         const GameItem reward{booster, option.RVRewardQty()};
         engine::Ref<GameplayManager> self(*this);
-        hub->TryShowRV("buy_booster",
-                       [self, reward] {
-                           GameplayManager* me = self.Get();
-                           GameManager* h = GameManager::Instance();
-                           if (!me || !h) return;
-                           me->GiveAndAnimateBooster(reward, nullptr);
-                           h->GetAnalyticManager().BuyBooster(me->Mode(), me->GetAnalyticLevelName(),
-                                                              me->_levelAttemptCount, reward, {GameItemType::Ads, 1},
-                                                              me->MissionPayload());
-                       },
-                       {reward});
+        hub->TryShowRV(
+            "buy_booster",
+            [self, reward] {
+                GameplayManager* me = self.Get();
+                GameManager* h = GameManager::Instance();
+                if (me && h) me->HandleBuyBoosterSuccess(reward, {GameItemType::Ads, 1});
+            },
+            {reward}, MissionPayload());
         return;
     }
     if (cost != GameItemType::Coin) {
@@ -194,12 +195,20 @@ void GameplayManager::TryBuyBooster(GameItemType booster, GameItemType cost) {
     }
     inventory.AddItem(GameItemType::Coin, -option.CoinCost());
     AddSpentItem({GameItemType::Coin, option.CoinCost()});
-    const GameItem reward{booster, option.CoinRewardQty()};
+    HandleBuyBoosterSuccess({booster, option.CoinRewardQty()}, {GameItemType::Coin, option.CoinCost()});
+}
+
+void GameplayManager::HandleBuyBoosterSuccess(const GameItem& booster, const GameItem& cost) {
+    GameManager* hub = Hub();
+    if (!hub) return;
+    // The popup leaves first and the icons fly after it; the boosters
+    // themselves are granted now, so leaving the level meanwhile loses none.
     _views.BoosterBuy.SetButtonInteractable(false);
-    _views.BoosterBuy.AnimateHide();
-    GiveAndAnimateBooster(reward, nullptr);
-    hub->GetAnalyticManager().BuyBooster(Mode(), GetAnalyticLevelName(), _levelAttemptCount, reward,
-                                         {GameItemType::Coin, option.CoinCost()}, MissionPayload());
+    auto seq = engine::Sequence(*this);
+    seq.Append(_views.BoosterBuy.AnimateHide());
+    seq.Append(GiveAndAnimateBooster(booster, nullptr));
+    hub->GetAnalyticManager().BuyBooster(Mode(), GetAnalyticLevelName(), _levelAttemptCount, booster, cost,
+                                         MissionPayload());
 }
 
 engine::Tween GameplayManager::GiveAndAnimateBooster(const GameItem& item, engine::Node* spawnPoint) {
@@ -209,7 +218,7 @@ engine::Tween GameplayManager::GiveAndAnimateBooster(const GameItem& item, engin
     std::vector<GameItem> grant{item};
     // Granted at once, so leaving the level while the icon flies loses nothing.
     hub->ProcessGameItems(grant);
-    BoosterButton* target = _views.GetBoosterButton(item.ItemType);
+    engine::Node* target = GetGiveBoosterTargetTransform(item.ItemType);
     // The icons fly into the folded panel only once it is out.
     if (_views.IsUseBoosterPanel && !_views.Panel.IsShow()) {
         seq.Append(_views.ShowBoosterPanel());
@@ -227,8 +236,9 @@ engine::Tween GameplayManager::GiveAndAnimateBooster(const GameItem& item, engin
         one.AppendInterval(i * 0.03f);
         one.Append(engine::tween::Scale(fx, 1, 0.25f).Eased(engine::Ease::OutBack));
         one.Append(GameplayViewManager::FlyTo(fx, target, 0.45f).Eased(engine::Ease::InQuad));
-        one.AppendCallback([ref, target, i] {
-            if (target && i == 0) engine::tween::PunchScale(*target, {0.2f, 0.2f}, 0.4f, 20);
+        engine::Ref<engine::Node> landing = target ? engine::Ref<engine::Node>(*target) : engine::Ref<engine::Node>();
+        one.AppendCallback([ref, landing, i] {
+            if (engine::Node* t = landing.Get(); t && i == 0) engine::tween::PunchScale(*t, {0.2f, 0.2f}, 0.4f, 20);
             if (auto* f = ref.Get()) f->Destroy();
         });
         if (i == 0)

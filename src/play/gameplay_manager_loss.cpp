@@ -85,18 +85,22 @@ void GameplayManager::OnReviveViewAction(GameItemType kind) {
     const int lives =
         std::min(level->MaxLife(), kind == GameItemType::Ads ? option.RVRewardQty() : option.CoinRewardQty());
     if (lives <= 0) return;
+    const game::AddiData payload = MissionPayload();
     if (kind == GameItemType::Ads) {
         engine::Ref<GameplayManager> self(*this);
-        hub->TryShowRV("revive", [self, lives] {
-            GameplayManager* me = self.Get();
-            GameManager* h = GameManager::Instance();
-            if (!me || !h || me->_isLevelFailShown || !me->_views.Revive.IsShow()) return;
-            me->AnimateReviveAction(lives);
-            me->AddSpentItem({GameItemType::Ads, 1});
-            h->GetAnalyticManager().UseRevive(me->Mode(), me->GetAnalyticLevelName(), me->_levelAttemptCount,
-                                              {GameItemType::Ads, 1}, me->MissionPayload());
-            h->GetBalancyManager().IncrementReviveRV();
-        });
+        hub->TryShowRV(
+            "revive",
+            [self, lives, payload] {
+                GameplayManager* me = self.Get();
+                GameManager* h = GameManager::Instance();
+                if (!me || !h || me->_isLevelFailShown || !me->_views.Revive.IsShow()) return;
+                me->AnimateReviveAction(lives);
+                me->AddSpentItem({GameItemType::Ads, 1});
+                h->GetAnalyticManager().UseRevive(me->Mode(), me->GetAnalyticLevelName(), me->_levelAttemptCount,
+                                                  {GameItemType::Ads, 1}, payload);
+                h->GetBalancyManager().IncrementReviveRV();
+            },
+            {}, payload);
     } else if (kind == GameItemType::Coin) {
         auto& inventory = hub->InventoryManager();
         if (inventory.GetItemQuantity(GameItemType::Coin) < option.CoinCost()) {
@@ -107,7 +111,7 @@ void GameplayManager::OnReviveViewAction(GameItemType kind) {
         AddSpentItem({GameItemType::Coin, option.CoinCost()});
         AnimateReviveAction(lives);
         hub->GetAnalyticManager().UseRevive(Mode(), GetAnalyticLevelName(), _levelAttemptCount,
-                                            {GameItemType::Coin, option.CoinCost()}, MissionPayload());
+                                            {GameItemType::Coin, option.CoinCost()}, payload);
     }
 }
 
@@ -168,9 +172,12 @@ void GameplayManager::FailLevelWithoutResult() {
     const game::AddiData payload = FullPayload(true);
     hub->GetAnalyticManager().LevelFail(Mode(), GetAnalyticLevelName(), _levelAttemptCount, std::nullopt, payload);
     engine::Ref<GameplayManager> self(*this);
-    if (IsLevelIntAdEligible() && hub->TryShowInterstitial("revive_decline", [self] {
-            if (auto* me = self.Get()) me->EndLevel();
-        }))
+    if (IsLevelIntAdEligible() && hub->TryShowInterstitial(
+                                      "revive_decline",
+                                      [self] {
+                                          if (auto* me = self.Get()) me->EndLevel();
+                                      },
+                                      payload))
         return;
     EndLevel();
 }

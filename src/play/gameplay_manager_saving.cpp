@@ -71,12 +71,18 @@ void GameplayManager::AbandonLevel() {
     engine::log::Crash("Try abandon level");
     _isLevelAbandoned = true;
     _isLevelEnding = true;
+    // A revive offer still to come stays behind with the level.
+    _reviveDelay.Kill();
     CheckToSaveLevelProgress();
     GameManager* hub = Hub();
     engine::Ref<GameplayManager> self(*this);
-    if (hub && IsLevelIntAdEligible() && hub->TryShowInterstitial("back_to_menu", [self] {
-            if (auto* me = self.Get()) me->EndLevel();
-        }))
+    if (hub && IsLevelIntAdEligible() &&
+        hub->TryShowInterstitial(
+            "back_to_menu",
+            [self] {
+                if (auto* me = self.Get()) me->EndLevel();
+            },
+            MissionPayload()))
         return;
     EndLevel();
 }

@@ -48,6 +48,7 @@
 #include "services/ads/advert_managers.h"
 #include "services/ads/banner_rect_handler.h"
 #include "services/analytics/analytic_manager.h"
+#include "services/liveops_event_adapter_override.h"
 
 namespace play {
 
@@ -87,6 +88,10 @@ GameplayManager::GameplayManager(GameplaySceneParts parts)
 GameplayManager::~GameplayManager() {
     // The hub's combo must not keep pointing at this screen's views.
     if (GameComboManager* combo = _hubCombo.Get()) combo->Initialize(nullptr, 0);
+    // Nor may purchases made elsewhere ask this screen for their mission data.
+    if (GameManager* hub = Hub())
+        if (auto* adapter = hub->LOEventAdapter(); adapter && adapter->AddiProvider() == this)
+            adapter->SetAddiProvider(nullptr);
 }
 
 GameManager* GameplayManager::Hub() const { return GameManager::Instance(); }

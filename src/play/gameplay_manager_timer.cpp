@@ -89,10 +89,13 @@ void GameplayManager::OnTimerStartExtend(GameItemType kind) {
         HandleTimerStartExtendSuccess({GameItemType::Coin, option.CoinCost()});
     } else if (kind == GameItemType::Ads) {
         engine::Ref<GameplayManager> self(*this);
-        hub->TryShowRV("timer_start_offer", [self] {
-            if (auto* me = self.Get(); me && !me->_timerOfferClosing)
-                me->HandleTimerStartExtendSuccess({GameItemType::Ads, 1});
-        });
+        hub->TryShowRV(
+            "timer_start_offer",
+            [self] {
+                if (auto* me = self.Get(); me && !me->_timerOfferClosing)
+                    me->HandleTimerStartExtendSuccess({GameItemType::Ads, 1});
+            },
+            {}, MissionPayload());
     }
 }
 
@@ -157,10 +160,13 @@ void GameplayManager::OnTimeUpAction(GameItemType kind) {
     } else if (kind == GameItemType::Ads) {
         engine::Ref<GameplayManager> self(*this);
         const int seconds = option.RVRewardQty();
-        hub->TryShowRV("timer_end_offer", [self, seconds] {
-            if (auto* me = self.Get(); me && me->_timeUpShowing && !me->_isLevelFailShown)
-                me->AnimateTimerEndAdd({GameItemType::Ads, 1}, seconds);
-        });
+        hub->TryShowRV(
+            "timer_end_offer",
+            [self, seconds] {
+                if (auto* me = self.Get(); me && me->_timeUpShowing && !me->_isLevelFailShown)
+                    me->AnimateTimerEndAdd({GameItemType::Ads, 1}, seconds);
+            },
+            {}, MissionPayload());
     }
 }
 

@@ -237,17 +237,20 @@ void GameplayManager::PostWinResultAnimation() {
 void GameplayManager::PostWinResultTryShowIntWithOffer(const std::string& placement) {
     GameManager* hub = Hub();
     engine::Ref<GameplayManager> self(*this);
-    const bool shown = hub && hub->TryShowInterstitial("win_result", [self, placement] {
-        GameplayManager* me = self.Get();
-        if (!me) return;
-        auto showButtons = [self] {
-            if (auto* m = self.Get()) m->_views.WinResult.AnimateShowButtons();
-        };
-        if (placement.empty() || !me->IsLevelNoAdsOfferEligible())
-            showButtons();
-        else
-            me->ShowLiveOpsOffers(placement, showButtons);
-    });
+    const bool shown = hub && hub->TryShowInterstitial(
+                                  "win_result",
+                                  [self, placement] {
+                                      GameplayManager* me = self.Get();
+                                      if (!me) return;
+                                      auto showButtons = [self] {
+                                          if (auto* m = self.Get()) m->_views.WinResult.AnimateShowButtons();
+                                      };
+                                      if (placement.empty() || !me->IsLevelNoAdsOfferEligible())
+                                          showButtons();
+                                      else
+                                          me->ShowLiveOpsOffers(placement, showButtons);
+                                  },
+                                  MissionPayload());
     if (!shown) _views.WinResult.AnimateShowButtons();
 }
 
@@ -295,7 +298,7 @@ void GameplayManager::OnWinDoubleClicked() {
             });
             h->GetAnalyticManager().DoubleLevelReward(me->Mode(), me->GetAnalyticLevelName(), me->_levelAttemptCount);
         },
-        doubled);
+        doubled, MissionPayload());
 }
 
 void GameplayManager::EndLevel() {
@@ -304,20 +307,24 @@ void GameplayManager::EndLevel() {
     if (!level || !hub) return;
     if (level->IsWin()) {
         hub->SetPendingGameplayCompleteStatus(game::LevelCompleteStatus::Win);
+        const game::AddiData payload = MissionPayload();
         engine::Ref<GameplayManager> self(*this);
         if (hub->CanShowIntersttial() && IsLevelIntAdEligible() && hub->IsIntAdAfterEnd &&
-            hub->TryShowInterstitial("win_result", [self] {
-                GameplayManager* me = self.Get();
-                GameManager* h = GameManager::Instance();
-                if (!me) return;
-                if (!h || h->IsNoAdsOfferBeforeInt || !me->IsLevelNoAdsOfferEligible()) {
-                    me->EndLevelWin();
-                    return;
-                }
-                me->ShowLiveOpsOffers(game::GameConstants::LOOfferAfterInterstitial, [self] {
-                    if (auto* m = self.Get()) m->EndLevelWin();
-                });
-            }))
+            hub->TryShowInterstitial(
+                "win_result",
+                [self] {
+                    GameplayManager* me = self.Get();
+                    GameManager* h = GameManager::Instance();
+                    if (!me) return;
+                    if (!h || h->IsNoAdsOfferBeforeInt || !me->IsLevelNoAdsOfferEligible()) {
+                        me->EndLevelWin();
+                        return;
+                    }
+                    me->ShowLiveOpsOffers(game::GameConstants::LOOfferAfterInterstitial, [self] {
+                        if (auto* m = self.Get()) m->EndLevelWin();
+                    });
+                },
+                payload))
             return;
         EndLevelWin();
         return;

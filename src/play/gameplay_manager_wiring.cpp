@@ -46,6 +46,7 @@
 #include "services/ads/advert_managers.h"
 #include "services/ads/banner_rect_handler.h"
 #include "services/analytics/analytic_manager.h"
+#include "services/liveops_event_adapter_override.h"
 
 namespace play {
 
@@ -83,6 +84,8 @@ void GameplayManager::WireScene() {
             Combo().SetIsShopShow(false);
         });
     }
+    // Live-ops purchases made during play carry this level's mission data.
+    if (hub && hub->LOEventAdapter()) hub->LOEventAdapter()->SetAddiProvider(this);
     if (hub)
         hub->InventoryManager().ItemChangedCallback.Connect(
             *this, [this](const game::GameItem& item) { OnItemChanged(item); });
@@ -163,11 +166,17 @@ void GameplayManager::WireScene() {
     });
     _views.WitnessView.OfferClickedCallback.Connect(*this, [this, feedback](game::GameItemType kind) {
         feedback();
+        ResetHighlight();
         TryOpenWitness(kind);
     });
-    _views.WitnessView.OfferCloseClickedCallback.Connect(*this, feedback);
-    _views.BoosterBuy.BuyClickedCallback.Connect(
-        *this, [this](game::GameItemType booster, game::GameItemType cost) { TryBuyBooster(booster, cost); });
+    _views.WitnessView.OfferCloseClickedCallback.Connect(*this, [this, feedback] {
+        ResetHighlight();
+        feedback();
+    });
+    _views.BoosterBuy.BuyClickedCallback.Connect(*this, [this](game::GameItemType booster, game::GameItemType cost) {
+        ResetHighlight();
+        TryBuyBooster(booster, cost);
+    });
     _views.BoosterBuy.ShowStateChangedCallback.Connect(*this, [this](game::Popup&, bool, bool shown) {
         _timerManager.SetIsBoosterPopupShow(shown);
         Combo().SetIsBoosterPopupShow(shown);

@@ -67,11 +67,12 @@ void GameplayManager::HandleOpenWitnessCard(board::Slot& slot) {
         // The card is let go before the advert: one that shows no reward leaves it unpressed.
         slot.AnimatePressAbort();
         engine::Ref<GameplayManager> self(*this);
-        hub->TryShowRV("ask_witness",
-                       [self, open] {
-                           if (self.Get()) open();
-                       },
-                       {{GameItemType::AskWitness, 1}});
+        hub->TryShowRV(
+            "ask_witness",
+            [self, open] {
+                if (self.Get()) open();
+            },
+            {{GameItemType::AskWitness, 1}}, MissionPayload());
         return;
     }
     if (hub->InventoryManager().GetItemQuantity(GameItemType::Coin) < cost.IntValue) {
@@ -136,12 +137,13 @@ void GameplayManager::TryOpenWitness(GameItemType kind) {
     const game::CoinRVPayOption option = hub->MainLevelManager().WitnessAskPayOption;
     if (kind == GameItemType::Ads) {
         engine::Ref<GameplayManager> self(*this);
-        hub->TryShowRV("ask_witness",
-                       [self] {
-                           if (auto* me = self.Get(); me && !me->_witnessManager.IsWitnessClueOpen())
-                               me->OpenWitnessUI({GameItemType::Ads, 1});
-                       },
-                       {{GameItemType::AskWitness, 1}});
+        hub->TryShowRV(
+            "ask_witness",
+            [self] {
+                if (auto* me = self.Get(); me && !me->_witnessManager.IsWitnessClueOpen())
+                    me->OpenWitnessUI({GameItemType::Ads, 1});
+            },
+            {{GameItemType::AskWitness, 1}}, MissionPayload());
         return;
     }
     const GameItem cost = kind == GameItemType::Coin ? GameItem(GameItemType::Coin, option.CoinCost()) : GameItem();

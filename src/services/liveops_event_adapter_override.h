@@ -15,6 +15,7 @@ public:
     void Initialize(AnalyticManager* analytics) { _analytics = analytics; }
     /// The screen that fills the mission data; none clears it.
     void SetAddiProvider(ITAAddiProvider* provider) { _provider = provider; }
+    ITAAddiProvider* AddiProvider() const { return _provider; }
 
     void FreePurchase(const sdk::backend::StoreItem& item, const std::string& parentId) override;
     void SoftPurchase(const sdk::backend::StoreItem& item, const std::string& parentId) override;

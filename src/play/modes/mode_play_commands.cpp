@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/playtest.h"
+#include "engine/prefs.h"
 #include "engine/scene.h"
 #include "hub/foundation/date_time.h"
 #include "hub/foundation/game_constants.h"
@@ -27,6 +28,8 @@ Json RecordsAnswer(game::GameManager& hub, const std::string& mode, std::istring
     Json a = Json::Object();
     if (mode == "main" || mode.empty()) {
         a.Set("level", hub.MainLevelManager().LevelNumber());
+        // Whether a main level is saved to be resumed.
+        a.Set("saved", !engine::prefs::GetString("PrefKey_MainProgress", "").empty());
     } else if (mode == "escape") {
         int chapter = 0, level = 0;
         in >> chapter >> level;
