@@ -12,9 +12,8 @@
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "menu/daily_challenge/game_daily_challenge_manager.h"
-#include "menu/menu_fixture.h"
+#include "play/gameplay_fixture.h"
 #include "play/gameplay_manager.h"
-#include "play/gameplay_scene.h"
 #include "play/gameplay_view_manager.h"
 #include "play/views/booster_panel.h"
 #include "play/views/freeze_effects.h"
@@ -53,17 +52,9 @@ TEST_F(BoosterPanelViewTest, HidesItselfAfterItsCountdownOnlyWhileShownAndTickin
     EXPECT_EQ(autoHides, 1) << "a stopped countdown never hides the panel";
 }
 
-/// The hub and the real gameplay scene, with frames of 1/64 s.
-class GameplayTest : public menutest::MenuTest {
+/// Level play entered from the hub, with its booster buttons at hand.
+class GameplayTest : public gameplaytest::GameplayTest {
 protected:
-    void SetUp() override {
-        MenuTest::SetUp();
-        play::RegisterGameplayScene();  // the real scene in place of the menu's stand-in
-        StartHub();
-        for (int i = 0; i < 64 * 5 && !hub->IsReady(); ++i) app.Step(1.f / 64);
-        ASSERT_TRUE(hub->IsReady());
-    }
-
     /// Enters main level `number` and runs until it takes moves (a timed
     /// level's offer is started through its button).
     play::GameplayManager& Start(int number) {
