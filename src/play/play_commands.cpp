@@ -11,6 +11,7 @@
 #include "board/views/level_addons.h"
 #include "board/views/tutorial_overlays.h"
 #include "board/witness_cards.h"
+#include "engine/enum_names.h"
 #include "engine/files.h"
 #include "engine/playtest.h"
 #include "engine/random.h"
@@ -54,21 +55,15 @@ engine::Node& CardFace(board::Slot& slot) {
 
 namespace {
 
+// The playtest's names of a card's states, lower case as the scripts write them.
+constexpr engine::EnumName<board::SlotState> kStateNames[] = {
+    {board::SlotState::None, "none"},     {board::SlotState::Empty, "empty"},
+    {board::SlotState::Closed, "closed"}, {board::SlotState::ClosedMarked, "marked"},
+    {board::SlotState::Opened, "opened"}, {board::SlotState::Cleared, "cleared"}};
+
 std::string StateName(board::SlotState s) {
-    switch (s) {
-        case board::SlotState::Empty:
-            return "empty";
-        case board::SlotState::Closed:
-            return "closed";
-        case board::SlotState::ClosedMarked:
-            return "marked";
-        case board::SlotState::Opened:
-            return "opened";
-        case board::SlotState::Cleared:
-            return "cleared";
-        default:
-            return "none";
-    }
+    const std::string_view name = engine::NameOf(kStateNames, s);
+    return std::string(name.empty() ? "none" : name);
 }
 
 std::string StatusName(game::LevelCompleteStatus s) {
