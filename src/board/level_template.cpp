@@ -164,17 +164,14 @@ const LevelTemplate* LevelTemplateLibrary::Find(std::string_view name) {
     auto it = _cache.find(name);
     if (it == _cache.end()) {
         std::optional<LevelTemplate> loaded;
-        std::string text;
-        if (!engine::assets::ReadText("levels", name, text)) {
+        engine::Json json;
+        std::string error;
+        if (!engine::assets::ReadJson("levels", name, json, &error))
             engine::log::Error(fmt::format("Level {} is missing", name));
-        } else {
-            std::string error;
-            const auto json = engine::Json::Parse(text, &error);
-            if (json.IsNull())
-                engine::log::Error(fmt::format("Level {} is unreadable: {}", name, error));
-            else
-                loaded = LevelTemplate::FromJSON(json, name);
-        }
+        else if (json.IsNull())
+            engine::log::Error(fmt::format("Level {} is unreadable: {}", name, error));
+        else
+            loaded = LevelTemplate::FromJSON(json, name);
         it = _cache.emplace(std::string(name), std::move(loaded)).first;
     }
     return it->second ? &*it->second : nullptr;

@@ -125,13 +125,12 @@ const PortraitPartConfig* PortraitConfig::GetPartConfig(PortraitPartType type) c
 }
 
 PortraitRepo PortraitRepo::LoadFromContent() {
-    std::string text;
-    if (!engine::assets::ReadText("portraits", "portraits", text)) {
+    engine::Json json;
+    std::string error;
+    if (!engine::assets::ReadJson("portraits", "portraits", json, &error)) {
         engine::log::Error("Portrait configurations are missing");
         return {};
     }
-    std::string error;
-    auto json = engine::Json::Parse(text, &error);
     if (!json.IsObject()) {
         engine::log::Error(fmt::format("Portrait configurations are unreadable: {}", error));
         return {};
