@@ -9,13 +9,6 @@ namespace board {
 
 namespace {
 
-ui::ShapeStyle Rounded(engine::Color fill, float radius) {
-    ui::ShapeStyle s;
-    s.fill = fill;
-    s.radius = radius;
-    return s;
-}
-
 engine::TextStyle Sized(engine::TextStyle s, float size) {
     s.size = size;
     return s;
@@ -32,16 +25,16 @@ T& Deco(T& node) {
 WitnessCardView::WitnessCardView(engine::Vec2 size)
     : _size(size),
       _card(Add<engine::Node>("Card", engine::Fill())),
-      _face(_card.Add<ui::Image>("Face", Rounded(theme::Steel, theme::CardRadius + 4), engine::Fill())),
+      _face(_card.Add<ui::Image>("Face", theme::Flat(theme::Steel, theme::CardRadius + 4), engine::Fill())),
       _portrait(_card.Add<PortraitView>("Portrait", engine::Fill(theme::CardBorderWidth))),
-      _clueBox(Deco(_card.Add<ui::Image>("ClueBox", Rounded(theme::CardClue, 10), engine::Fill(8, 102, 8, 8)))),
+      _clueBox(Deco(_card.Add<ui::Image>("ClueBox", theme::Flat(theme::CardClue, 10), engine::Fill(8, 102, 8, 8)))),
       _clue(_clueBox.Add<ui::Label>("Clue", theme::Clue, engine::Fill(8, 6, 8, 6))),
       _stamp(Deco(
           _card.Add<ui::Image>("ClearStamp", engine::Sprite::Named("emoji:✅"), engine::BottomRight({6, 6}, {46, 46})))),
-      _namePlate(Deco(_card.Add<ui::Image>("NamePlate", Rounded(theme::CardNamePlate, 10),
+      _namePlate(Deco(_card.Add<ui::Image>("NamePlate", theme::Flat(theme::CardNamePlate, 10),
                                            engine::BottomStrip(theme::CardBorderWidth, 58, theme::CardBorderWidth)))),
       _name(_namePlate.Add<ui::Label>("Name", Sized(theme::CardName, 32), engine::Fill(8, 2, 8, 2))),
-      _costPill(Deco(_card.Add<ui::Image>("Cost", Rounded(theme::NightDeep, 24), engine::Top(10, {150, 52})))),
+      _costPill(Deco(_card.Add<ui::Image>("Cost", theme::Flat(theme::NightDeep, 24), engine::Top(10, {150, 52})))),
       _cost(_costPill.Add<ui::Label>("CostText", Sized(theme::Number, 30), engine::Fill(6, 0, 6, 0))),
       _witnessMark(Deco(_card.Add<ui::Image>("WitnessMark", engine::Sprite::Named("emoji:👁️"),
                                              engine::TopLeft({8, 8}, {44, 44})))) {
@@ -111,14 +104,14 @@ engine::Tween WitnessCardView::InternalAnimateChangeState(SlotState, SlotState t
 SlotCardBomb::SlotCardBomb(engine::Vec2 size)
     : _size(size),
       _card(Add<engine::Node>("Card", engine::Fill())),
-      _face(_card.Add<ui::Image>("Face", Rounded(theme::CardBorder, theme::CardRadius + 4), engine::Fill())),
-      _back(Deco(_card.Add<ui::Image>("Back", Rounded(theme::SteelTop, theme::CardRadius),
+      _face(_card.Add<ui::Image>("Face", theme::Flat(theme::CardBorder, theme::CardRadius + 4), engine::Fill())),
+      _back(Deco(_card.Add<ui::Image>("Back", theme::Flat(theme::SteelTop, theme::CardRadius),
                                       engine::Fill(theme::CardBorderWidth)))),
       _question(Deco(_back.Add<ui::Image>("Question", engine::Sprite::Named("emoji:❓"), engine::Center({110, 110})))),
       _flag(Deco(_back.Add<ui::Image>("Flag", engine::Sprite::Named("emoji:🚩"), engine::Center({120, 120})))),
-      _frontNote(Deco(_card.Add<ui::Image>("FrontNote", Rounded(theme::CardClue, theme::CardRadius),
+      _frontNote(Deco(_card.Add<ui::Image>("FrontNote", theme::Flat(theme::CardClue, theme::CardRadius),
                                            engine::Fill(theme::CardBorderWidth)))),
-      _frontBomb(Deco(_card.Add<ui::Image>("FrontBomb", Rounded(theme::CardCriminal, theme::CardRadius),
+      _frontBomb(Deco(_card.Add<ui::Image>("FrontBomb", theme::Flat(theme::CardCriminal, theme::CardRadius),
                                            engine::Fill(theme::CardBorderWidth)))),
       _clue(_card.Add<ui::Label>("Clue", theme::Clue, engine::Fill(14, 90, 14, 12))),
       _stamp(Deco(
