@@ -51,11 +51,12 @@ std::optional<int> ParseOptions(int argc, char** argv, bool playtest, Options& o
                 return ParseDateTime(v) ? std::string() : std::string("expected \"YYYY-MM-DD HH:MM:SS\"");
             });
         cli.add_flag("--debug", out.debug, "Behave as a debug build");
+        cli.add_flag("--window", out.window, "Show the run in a window, drawing its frames as the game does");
         cli.add_option("script", out.script, "Script to run (default: standard input)")->check(CLI::ExistingFile);
         cli.footer(
             "Commands, one a line (# starts a comment), each answered with one JSON line:\n"
             "  wait SECONDS | until TARGET [SECONDS] | tap TARGET | hold TARGET SECONDS\n"
-            "  drag TARGET TARGET | pinch FACTOR | key NAME | type TEXT | screen | stats\n"
+            "  drag TARGET TARGET | pinch FACTOR | key NAME | type TEXT | screen | look | stats\n"
             "  expect COMMAND POINTER VALUE | shot FILE.png | pause | resume | clock SECONDS\n"
             "  and the commands the game registers (start, solve, board, items, give, ...).\n"
             "A TARGET is a visible node's name, a card's grid label, a \"visible text\" or X,Y\n"

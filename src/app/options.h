@@ -15,6 +15,7 @@ struct Options {
     std::optional<uint64_t> seed;      ///< --seed
     std::optional<int64_t> nowMicros;  ///< --now, as local wall time in microseconds since 1970
     bool debug = false;                ///< --debug
+    bool window = false;               ///< --window: draw every frame in a real window
     std::string script;                ///< the script file; empty reads standard input
 };
 

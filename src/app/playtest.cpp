@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 
 #include "engine/app.h"
@@ -59,6 +61,23 @@ const std::map<std::string, engine::Key, std::less<>>& KeyNames() {
         return m;
     }();
     return names;
+}
+
+struct ResidentMemory {
+    double nowMib = 0, peakMib = 0;
+};
+
+/// The process's resident memory now and at its highest, from the kernel's
+/// account (zero where there is none).
+ResidentMemory ReadResidentMemory() {
+    ResidentMemory out;
+    std::ifstream status("/proc/self/status");
+    auto mib = [](const std::string& line) { return std::round(std::atof(line.c_str() + 6) / 1024 * 10) / 10; };
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) out.nowMib = mib(line);
+        if (line.starts_with("VmHWM:")) out.peakMib = mib(line);
+    }
+    return out;
 }
 
 }  // namespace
@@ -168,10 +187,15 @@ Json Playtest::Run(const std::string& raw) {
 void Playtest::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (engine::ManualClock* clock = engine::clock::GetManual()) clock->Advance(FrameSeconds);
+        const long drawn = _app.DrawnFrames();
         auto start = std::chrono::steady_clock::now();
         _app.Step(FrameSeconds);
         auto ms = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
-        _frameMs.push_back(ms);
+        // A frame's time is its update and layout; what a window's drawing
+        // took is counted apart, for the frames that presented something.
+        const float drawMs = _app.LastDrawMs();
+        _frameMs.push_back(std::max(0.f, ms - drawMs));
+        if (_app.DrawnFrames() > drawn) _drawMs.push_back(drawMs);
         ++_framesRun;
     }
 }
@@ -206,18 +230,23 @@ bool Playtest::Tap(std::string_view target, std::string* error) {
 
 Json Playtest::Stats() {
     Json answer = Json::Object();
-    std::vector<float> ms = std::move(_frameMs);
-    _frameMs.clear();
-    std::sort(ms.begin(), ms.end());
-    auto at = [&](double q) {
-        if (ms.empty()) return 0.0;
-        size_t i = std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())));
-        return std::round(static_cast<double>(ms[i]) * 1000) / 1000;
+    // Sets COUNT, PREFIX_p50, PREFIX_p99 and PREFIX_max of the times taken, and empties them.
+    auto summarise = [&](std::vector<float>& taken, const char* count, const std::string& prefix) {
+        std::vector<float> ms = std::move(taken);
+        taken.clear();
+        std::sort(ms.begin(), ms.end());
+        auto rounded = [](float v) { return std::round(static_cast<double>(v) * 1000) / 1000; };
+        auto at = [&](double q) {
+            if (ms.empty()) return 0.0;
+            return rounded(ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))]);
+        };
+        answer.Set(count, static_cast<long long>(ms.size()));
+        answer.Set(prefix + "_p50", at(0.5));
+        answer.Set(prefix + "_p99", at(0.99));
+        answer.Set(prefix + "_max", ms.empty() ? 0.0 : rounded(ms.back()));
     };
-    answer.Set("frames", static_cast<long long>(ms.size()));
-    answer.Set("frame_ms_p50", at(0.5));
-    answer.Set("frame_ms_p99", at(0.99));
-    answer.Set("frame_ms_max", ms.empty() ? 0.0 : std::round(static_cast<double>(ms.back()) * 1000) / 1000);
+    summarise(_frameMs, "frames", "frame_ms");
+    if (_app.GetRenderer()) summarise(_drawMs, "drawn", "draw_ms");
     answer.Set("errors", engine::log::TakeErrorCount());
     long nodes = 0;
     auto count = [&](auto& self, const engine::Node& n) -> void {
@@ -228,6 +257,9 @@ Json Playtest::Stats() {
     count(count, engine::scenes::Persistent());
     answer.Set("nodes", nodes);
     answer.Set("tweens", engine::LiveTweenCount());
+    ResidentMemory memory = ReadResidentMemory();
+    answer.Set("rss_mib", memory.nowMib);
+    answer.Set("peak_rss_mib", memory.peakMib);
     return answer;
 }
 
@@ -342,9 +374,28 @@ Json Playtest::Dispatch(const std::string& command, const std::string& args) {
         RunFrames(1);
         return ok;
     }
+    if (command == "redraw") {
+        // Frames drawn whole, as after the window is uncovered: what a full draw costs.
+        int frames = 1;
+        if (words.size() > 1 || (words.size() == 1 && (frames = std::atoi(words[0].c_str())) <= 0))
+            return Fail("usage: redraw [FRAMES]");
+        for (int i = 0; i < frames; ++i) {
+            _app.Redraw();
+            RunFrames(1);
+        }
+        return ok;
+    }
     if (command == "screen") return Screen();
     if (command == "legible") return Legible(args);
     if (command == "stats") return Stats();
+    if (command == "look") {
+        Json answer = Look();
+        if (answer["problems"].Size() == 0) return answer;
+        std::string all;
+        for (size_t i = 0; i < answer["problems"].Size(); ++i)
+            all += (i ? "; " : "") + answer["problems"][i].AsString();
+        return Fail(all);
+    }
     if (command == "expect") return Expect(args);
     if (command == "shot") {
         std::string file = Unquote(args);

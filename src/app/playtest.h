@@ -49,17 +49,23 @@ public:
     engine::Json Legible(const std::string& args);
     /// The `stats` answer (and starts counting again).
     engine::Json Stats();
+    /// The `look` answer: what on the shown screen falls below the look's
+    /// rules (a clipped text, a text under the smallest type size, a text or
+    /// button off screen, texts or buttons over one another).
+    engine::Json Look();
 
 private:
     engine::Json Dispatch(const std::string& command, const std::string& args);
     engine::Json Expect(const std::string& args);
     engine::Vec2 ToEngine(engine::Vec2 point) const;
+    /// A rectangle in `node`'s local space, as screen pixels from the top left.
+    engine::Rect ScreenRectOf(const engine::Node& node, engine::Rect local);
     engine::Node* FindVisibleByName(std::string_view name);
     engine::Node* FindLabelByText(std::string_view text);
 
     engine::App& _app;
     std::FILE* _out;
-    std::vector<float> _frameMs;
+    std::vector<float> _frameMs, _drawMs;
     long _framesRun = 0;
 };
 

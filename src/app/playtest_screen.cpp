@@ -50,8 +50,9 @@ bool Overlaps(Rect a, Rect b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y
 
 Vec2 Playtest::ToEngine(Vec2 point) const { return {point.x, _app.ScreenSize().y - point.y}; }
 
-Rect Playtest::ScreenRect(const Node& node) {
-    Rect local = node.GetLocalRect();
+Rect Playtest::ScreenRect(const Node& node) { return ScreenRectOf(node, node.GetLocalRect()); }
+
+Rect Playtest::ScreenRectOf(const Node& node, Rect local) {
     engine::Scene* scene = engine::scenes::Current();
     Vec2 corners[4] = {{local.x, local.y},
                        {local.x + local.w, local.y},

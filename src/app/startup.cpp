@@ -197,7 +197,7 @@ std::optional<int> Game::Start(const Options& options, bool playtest) {
     engine::AppConfig config;
     config.width = options.width;
     config.height = options.height;
-    config.headless = playtest;
+    config.headless = playtest && !options.window;
     config.debug = engine::app::IsDebug();
     _app = std::make_unique<engine::App>();
     if (!_app->Init(config)) return Fail("cannot open the game's window (see the log in the data folder)");

@@ -36,15 +36,16 @@ std::string ResolveSlotVariable(const std::string& text, const Slot& slot) {
 
 }  // namespace
 
+// Only a closed card holds a hint back: an empty place that carries a number never does.
 bool ScoutHintData::IsReqFulfilled(const Level& level) const {
     for (Slot* s : level.GetScoutNumberedSlots(ReqNumbers))
-        if (!s->IsOpened()) return false;
+        if (s->IsClosed()) return false;
     return true;
 }
 
 bool ScoutHintData::IsAnswerCleared(const Level& level) const {
     for (Slot* s : level.GetScoutNumberedSlots(AnswerNumbers))
-        if (!s->IsOpened()) return false;
+        if (s->IsClosed()) return false;
     return true;
 }
 

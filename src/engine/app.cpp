@@ -109,7 +109,11 @@ App::~App() {
     g_app = g_apps.empty() ? nullptr : g_apps.back();
 }
 
-void App::Step(float dt) { Frame(dt); }
+void App::Step(float dt) {
+    // A window that is shown keeps answering its events, though time is virtual.
+    if (_window) PumpEvents();
+    Frame(dt);
+}
 
 void App::Frame(float dt) {
     time::BeginFrame(dt);
@@ -147,6 +151,8 @@ void App::SetPaused(bool paused) {
 }
 
 long App::DrawnFrames() const { return _impl->drawn; }
+float App::LastDrawMs() const { return _impl->lastDrawMs; }
+void App::Redraw() { _impl->forceDraw = true; }
 
 namespace app {
 

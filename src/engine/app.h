@@ -37,7 +37,8 @@ public:
     void Shutdown();
     /// Runs until quit. Returns the exit code.
     int Run();
-    /// One frame of `dt` seconds (virtual time; the playtest driver and tests).
+    /// One frame of `dt` seconds (virtual time; the playtest driver and tests),
+    /// after the window's events when there is a window.
     void Step(float dt);
     /// Raises pause then quit, and ends Run after this frame.
     void Quit();
@@ -49,6 +50,11 @@ public:
     bool Screenshot(const std::string& path);
     /// Frames whose draw list differed from the one before (presented frames).
     long DrawnFrames() const;
+    /// Draws the next frame whole, even where nothing changed.
+    void Redraw();
+    /// Milliseconds the last frame spent drawing: building its draw list and,
+    /// when that changed, rendering and presenting it. 0 without a window.
+    float LastDrawMs() const;
     void Resize(int width, int height);
     Vec2 ScreenSize() const;
     const AppConfig& Config() const { return _config; }

@@ -13,6 +13,8 @@ struct App::Impl {
     std::unique_ptr<DrawList> lists[2];
     int current = 0;
     long drawn = 0;
+    float lastDrawMs = 0;
+    Color lastClear;
     bool forceDraw = true;
 };
 

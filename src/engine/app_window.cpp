@@ -128,18 +128,33 @@ void App::Shutdown() {
 }
 
 void App::Draw(bool present) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
     auto& impl = *_impl;
     for (auto& l : impl.lists)
         if (!l) l = std::make_unique<DrawList>();
     DrawList& next = *impl.lists[1 - impl.current];
     BuildDrawList(next);
-    const bool same = !impl.forceDraw && next == *impl.lists[impl.current];
+    const DrawList& last = *impl.lists[impl.current];
+    const bool same = !impl.forceDraw && next == last;
+    Rect changed;
+    const Color clear = ClearColour();
+    const bool part = !same && !impl.forceDraw && clear == impl.lastClear && next.ChangedArea(last, changed);
     impl.current = 1 - impl.current;
-    if (same || !_renderer) return;  // nothing changed: nothing to present
-    impl.forceDraw = false;
-    _renderer->Render(next, ClearColour());
-    if (present) _renderer->Present();
-    ++impl.drawn;
+    if (!same && _renderer) {
+        impl.forceDraw = false;
+        // What moved is redrawn, where the renderer keeps the frame before.
+        if (part)
+            _renderer->RenderArea(next, clear, changed);
+        else
+            _renderer->Render(next, clear);
+        impl.lastClear = clear;
+        if (present) _renderer->Present();
+        // How long start-up took, as the player sees it.
+        if (present && impl.drawn == 0) log::Info("First frame presented");
+        ++impl.drawn;
+    }
+    impl.lastDrawMs = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
 }
 
 void App::PumpEvents() {

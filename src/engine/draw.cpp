@@ -322,6 +322,42 @@ void DrawList::Triangles(TextureId tex, const std::vector<Vertex>& verts, const 
     AddCommand(tex, firstIndex, static_cast<uint32_t>(_indices.size()) - firstIndex);
 }
 
+bool DrawList::ChangedArea(const DrawList& before, Rect& area) const {
+    const DrawList& o = before;
+    if (_commands.size() != o._commands.size() || _indices != o._indices || _vertices.size() != o._vertices.size())
+        return false;
+    float x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    auto add = [&](const Vertex& v) {
+        if (x1 < x0) {
+            x0 = x1 = v.pos.x;
+            y0 = y1 = v.pos.y;
+        }
+        x0 = std::min(x0, v.pos.x);
+        x1 = std::max(x1, v.pos.x);
+        y0 = std::min(y0, v.pos.y);
+        y1 = std::max(y1, v.pos.y);
+    };
+    for (size_t c = 0; c < _commands.size(); ++c) {
+        const DrawCommand& cmd = _commands[c];
+        const bool whole = !(cmd == o._commands[c]);
+        const uint32_t end =
+            std::min<uint32_t>(cmd.firstIndex + cmd.indexCount, static_cast<uint32_t>(_indices.size()));
+        for (uint32_t t = cmd.firstIndex; t + 3 <= end; t += 3) {
+            const uint32_t* tri = &_indices[t];
+            if (tri[0] >= _vertices.size() || tri[1] >= _vertices.size() || tri[2] >= _vertices.size()) continue;
+            if (!whole && _vertices[tri[0]] == o._vertices[tri[0]] && _vertices[tri[1]] == o._vertices[tri[1]] &&
+                _vertices[tri[2]] == o._vertices[tri[2]])
+                continue;
+            for (int k = 0; k < 3; ++k) {
+                add(_vertices[tri[k]]);
+                add(o._vertices[tri[k]]);
+            }
+        }
+    }
+    area = x1 < x0 ? Rect{0, 0, 0, 0} : Rect{x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
 bool DrawList::operator==(const DrawList& o) const {
     return _commands == o._commands && _indices == o._indices && _vertices == o._vertices;
 }

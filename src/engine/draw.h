@@ -79,6 +79,11 @@ public:
     const std::vector<uint32_t>& Indices() const { return _indices; }
     const std::vector<DrawCommand>& Commands() const { return _commands; }
     bool operator==(const DrawList& o) const;
+    /// The screen rectangle outside which this list draws the same pixels as
+    /// `before` (the bounds of every triangle that moved, changed or changed
+    /// texture or clip, as it was and as it is); nothing (false) when the two
+    /// differ in their make-up, so that only a whole redraw is sure.
+    bool ChangedArea(const DrawList& before, Rect& area) const;
     /// Pixels per local unit at the current transform (for crisp text and SVG).
     float PixelScale() const;
 
@@ -105,6 +110,9 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void Render(const DrawList& list, Color clear) = 0;
+    /// Redraws only `area` (screen pixels) of the last rendered frame, where
+    /// the frame is kept between presents; else draws it all.
+    virtual void RenderArea(const DrawList& list, Color clear, Rect area) { Render(list, clear); }
     virtual void Present() = 0;
     /// Writes the last rendered frame to a PNG.
     virtual bool SaveScreenshot(const char* path) = 0;

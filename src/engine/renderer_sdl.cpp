@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -29,42 +30,24 @@ public:
         if (_target) SDL_FreeSurface(_target);
     }
 
-    void Render(const DrawList& list, Color clear) override {
-        PruneTextures();
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
-        SDL_RenderClear(_renderer);
+    void Render(const DrawList& list, Color clear) override { Draw(list, clear, nullptr); }
+
+    void RenderArea(const DrawList& list, Color clear, Rect area) override {
+        // An offscreen surface and a software window keep the last frame;
+        // an accelerated window's frame is gone once presented.
+        SDL_RendererInfo info;
+        if (!_target && (SDL_GetRendererInfo(_renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))) {
+            Draw(list, clear, nullptr);
+            return;
+        }
+        // A pixel more all round, for the soft edges and rounding.
         const float height = OutputSize().y;
-        const auto& verts = list.Vertices();
-        _sdlVerts.resize(verts.size());
-        for (size_t i = 0; i < verts.size(); ++i) {
-            const Vertex& v = verts[i];
-            _sdlVerts[i] = {{v.pos.x, height - v.pos.y},
-                            {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                            {v.uv.x, v.uv.y}};
-        }
-        const auto& indices = list.Indices();
-        for (const DrawCommand& cmd : list.Commands()) {
-            if (cmd.firstIndex + cmd.indexCount > indices.size()) continue;
-            SDL_Texture* tex = nullptr;
-            if (cmd.texture != 0) {
-                tex = Texture(cmd.texture);
-                if (!tex) continue;  // released or failed: draw nothing rather than a flat block
-            }
-            if (cmd.clip.w >= 0) {
-                SDL_Rect clip{static_cast<int>(std::floor(cmd.clip.x)),
-                              static_cast<int>(std::floor(height - cmd.clip.y - cmd.clip.h)),
-                              static_cast<int>(std::ceil(cmd.clip.w)), static_cast<int>(std::ceil(cmd.clip.h))};
-                if (clip.w <= 0 || clip.h <= 0) continue;
-                SDL_RenderSetClipRect(_renderer, &clip);
-            } else {
-                SDL_RenderSetClipRect(_renderer, nullptr);
-            }
-            SDL_RenderGeometry(_renderer, tex, _sdlVerts.data(), static_cast<int>(_sdlVerts.size()),
-                               reinterpret_cast<const int*>(indices.data() + cmd.firstIndex),
-                               static_cast<int>(cmd.indexCount));
-        }
-        SDL_RenderSetClipRect(_renderer, nullptr);
+        const int x0 = static_cast<int>(std::floor(area.x)) - 1, x1 = static_cast<int>(std::ceil(area.x + area.w)) + 1;
+        const int top = static_cast<int>(std::floor(height - area.y - area.h)) - 1;
+        const int bottom = static_cast<int>(std::ceil(height - area.y)) + 1;
+        SDL_Rect rect{x0, top, x1 - x0, bottom - top};
+        if (rect.w <= 0 || rect.h <= 0) return;
+        Draw(list, clear, &rect);
     }
 
     void Present() override {
@@ -102,6 +85,76 @@ public:
     }
 
 private:
+    // Draws the list, or only the part of it within `area` (SDL pixels) over
+    // the frame already there.
+    void Draw(const DrawList& list, Color clear, const SDL_Rect* area) {
+        PruneTextures();
+        SDL_RenderSetClipRect(_renderer, area);
+        SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+        if (area) {
+            // A clear ignores the clip: the area is filled instead, replacing what was there.
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(_renderer, area);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        } else {
+            SDL_RenderClear(_renderer);
+        }
+        const float height = OutputSize().y;
+        const auto& verts = list.Vertices();
+        _sdlVerts.resize(verts.size());
+        for (size_t i = 0; i < verts.size(); ++i) {
+            const Vertex& v = verts[i];
+            _sdlVerts[i] = {{v.pos.x, height - v.pos.y},
+                            {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                            {v.uv.x, v.uv.y}};
+        }
+        const auto& indices = list.Indices();
+        for (const DrawCommand& cmd : list.Commands()) {
+            if (cmd.firstIndex + cmd.indexCount > indices.size()) continue;
+            SDL_Texture* tex = nullptr;
+            if (cmd.texture != 0) {
+                tex = Texture(cmd.texture);
+                if (!tex) continue;  // released or failed: draw nothing rather than a flat block
+            }
+            SDL_Rect clip{0, 0, 0, 0};
+            const bool clipped = cmd.clip.w >= 0 || area;
+            if (cmd.clip.w >= 0) {
+                clip = {static_cast<int>(std::floor(cmd.clip.x)),
+                        static_cast<int>(std::floor(height - cmd.clip.y - cmd.clip.h)),
+                        static_cast<int>(std::ceil(cmd.clip.w)), static_cast<int>(std::ceil(cmd.clip.h))};
+                if (area && !SDL_IntersectRect(&clip, area, &clip)) continue;
+            } else if (area) {
+                clip = *area;
+            }
+            if (clipped && (clip.w <= 0 || clip.h <= 0)) continue;
+            SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
+            const uint32_t* first = indices.data() + cmd.firstIndex;
+            uint32_t count = cmd.indexCount;
+            if (area) {
+                // Each triangle costs the software rasteriser its set-up even
+                // when clipped away, so those outside the area are left out.
+                _part.clear();
+                for (uint32_t t = 0; t + 3 <= count; t += 3)
+                    if (Touches(first + t, clip)) _part.insert(_part.end(), first + t, first + t + 3);
+                if (_part.empty()) continue;
+                first = _part.data();
+                count = static_cast<uint32_t>(_part.size());
+            }
+            SDL_RenderGeometry(_renderer, tex, _sdlVerts.data(), static_cast<int>(_sdlVerts.size()),
+                               reinterpret_cast<const int*>(first), static_cast<int>(count));
+        }
+        SDL_RenderSetClipRect(_renderer, nullptr);
+    }
+
+    // Whether the triangle's bounds meet the rectangle.
+    bool Touches(const uint32_t* tri, const SDL_Rect& r) const {
+        const SDL_FPoint a = _sdlVerts[tri[0]].position, b = _sdlVerts[tri[1]].position, c = _sdlVerts[tri[2]].position;
+        const float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
+        const float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
+        return x1 >= static_cast<float>(r.x) && x0 <= static_cast<float>(r.x + r.w) && y1 >= static_cast<float>(r.y) &&
+               y0 <= static_cast<float>(r.y + r.h);
+    }
+
     static bool Fail(const char* path) {
         log::Error(std::string("Screenshot not written to ") + path + ": " + SDL_GetError());
         return false;
@@ -140,6 +193,7 @@ private:
     SDL_Surface* _target;
     std::unordered_map<TextureId, SDL_Texture*> _textures;
     std::vector<SDL_Vertex> _sdlVerts;
+    std::vector<uint32_t> _part;  // the triangles of a command that meet the area redrawn
     uint64_t _seenGeneration = 0;
 };
 

@@ -71,6 +71,9 @@ std::string StripTags(std::string_view rich);
 std::string Escape(std::string_view plain);
 /// Appends one code point to a UTF-8 text.
 void AppendUtf8(std::string& out, char32_t codePoint);
+/// Upper-cases a UTF-8 text: ASCII and the accented Latin letters (à to þ,
+/// ñ, ü...); every other character stays as it is.
+std::string ToUpper(std::string_view utf8);
 /// Lays out `text` in a box of `box` local units. Lines break at spaces (a
 /// word wider than the box breaks between characters); with `autoSize` the
 /// largest size from `size` down to `minSize` that fits is used.

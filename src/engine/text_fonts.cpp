@@ -100,6 +100,20 @@ std::string ReadFile(const std::string& path) {
     return ss.str();
 }
 
+/// A font file read straight into `out` (empty when it cannot be read): the
+/// emoji face is about 11 MB, and a copy through a string stream would hold it
+/// three times over while the game starts.
+void ReadFontFile(const std::string& path, std::vector<char>& out) {
+    out.clear();
+    std::ifstream f(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = f ? static_cast<std::streamoff>(f.tellg()) : -1;
+    if (size <= 0) return;
+    out.resize(static_cast<size_t>(size));
+    f.seekg(0);
+    if (!f.read(out.data(), size)) out.clear();
+    out.shrink_to_fit();
+}
+
 void DropTexture(const std::string& key) {
     Store& s = S();
     auto it = s.textures.find(key);
@@ -134,8 +148,20 @@ const RunTexture* Recall(const std::string& key) {
 }
 
 // Halves the picture until it is near the wanted height: a smooth downscale
-// that one linear step from a large bitmap would not give.
+// that one linear step from a large bitmap would not give. A picture smaller
+// than wanted is stretched smoothly once, so that a renderer that samples the
+// nearest pixel (the software one) draws no blocks when it is shown large.
 SDL_Surface* ScaleTo(SDL_Surface* src, int height) {
+    if (src->h > 0 && src->h < height) {
+        const int width = std::max(1, static_cast<int>(std::lround(static_cast<double>(src->w) * height / src->h)));
+        SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (big && SDL_SoftStretchLinear(src, nullptr, big, nullptr) == 0) {
+            SDL_FreeSurface(src);
+            return big;
+        }
+        if (big) SDL_FreeSurface(big);
+        return src;
+    }
     while (src->h >= 2 * height && src->h > 2) {
         SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, src->w / 2), std::max(1, src->h / 2), 32,
                                                            SDL_PIXELFORMAT_ARGB8888);
@@ -281,10 +307,8 @@ bool Init(const std::string& contentRoot) {
                 if (!c.is_string()) continue;
                 std::filesystem::path p = c.get<std::string>();
                 if (p.is_relative()) p = std::filesystem::path(contentRoot) / p;
-                std::string bytes = ReadFile(p.string());
-                if (bytes.empty()) continue;
-                s.data[slot].assign(bytes.begin(), bytes.end());
-                break;
+                ReadFontFile(p.string(), s.data[slot]);
+                if (!s.data[slot].empty()) break;
             }
         if (s.data[slot].empty()) missing += (missing.empty() ? "" : ", ") + std::string(keys[slot]);
     }

@@ -173,6 +173,20 @@ std::vector<Span> Parse(std::string_view raw, bool literal) {
 
 namespace engine::text {
 
+std::string ToUpper(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp = detail::Decode(utf8, i);
+        if (cp >= U'a' && cp <= U'z')
+            cp -= 0x20;
+        else if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)  // Latin-1 small letters, the division sign aside
+            cp -= 0x20;
+        AppendUtf8(out, cp);
+    }
+    return out;
+}
+
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);

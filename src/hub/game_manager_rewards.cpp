@@ -14,6 +14,7 @@
 #include "hub/foundation/loading_views.h"
 #include "hub/foundation/personal_data.h"
 #include "hub/foundation/purchase_success_popup.h"
+#include "hub/foundation/string_extension.h"
 #include "hub/foundation/tip_popup.h"
 #include "hub/game_manager.h"
 #include "hub/hub_adapters.h"
@@ -70,7 +71,7 @@ GameItem* FirstOf(std::vector<GameItem>& items, GameItemType type) {
 std::string PassLabel(const DateTime& date) {
     std::string month = DateTimeExtension::GetLocalizedShortMonth(date);
     std::transform(month.begin(), month.end(), month.begin(), [](unsigned char c) { return std::toupper(c); });
-    return month + "\nPass";
+    return StringExtension::FormatArgs(L10NString("UI/purchase.month_pass", "{0}\nPass").LocalizedValue(), month);
 }
 }  // namespace
 
@@ -86,7 +87,8 @@ void GameManager::GrantReward(RewardInfo& reward) {
 
 void GameManager::ShowPurchaseSuccessPopup(std::vector<GameItem> items) {
     if (GameItem* noAds = FirstOf(items, GameItemType::NoAds))
-        noAds->StringValue = fmt::format("+{} days", noAds->IntValue);
+        noAds->StringValue = StringExtension::FormatArgs(
+            L10NString("UI/purchase.no_ads_days", "+{0} days").LocalizedValue(), noAds->IntValue);
     // The balances shown first are those before this reward is added.
     _purchaseSuccessPopup->SetData(_inventory->GetClonedGameItems(), std::move(items));
     _purchaseSuccessPopup->AnimateShow();

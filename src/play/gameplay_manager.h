@@ -98,6 +98,9 @@ public:
     virtual std::string GetLevelText();
     virtual std::string GetAnalyticLevelName();
     virtual bool IsHighlightCriminalOnWin() { return true; }
+    /// The card template that replaces the default one: the tall card when the
+    /// tuning asks for it; empty keeps the default.
+    virtual std::function<std::unique_ptr<board::Slot>()> GetOverrideSlotPrefab();
     virtual void SetLevelWinReward(board::Level& level);
     virtual bool IsBoosterUnlocked(game::GameItemType type);
     virtual game::CoinRVPayOption GetBoosterPayOption(game::GameItemType type);

@@ -156,11 +156,9 @@ void GameplayManager::StartLevel() {
             engine::scenes::Load(game::GameConstants::SceneNameMainMenu);
         return;
     }
-    const bool tall = hub->IsUseTallCard;
-    level->SetSlotPrefab([tall] {
-        return std::make_unique<board::SlotCardView>(tall ? board::SlotCardLayout::Tall()
-                                                          : board::SlotCardLayout::Default());
-    });
+    auto prefab = GetOverrideSlotPrefab();
+    if (!prefab) prefab = [] { return std::make_unique<board::SlotCardView>(board::SlotCardLayout::Default()); };
+    level->SetSlotPrefab(std::move(prefab));
     level->SetWitnessGroupPrefab([] { return std::make_unique<board::WitnessCardView>(); });
     level->SetDefaultLife(hub->LevelDefLife());
     level->SetPlayScreen(&_views);
@@ -366,5 +364,11 @@ void GameplayManager::Update(float dt) {
 }
 
 void GameplayManager::OnDestroyed() {}
+
+std::function<std::unique_ptr<board::Slot>()> GameplayManager::GetOverrideSlotPrefab() {
+    GameManager* hub = Hub();
+    if (!hub || !hub->IsUseTallCard) return {};
+    return [] { return std::make_unique<board::SlotCardView>(board::SlotCardLayout::Tall()); };
+}
 
 }  // namespace play

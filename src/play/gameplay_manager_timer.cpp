@@ -2,7 +2,7 @@
 // fresh timed level, and the offer of extra seconds when the time runs out.
 #include <fmt/format.h>
 
-#include <cctype>
+#include "hub/foundation/string_extension.h"
 
 #include "board/level_card.h"
 #include "engine/scene.h"
@@ -45,9 +45,8 @@ std::pair<bool, float> GameplayManager::GetLevelTimerModeData(board::Level& leve
 }
 
 std::string GameplayManager::GetTimerOfferTitle() {
-    std::string t = game::L10NString("LevelInfo/Intro/hard_level.intro", "Hard Level").LocalizedValue();
-    for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return t;
+    return game::StringExtension::ToUpper(
+        game::L10NString("LevelInfo/Intro/hard_level.intro", "Hard Level").LocalizedValue());
 }
 
 game::CoinRVPayOption GameplayManager::GetTimerStartPayOption() {

@@ -14,6 +14,7 @@
 #include "hub/foundation/currency_view.h"
 #include "hub/foundation/game_constants.h"
 #include "hub/foundation/kit_views.h"
+#include "hub/foundation/l10n_string.h"
 #include "hub/foundation/loading_views.h"
 #include "hub/foundation/spawn_tweener.h"
 #include "hub/foundation/theme.h"
@@ -75,10 +76,16 @@ GameplayViewManager::GameplayViewManager()
       EnergyPrompt(Add<EnergyUsePrompt>()),
       SettingPopup(Add<GameplaySettingPopup>()),
       BoosterBuy(Add<BoosterBuyPopup>()),
-      HintUnlockedView(Add<BoosterUnlockedView>("HintUnlocked", "\U0001F4A1", "Hint unlocked!",
-                                                "A hint opens the next card you tap, and it is always right.")),
-      FreezeUnlockedView(Add<BoosterUnlockedView>("FreezeUnlocked", "\u2744\uFE0F", "Time Freeze unlocked!",
-                                                  "Stop the clock for a while when time runs short.")),
+      HintUnlockedView(Add<BoosterUnlockedView>(
+          "HintUnlocked", "\U0001F4A1",
+          game::L10NString("UI/booster_unlock.hint_title", "Hint unlocked!").LocalizedValue(),
+          game::L10NString("UI/booster_unlock.hint_desc", "A hint opens the next card you tap, and it is always right.")
+              .LocalizedValue())),
+      FreezeUnlockedView(Add<BoosterUnlockedView>(
+          "FreezeUnlocked", "\u2744\uFE0F",
+          game::L10NString("UI/booster_unlock.freeze_title", "Time Freeze unlocked!").LocalizedValue(),
+          game::L10NString("UI/booster_unlock.freeze_desc", "Stop the clock for a while when time runs short.")
+              .LocalizedValue())),
       PanelButton(BotGroupView.Add<BoosterPanelButton>()),
       Panel(BotGroupView.Add<BoosterPanel>()),
       FreezeEffectGO(Add<FrostOverlay>()),
@@ -116,6 +123,7 @@ GameplayViewManager::GameplayViewManager()
     WitnessView.SetPosition({board::Witness::HideX, BoardBottomGap + WitnessBandHeight / 2});
     // Timer popups sit over the groups, under the loading cover.
     Timer.AdoptPopups(*this);
+    Revive.SetGameLifeRef(ChancesViewRef);
     // The energy question comes over the dialogs that lead to it.
     EnergyPrompt.SetAsLastSibling();
     FullLoadingView.SetAsLastSibling();

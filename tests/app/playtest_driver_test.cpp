@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -135,7 +136,77 @@ TEST_F(PlaytestDriver, ScriptsAnswerEveryLineAndReportFailure) {
     EXPECT_GE(lines[2]["frames"].AsInt(), 8);
     EXPECT_EQ(lines[2]["errors"].AsInt(-1), 0);
     EXPECT_GT(lines[2]["nodes"].AsInt(), 5);
+    // Memory as the kernel counts it; no drawing times without a window.
+    EXPECT_GT(lines[2]["rss_mib"].AsDouble(), 1);
+    EXPECT_GE(lines[2]["peak_rss_mib"].AsDouble(), lines[2]["rss_mib"].AsDouble());
+    EXPECT_FALSE(lines[2].Has("draw_ms_p99"));
     EXPECT_FALSE(lines[3]["ok"].AsBool());
     // The end of input closes the game as closing its window does.
     EXPECT_TRUE(engine::app::Get().IsQuitting());
+}
+
+namespace {
+
+/// A screen with one fault of each kind `look` knows, beside things that are not faults.
+class Faults : public engine::Node {
+public:
+    Faults() : Node("Faults", engine::Fill()) {
+        engine::TextStyle plain;
+        plain.wrap = false;
+        // Under a dialog's full-screen shade a text is not on show: its overlaps are no fault.
+        Add<ui::Label>("Shaded", plain, engine::TopLeft({40, 1400}, {400, 60}), "Shaded");
+        Add<ui::Label>("ShadedToo", plain, engine::TopLeft({60, 1410}, {400, 60}), "Also shaded");
+        Add<engine::Node>("Shade", engine::Fill()).SetTouchable(true);
+        // Over the shade, as a dialog's own content.
+        Add<ui::Label>("Clipped", plain, engine::TopLeft({400, 40}, {120, 60}), "Far too long for its box");
+        engine::TextStyle tiny = plain;
+        tiny.size = 20;
+        Add<ui::Label>("Tiny", tiny, engine::TopLeft({40, 200}, {400, 60}), "Tiny");
+        Add<ui::Label>("First", plain, engine::TopLeft({40, 400}, {400, 60}), "First");
+        Add<ui::Label>("Second", plain, engine::TopLeft({60, 420}, {400, 60}), "Second");
+        Add<ui::Button>("Edge", ui::ButtonStyle{}, engine::TopRight({-100, 600}, {300, 120}), "Edge");
+        Add<ui::Label>("Behind", plain, engine::TopLeft({40, 800}, {400, 60}), "Behind");
+        Add<ui::Button>("Over", ui::ButtonStyle{}, engine::TopLeft({20, 780}, {300, 120}));
+        // A one-button widget whose count badge lies over its corner: by design.
+        auto& widget = Add<engine::Node>("Widget", engine::TopLeft({600, 1000}, {200, 200}));
+        widget.Add<ui::Button>("Icon", ui::ButtonStyle{}, engine::Fill());
+        widget.Add<ui::Label>("Count", plain, engine::TopRight({-20, -20}, {60, 60}), "3");
+        // A button out of reach under a strip that is no dialog's shade (a banner).
+        Add<ui::Button>("Hidden", ui::ButtonStyle{}, engine::TopLeft({600, 1500}, {300, 120}), "Hidden");
+        Add<engine::Node>("Banner", engine::TopLeft({560, 1480}, {400, 200})).SetTouchable(true);
+    }
+};
+
+}  // namespace
+
+TEST_F(PlaytestDriver, LookNamesEachFaultOnce) {
+    engine::scenes::Register("Faults", [] {
+        auto scene = std::make_unique<engine::Scene>("Faults");
+        scene->GetCanvas().Add<Faults>();
+        return scene;
+    });
+    engine::scenes::Load("Faults");
+    engine::app::Get().Step(0);
+    Json look = driver.Look();
+    std::vector<std::string> problems;
+    for (size_t i = 0; i < look["problems"].Size(); ++i) problems.push_back(look["problems"][i].AsString());
+    auto has = [&](const std::string& part) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const std::string& p) { return p.find(part) != std::string::npos; });
+    };
+    SCOPED_TRACE(::testing::PrintToString(problems));
+    EXPECT_TRUE(has("\"Far too long for its box\" is clipped"));
+    // 20 canvas pixels shown at half size are still 20 canvas pixels.
+    EXPECT_TRUE(has("\"Tiny\" is 20.0 px"));
+    EXPECT_TRUE(has("\"First\" overlaps \"Second\""));
+    EXPECT_TRUE(has("button Edge \"Edge\" lies off screen"));
+    EXPECT_TRUE(has("\"Behind\" lies under button Faults/Over"));
+    EXPECT_FALSE(has("\"3\""));
+    EXPECT_FALSE(has("haded"));
+    EXPECT_TRUE(has("button Hidden \"Hidden\" lies under Faults/Banner"));
+    EXPECT_EQ(problems.size(), 6u);
+    // The command fails with the same list.
+    Json answer = Run("look");
+    EXPECT_FALSE(answer["ok"].AsBool());
+    EXPECT_NE(answer["error"].AsString().find("is clipped"), std::string::npos);
 }

@@ -78,6 +78,9 @@ TEST_F(ShippedContent, EveryLevelLoadsAndSetsUpWithoutContentErrors) {
     const auto templates = LevelTemplateTextRepo::LoadFromContent();
     LevelAddonRegistry addons;
     RegisterBoardLevelAddons(addons);
+    // The gameplay scene adds kinds of its own; stand-ins let their levels load here.
+    for (const char* kind : {"TutorialScout2HintAddon"})
+        addons.Register(kind, [](const engine::Json&) { return std::make_unique<BaseLevelAddon>(); });
     LevelTemplateLibrary library;
     const auto levels = library.Names();
     EXPECT_FALSE(levels.empty());

@@ -62,6 +62,21 @@ TEST_F(Rules, EscapeRoomLevelIsWonByItsWinCard) {
     EXPECT_TRUE(lv.CheckWin());
 }
 
+TEST_F(Rules, EscapeRoomHintIsTheFirstWhoseCardsAreOpenAndWhoseAnswerIsNot) {
+    auto& lv = Build({"id: S0-0\nscoutNumber: 1", "id: S0-1\nscoutNumber: 2", "id: S0-2\nscoutNumber: 3"});
+    lv.ScoutHints = {{{}, {}, {9}},   // names no card: never offered
+                     {{1}, {}, {3}},  // waits for card 1
+                     {{}, {}, {2}},
+                     {{}, {}, {3}}};
+    EXPECT_EQ(lv.GetPossibleScoutHintData(), &lv.ScoutHints[2]);
+    Open("S0-1");
+    EXPECT_EQ(lv.GetPossibleScoutHintData(), &lv.ScoutHints[3]);
+    Open("S0-0");
+    EXPECT_EQ(lv.GetPossibleScoutHintData(), &lv.ScoutHints[1]);
+    Open("S0-2");
+    EXPECT_EQ(lv.GetPossibleScoutHintData(), nullptr);
+}
+
 TEST_F(Rules, CompletesOnceAndResets) {
     auto& lv = Build({"id: S0-0"});
     engine::Object owner;

@@ -41,3 +41,46 @@ TEST(OffscreenRenderer, DrawsWithYUpHonoursClipsAndWritesPng) {
     std::filesystem::remove(path);
     EXPECT_FALSE(renderer->SaveScreenshot("/nonexistent-folder/x.png"));
 }
+
+// A frame in which one shape moved: the changed area holds that shape as it
+// was and as it is, and redrawing only that area over the frame before gives
+// the pixels a whole draw gives.
+TEST(OffscreenRenderer, RedrawsOnlyWhatChangedToTheSamePixels) {
+    auto frame = [](float x) {
+        DrawList l;
+        l.FillRoundRectGradient({0, 0, 120, 90}, 10, {0.2f, 0.3f, 0.6f, 1}, {0.1f, 0.1f, 0.3f, 1});
+        l.FillRoundRect({x, 30, 20, 20}, 6, {1, 0.8f, 0.2f, 0.8f});
+        l.PushClip({0, 0, 60, 90});
+        l.FillCircle({30, 70}, 12, {0.9f, 0.2f, 0.2f, 1});
+        l.PopClip();
+        return l;
+    };
+    const DrawList before = frame(10), after = frame(40);
+    Rect area;
+    ASSERT_TRUE(after.ChangedArea(before, area));
+    EXPECT_LE(area.x, 10.f);
+    EXPECT_GE(area.x + area.w, 60.f);
+    EXPECT_LE(area.y, 30.f);
+    EXPECT_GE(area.y + area.h, 50.f);
+    EXPECT_LT(area.h, 40.f);  // not the background, which stayed
+    ASSERT_TRUE(before.ChangedArea(before, area));
+    EXPECT_EQ(area.w * area.h, 0.f);
+    DrawList more = frame(40);
+    more.FillRect({0, 0, 5, 5}, Color::White());
+    EXPECT_FALSE(more.ChangedArea(before, area));  // another make-up: only a whole redraw is sure
+
+    const Color clear{0, 0, 0, 1};
+    auto partial = MakeOffscreenRenderer({120, 90}), whole = MakeOffscreenRenderer({120, 90});
+    ASSERT_TRUE(partial && whole);
+    partial->Render(before, clear);
+    ASSERT_TRUE(after.ChangedArea(before, area));
+    partial->RenderArea(after, clear, area);
+    whole->Render(after, clear);
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 120; ++x) {
+            Color a, b;
+            const Vec2 at{x + 0.5f, y + 0.5f};
+            ASSERT_TRUE(partial->ReadPixel(at, a) && whole->ReadPixel(at, b));
+            ASSERT_TRUE(Near(a, b, 0.01f)) << "at " << x << "," << y;
+        }
+}

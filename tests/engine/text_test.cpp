@@ -140,6 +140,11 @@ TEST_F(Text, TagsStyleRunsAndLiteralModeShowsThemAsText) {
     EXPECT_EQ(text::StripTags("<b>Ada</b> is <color=red>innocent</color><sprite name=x>"), "Ada is innocent");
 }
 
+TEST(TextUpper, UpperCasesAccentedLettersAndLeavesTheRest) {
+    EXPECT_EQ(text::ToUpper("Desafío diario"), "DESAFÍO DIARIO");
+    EXPECT_EQ(text::ToUpper("año ü ÷ 3 ⭐ ok"), "AÑO Ü ÷ 3 ⭐ OK");
+}
+
 TEST_F(Text, BrokenTagsAndInvalidUtf8DrawHarmlessly) {
     struct Case {
         std::string in, shown;

@@ -68,8 +68,11 @@ TEST_F(MenuTest, OnlyAWonMainLevelPlaysThePathEntrance) {
     Seconds(0.3f);
     EXPECT_FALSE(path.IsNeedEntrance);
     EXPECT_EQ(path.AnimateNodeEntrance().Duration(), 0.f) << "it plays once";
-    Seconds(2);
-    EXPECT_FLOAT_EQ(path.Nodes()[0]->GetBarFill(), 1.f);
+    Seconds(0.8f);
+    EXPECT_FLOAT_EQ(path.Nodes()[0]->GetBarFill(), 1.f) << "the won level's bar fills on to the next";
+    Seconds(1.2f);
+    EXPECT_EQ(path.Nodes()[0]->GetLevelText(), "6") << "then it lies behind, shown as done";
+    EXPECT_FLOAT_EQ(path.Nodes()[0]->GetBarFill(), 0.f);
 }
 
 TEST_F(MenuTest, NoDialogShowsBeforeOrAfterTheStartUp) {

@@ -46,7 +46,10 @@ TEST_F(MenuScreens, HomeAfterAWinAndDialogs) {
     ShotState("home_before_entrance");
     Seconds(2.5f);
     EXPECT_FALSE(path.IsNeedEntrance);
-    EXPECT_FLOAT_EQ(path.NodeRow().GetPosition().x, path.EntranceFinalX);
+    // The row has moved on and settled: the level won shows as done behind the next one.
+    EXPECT_FLOAT_EQ(path.NodeRow().GetPosition().x, path.RestX);
+    EXPECT_EQ(path.Nodes()[0]->GetLevelText(), "10");
+    EXPECT_EQ(path.DummyNode().GetOpacity(), 1.f);
     ShotState("home_after_entrance");
 
     menu->SettingButton().GetButton().Click();

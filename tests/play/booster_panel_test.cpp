@@ -1,11 +1,15 @@
-// The folding booster panel, the freeze that waits for its missile, and the
-// witness introduction, in the real gameplay scene at 1080 x 1920.
+// The folding booster panel, the freeze that waits for its missile, the
+// witness introduction and its blocker, and the enlarged card, in the real
+// gameplay scene at 1080 x 1920.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "board/level_card.h"
 #include "board/slot.h"
 #include "board/views/tutorial_overlays.h"
 #include "engine/engine_fixture.h"
+#include "engine/input.h"
 #include "engine/prefs.h"
 #include "engine/scene.h"
 #include "hub/foundation/game_constants.h"
@@ -16,6 +20,7 @@
 #include "play/gameplay_manager.h"
 #include "play/gameplay_view_manager.h"
 #include "play/views/booster_panel.h"
+#include "play/views/focus_slot_view.h"
 #include "play/views/freeze_effects.h"
 #include "play/views/hud_parts.h"
 #include "play/views/timer_views.h"
@@ -26,6 +31,33 @@ using game::GameItemType;
 using play::BoosterButtonState;
 
 class BoosterPanelViewTest : public enginetest::EngineTest {};
+
+// 0.3 s of fade, 2 s, 0.3 s for the invitation to fade in and 0.3 s more:
+// a tap before 2.9 s does nothing; after it the blocker hides in 0.3 s and
+// reports once.
+TEST_F(BoosterPanelViewTest, TheTutorialBlockerTakesATapOnlyOnceItsInvitationHasFadedIn) {
+    OpenScene();
+    auto& blocker = Canvas().Add<board::TutorialBlocker>();
+    int hidden = 0;
+    blocker.AnimateShow([&] { ++hidden; }, 0.3f);
+    engine::PointerEvent tap;
+    tap.kind = engine::PointerEvent::Kind::Click;
+    Step(22);  // 2.75 s
+    EXPECT_FALSE(blocker.IsHideable());
+    blocker.OnPointer(tap);
+    Step(4);  // 3.25 s
+    EXPECT_TRUE(blocker.IsShow());
+    EXPECT_TRUE(blocker.IsHideable());
+    blocker.OnPointer(tap);
+    Step(2);
+    EXPECT_EQ(hidden, 0);
+    Step(1);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(blocker.IsShow());
+    blocker.OnPointer(tap);
+    Step(4);
+    EXPECT_EQ(hidden, 1);
+}
 
 TEST_F(BoosterPanelViewTest, HidesItselfAfterItsCountdownOnlyWhileShownAndTicking) {
     OpenScene();
@@ -195,6 +227,31 @@ TEST_F(GameplayTest, TheWitnessIntroductionKeepsToItsLevel) {
     Start(hub->MainLevelManager().WitnessMinLevel + 1);
     Seconds(1);
     EXPECT_FALSE(gm->ViewManager().IrisBlocker.IsShow());
+}
+
+// The enlarged card reopened while it closes, or reset at a level start,
+// leaves no board card hidden.
+TEST_F(GameplayTest, TheEnlargedCardNeverLeavesABoardCardHidden) {
+    Start(12);
+    std::vector<board::Slot*> closed;
+    for (board::Slot* s : gm->CurrentLevel()->GetSlots())
+        if (!s->IsOpened()) closed.push_back(s);
+    ASSERT_GE(closed.size(), 2u);
+    board::Slot& a = *closed[0];
+    board::Slot& b = *closed[1];
+    gm->ShowZoomFocusView(a);
+    EXPECT_FALSE(a.IsActiveSelf());
+    Seconds(0.06f);  // no finger down: the view is closing
+    gm->ShowZoomFocusView(b);
+    EXPECT_TRUE(a.IsActiveSelf()) << "the first card came back when the view reopened";
+    EXPECT_FALSE(b.IsActiveSelf());
+    Seconds(0.06f);
+    gm->ViewManager().FocusView.ResetFocus();
+    EXPECT_TRUE(b.IsActiveSelf());
+    Seconds(0.5f);
+    EXPECT_TRUE(a.IsActiveSelf());
+    EXPECT_TRUE(b.IsActiveSelf());
+    EXPECT_FALSE(gm->ViewManager().FocusView.IsActiveSelf());
 }
 
 }  // namespace

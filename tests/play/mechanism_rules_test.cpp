@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "play/escape/mechanism_systems.h"
+
 namespace play::mechanism {
 namespace {
 
@@ -59,6 +63,20 @@ TEST(MechanismRules, UnderlinedNumbersNameScoutCards) {
     EXPECT_EQ(UnderlinedNumbers("Look at <U> 12 </U> and <u>3</u>"), (std::set<int>{3, 12}));
     EXPECT_TRUE(UnderlinedNumbers("Look at <u>the desk</u>").empty());
     EXPECT_TRUE(UnderlinedNumbers("No marks here").empty());
+}
+
+TEST(Furnace, TheNeedleCountsAsInsideExactlyWhileItIsDrawnInsideTheBand) {
+    FurnaceSystem furnace;
+    furnace.Init(nullptr, "", "", "");
+    engine::Node* band = furnace.Find("PressureFrame");
+    engine::Node* needle = furnace.Find("PressureCursor");
+    ASSERT_TRUE(band && needle);
+    for (int step = 0; step <= 100; ++step) {
+        const float t = static_cast<float>(step) / 100;
+        furnace.SetLever(t);
+        const float gap = std::abs(needle->GetPosition().y - band->GetPosition().y);
+        EXPECT_EQ(furnace.IsCursorInside(), gap <= band->GetSize().y * 0.5f) << "lever at " << t;
+    }
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ TEST_F(ScoutCaseTest, AttemptsAreStoredPackedAndCappedAt99) {
     EXPECT_EQ(back.ChapterNumber, 2);
     EXPECT_EQ(back.LevelNumber, 1);
     EXPECT_EQ(back.GetAttemptCount(2, 3), 5);
+    back.Deserialize(R"({"att_map":[10103,20305,10107]})");  // a level stored twice keeps its last count
+    EXPECT_EQ(back.GetAttemptCount(1, 1), 7);
+    EXPECT_EQ(back.GetAttemptCount(2, 3), 5);
 }
 
 TEST_F(ScoutCaseTest, AWinAdvancesOneStepFromTheSavedPositionAndAReplayNothing) {

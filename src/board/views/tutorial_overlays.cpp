@@ -1,6 +1,7 @@
 #include "board/views/tutorial_overlays.h"
 
 #include "engine/input.h"
+#include "hub/foundation/l10n_string.h"
 #include "hub/foundation/theme.h"
 
 namespace board {
@@ -12,7 +13,9 @@ constexpr int OverlayOrder = 100;  // above the board and the interface
 TutorialBlocker::TutorialBlocker()
     : engine::Node("IrisBlocker", engine::Fill()),
       _shade(Add<ui::Image>("Shade", ui::ShapeStyle{theme::Shade}, engine::Fill())),
-      _tapToContinue(Add<ui::Label>("TapToContinue", theme::OnDark, engine::BottomStrip(120, 80), "Tap to continue")) {
+      _tapToContinue(
+          Add<ui::Label>("TapToContinue", theme::OnDark, engine::BottomStrip(120, 80),
+                         game::L10NString("UI/general.tap_to_continue", "Tap to continue").LocalizedValue())) {
     SetTouchable(true);
     SetDrawOrder(OverlayOrder);
     _shade.SetRaycastTarget(false);
@@ -28,20 +31,29 @@ engine::Tween TutorialBlocker::AnimateShow(std::function<void()> onHide, float d
     SetActive(true);
     SetOpacity(0);
     _hideable.Kill();
-    _hideable = engine::DelayedCall(*this, HideableDelay, [this] {
-        _isHideable = true;
+    // Dismissable only once the invitation has faded in and stood a moment.
+    _hideable = engine::Sequence(*this);
+    _hideable.Append(engine::tween::Fade(*this, 1.f, duration).Eased(engine::Ease::Linear));
+    _hideable.AppendInterval(HideableDelay);
+    _hideable.AppendCallback([this] {
+        _tapToContinue.SetOpacity(0);
         _tapToContinue.SetActive(true);
     });
-    return engine::tween::Fade(*this, 1.f, duration);
+    _hideable.Append(engine::tween::Fade(_tapToContinue, 1.f, 0.3f).Eased(engine::Ease::Linear));
+    _hideable.AppendInterval(0.3f);
+    _hideable.AppendCallback([this] { _isHideable = true; });
+    return _hideable;
 }
 
 engine::Tween TutorialBlocker::AnimateHide(float duration) {
     _isShow = false;
     _hideable.Kill();
-    return engine::Sequence(*this).Append(engine::tween::Fade(*this, 0.f, duration)).AppendCallback([this] {
-        SetActive(false);
-        TriggerOnHide();
-    });
+    return engine::Sequence(*this)
+        .Append(engine::tween::Fade(*this, 0.f, duration).Eased(engine::Ease::Linear))
+        .AppendCallback([this] {
+            SetActive(false);
+            TriggerOnHide();
+        });
 }
 
 void TutorialBlocker::ImmediateHide() {

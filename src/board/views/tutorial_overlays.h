@@ -11,8 +11,9 @@
 
 namespace board {
 
-/// Dims the screen above the board. Once shown for `HideableDelay` seconds a
-/// tap hides it, and its on-hide action runs once.
+/// Dims the screen above the board. It fades in, then after `HideableDelay`
+/// seconds its "tap to continue" fades in (0.3 s); 0.3 s later a tap hides
+/// it, and its on-hide action runs once.
 class TutorialBlocker : public engine::Node {
 public:
     TutorialBlocker();

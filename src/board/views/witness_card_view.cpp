@@ -3,6 +3,7 @@
 #include "board/views/card_flip.h"
 #include "engine/text.h"
 #include "hub/foundation/int_extension.h"
+#include "hub/foundation/l10n_string.h"
 #include "hub/foundation/theme.h"
 
 namespace board {
@@ -61,7 +62,7 @@ void WitnessCardView::ApplyPortraitModel(const PortraitModel& model) {
 
 void WitnessCardView::SetCostView(const game::GameItem& price) {
     _cost.SetText(price.ItemType == game::GameItemType::Ads
-                      ? "🎬 Free"
+                      ? "🎬 " + game::L10NString("UI/common.free", "Free").LocalizedValue()
                       : "🪙 " + game::IntExtension::FormatNumber(price.IntValue));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/random.h"
 #include "hub/foundation/int_extension.h"
 #include "hub/foundation/kit_views.h"
+#include "hub/foundation/l10n_string.h"
 #include "hub/foundation/theme.h"
 
 namespace board {
@@ -37,7 +38,8 @@ Witness::Witness()
       _offerGroup(_balloon.Add<engine::Node>("Offer", engine::Fill())),
       _offerText(_offerGroup.Add<ui::Label>("OfferText", theme::Body, engine::Fill(24, 12, 112, 108))),
       _offerAdsButton(_offerGroup.Add<ui::Button>("OfferAds", theme::GreenButton,
-                                                  engine::BottomLeft({24, 12}, {250, 88}), "🎬 Free")),
+                                                  engine::BottomLeft({24, 12}, {250, 88}),
+                                                  "🎬 " + game::L10NString("UI/common.free", "Free").LocalizedValue())),
       _offerCoinButton(
           _offerGroup.Add<ui::Button>("OfferCoin", theme::GoldButton, engine::BottomLeft({290, 12}, {250, 88}))),
       _offerCloseButton(

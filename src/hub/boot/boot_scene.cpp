@@ -10,6 +10,7 @@
 #include "engine/ui/widgets.h"
 #include "hub/boot/game_initer.h"
 #include "hub/foundation/game_constants.h"
+#include "hub/foundation/l10n_string.h"
 #include "hub/foundation/theme.h"
 #include "hub/game_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
@@ -64,7 +65,8 @@ private:
 
 }  // namespace
 
-BootScript::BootScript(ui::Animator& loadingAnimator) : engine::Node("BootScript"), _loadingAnimator(loadingAnimator) {}
+BootScript::BootScript(ui::Animator& loadingAnimator, ui::Label& tagline)
+    : engine::Node("BootScript"), _loadingAnimator(loadingAnimator), _tagline(tagline) {}
 
 bool BootScript::IsBootReady() const {
     GameManager* hub = GameManager::Instance();
@@ -76,6 +78,9 @@ void BootScript::OnReceiveLoadingAnimEvent(const std::string&) {
 }
 
 namespace {
+constexpr const char* TaglineKey = "UI/boot.tagline";
+constexpr const char* TaglineText = "Read the clues. Find the criminals.";
+
 engine::Routine BootSequence(BootScript& boot, ui::Animator& animator) {
     float waited = 0;
     const float cap = 8;
@@ -94,6 +99,7 @@ engine::Routine BootSequence(BootScript& boot, ui::Animator& animator) {
 void BootScript::OnFirstEnable() {
     _loadingAnimator.EventCallback.Connect(*this, [this](const std::string& name) { OnReceiveLoadingAnimEvent(name); });
     GameManager& hub = FindOrCreateGameManager();
+    _tagline.SetText(L10NString(TaglineKey, TaglineText).LocalizedValue());
     if (hub.MainLevelManager().CanGoToMenu()) {
         _target = GameConstants::SceneNameMainMenu;
     } else {
@@ -120,10 +126,11 @@ BootScene::BootScene() : engine::Scene("Boot") {
     engine::TextStyle big = title.GetStyle();
     big.size = 110;
     title.SetStyle(big);
-    canvas.Add<ui::Label>("Tagline", theme::OnDark, engine::Center({0, -130}, {900, 70}),
-                          "Read the clues. Find the criminals.");
+    engine::TextStyle taglineStyle = theme::OnDark;
+    taglineStyle.autoSize = true;
+    auto& tagline = canvas.Add<ui::Label>("Tagline", taglineStyle, engine::Center({0, -150}, {960, 110}), TaglineText);
     auto& dots = canvas.Add<LoadingDots>();
-    canvas.Add<BootScript>(dots.Animator());
+    canvas.Add<BootScript>(dots.Animator(), tagline);
 }
 
 void RegisterBootScene() {

@@ -17,7 +17,8 @@ namespace game {
 /// Drives the boot: hub, target scene, waiting, the loading animation's end.
 class BootScript : public engine::Node {
 public:
-    explicit BootScript(ui::Animator& loadingAnimator);
+    /// `tagline` is put in the player's language once the hub has read it.
+    BootScript(ui::Animator& loadingAnimator, ui::Label& tagline);
     /// The hub is ready and the pending load has passed 0.9.
     bool IsBootReady() const;
     void OnReceiveLoadingAnimEvent(const std::string& name);
@@ -26,6 +27,7 @@ public:
 
 private:
     ui::Animator& _loadingAnimator;
+    ui::Label& _tagline;
     std::shared_ptr<engine::SceneLoad> _loadSceneOp;
     std::string _target;
 };

@@ -27,6 +27,8 @@ engine::Node& CurrencyView::SpawnFlyTargetTransform() { return _pill.GetIcon(); 
 void CurrencyView::ShowNumber(int value) {
     _currentValue = value;
     _pill.SetText(IntExtension::FormatNumber(value));
+    // A purse too long for its pill reads "12M" rather than losing digits at its edges.
+    if (_pill.GetLabel().IsClipped()) _pill.SetText(IntExtension::FormatCompactNumber(value));
 }
 
 engine::Tween CurrencyView::AnimateValue(int toValue, float duration) {

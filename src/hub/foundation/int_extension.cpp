@@ -26,6 +26,25 @@ std::string FormatNumber(int64_t n) {
     return n < 0 ? "-" + out : out;
 }
 
+std::string FormatCompactNumber(int64_t n) {
+    const uint64_t magnitude = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+    std::string out;
+    if (magnitude < 1000) {
+        out = std::to_string(magnitude);
+    } else {
+        // Cut rather than rounded: a purse of 999,999 never reads "1.0M".
+        static constexpr const char* Units[] = {"K", "M", "B", "T", "Q"};
+        uint64_t scale = 1000;
+        int unit = 0;
+        while (magnitude / scale >= 1000 && unit < 4) scale *= 1000, ++unit;
+        const uint64_t whole = magnitude / scale, tenth = magnitude % scale * 10 / scale;
+        out = std::to_string(whole);
+        if (whole < 10 && tenth > 0) out += "." + std::to_string(tenth);
+        out += Units[unit];
+    }
+    return n < 0 ? "-" + out : out;
+}
+
 std::string FormatTime(int64_t seconds) {
     const int64_t d = seconds / 86400, h = (seconds % 86400) / 3600, m = (seconds % 3600) / 60, s = seconds % 60;
     if (seconds >= 86400) return h == 0 ? std::to_string(d) + "d" : std::to_string(d) + "d " + std::to_string(h) + "h";

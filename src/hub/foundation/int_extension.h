@@ -11,6 +11,9 @@ namespace game::IntExtension {
 DateTime EpochToDateTime(int64_t epoch);
 /// Digit groups with "," and no decimals: 12345 reads "12,345".
 std::string FormatNumber(int64_t n);
+/// Short for a small counter: below 1,000 the digits; then two or three
+/// figures and a unit, cut (never rounded) down: "1.2K", "12K", "123K", "1.2M", "2.1B".
+std::string FormatCompactNumber(int64_t n);
 /// Compact duration: "1d 1h", "1h 1m", "1m 1s", "59s"; zero or negative "0s".
 std::string FormatTime(int64_t seconds);
 /// "62:05" (minutes not limited to 59); "-" when negative.

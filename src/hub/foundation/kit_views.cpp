@@ -49,8 +49,8 @@ DialogFrame::DialogFrame(std::string name, const engine::Layout& layout, std::st
 PillCounter::PillCounter(std::string name, const engine::Layout& layout, engine::Sprite icon, std::string text)
     : Node(std::move(name), layout),
       _button(Add<ui::Button>("Pill", theme::Pill, engine::Fill())),
-      _icon(_button.Add<ui::Image>("Icon", std::move(icon), engine::Left(14, {64, 64}))),
-      _label(_button.Add<ui::Label>("Text", theme::Number, engine::Fill(80, 0, 20, 0), std::move(text))) {
+      _icon(_button.Add<ui::Image>("Icon", std::move(icon), engine::Left(12, {60, 60}))),
+      _label(_button.Add<ui::Label>("Text", theme::Number, engine::Fill(80, 0, 12, 0), std::move(text))) {
     _icon.SetRaycastTarget(false);
     _button.GetLabel().SetActive(false);  // the pill's own label is ours, beside the icon
 }

@@ -9,6 +9,8 @@
 namespace game {
 
 namespace {
+L10NString TitleText() { return {"UI/settings.language", "Language"}; }
+
 ui::ButtonStyle ItemStyle() {
     ui::ButtonStyle s = theme::IconButton;
     s.face.fill = theme::Cream;
@@ -50,7 +52,7 @@ std::vector<LanguagePopup::Entry> LanguagePopup::DefaultEntries() {
 LanguagePopup::LanguagePopup(std::string name, std::vector<Entry> entries)
     : Popup(std::move(name)),
       _frame(Add<DialogFrame>("Frame", engine::Center({0, 0}, {820, 250 + 170 * static_cast<float>(entries.size())}),
-                              L10NString("UI/settings.language", "Language").LocalizedValue(), true)) {
+                              TitleText().LocalizedValue(), true)) {
     SetContentPanel(_frame);
     auto& list = _frame.Content().Add<ui::LayoutGroup>("List", ui::LayoutGroup::Kind::Column, engine::Fill(), 24);
     list.SetAlignment({0.5f, 0.5f});
@@ -69,6 +71,8 @@ LanguageItem* LanguagePopup::GetLanguageItem(SystemLanguage language) {
         if (item->Language() == language) return item;
     return _languageItems.empty() ? nullptr : _languageItems.front();
 }
+
+void LanguagePopup::RefreshTexts() { _frame.SetTitle(TitleText().LocalizedValue()); }
 
 void LanguagePopup::SelectItem(SystemLanguage language) {
     for (auto* item : _languageItems) item->SetSelectedImageEnabled(item->Language() == language);

@@ -48,6 +48,8 @@ public:
     LanguageItem* GetLanguageItem(SystemLanguage language);
     /// Marks every item of that language and unmarks the others.
     void SelectItem(SystemLanguage language);
+    /// Shows the title in the active language (the owner calls it when the language changes).
+    void RefreshTexts();
     const std::vector<LanguageItem*>& Items() const { return _languageItems; }
 
     engine::Signal<SystemLanguage> LanguageClickedCallback;

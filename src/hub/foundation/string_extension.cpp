@@ -97,6 +97,22 @@ std::string GetUnicodeString(std::string_view hex) {
     return out;
 }
 
+std::string ToUpper(std::string_view text) {
+    std::string out(text);
+    for (size_t i = 0; i < out.size(); ++i) {
+        auto c = static_cast<unsigned char>(out[i]);
+        if (c >= 'a' && c <= 'z') {
+            out[i] = static_cast<char>(c - 'a' + 'A');
+        } else if (c == 0xC3 && i + 1 < out.size()) {
+            // U+00E0..U+00FE sit 0x20 above their capitals; U+00F7 is the division sign.
+            const auto next = static_cast<unsigned char>(out[i + 1]);
+            if (next >= 0xA0 && next <= 0xBE && next != 0xB7) out[i + 1] = static_cast<char>(next - 0x20);
+            ++i;
+        }
+    }
+    return out;
+}
+
 std::string Format(std::string_view text, const std::vector<std::string>& args) {
     std::string out;
     out.reserve(text.size());

@@ -31,6 +31,9 @@ std::string GetSubstringBetween(std::string_view text, char open, char close);
 std::string GetSubstringAfterLastChar(std::string_view text, char c);
 /// The character (UTF-8) whose code point is the hexadecimal text, or the text itself.
 std::string GetUnicodeString(std::string_view hex);
+/// Upper case for ASCII and the accented Latin letters of U+00E0..U+00FE
+/// ("difícil" gives "DIFÍCIL"); every other byte is kept as it is.
+std::string ToUpper(std::string_view text);
 
 /// Positional formatting: "{0}", "{1}" ... are replaced by the arguments, "{{"
 /// and "}}" give single braces. A placeholder that is broken or has no

@@ -51,19 +51,39 @@ void EnergyCurrencyView::RefreshFromHub() {
 void EnergyCurrencyView::SetEternalViewActive(bool value) {
     _infinityIcon.SetActive(value);
     _qtyText.SetActive(!value);
+    Arrange();
 }
 
 void EnergyCurrencyView::SetFullTextActive(bool value) {
     _fullText.SetText(_fullL10N.LocalizedValue());
     _fullText.SetActive(value);
     _durationText.SetActive(!value);
+    Arrange();
 }
 
-void EnergyCurrencyView::SetQty(int value) { _qtyText.SetText(std::to_string(value)); }
+void EnergyCurrencyView::SetQty(int value) {
+    _qtyText.SetText(std::to_string(value));
+    Arrange();
+}
 
 void EnergyCurrencyView::UpdateDuration(int64_t seconds) {
     _currentValue = seconds;
     _durationText.SetText(IntExtension::FormatTime(seconds));
+    Arrange();
+}
+
+void EnergyCurrencyView::Arrange() {
+    constexpr float Start = 76, End = 16, Gap = 12, Height = 72, InfinitySize = 52;
+    const float room = GetSize().x - Start - End;
+    if (room <= 0) return;
+    const bool eternal = _infinityIcon.IsActiveSelf();
+    ui::Label& word = _fullText.IsActiveSelf() ? _fullText : _durationText;
+    const float leadWidth = eternal ? InfinitySize : std::max(Height * 0.5f, _qtyText.PreferredSize().x);
+    const float wordWidth = std::max(0.f, std::min(word.PreferredSize().x, room - leadWidth - Gap));
+    const float x = Start + std::max(0.f, (room - leadWidth - Gap - wordWidth) * 0.5f);
+    _qtyText.SetLayout(engine::Left(x, {leadWidth, Height}));
+    _infinityIcon.SetLayout(engine::Left(x, {InfinitySize, InfinitySize}));
+    word.SetLayout(engine::Left(x + leadWidth + Gap, {wordWidth, Height}));
 }
 
 }  // namespace game

@@ -49,6 +49,10 @@ protected:
     void RefreshFromSource() override { RefreshFromHub(); }
 
 private:
+    /// Sets the number (or infinity sign) and the word beside it side by side,
+    /// centred right of the icon, whatever their lengths.
+    void Arrange();
+
     L10NString _fullL10N{"UI/energy.full", "Full"};
     ui::Image& _icon;
     ui::Image& _infinityIcon;

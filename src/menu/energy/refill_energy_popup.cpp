@@ -21,7 +21,8 @@ namespace {
 constexpr float LifeSize = 120, LifeGap = 16;
 // More lives than this would not fit the row; the cap is expected to be small.
 constexpr int MaxLifeIcons = 6;
-const engine::Color Dark{0, 0, 0, 1};
+// An empty unit is a faint ink silhouette on the cream panel, not a hard black one.
+const engine::Color Dark = theme::Ink.WithAlpha(0.3f);
 }  // namespace
 
 void RefillEnergyPopup::LifeIcon::UpdateView(bool active, bool cooldown) {

@@ -84,7 +84,8 @@ void HomeManager::SetContentActive(bool value) {
 void HomeManager::InitializeEscapeRoom(GameManager& hub) {
     GameScoutCaseManager& cases = hub.ScoutCaseManager();
     _scoutButton = &_menuGO.Add<ScoutHomeButton>();
-    _scoutPopup = &Add<ScoutHomePopup>(&cases);
+    engine::Node* popupLayer = PopupLayerGO.Get();
+    _scoutPopup = &(popupLayer ? *popupLayer : static_cast<engine::Node&>(*this)).Add<ScoutHomePopup>(&cases);
     _scoutPopup->ImmediateHide();
     _scoutButton->ImmediateHide();
     _scoutButton->SetNotifGOActive(cases.GetProgressChapterAndLevelNumber().first <= cases.ChapterCount());

@@ -55,6 +55,9 @@ public:
     /// The energy counter: while the energy system is off it is among the
     /// objects hidden while the home screen shows.
     engine::Ref<engine::Node> EnergyViewGO;
+    /// Where the home screen's own dialogs go: the menu's dialog layer, over
+    /// the top bar and the tabs (set before `Initialize`; else the home itself).
+    engine::Ref<engine::Node> PopupLayerGO;
 
     engine::Signal<> RequestPlayCallback;
     engine::Signal<> RequestGoToGameplayCallback;

@@ -1,6 +1,9 @@
 #include "menu/home/level_progress_view.h"
 
+#include <algorithm>
+
 #include "board/level_template.h"
+#include "engine/draw.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "hub/foundation/theme.h"
@@ -8,6 +11,22 @@
 namespace game {
 
 namespace {
+
+/// The white tick of a level done, drawn as two round-ended strokes (the type
+/// faces draw a tick only as a grey emoji).
+class CheckMark : public engine::Node {
+public:
+    CheckMark() : Node("Check", engine::Fill(22)) {}
+    void Draw(engine::DrawList& list) const override {
+        const engine::Rect r = GetLocalRect();
+        const float w = std::max(4.f, r.w * 0.17f);
+        const engine::Vec2 a{r.x + r.w * 0.1f, r.y + r.h * 0.5f}, b{r.x + r.w * 0.4f, r.y + r.h * 0.2f},
+            c{r.x + r.w * 0.9f, r.y + r.h * 0.8f};
+        list.Line(a, b, w, theme::White);
+        list.Line(b, c, w, theme::White);
+        for (engine::Vec2 p : {a, b, c}) list.FillCircle(p, w * 0.5f, theme::White, 12);
+    }
+};
 constexpr float EnabledSize = 190, DisabledSize = 116;
 
 bool IsHard(const LevelProgressView::LevelLookup& lookup, int level) {
@@ -108,7 +127,7 @@ LevelProgressView::LevelProgressView(std::string name, const engine::Layout& lay
     auto& done = _dummy.Add<ui::Image>("Done", Disc(theme::Green, theme::GreenTop, theme::GreenLip, 6),
                                        engine::Center({DisabledSize, DisabledSize}));
     done.SetRaycastTarget(false);
-    done.Add<ui::Label>("Check", NumberStyle(theme::TextBody, theme::White), engine::Fill(12), "\u2714");
+    done.Add<CheckMark>();
     for (int i = 0; i < NodeCount; ++i) {
         const float x = -NodeSpacing * 0.5f + NodeSpacing * i;
         _nodes.push_back(&_row.Add<LevelProgressNode>("Node" + std::to_string(i + 1),
@@ -149,6 +168,9 @@ engine::Tween LevelProgressView::AnimateNodeEntrance(const LevelLookup& lookup) 
     seq.Join(engine::tween::Scale(enabled, 1, 0.8f).Eased(engine::Ease::OutBack, 2.8f).Delay(0.1f));
     seq.Join(engine::tween::ShakeRotation(enabled, 0.8f, 20, 15));
     seq.Insert(0.3f, engine::tween::AnchorMoveX(_row, EntranceFinalX, 1.2f));
+    // Once the row has moved on, the level just won is behind the player: it
+    // shows as done (the check), as it does on the next start.
+    seq.AppendCallback([this, lookup, next = _entranceLevelNumber + 1] { UpdateNodesView(next, lookup); });
     return seq;
 }
 

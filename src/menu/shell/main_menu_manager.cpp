@@ -77,6 +77,7 @@ MainMenuManager::MainMenuManager()
     _popupManager->TipPopup_ = &_tipPopup;
     _popupManager->RefillEnergyPopup_ = &_refillEnergyPopup;
     _home.EnergyViewGO = _energyView;
+    _home.PopupLayerGO = _popupLayer;
     _loadingViewHolder.AddView(_loadingView);
     // Hidden from the start: the start-up prepares them only once the hub is ready.
     for (Popup* p : std::initializer_list<Popup*>{&_settingPopup, &_languagePopup, &_conflictPopup, &_tipPopup,
@@ -237,6 +238,7 @@ void MainMenuManager::GoToGameplay() {
 
 void MainMenuManager::OnActiveLanguageChanged(SystemLanguage language) {
     _languagePopup.SelectItem(language);
+    _languagePopup.RefreshTexts();
     if (auto* item = _languagePopup.GetLanguageItem(language))
         _settingPopup.SetLanguageView(item->LanguageSprite(),
                                       std::string(LanguageHelper::To2LetterISOCode(item->Language())));

@@ -9,13 +9,23 @@
 
 namespace game {
 
+namespace {
+// "No Ads" is short in English but not in every language: it may take two lines.
+engine::TextStyle InactiveStyle() {
+    engine::TextStyle s = theme::Number;
+    s.wrap = true;
+    s.lineSpacing = 0.9f;
+    return s;
+}
+}  // namespace
+
 NoAdsCurrencyView::NoAdsCurrencyView(std::string name, const engine::Layout& layout, bool isAutoManage)
     : CountdownCounterView(std::move(name), layout, isAutoManage),
       IconActiveSprite(engine::Sprite::Named("emoji:\U0001F6AB")),
       IconInactiveSprite(engine::Sprite::Named("emoji:\U0001F4FA")),
-      _iconImage(GetButton().GetFace().Add<ui::Image>("Icon", IconInactiveSprite, engine::Left(14, {68, 68}))),
-      _durationText(GetButton().GetFace().Add<ui::Label>("Duration", theme::Number, engine::Fill(90, 8, 18, 8))),
-      _inactiveText(GetButton().GetFace().Add<ui::Label>("Inactive", theme::Number, engine::Fill(90, 8, 18, 8),
+      _iconImage(GetButton().GetFace().Add<ui::Image>("Icon", IconInactiveSprite, engine::Left(12, {60, 60}))),
+      _durationText(GetButton().GetFace().Add<ui::Label>("Duration", theme::Number, engine::Fill(78, 8, 16, 8))),
+      _inactiveText(GetButton().GetFace().Add<ui::Label>("Inactive", InactiveStyle(), engine::Fill(78, 4, 16, 4),
                                                          _inactiveL10N.LocalizedValue())) {
     _iconImage.SetRaycastTarget(false);
     ImmediateValue(0);

@@ -10,10 +10,10 @@ namespace game {
 
 NoInternetPopup::NoInternetPopup(std::string name)
     : Popup(std::move(name)),
-      _frame(Add<DialogFrame>("Frame", engine::Center({820, 720}), _title.LocalizedValue())),
-      _descText(_frame.Content().Add<ui::Label>("Desc", theme::Body, engine::Top(200, {700, 160}))),
+      _frame(Add<DialogFrame>("Frame", engine::Center({820, 780}), _title.LocalizedValue())),
+      _descText(_frame.Content().Add<ui::Label>("Desc", theme::Body, engine::Top(200, {700, 150}))),
       _actionButton(
-          _frame.Content().Add<ui::Button>("ActionButton", theme::GoldButton, engine::Bottom(60, {560, 140}))) {
+          _frame.Content().Add<ui::Button>("ActionButton", theme::GoldButton, engine::Bottom(40, {560, 140}))) {
     SetContentPanel(_frame);
     _frame.Content()
         .Add<ui::Image>("Icon", engine::Sprite::Named("emoji:\U0001F4F5"), engine::Top(40, {150, 150}))

@@ -26,7 +26,8 @@ ui::ButtonStyle SwitchStyle(bool on, engine::Color border) {
     }
     s.face.stroke = border;
     s.face.strokeWidth = 6;
-    s.text.color = theme::White;
+    // White on the grey of an off switch reads poorly: ink there.
+    s.text.color = on ? theme::White : theme::Ink;
     s.text.size = theme::TextButton;
     return s;
 }

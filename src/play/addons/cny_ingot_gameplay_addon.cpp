@@ -36,7 +36,8 @@ int HeldIngots() {
 }  // namespace
 
 IngotCount CountIngots(int carried, int eligible, int interval) {
-    if (interval <= 0) return {0, 0};
+    // No interval hands out nothing and keeps what was carried.
+    if (interval <= 0) return {0, std::max(0, carried)};
     const int a = std::max(0, carried) + std::max(0, eligible);
     const int b = a / interval;
     return {std::min(eligible, b), std::max(0, a - interval * b)};

@@ -7,6 +7,7 @@
 #include "hub/foundation/l10n_string.h"
 #include "hub/game_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "menu/daily_challenge/game_daily_challenge_manager.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_view_manager.h"
 #include "play/views/booster_panel.h"
@@ -32,10 +33,17 @@ void TutorialBoosterGameplayAddon::OnLevelIntroEnded(GameplayManager& gm, bool) 
     if (hint) {
         if (levels.LevelNumber() != levels.HintUnlockLevel) return;
     } else {
+        // Main levels introduce the freeze at its unlock level when they are
+        // timed; when they are not, the first timed daily challenge does.
+        bool due = false;
+        if (gm.Mode() == game::GameplayMode::DailyChallenge)
+            due = levels.TimerMode == game::GameplayTimerMode::None &&
+                  hub->DailyChallengeManager().TimerMode != game::GameplayTimerMode::None;
+        else if (gm.Mode() == game::GameplayMode::Main)
+            due = levels.TimerMode != game::GameplayTimerMode::None &&
+                  levels.LevelNumber() == levels.TimeFreezeUnlockLevel;
         board::LevelCard* level = gm.CurrentLevel();
-        const bool timedMain =
-            levels.TimerMode != game::GameplayTimerMode::None && levels.LevelNumber() == levels.TimeFreezeUnlockLevel;
-        if (!timedMain || !level || !level->IsUseTimer()) return;
+        if (!due || !level || !level->IsUseTimer()) return;
     }
     engine::Ref<GameplayManager> ref(gm);
     _view.AnimateShow([key] { engine::prefs::SetInt(key, 1); }, ShowDuration,

@@ -81,16 +81,20 @@ void GameComboManager::SetComboRewardAndDuration() {
             _comboCoinRewards[static_cast<size_t>(n - 1)] + _higherComboCoinIncrement * (i - n + 1);
         d = _currentComboDuration * _higherComboDurationMultiplier;
         d = d < _higherComboMinDuration ? _higherComboMinDuration : std::min(d, 9999.f);
+        engine::log::Info(fmt::format("Current combo reward : {}", _currentComboCoinReward));
     }
     _currentComboDuration = d;
     if (IsUsingTimer) _timer = d;
 }
 
 void GameComboManager::StoreComboReward() {
-    if (IsUsingTimer)
+    if (IsUsingTimer) {
         TotalComboCoinReward += _currentComboCoinReward;
-    else
+        engine::log::Info(fmt::format("Store combo reward : {}", TotalComboCoinReward));
+    } else {
         TotalComboCoinReward = HighestComboCount;
+        engine::log::Info(fmt::format("Total combo reward : {}", TotalComboCoinReward));
+    }
 }
 
 void GameComboManager::ResetCombo() {
@@ -99,6 +103,7 @@ void GameComboManager::ResetCombo() {
     _currentComboDuration = 0;
     if (_views) _views->HideComboCounterFloatingBar();
     IsPerfectCombo = false;
+    engine::log::Info("Reset Combo");
 }
 
 void GameComboManager::AddAdditionalCombo(int amount) {

@@ -30,7 +30,7 @@ public:
     board::MechanismType MechanismType;
     game::L10NString TitleL10N, DescL10N, ButtonL10N;
     game::L10NString PopupCorrectL10N{"UI/escape.popup_correct", "It worked!"};
-    game::L10NString PopupWrongL10N{"UI/escape.popup_wrong", "Nothing happens..."};
+    game::L10NString PopupWrongL10N{"UI/escape.popup_wrong", "Not quite..."};
     std::string RightText, WrongText;
     bool IsMechanismCorrect = false;
     engine::Signal<> EndCallback;

@@ -119,6 +119,11 @@ void GameplayScoutCaseManager::RecordGameplayWin() {
     }
 }
 
+engine::Node* GameplayScoutCaseManager::GetGiveBoosterTargetTransform(game::GameItemType type) {
+    if (type == game::GameItemType::Hint) return &_hintButton;
+    return GameplayManager::GetGiveBoosterTargetTransform(type);
+}
+
 void GameplayScoutCaseManager::OnInputManagerClickSlot(board::Slot& slot) {
     board::LevelCard* level = CurrentLevel();
     if (level && !level->IsEnded() && !IsLevelEnding() && slot.IsOpened() && slot.IsScoutCard() &&

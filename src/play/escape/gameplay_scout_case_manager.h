@@ -28,6 +28,8 @@ public:
     std::string GetLevelText() override;
     std::string GetAnalyticLevelName() override;
     bool IsHighlightCriminalOnWin() override { return false; }
+    /// Escape-room cards keep the default template: never the tall card.
+    std::function<std::unique_ptr<board::Slot>()> GetOverrideSlotPrefab() override { return {}; }
     void SetLevelWinReward(board::Level& level) override;
     bool CanGoToMenu() override { return true; }
     bool CanDoubleReward() override { return true; }
@@ -48,6 +50,8 @@ public:
     std::string GetSaveLevelProgressPrefKey() override { return "PrefKey_ScoutCaseProgress"; }
     bool IsLevelProgressSavable() override { return false; }
     void OnInputManagerClickSlot(board::Slot& slot) override;
+    /// A hint found on a card flies to the escape room's own hint button.
+    engine::Node* GetGiveBoosterTargetTransform(game::GameItemType type) override;
     void OnGameplayLevelStarted(board::LevelCard& level, bool isProgressLoaded) override;
     engine::Tween AnimateOpenSlot(board::Slot& slot, board::SlotOpenType openType, bool isCorrect, OpenEffect effect,
                                   std::optional<game::AudioClipType> clip) override;

@@ -38,8 +38,8 @@ ClockSystem::ClockSystem() : BaseMechanismSystem("Clock", board::MechanismType::
         face.Add<ui::Label>("H" + std::to_string(h), numeral, engine::At({r * std::sin(a), r * std::cos(a)}, {90, 70}))
             .SetText(std::to_string(h));
     }
-    _hourHand = &face.Add<ui::Image>("HourHand", ui::ShapeStyle{theme::Ink, 10}, Hand(26, kFace * 0.28f));
-    _minuteHand = &face.Add<ui::Image>("MinuteHand", ui::ShapeStyle{theme::Rgb(0x45505f), 8}, Hand(16, kFace * 0.42f));
+    _hourHand = &face.Add<ui::Image>("HourHand", ui::ShapeStyle{theme::Ink, 10}, Hand(26, kFace * 0.23f));
+    _minuteHand = &face.Add<ui::Image>("MinuteHand", ui::ShapeStyle{theme::Rgb(0x45505f), 8}, Hand(16, kFace * 0.33f));
     face.Add<ui::Image>("Pin", ui::ShapeStyle{theme::Gold, 0, {0, 0, 0, 0}, 0, theme::GoldLip, 4, {0, 0, 0, 0}, true},
                         engine::Center({40, 40}))
         .SetRaycastTarget(false);

@@ -90,7 +90,11 @@ void FurnaceSystem::SetLever(float t) {
     Place();
 }
 
-bool FurnaceSystem::IsCursorInside() const { return std::abs(_cursorY - _frameY) <= kFrameHeight * 0.5f; }
+// Positions run over the gauge less one band, so the test is taken in gauge
+// heights: the needle counts as inside exactly while it is drawn inside the band.
+bool FurnaceSystem::IsCursorInside() const {
+    return std::abs(_cursorY - _frameY) * (1 - kFrameHeight) <= kFrameHeight * 0.5f;
+}
 
 void FurnaceSystem::Place() {
     // 0..1 along the gauge, with room for the frame at both ends.

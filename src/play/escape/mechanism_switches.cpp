@@ -105,7 +105,8 @@ void SwitchBoardSystem::Refresh(int i) {
     _whole[static_cast<size_t>(i)]->SetActive(!on);
     _cutNodes[static_cast<size_t>(i)]->SetActive(on);
     if (!IsBomb() && _stateLabels[static_cast<size_t>(i)]) {
-        _stateLabels[static_cast<size_t>(i)]->SetText(on ? "ON" : "OFF");
+        _stateLabels[static_cast<size_t>(i)]->SetText(on ? game::L10NString("UI/general.on", "ON").LocalizedValue()
+                                                         : game::L10NString("UI/general.off", "OFF").LocalizedValue());
         _tracks[static_cast<size_t>(i)]->SetShape(ui::ShapeStyle{on ? theme::Green : theme::Disabled, 30});
         _knobs[static_cast<size_t>(i)]->SetPosition({on ? 40.f : -40.f, 0});
     }

@@ -120,8 +120,8 @@ void ScaleShown::ImmediateHide() { SetActive(false); }
 
 RuleBookBox::RuleBookBox()
     : ScaleShown("RuleBookBox", engine::Fill()),
-      _rulerButton(Add<ui::Button>("RulerButton", theme::BlueButton, engine::Bottom(250, {420, 120}))),
-      _ruler(Add<engine::Node>("Ruler", engine::Bottom(400, {960, 140}))) {
+      _rulerButton(Add<ui::Button>("RulerButton", theme::BlueButton, engine::Bottom(480, {420, 120}))),
+      _ruler(Add<engine::Node>("Ruler", engine::Bottom(460, {900, 140}))) {
     auto& shade = Add<ui::Image>("Shade", ui::ShapeStyle{theme::Shade}, engine::Fill());
     shade.SetSiblingIndex(0);
     auto& frame = Add<game::DialogFrame>("Frame", engine::Center({0, 80}, {960, 1300}),

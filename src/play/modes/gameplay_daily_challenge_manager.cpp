@@ -4,6 +4,7 @@
 
 #include "board/level_card.h"
 #include "engine/log.h"
+#include "engine/text.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/game_manager.h"
 #include "menu/daily_challenge/game_daily_challenge_manager.h"
@@ -60,9 +61,7 @@ std::pair<bool, float> GameplayDailyChallengeManager::GetLevelTimerModeData(boar
 }
 
 std::string GameplayDailyChallengeManager::GetTimerOfferTitle() {
-    std::string title = game::L10NString("UI/daily_challenge.title", "Daily Challenge").LocalizedValue();
-    std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return std::toupper(c); });
-    return title;
+    return engine::text::ToUpper(game::L10NString("UI/daily_challenge.title", "Daily Challenge").LocalizedValue());
 }
 
 void GameplayDailyChallengeManager::FinalizeLevelWinReward() {

@@ -11,17 +11,31 @@
 #include "hub/foundation/game_constants.h"
 #include "hub/game_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "liveops/balancy_service.h"
 #include "menu/daily_challenge/daily_challenge_month_progress.h"
 #include "menu/daily_challenge/game_daily_challenge_manager.h"
 #include "play/escape/game_scout_case_manager.h"
 #include "play/gameplay_manager.h"
 #include "play/play_commands.h"
+#include "services/balancy_manager.h"
 #include "town/stories/game_story_manager.h"
 
 namespace play {
 
 namespace pt = engine::playtest;
 using engine::Json;
+
+namespace {
+
+/// The live-ops profile's fail counter of the daily challenge or the stories; -1 without a profile.
+int ProfileFailCount(game::GameManager& hub, bool daily) {
+    game::BalancyService* service = hub.GetBalancyManager().GetBalancyService();
+    if (!service || !service->IsProfileReady() || !service->GetProfile()) return -1;
+    auto& data = service->GetProfile()->GetGameData();
+    return daily ? data.FailCount_DailyChallenge() : data.FailCount_Story();
+}
+
+}  // namespace
 
 /// What each mode has saved of the player's play, for `records`.
 Json RecordsAnswer(game::GameManager& hub, const std::string& mode, std::istringstream& in) {
@@ -47,14 +61,14 @@ Json RecordsAnswer(game::GameManager& hub, const std::string& mode, std::istring
         const game::DateTime date = game::DateTime::From(y, m, day);
         auto& month = daily.GetMonthProgress(date);
         a.Set("attempts", month.GetAttemptCount(day)).Set("won", month.IsWin(day, false));
-        a.Set("stars", month.GetStarsCount(day));
+        a.Set("stars", month.GetStarsCount(day)).Set("fails", ProfileFailCount(hub, true));
     } else if (mode == "story") {
         std::string id;
         in >> id;
         auto& stories = hub.StoryManager();
         if (!stories.GetStoryData(id)) return pt::Fail("no story " + id);
         a.Set("completed", stories.IsStoryCompleted(id)).Set("best", stories.GetStoryHighScore(id));
-        a.Set("attempts", stories.GetAttemptCount(id));
+        a.Set("attempts", stories.GetAttemptCount(id)).Set("fails", ProfileFailCount(hub, false));
     } else {
         return pt::Fail("usage: records main | escape CHAPTER LEVEL | daily YYYY-MM-DD | story ID");
     }

@@ -16,7 +16,8 @@ namespace play {
 
 BoosterBuyPopup::BoosterBuyPopup()
     : Popup("BoosterBuyPopup"),
-      _frame(Add<game::DialogFrame>("Frame", engine::Center({0, 60}, {820, 960}), "Buy Hints?")),
+      _frame(Add<game::DialogFrame>("Frame", engine::Center({0, 60}, {820, 960}),
+                                    game::L10NString("UI/buy_booster.title", "Buy Hints?").LocalizedValue())),
       _icon(_frame.Content().Add<ui::Image>("Icon", engine::Sprite::Emoji("\U0001F4A1"), engine::Top(10, {220, 220}))),
       _desc(_frame.Content().Add<ui::Label>("Desc", theme::Body, engine::Top(250, {700, 120}))),
       _coin(_frame.Content().Add<ui::Button>("BuyCoin", theme::GoldButton, engine::Top(410, {620, 140}))),
@@ -52,7 +53,12 @@ void BoosterBuyPopup::SetupView(game::GameItemType type, const game::CoinRVPayOp
     _ad.SetActive(option.IsRVActive());
     _coin.SetText(fmt::format("{}   \U0001FA99 {}", game::StringExtension::FormatArgs(qty, option.CoinRewardQty()),
                               game::IntExtension::FormatNumber(option.CoinCost())));
-    _ad.SetText(fmt::format("{}   \U0001F3AC Free", game::StringExtension::FormatArgs(qty, option.RVRewardQty())));
+    _ad.SetText(fmt::format("{}   \U0001F3AC {}", game::StringExtension::FormatArgs(qty, option.RVRewardQty()),
+                            game::L10NString("UI/common.free", "Free").LocalizedValue()));
+    // The buttons stack under the text and the dialog ends under the last one.
+    const int shown = (option.IsCoinActive() ? 1 : 0) + (option.IsRVActive() ? 1 : 0);
+    _ad.SetLayout(engine::Top(option.IsCoinActive() ? 590.f : 410.f, {620, 140}));
+    _frame.SetLayout(engine::Center({0, 60}, {820, 960 - 180.f * static_cast<float>(2 - shown)}));
     SetButtonInteractable(true);
 }
 

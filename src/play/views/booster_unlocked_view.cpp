@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "hub/foundation/kit_views.h"
+#include "hub/foundation/l10n_string.h"
 #include "hub/foundation/theme.h"
 
 namespace play {
@@ -17,7 +18,8 @@ BoosterUnlockedView::BoosterUnlockedView(std::string name, std::string icon, std
       _content(Add<game::DialogFrame>("Card", engine::Center({0, 60}, {800, 820}), std::move(title), false)),
       _icon(static_cast<game::DialogFrame&>(_content).Content().Add<ui::Image>("Icon", engine::Sprite::Emoji(icon),
                                                                                engine::Top(20, {280, 280}))),
-      _tap(Add<ui::Label>("TapToContinue", theme::OnDark, engine::Bottom(420, {700, 80}), "Tap to continue")) {
+      _tap(Add<ui::Label>("TapToContinue", theme::OnDark, engine::Bottom(420, {700, 80}),
+                          game::L10NString("UI/general.tap_to_continue", "Tap to continue").LocalizedValue())) {
     auto& content = static_cast<game::DialogFrame&>(_content).Content();
     content.Add<ui::Label>("Text", theme::Body, engine::Top(340, {680, 200}), std::move(text));
     _icon.SetRaycastTarget(false);

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <cctype>
+#include "hub/foundation/string_extension.h"
 
 #include "engine/ui/button.h"
 #include "hub/foundation/kit_views.h"
@@ -52,10 +52,7 @@ void GameplaySettingPopup::RefreshTexts() {
 }
 
 std::string GameplaySettingPopup::GetOnOffText(bool value) const {
-    std::string text = (value ? _onStateText : _offStateText).LocalizedValue();
-    // Upper case for the Latin letters the supported languages use.
-    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
+    return game::StringExtension::ToUpper((value ? _onStateText : _offStateText).LocalizedValue());
 }
 
 ui::Button& GameplaySettingPopup::CloseButton() { return *_frame.GetCloseButton(); }

@@ -10,6 +10,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "hub/foundation/kit_views.h"
+#include "hub/foundation/l10n_string.h"
+#include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
 
 namespace play {
@@ -59,6 +61,11 @@ void ChancesView::Arrange() {
 }
 
 void ChancesView::SetValue(int used, bool animate) {
+    _valueTween.Kill();
+    for (auto* heart : _hearts) {
+        heart->SetScale(1);
+        heart->SetRotation(0);
+    }
     const int before = _used;
     _used = std::clamp(used, 0, static_cast<int>(_hearts.size()));
     // Hearts are used from the right, as lives run out.
@@ -74,9 +81,33 @@ void ChancesView::SetValue(int used, bool animate) {
 }
 
 engine::Tween ChancesView::AnimateValue(int used) {
+    // Not stopping an earlier change: a move builds its change before it
+    // plays, so two quick wrong moves each keep their own heart.
     auto seq = engine::Sequence(*this);
-    seq.AppendCallback([this, used] { SetValue(used, true); });
-    seq.AppendInterval(0.35f);
+    const int target = std::clamp(used, 0, static_cast<int>(_hearts.size()));
+    // One heart after another: a newly used one pops, a returned one shakes
+    // back to red.
+    for (int i = _used; i < target; ++i) {
+        auto* heart = static_cast<ui::Image*>(GetImage(i));
+        seq.AppendCallback([ref = engine::Ref<ui::Image>(*heart)] {
+            if (auto* h = ref.Get()) h->SetSprite(engine::Sprite::Emoji(HeartUsed));
+        });
+        seq.Append(engine::tween::Scale(*heart, 1.25f, 0.2f).Eased(engine::Ease::OutSine));
+        seq.Append(engine::tween::Scale(*heart, 1, 0.15f).Eased(engine::Ease::InSine));
+    }
+    for (int i = _used - 1; i >= target; --i) {
+        auto* heart = static_cast<ui::Image*>(GetImage(i));
+        engine::Ref<ui::Image> ref(*heart);
+        seq.AppendCallback([ref] {
+            if (auto* h = ref.Get()) h->SetSprite(engine::Sprite::Emoji(HeartLit));
+        });
+        seq.Append(engine::tween::ShakeRotation(*heart, ReduceAnimDuration, 15, 30));
+        seq.AppendCallback([ref] {
+            if (auto* h = ref.Get()) h->SetRotation(0);
+        });
+    }
+    _used = target;
+    _valueTween = seq;
     return seq;
 }
 
@@ -101,9 +132,7 @@ void CriminalBarView::SetCount(std::optional<int> count) {
     _pill.SetText(count ? game::StringExtension::Format(
                               game::L10NString("UI/gameplay.criminals_left", "{0} left").LocalizedValue(),
                               {std::to_string(*count)})
-                        : std::string());
-    // A level that keeps its criminal count secret shows no empty pill.
-    _pill.SetActive(count.has_value());
+                        : UnknownText);
 }
 
 engine::Node& CriminalBarView::Icon() { return _pill.GetIcon(); }
@@ -133,7 +162,9 @@ IntroBarView::IntroBarView(std::string name, const engine::Layout& layout, bool 
       _band(Add<ui::Image>("Band", BandStyle(hard), engine::Fill())),
       _text(_band.Add<ui::Label>("Text", hard ? theme::Title : theme::Body, engine::Fill(40, 16, 40, 26))) {
     _band.SetRaycastTarget(false);
-    if (hard) _text.SetText("\u26A0\uFE0F Hard level");
+    if (hard)
+        _text.SetText("\u26A0\uFE0F " +
+                      game::L10NString("LevelInfo/Intro/hard_level.intro", "Hard Level").LocalizedValue());
     ImmediateHide();
 }
 
@@ -141,15 +172,17 @@ void IntroBarView::SetText(std::string text) { _text.SetText(std::move(text)); }
 
 engine::Tween IntroBarView::AnimateShow(float duration) {
     SetActive(true);
+    // Shown at once; the band unfolds from its middle line.
+    SetOpacity(1);
+    _band.SetScale(engine::Vec2{1, 0});
     auto seq = engine::Sequence(*this);
-    seq.Append(engine::tween::Fade(*this, 1, duration).From(0.f));
-    seq.Join(engine::tween::Scale(*this, 1, duration).From(0.6f).Eased(engine::Ease::OutBack));
+    seq.Append(engine::tween::Scale(_band, engine::Vec2{1, 1}, duration).Eased(engine::Ease::OutBack, 2.5f));
     return seq;
 }
 
 engine::Tween IntroBarView::AnimateHide(float duration) {
     auto seq = engine::Sequence(*this);
-    seq.Append(engine::tween::Fade(*this, 0, duration));
+    seq.Append(engine::tween::Fade(*this, 0, duration).Eased(engine::Ease::Linear));
     seq.AppendCallback([this] { SetActive(false); });
     return seq;
 }
@@ -207,7 +240,11 @@ ui::Button& BoosterButton::GetButton() { return _icon.GetButton(); }
 void BoosterButton::ApplyLook() {
     const bool locked = _state == BoosterButtonState::Locked;
     _lock.SetActive(locked);
-    _lock.SetText(locked ? fmt::format("\U0001F512 {}", _lockLevel) : std::string());
+    _lock.SetText(
+        locked ? "\U0001F512 " +
+                     game::StringExtension::FormatArgs(
+                         game::L10NString("UI/general.level_number_short", "Lv. {0}").LocalizedValue(), _lockLevel)
+               : std::string());
     _icon.SetOpacity(locked || _state == BoosterButtonState::Disabled ? 0.5f : 1.f);
     // No stock shows a plus: a tap offers to buy one.
     _icon.SetBadge(locked ? 0 : _quantity);

@@ -26,8 +26,13 @@ public:
     void SetImageCount(int count);
     int ImageCount() const { return static_cast<int>(_hearts.size()); }
     /// Lights `used` hearts as used; animated pops the newly used one.
+    /// Stops a running `AnimateValue` where it stands.
     void SetValue(int used, bool animate);
+    /// Hearts change one after another: each newly used heart pops (0.35 s),
+    /// each returned one shakes back (`ReduceAnimDuration`). The value is
+    /// the new one at once.
     engine::Tween AnimateValue(int used);
+    float ReduceAnimDuration = 0.35f;
     int Value() const { return _used; }
     /// The heart at `index`, or null.
     engine::Node* GetImage(int index);
@@ -37,6 +42,7 @@ private:
     ui::Image& _pill;
     std::vector<ui::Image*> _hearts;
     int _used = 0;
+    engine::Tween _valueTween;
 };
 
 /// The criminal icon and the count of criminal cards still closed ("5 left").
@@ -44,11 +50,13 @@ class CriminalBarView : public engine::Node {
 public:
     CriminalBarView(std::string name, const engine::Layout& layout);
     void SetIcon(const std::string& sprite);
-    /// An empty text clears the count.
+    /// The criminals still closed, or `UnknownText` for a level that keeps
+    /// their number secret.
     void SetCount(std::optional<int> count);
     engine::Node& Icon();
     engine::Tween AnimateShake();
     const std::string& Text() const;
+    std::string UnknownText = "?";
 
 private:
     game::PillCounter& _pill;

@@ -11,7 +11,9 @@
 #include "hub/foundation/int_extension.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/l10n_string.h"
+#include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
+#include "play/views/fly_home.h"
 #include "play/views/hud_parts.h"
 
 namespace play {
@@ -26,12 +28,17 @@ std::string ChanceText(int n) {
 
 ReviveView::ReviveView()
     : Popup("ReviveView"),
-      _frame(Add<game::DialogFrame>("Frame", engine::Center({0, 60}, {820, 1000}), "Out of chances")),
+      _frame(Add<game::DialogFrame>("Frame", engine::Center({0, 60}, {820, 1000}),
+                                    game::L10NString("UI/revive.title", "Out of chances").LocalizedValue())),
       _chances(_frame.Content().Add<ChancesView>("Chances", engine::Top(20, {300, 96}))),
       _text(_frame.Content().Add<ui::Label>("Text", theme::Body, engine::Top(300, {700, 140}))),
       _coin(_frame.Content().Add<ui::Button>("ReviveCoin", theme::GoldButton, engine::Top(470, {620, 140}))),
       _ad(_frame.Content().Add<ui::Button>("ReviveAd", theme::GreenButton, engine::Top(650, {620, 140}))) {
     SetContentPanel(_frame);
+    // The dialog fades in without growing, so the strip's flight from the
+    // top bar is the movement the eye follows.
+    SetShowAnimType(AnimType::Fade);
+    _chancesHome = _chances.GetPosition();
     _frame.Content()
         .Add<ui::Image>("Heart", engine::Sprite::Emoji("\U0001F494"), engine::Top(120, {170, 170}))
         .SetRaycastTarget(false);
@@ -44,9 +51,17 @@ ReviveView::ReviveView()
 ui::Button& ReviveView::CancelButton() { return *_frame.GetCloseButton(); }
 
 void ReviveView::SetCriminalsLeft(int count) {
-    _text.SetText(
-        count > 0 ? fmt::format("Only {} criminal{} left.\nKeep the case open?", count, count == 1 ? " is" : "s are")
-                  : std::string("Keep the case open?"));
+    std::string keepOpen = game::L10NString("UI/revive.keep_open", "Keep the case open?").LocalizedValue();
+    if (count <= 0) {
+        _text.SetText(std::move(keepOpen));
+        return;
+    }
+    std::string left =
+        count == 1
+            ? game::L10NString("UI/revive.criminals_left_one", "Only 1 criminal is left.").LocalizedValue()
+            : game::StringExtension::FormatArgs(
+                  game::L10NString("UI/revive.criminals_left", "Only {0} criminals are left.").LocalizedValue(), count);
+    _text.SetText(left + "\n" + keepOpen);
 }
 
 void ReviveView::UpdatePayButtons(const game::CoinRVPayOption& option) {
@@ -54,10 +69,15 @@ void ReviveView::UpdatePayButtons(const game::CoinRVPayOption& option) {
     const std::string cost = game::IntExtension::FormatNumber(option.CoinCost());
     _coin.SetActive(option.IsCoinActive());
     _ad.SetActive(option.IsRVActive());
-    _coin.SetText(full ? fmt::format("Refill \u2764\uFE0F   \U0001FA99 {}", cost)
-                       : fmt::format("{}   \U0001FA99 {}", ChanceText(option.CoinRewardQty()), cost));
-    _ad.SetText(full ? std::string("Refill \u2764\uFE0F   \U0001F3AC Free")
-                     : fmt::format("{}   \U0001F3AC Free", ChanceText(option.RVRewardQty())));
+    const std::string refill = game::L10NString("UI/revive.refill", "Refill").LocalizedValue() + " \u2764\uFE0F";
+    const std::string free = game::L10NString("UI/common.free", "Free").LocalizedValue();
+    _coin.SetText(fmt::format("{}   \U0001FA99 {}", full ? refill : ChanceText(option.CoinRewardQty()), cost));
+    _ad.SetText(fmt::format("{}   \U0001F3AC {}", full ? refill : ChanceText(option.RVRewardQty()), free));
+    // The buttons stack under the text and the dialog ends under the last
+    // one, so a single offer leaves no empty band.
+    const int shown = (option.IsCoinActive() ? 1 : 0) + (option.IsRVActive() ? 1 : 0);
+    _ad.SetLayout(engine::Top(option.IsCoinActive() ? 650.f : 470.f, {620, 140}));
+    _frame.SetLayout(engine::Center({0, 60}, {820, 1000 - 180.f * static_cast<float>(2 - shown)}));
 }
 
 int ReviveView::MaxLife() const { return _level ? _level->MaxLife() : 3; }
@@ -65,6 +85,8 @@ int ReviveView::MaxLife() const { return _level ? _level->MaxLife() : 3; }
 int ReviveView::UsedChances() const { return _level ? std::max(0, _level->MaxLife() - _level->Life()) : 3; }
 
 void ReviveView::PreShow() {
+    _pulse.Kill();
+    FlyHome::Land(_chances, _chancesHome);
     _chances.SetImageCount(MaxLife());
     _chances.SetValue(MaxLife(), false);
     CancelButton().SetScale(0);
@@ -76,8 +98,11 @@ engine::Tween ReviveView::AnimateShow(std::function<void()> onHide) {
     PreShow();
     auto seq = engine::Sequence(*this);
     seq.Append(Popup::AnimateShow(std::move(onHide)));
-    seq.Join(engine::tween::Scale(_chances, 1, 0.4f).From(0.6f).Eased(engine::Ease::OutBack));
-    seq.AppendCallback([this] { SetButtonInteractable(true); });
+    seq.Join(FlyHome::In(_chances, _gameLifeRef.Get(), _chancesHome, 0.4f));
+    seq.AppendCallback([this] {
+        SetButtonInteractable(true);
+        StartPulse();
+    });
     seq.AppendInterval(1);
     seq.Append(engine::tween::Scale(CancelButton(), 1.5f, 0.3f).Eased(engine::Ease::OutSine));
     seq.Append(engine::tween::Scale(CancelButton(), 1, 0.15f).Eased(engine::Ease::InSine));
@@ -89,29 +114,43 @@ void ReviveView::ImmediateShow(std::function<void()> onHide) {
     Popup::ImmediateShow(std::move(onHide));
     CancelButton().SetScale(1);
     SetButtonInteractable(true);
+    StartPulse();
+}
+
+void ReviveView::StartPulse() {
+    StopPulse();
+    _pulse =
+        engine::tween::Scale(_chances, 1.08f, 0.5f).Loops(-1, engine::LoopType::Yoyo).Eased(engine::Ease::InOutSine);
+}
+
+void ReviveView::StopPulse() {
+    _pulse.Kill();
+    _chances.SetScale(1);
 }
 
 engine::Tween ReviveView::AnimateHighlightLife() {
     auto seq = engine::Sequence(*this);
-    seq.AppendCallback(
-        [] { game::AudioManagerExtension::PlayWithGlobalFallback(nullptr, game::AudioClipType::ViewHighlight); });
-    // Returned chances light up one by one.
-    for (int used = MaxLife() - 1; used >= UsedChances(); --used) {
-        seq.AppendCallback([this, used] { _chances.SetValue(used, true); });
-        seq.AppendInterval(0.15f);
-    }
+    seq.AppendCallback([this] {
+        StopPulse();
+        game::AudioManagerExtension::PlayWithGlobalFallback(nullptr, game::AudioClipType::ViewHighlight);
+    });
+    // Returned chances come back one by one.
+    seq.Append(_chances.AnimateValue(UsedChances()));
     return seq;
 }
 
 engine::Tween ReviveView::AnimateReturnLife() {
     auto seq = engine::Sequence(*this);
-    seq.Append(engine::tween::Scale(_chances, 0.6f, 0.5f));
+    seq.Append(FlyHome::Out(_chances, _gameLifeRef.Get(), _chancesHome, 0.5f));
     seq.Join(Popup::AnimateHide());
-    seq.AppendCallback([this] { _chances.SetScale(1); });
+    seq.AppendCallback([this] { FlyHome::Land(_chances, _chancesHome); });
     return seq;
 }
 
-void ReviveView::OnPopupPrehide() { SetButtonInteractable(false); }
+void ReviveView::OnPopupPrehide() {
+    _pulse.Kill();
+    SetButtonInteractable(false);
+}
 
 void ReviveView::SetButtonInteractable(bool value) {
     _coin.SetInteractable(value);

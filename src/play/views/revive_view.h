@@ -28,6 +28,8 @@ class ReviveView : public game::Popup {
 public:
     ReviveView();
     void SetLevel(board::Level* level) { _level = level; }
+    /// The level screen's chances strip, where this one flies from and back to.
+    void SetGameLifeRef(engine::Node& ref) { _gameLifeRef = engine::Ref<engine::Node>(ref); }
     void UpdatePayButtons(const game::CoinRVPayOption& option);
     void SetCriminalsLeft(int count);
     engine::Tween AnimateShow(std::function<void()> onHide = {}) override;
@@ -47,6 +49,9 @@ protected:
 
 private:
     void PreShow();
+    // The strip's slow throb while the offer waits for an answer.
+    void StartPulse();
+    void StopPulse();
     int MaxLife() const;
     int UsedChances() const;
     game::DialogFrame& _frame;
@@ -55,6 +60,9 @@ private:
     ui::Button& _coin;
     ui::Button& _ad;
     board::Level* _level = nullptr;
+    engine::Ref<engine::Node> _gameLifeRef;
+    engine::Vec2 _chancesHome;
+    engine::Tween _pulse;
 };
 
 }  // namespace play

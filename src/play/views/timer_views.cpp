@@ -13,7 +13,10 @@
 #include "hub/foundation/audio_manager.h"
 #include "hub/foundation/int_extension.h"
 #include "hub/foundation/kit_views.h"
+#include "hub/foundation/l10n_string.h"
+#include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
+#include "play/views/fly_home.h"
 
 namespace play {
 
@@ -41,7 +44,8 @@ GameplayTimerOfferPopup::GameplayTimerOfferPopup()
       _timer(_frame.Content().Add<ui::Label>("Timer", theme::Heading, engine::Top(40, {500, 150}))),
       _coin(_frame.Content().Add<ui::Button>("ExtendCoin", theme::GoldButton, engine::Top(260, {620, 140}))),
       _ad(_frame.Content().Add<ui::Button>("ExtendAd", theme::GreenButton, engine::Top(260, {620, 140}))),
-      _start(_frame.Content().Add<ui::Button>("Start", theme::BlueButton, engine::Top(460, {620, 140}), "Start")) {
+      _start(_frame.Content().Add<ui::Button>("Start", theme::BlueButton, engine::Top(460, {620, 140}),
+                                              game::L10NString("UI/general.start", "Start").LocalizedValue())) {
     SetContentPanel(_frame);
     _timer.SetColor(theme::Ink);
     _coin.Clicked.Connect(*this, [this] { ExtendCallback.Emit(game::GameItemType::Coin); });
@@ -60,8 +64,13 @@ void GameplayTimerOfferPopup::SetTimerText(int seconds) { _timer.SetText("\u23F1
 void GameplayTimerOfferPopup::UpdatePayButtons(const game::CoinRVPayOption& option) {
     _ad.SetActive(!option.IsCoinActive());
     _coin.SetActive(option.IsCoinActive());
-    _coin.SetText(fmt::format("Time {}   \U0001FA99 {}", Multiplier(option.CoinRewardQty()), option.CoinCost()));
-    _ad.SetText(fmt::format("Time {}   \U0001F3AC Free", Multiplier(option.RVRewardQty())));
+    const std::string time = game::L10NString("UI/timer_offer.extend", "Time {0}").LocalizedValue();
+    _coin.SetText(fmt::format("{}   \U0001FA99 {}",
+                              game::StringExtension::FormatArgs(time, Multiplier(option.CoinRewardQty())),
+                              option.CoinCost()));
+    _ad.SetText(fmt::format("{}   \U0001F3AC {}",
+                            game::StringExtension::FormatArgs(time, Multiplier(option.RVRewardQty())),
+                            game::L10NString("UI/common.free", "Free").LocalizedValue()));
 }
 
 engine::Tween GameplayTimerOfferPopup::AnimateHighlightTimer() {
@@ -83,7 +92,8 @@ void GameplayTimerOfferPopup::SetButtonInteractable(bool value) {
 
 GameplayTimeUpPopup::GameplayTimeUpPopup()
     : Popup("TimeUpPopup"),
-      _frame(Add<game::DialogFrame>("Frame", engine::Center({0, 60}, {820, 900}), "Time's up")),
+      _frame(Add<game::DialogFrame>("Frame", engine::Center({0, 60}, {820, 900}),
+                                    game::L10NString("UI/time_up.title", "Time's up").LocalizedValue())),
       _timer(_frame.Content().Add<ui::Label>("Timer", theme::Heading, engine::Top(40, {500, 150}))),
       _coin(_frame.Content().Add<ui::Button>("TimeCoin", theme::GoldButton, engine::Top(260, {620, 140}))),
       _ad(_frame.Content().Add<ui::Button>("TimeAd", theme::GreenButton, engine::Top(440, {620, 140}))) {
@@ -92,6 +102,9 @@ GameplayTimeUpPopup::GameplayTimeUpPopup()
     _coin.Clicked.Connect(*this, [this] { ActionCallback.Emit(game::GameItemType::Coin); });
     _ad.Clicked.Connect(*this, [this] { ActionCallback.Emit(game::GameItemType::Ads); });
     CancelButton().Clicked.Connect(*this, [this] { CancelCallback.Emit(); });
+    // Fades in without growing: the clock's flight from the top bar leads.
+    SetShowAnimType(AnimType::Fade);
+    _timerHome = _timer.GetPosition();
 }
 
 ui::Button& GameplayTimeUpPopup::CancelButton() { return *_frame.GetCloseButton(); }
@@ -101,7 +114,8 @@ void GameplayTimeUpPopup::UpdatePayButtons(const game::CoinRVPayOption& option) 
     _ad.SetActive(option.IsRVActive());
     _coin.SetText(fmt::format("+{}   \U0001FA99 {}", FormatCountdown(option.CoinRewardQty()),
                               game::IntExtension::FormatNumber(option.CoinCost())));
-    _ad.SetText(fmt::format("+{}   \U0001F3AC Free", FormatCountdown(option.RVRewardQty())));
+    _ad.SetText(fmt::format("+{}   \U0001F3AC {}", FormatCountdown(option.RVRewardQty()),
+                            game::L10NString("UI/common.free", "Free").LocalizedValue()));
 }
 
 void GameplayTimeUpPopup::SetTimerText(int seconds) { _timer.SetText("\u23F1\uFE0F " + FormatCountdown(seconds)); }
@@ -113,13 +127,19 @@ void GameplayTimeUpPopup::SetButtonInteractable(bool value) {
 }
 
 engine::Tween GameplayTimeUpPopup::AnimateShow(std::function<void()> onHide) {
+    _pulse.Kill();
     CancelButton().SetScale(0);
     SetButtonInteractable(false);
     game::AudioManagerExtension::PlayWithGlobalFallback(nullptr, game::AudioClipType::ViewShow);
     auto seq = engine::Sequence(*this);
     seq.Append(Popup::AnimateShow(std::move(onHide)));
-    seq.Join(engine::tween::Scale(_timer, 1, 0.4f).From(0.5f).Eased(engine::Ease::OutBack));
-    seq.AppendCallback([this] { SetButtonInteractable(true); });
+    seq.Join(FlyHome::In(_timer, _gameTimerRef.Get(), _timerHome, 0.4f));
+    seq.AppendCallback([this] {
+        SetButtonInteractable(true);
+        // The clock throbs while the offer waits for an answer.
+        _pulse =
+            engine::tween::Scale(_timer, 1.08f, 0.5f).Loops(-1, engine::LoopType::Yoyo).Eased(engine::Ease::InOutSine);
+    });
     seq.AppendInterval(1);
     seq.Append(engine::tween::Scale(CancelButton(), 1.5f, 0.3f).Eased(engine::Ease::OutSine));
     seq.Append(engine::tween::Scale(CancelButton(), 1, 0.15f).Eased(engine::Ease::InSine));
@@ -130,8 +150,10 @@ engine::Tween GameplayTimeUpPopup::AnimateAddDuration(int from, int to) {
     engine::tween::Progress(*this, 0.6f,
                             [this, from, to](float t) { SetTimerText(static_cast<int>(from + (to - from) * t)); });
     auto seq = engine::Sequence(*this);
-    seq.AppendCallback(
-        [] { game::AudioManagerExtension::PlayWithGlobalFallback(nullptr, game::AudioClipType::ViewHighlight); });
+    seq.AppendCallback([this] {
+        _pulse.Kill();
+        game::AudioManagerExtension::PlayWithGlobalFallback(nullptr, game::AudioClipType::ViewHighlight);
+    });
     seq.Append(engine::tween::Scale(_timer, 1.3f, 0.3f));
     seq.AppendInterval(0.3f);
     seq.Append(engine::tween::Scale(_timer, 1, 0.2f));
@@ -140,13 +162,16 @@ engine::Tween GameplayTimeUpPopup::AnimateAddDuration(int from, int to) {
 
 engine::Tween GameplayTimeUpPopup::AnimateReturnTimer() {
     auto seq = engine::Sequence(*this);
-    seq.Append(engine::tween::Scale(_timer, 0.6f, 0.5f));
+    seq.Append(FlyHome::Out(_timer, _gameTimerRef.Get(), _timerHome, 0.5f));
     seq.Join(Popup::AnimateHide());
-    seq.AppendCallback([this] { _timer.SetScale(1); });
+    seq.AppendCallback([this] { FlyHome::Land(_timer, _timerHome); });
     return seq;
 }
 
-void GameplayTimeUpPopup::OnPopupPrehide() { SetButtonInteractable(false); }
+void GameplayTimeUpPopup::OnPopupPrehide() {
+    _pulse.Kill();
+    SetButtonInteractable(false);
+}
 
 // ---- top bar ---------------------------------------------------------------------------------
 
@@ -192,6 +217,7 @@ GameplayTimerViews::GameplayTimerViews()
 void GameplayTimerViews::AdoptPopups(engine::Node& parent) {
     _offer = &parent.Add<GameplayTimerOfferPopup>();
     _timeUp = &parent.Add<GameplayTimeUpPopup>();
+    _timeUp->SetGameTimerRef(Bar());
     _offer->ImmediateHide();
     _timeUp->ImmediateHide();
 }

@@ -53,6 +53,8 @@ public:
     engine::Tween AnimateAddDuration(int from, int to);
     engine::Tween AnimateReturnTimer();
     ui::Button& CancelButton();
+    /// The top bar's countdown, where the clock flies from and back to.
+    void SetGameTimerRef(engine::Node& ref) { _gameTimerRef = engine::Ref<engine::Node>(ref); }
     engine::Signal<game::GameItemType> ActionCallback;
     engine::Signal<> CancelCallback;
 
@@ -64,6 +66,9 @@ private:
     ui::Label& _timer;
     ui::Button& _coin;
     ui::Button& _ad;
+    engine::Ref<engine::Node> _gameTimerRef;
+    engine::Vec2 _timerHome;
+    engine::Tween _pulse;
 };
 
 /// The countdown pill in the top bar (in place of the progress bar while a

@@ -12,6 +12,7 @@
 #include "hub/foundation/currency_view.h"
 #include "hub/foundation/game_item_view.h"
 #include "hub/foundation/kit_views.h"
+#include "hub/foundation/l10n_string.h"
 #include "hub/foundation/spawn_tweener.h"
 #include "hub/foundation/theme.h"
 
@@ -60,13 +61,16 @@ public:
 WinResultView::WinResultView(game::AudioManager* audio)
     : Node("WinResultView", engine::Fill()),
       _audio(audio),
-      _panel(Add<game::DialogFrame>("Panel", engine::Bottom(150, {900, 760}), "Case solved!", false)),
+      _panel(Add<game::DialogFrame>("Panel", engine::Bottom(150, {900, 760}),
+                                    game::L10NString("UI/result.case_solved", "Case solved!").LocalizedValue(), false)),
       _title(static_cast<game::DialogFrame&>(_panel).GetTitle()),
       _rewardBox(Content().Add<engine::Node>("Rewards", engine::Top(10, {820, 220}))),
       _noRewardText(Content().Add<ui::Label>("NoReward", theme::Body, engine::Top(50, {760, 160}))),
-      _double(Content().Add<ui::Button>("Double", theme::GreenButton, engine::Top(250, {660, 140}),
-                                        "\U0001F3AC  x2 Reward")),
-      _continue(Content().Add<ui::Button>("Continue", theme::GoldButton, engine::Top(430, {660, 140}), "Continue")),
+      _double(Content().Add<ui::Button>(
+          "Double", theme::GreenButton, engine::Top(250, {660, 140}),
+          "\U0001F3AC  " + game::L10NString("UI/result.double_reward", "x2 Reward").LocalizedValue())),
+      _continue(Content().Add<ui::Button>("Continue", theme::GoldButton, engine::Top(430, {660, 140}),
+                                          game::L10NString("UI/general.continue", "Continue").LocalizedValue())),
       _coinView(Add<game::CurrencyView>("ResultCoins", engine::TopLeft({30, 30}, {250, 88}),
                                         engine::Sprite::Emoji("\U0001FA99"))),
       _hammerView(Add<game::CurrencyView>("ResultHammers", engine::TopLeft({300, 30}, {220, 88}),
@@ -157,7 +161,8 @@ void WinResultView::UpdateRewardView(std::vector<game::GameItem>& rewards,
     _piggyInfo.SetPosition({piggyX + 78, 88});
     _comboBadge.SetPosition({piggyX, _comboBadge.RestY()});
     _noRewardText.SetActive(shown.empty());
-    if (shown.empty() && _noRewardText.GetText().empty()) _noRewardText.SetText("Well done, detective!");
+    if (shown.empty() && _noRewardText.GetText().empty())
+        _noRewardText.SetText(game::L10NString("UI/result.no_reward", "Well done, detective!").LocalizedValue());
     bool anyDouble = false;
     for (auto t : doubleTypes)
         for (const auto& item : rewards)

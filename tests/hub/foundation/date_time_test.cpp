@@ -133,6 +133,14 @@ TEST(DateTimeTest, DurationFormats) {
     EXPECT_EQ(ints::FormatNumber(-1234567), "-1,234,567");
     EXPECT_EQ(ints::FormatNumber(999), "999");
     EXPECT_EQ(ints::FormatNumber(INT64_MIN), "-9,223,372,036,854,775,808");
+    // Compact counters are cut down, never rounded up past what is held.
+    struct Compact {
+        int64_t n;
+        const char* text;
+    } compact[] = {
+        {0, "0"},         {999, "999"},    {1000, "1K"},         {1050, "1K"},     {1999, "1.9K"},       {12345, "12K"},
+        {999999, "999K"}, {1000000, "1M"}, {2147483647, "2.1B"}, {-1500, "-1.5K"}, {INT64_MIN, "-9223Q"}};
+    for (auto& c : compact) EXPECT_EQ(ints::FormatCompactNumber(c.n), c.text) << c.n;
     EXPECT_EQ(ints::PadNum(7, 3), "007");
     EXPECT_EQ(ints::PadNum(-7, 3), "-07");
     EXPECT_EQ(ints::PadNum(1234, 2), "1234");

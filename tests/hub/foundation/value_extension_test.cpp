@@ -58,6 +58,13 @@ TEST(StringExtensionTest, SubstringsAndCodePoints) {
     EXPECT_EQ(str::GetUnicodeString("D800"), "D800");
 }
 
+TEST(StringExtensionTest, UpperCaseTakesTheAccentedLettersAlong) {
+    EXPECT_EQ(str::ToUpper("Nivel difícil"), "NIVEL DIFÍCIL");
+    EXPECT_EQ(str::ToUpper("sí, ñandú, über"), "SÍ, ÑANDÚ, ÜBER");
+    // The division sign has no capital; other scripts and emoji stay as they are.
+    EXPECT_EQ(str::ToUpper("\u00F7 \u03B1 \u23F1 ok"), "\u00F7 \u03B1 \u23F1 OK");
+}
+
 TEST(StringExtensionTest, FormatLeavesBrokenPlaceholdersAsWritten) {
     EXPECT_EQ(str::FormatArgs("Level {0} of {1}", 3, "ten"), "Level 3 of ten");
     EXPECT_EQ(str::FormatArgs("{0:N0} coins", 5), "5 coins");

@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# Measures the optimised game against its speed goals, one line a figure,
+# and writes the figures to build/bench.json. Run by hand: the figures depend
+# on the machine, so no test checks them.
+#
+# Windows are 540x960 under a virtual X server, drawn by SDL's software
+# renderer. The real game gives the start-up time, the CPU figures and the
+# memory on the home screen; the playtest driver, in a window where a figure
+# needs drawing, gives the rest.
+#   ./bench.sh              every figure
+#   ./bench.sh --quick      leaves out the 200-level run, which draws every
+#                           frame in a window and takes about an hour
+source "$(dirname "$0")/scripts/common.sh"
+quick=0
+for arg in "$@"; do
+  case "$arg" in
+    --quick) quick=1 ;;
+    *) echo "unknown option: $arg" >&2; exit 2 ;;
+  esac
+done
+install_missing
+build_preset default >/dev/null
+
+game="$ROOT/build/casebook"
+playtest="$ROOT/build/playtest"
+content="$ROOT/content"
+json="$ROOT/build/bench.json"
+work=$(mktemp -d)
+xpid="" gpid=""
+cleanup() {
+  [[ -n $gpid ]] && kill "$gpid" 2>/dev/null && wait "$gpid" 2>/dev/null
+  [[ -n $xpid ]] && kill "$xpid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number.
+Xvfb -displayfd 3 -screen 0 1280x1280x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xpid=$!
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+[[ -s $work/display ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+ticks=$(getconf CLK_TCK)
+
+figures=()
+# figure NAME VALUE UNIT GOAL at_most|at_least
+figure() {
+  local name="$1" value="$2" unit="$3" goal="$4" sense="$5" met
+  if [[ $sense == at_most ]]; then
+    met=$(awk -v v="$value" -v g="$goal" 'BEGIN { print (v <= g) ? "met" : "missed" }')
+    printf '%-34s %10s %-4s goal at most %s %-4s %s\n' "$name" "$value" "$unit" "$goal" "$unit" "$met"
+  else
+    met=$(awk -v v="$value" -v g="$goal" 'BEGIN { print (v >= g) ? "met" : "missed" }')
+    printf '%-34s %10s %-4s goal at least %s %-4s %s\n' "$name" "$value" "$unit" "$goal" "$unit" "$met"
+  fi
+  figures+=("$(printf '{"name":"%s","value":%s,"unit":"%s","goal":%s,"goal_is":"%s","met":%s}' \
+    "$name" "$value" "$unit" "$goal" "$sense" "$([[ $met == met ]] && echo true || echo false)")")
+}
+
+# The value of a number in a JSON line: field NAME < LINE
+field() { grep -o "\"$1\":[-0-9.e]*" | head -n1 | cut -d: -f2; }
+median() { sort -g | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+
+# Runs a playtest script (standard input) on a data folder; answers in $work/answers.
+run_playtest() {
+  local data="$1"
+  shift
+  "$playtest" --content "$content" --data-dir "$data" "$@" >"$work/answers" 2>>"$work/playtest.err" || true
+}
+# The answer to the Nth command that printed one.
+answer() { sed -n "${1}p" "$work/answers"; }
+
+# CPU of process $gpid over SECONDS, in per cent of one core.
+cpu_percent() {
+  local seconds="$1" before after
+  before=$(awk '{ print $14 + $15 }' "/proc/$gpid/stat")
+  sleep "$seconds"
+  after=$(awk '{ print $14 + $15 }' "/proc/$gpid/stat")
+  awk -v d=$((after - before)) -v t="$ticks" -v s="$seconds" 'BEGIN { printf "%.1f", 100 * d / t / s }'
+}
+
+# Starts the game on a data folder and waits for its first frame. Sets gpid,
+# and first_ms to the milliseconds from the start of the process to that frame.
+start_game() {
+  local data="$1" t0 line stamp
+  t0=$EPOCHREALTIME
+  "$game" --data-dir "$data" >/dev/null 2>>"$work/game.err" &
+  gpid=$!
+  first_ms=""
+  for _ in $(seq 200); do
+    line=$(grep -m1 'First frame presented' "$data/logs/game.log" 2>/dev/null) && break
+    sleep 0.05
+  done
+  [[ -n $line ]] || { echo "the game showed no frame"; cat "$work/game.err"; exit 1; }
+  # The log's stamp is local wall time to the millisecond.
+  stamp=$(date -d "${line:0:23}" +%s.%N)
+  first_ms=$(awk -v a="$t0" -v b="$stamp" 'BEGIN { printf "%.0f", (b - a) * 1000 }')
+}
+stop_game() {
+  kill "$gpid" 2>/dev/null
+  wait "$gpid" 2>/dev/null
+  gpid=""
+}
+window_id() { xdotool search --sync --name '^Casebook$' | head -n1; }
+
+# --- Start-up: a fresh install, five times (one run first to warm the caches).
+firsts=()
+for run in 0 1 2 3 4 5; do
+  start_game "$work/fresh$run"
+  ((run > 0)) && firsts+=("$first_ms")
+  stop_game
+done
+figure first_window_ms "$(printf '%s\n' "${firsts[@]}" | median)" ms 110 at_most
+
+# --- CPU: the home screen of a player past the first levels, which is still,
+# then the same window minimised; the first level's tutorial, whose finger
+# moves, for a screen that animates.
+printf 'solve 2\nwait 2\n' | run_playtest "$work/home"
+start_game "$work/home"
+sleep 4  # the loading cover and the menu's entrance
+figure cpu_idle_pct "$(cpu_percent 10)" % 2 at_most
+home_rss=$(awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$gpid/status")
+xdotool windowminimize "$(window_id)" 2>/dev/null || true
+xdotool windowunmap "$(window_id)"
+sleep 1
+figure cpu_minimised_pct "$(cpu_percent 10)" % 0.5 at_most
+stop_game
+
+start_game "$work/tutorial"
+# The first tutorial step takes a tap anywhere once its text has been up a
+# while; the next one points at a card with a bobbing finger.
+sleep 12
+xdotool mousemove --window "$(window_id)" 270 480 click 1
+sleep 3
+figure cpu_animating_pct "$(cpu_percent 10)" % 20 at_most
+stop_game
+
+# --- Memory and drawing on a 4x5 board (level 26 has twenty cards): frames
+# drawn whole by the window's renderer, as when nothing of the last is kept.
+printf 'stats\nstart main 26\nwait 2\nstats\nredraw 120\nstats\n' | run_playtest "$work/board" --window
+figure peak_rss_board_mib "$(answer 4 | field peak_rss_mib)" MiB 60 at_most
+figure draw_board_ms_p99 "$(answer 6 | field draw_ms_p99)" ms 4 at_most
+
+# --- Starting a level from the home screen: its slowest frame, headless.
+printf 'solve 2\nwait 2\nstats\nstart main 26\nstats\n' | run_playtest "$work/start"
+figure level_start_ms "$(answer 5 | field frame_ms_max)" ms 16 at_most
+
+# --- Twenty levels played on the virtual clock, headless: update and layout
+# per frame, and the driver's speed against real time (start-up included).
+t0=$EPOCHREALTIME
+# The pause lets the menu's first event dialog come up before solving goes on.
+printf 'solve 5\nwait 2\nsolve 15\nstats\n' | run_playtest "$work/speed"
+t1=$EPOCHREALTIME
+figure update_ms_p99 "$(answer 4 | field frame_ms_p99)" ms 1 at_most
+frames=$(answer 4 | field frames)
+figure playtest_speed_x "$(awk -v f="$frames" -v a="$t0" -v b="$t1" 'BEGIN { printf "%.0f", f / 60 / (b - a) }')" x 200 at_least
+
+# --- Memory after 200 levels, drawn in a window.
+if ((!quick)); then
+  printf 'solve 5\nwait 2\nsolve 195\nstart main 26\nwait 2\nstats\n' | run_playtest "$work/long" --window
+  figure peak_rss_200_levels_mib "$(answer 6 | field peak_rss_mib)" MiB 60 at_most
+fi
+
+{
+  echo "{\"home_screen_peak_rss_mib\":$home_rss,\"figures\":["
+  (IFS=$'\n'; echo "${figures[*]}" | sed '$!s/$/,/')
+  echo "]}"
+} >"$json"
+echo "home screen peak memory: $home_rss MiB; figures in $json"

@@ -1,0 +1,217 @@
+// The driver's `look` command: the rules every screen keeps, checked on what a
+// player sees now. A text must fit its box, be at least the theme's smallest
+// type size (in the 1080 x 1920 canvas's pixels), and lie on screen; a button a
+// player can reach must lie on screen (a side tab may tuck a little behind an edge); two texts, two buttons, or a text
+// and a button that does not hold it, must not lie over one another.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "app/playtest.h"
+#include "engine/app.h"
+#include "engine/input.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/tree.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "hub/foundation/theme.h"
+
+namespace casebook {
+
+using engine::Json;
+using engine::Node;
+using engine::Rect;
+using engine::Vec2;
+
+namespace {
+
+// Rounding and anti-aliasing: a pixel or two of contact is not an overlap.
+constexpr float Slack = 2;
+
+template <class F>
+void ForEachNode(F&& fn) {
+    auto walk = [&](auto& self, Node& node) -> void {
+        fn(node);
+        for (auto& child : node.Children()) self(self, *child);
+    };
+    if (engine::Scene* scene = engine::scenes::Current()) walk(walk, *scene);
+    walk(walk, engine::scenes::Persistent());
+}
+
+/// Each live node's place in drawing order (later is drawn over earlier).
+std::unordered_map<const Node*, int> DrawingRanks() {
+    std::unordered_map<const Node*, int> ranks;
+    std::vector<engine::tree::Layer> layers;
+    engine::tree::CollectLayers(layers);
+    int next = 0;
+    auto walk = [&](auto& self, const Node& node, bool root) -> void {
+        if (!root && node.HasDrawOrder()) return;  // drawn with its own layer
+        ranks[&node] = next++;
+        for (auto& child : node.Children()) self(self, *child, false);
+    };
+    for (const auto& layer : layers) walk(walk, *layer.root, true);
+    return ranks;
+}
+
+bool Intersect(Rect a, Rect b) {
+    return a.x + Slack < b.x + b.w && b.x + Slack < a.x + a.w && a.y + Slack < b.y + b.h && b.y + Slack < a.y + a.h;
+}
+
+bool Related(const Node& a, const Node& b) { return &a == &b || a.IsDescendantOf(b) || b.IsDescendantOf(a); }
+
+std::string Describe(Node& node) {
+    if (auto* label = dynamic_cast<ui::Label*>(&node)) return fmt::format("\"{}\"", label->GetPlainText());
+    if (auto* button = dynamic_cast<ui::Button*>(&node)) {
+        std::string text = button->GetLabel().GetPlainText();
+        if (!text.empty()) return fmt::format("button {} \"{}\"", node.GetName(), text);
+    }
+    std::string path = node.GetName();
+    if (const Node* parent = node.GetParent()) path = parent->GetName() + "/" + path;
+    return "button " + path;
+}
+
+std::string PathOf(const Node& node) {
+    const Node* parent = node.GetParent();
+    return parent ? parent->GetName() + "/" + node.GetName() : node.GetName();
+}
+
+std::string RectText(Rect r) {
+    return fmt::format("[{},{},{},{}]", std::lround(r.x), std::lround(r.y), std::lround(r.w), std::lround(r.h));
+}
+
+/// The button that holds `node` (itself included), or null.
+ui::Button* HoldingButton(Node* node) {
+    for (; node; node = node->GetParent())
+        if (auto* b = dynamic_cast<ui::Button*>(node)) return b;
+    return nullptr;
+}
+
+/// A badge or caption of a one-button widget (an icon button's count, a
+/// timer under a side button) may lie over that button by design.
+bool PartOfOneButtonWidget(const Node& text, const Node& button) {
+    const Node* widget = button.GetParent();
+    if (!widget || !text.IsDescendantOf(*widget)) return false;
+    int buttons = 0;
+    auto count = [&](auto& self, const Node& n) -> void {
+        if (dynamic_cast<const ui::Button*>(&n)) ++buttons;
+        for (auto& c : n.Children()) self(self, *c);
+    };
+    count(count, *widget);
+    return buttons == 1;
+}
+
+}  // namespace
+
+Json Playtest::Look() {
+    const Vec2 screen = _app.ScreenSize();
+    const Rect whole{0, 0, screen.x, screen.y};
+    // Canvas pixels per screen pixel: the type-size rule is written in canvas pixels.
+    float canvasPixels = 1;
+    if (engine::Scene* scene = engine::scenes::Current()) canvasPixels = scene->GetCanvas().GetScaleFactor();
+    auto onScreen = [&](Rect r) {
+        return r.x >= -Slack && r.y >= -Slack && r.x + r.w <= screen.x + Slack && r.y + r.h <= screen.y + Slack;
+    };
+    // A side tab may tuck up to a quarter of itself behind an edge, as long as
+    // what shows is still a whole touch target.
+    auto buttonOnScreen = [&](Rect r) {
+        const float left = std::max(r.x, 0.f), top = std::max(r.y, 0.f);
+        const float right = std::min(r.x + r.w, screen.x), bottom = std::min(r.y + r.h, screen.y);
+        const float shownW = right - left, shownH = bottom - top, pixels = 1 / canvasPixels;
+        return shownW >= r.w * 0.75f - Slack && shownH >= r.h * 0.75f - Slack &&
+               shownW >= std::min(r.w, theme::TouchMin * pixels) - Slack &&
+               shownH >= std::min(r.h, theme::TouchMin * pixels) - Slack;
+    };
+    auto coversScreen = [&](const Node& n) {
+        Rect r = ScreenRect(n);
+        return r.x <= 1 && r.y <= 1 && r.x + r.w >= whole.w - 1 && r.y + r.h >= whole.h - 1;
+    };
+    float pixelsPerWorld = 1;
+    if (engine::Scene* scene = engine::scenes::Current(); scene && scene->GetCamera().WorldPerPixel() > 0)
+        pixelsPerWorld = 1 / scene->GetCamera().WorldPerPixel();
+
+    struct Shown {
+        Node* node;
+        Rect rect;
+    };
+    std::vector<Shown> texts, buttons;
+    std::unordered_map<const Node*, int> ranks = DrawingRanks();
+    Json problems = Json::Array();
+    auto problem = [&](std::string text) { problems.Push(std::move(text)); };
+
+    ForEachNode([&](Node& n) {
+        if (auto* label = dynamic_cast<ui::Label*>(&n)) {
+            if (label->GetPlainText().empty() || !IsVisible(n)) return;
+            const engine::TextLayout& layout = label->GetTextLayout();
+            const std::string name = Describe(n);
+            if (layout.clipped) problem(name + " is clipped");
+            const float px = layout.fontSize * n.GetWorldMatrix().GetScale().y * pixelsPerWorld * canvasPixels;
+            if (px < theme::TextMin - 0.05f) problem(fmt::format("{} is {:.1f} px", name, px));
+            // The ink: the laid-out runs, in the label's space (runs count from the box's top left, Y down).
+            const Rect box = n.GetLocalRect();
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+            for (const auto& run : layout.runs) {
+                x0 = std::min(x0, box.x + run.pos.x), x1 = std::max(x1, box.x + run.pos.x + run.width);
+                const float top = box.y + box.h - run.pos.y;
+                y0 = std::min(y0, top - layout.lineHeight), y1 = std::max(y1, top);
+            }
+            if (x1 <= x0 || y1 <= y0) return;
+            const Rect ink = ScreenRectOf(n, {x0, y0, x1 - x0, y1 - y0});
+            if (!onScreen(ink)) problem(fmt::format("{} lies off screen at {}", name, RectText(ink)));
+            // What is drawn over it and takes touches: a dialog's shade hides it
+            // (no fault), a button that does not hold it covers it (a fault).
+            const int rank = ranks.count(&n) ? ranks[&n] : 0;
+            Node* over = nullptr;
+            for (Node* hit : engine::input::RaycastAll(ToEngine(ink.Center()))) {
+                if (ranks.count(hit) && ranks[hit] < rank) break;
+                if (Related(*hit, n)) continue;
+                if (coversScreen(*hit)) return;
+                if (ui::Button* b = HoldingButton(hit); b && !over && !n.IsDescendantOf(*b)) over = b;
+            }
+            if (over) {
+                problem(fmt::format("{} lies under {}", name, Describe(*over)));
+                return;
+            }
+            texts.push_back({&n, ink});
+        } else if (dynamic_cast<ui::Button*>(&n)) {
+            if (!IsVisible(n)) return;
+            if (!IsReachable(n)) {
+                // Out of reach under a dialog's shade is no fault; under anything else
+                // (a banner, a panel of its own screen) it is.
+                const int rank = ranks.count(&n) ? ranks[&n] : 0;
+                Node* over = nullptr;
+                for (Node* hit : engine::input::RaycastAll(ToEngine(ScreenRect(n).Center()))) {
+                    if (ranks.count(hit) && ranks[hit] < rank) break;
+                    if (Related(*hit, n)) continue;
+                    if (coversScreen(*hit)) return;
+                    if (!over) over = hit;
+                }
+                if (over) problem(fmt::format("{} lies under {}", Describe(n), PathOf(*over)));
+                return;
+            }
+            const Rect r = ScreenRect(n);
+            if (!buttonOnScreen(r)) problem(fmt::format("{} lies off screen at {}", Describe(n), RectText(r)));
+            buttons.push_back({&n, r});
+        }
+    });
+    auto overlaps = [&](const std::vector<Shown>& a, const std::vector<Shown>& b, bool same) {
+        for (size_t i = 0; i < a.size(); ++i)
+            for (size_t j = same ? i + 1 : 0; j < b.size(); ++j)
+                if (!Related(*a[i].node, *b[j].node) && Intersect(a[i].rect, b[j].rect) &&
+                    (same || !PartOfOneButtonWidget(*a[i].node, *b[j].node)))
+                    problem(fmt::format("{} overlaps {}", Describe(*a[i].node), Describe(*b[j].node)));
+    };
+    overlaps(texts, texts, true);
+    overlaps(buttons, buttons, true);
+    overlaps(texts, buttons, false);
+
+    Json answer = Json::Object();
+    answer.Set("texts", static_cast<long long>(texts.size()));
+    answer.Set("buttons", static_cast<long long>(buttons.size()));
+    answer.Set("problems", problems);
+    return answer;
+}
+
+}  // namespace casebook

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs a look walk in one language on a fresh data folder:
+#   look.sh PLAYTEST CONTENT_DIR SIZE LANGUAGE SCRIPT
+# LANGUAGE is en or es; it is set as the language preference the settings write.
+set -euo pipefail
+playtest="$1" content="$2" size="$3" language="$4" script="$5"
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+case "$language" in
+  en) code=10 ;;
+  es) code=34 ;;
+  *) echo "unknown language $language"; exit 2 ;;
+esac
+printf '{"PrefKey_ActiveLanguage": %s}\n' "$code" >"$data/preferences.json"
+"$playtest" --content "$content" --data-dir "$data" --size "$size" "$script" >"$data/answers.txt" || {
+  # Show the commands that failed and what they found.
+  grep -n '"ok":false' "$data/answers.txt"
+  exit 1
+}
