@@ -2,27 +2,28 @@
 
 #include "board/level_card.h"
 #include "board/slot_card.h"
+#include "engine/enum_names.h"
 #include "engine/playtest.h"
 #include "engine/text.h"
 
 namespace board {
 
+namespace {
+
+constexpr engine::EnumName<SlotState> kSlotStates[] = {
+    {SlotState::None, "None"},     {SlotState::Empty, "Empty"},
+    {SlotState::Closed, "Closed"}, {SlotState::ClosedMarked, "ClosedMarked"},
+    {SlotState::Opened, "Opened"}, {SlotState::Cleared, "Cleared"}};
+
+constexpr engine::EnumName<game::LevelCompleteStatus> kStatuses[] = {{game::LevelCompleteStatus::None, "None"},
+                                                                     {game::LevelCompleteStatus::Win, "Win"},
+                                                                     {game::LevelCompleteStatus::Fail, "Fail"}};
+
+}  // namespace
+
 std::string_view SlotStateName(int state) {
-    switch (static_cast<SlotState>(state)) {
-        case SlotState::None:
-            return "None";
-        case SlotState::Empty:
-            return "Empty";
-        case SlotState::Closed:
-            return "Closed";
-        case SlotState::ClosedMarked:
-            return "ClosedMarked";
-        case SlotState::Opened:
-            return "Opened";
-        case SlotState::Cleared:
-            return "Cleared";
-    }
-    return "None";
+    const std::string_view name = engine::NameOf(kSlotStates, static_cast<SlotState>(state));
+    return name.empty() ? "None" : name;
 }
 
 namespace {
@@ -34,14 +35,8 @@ engine::Json RectJson(engine::Rect r) {
 }
 
 std::string_view StatusName(game::LevelCompleteStatus s) {
-    switch (s) {
-        case game::LevelCompleteStatus::Win:
-            return "Win";
-        case game::LevelCompleteStatus::Fail:
-            return "Fail";
-        default:
-            return "None";
-    }
+    const std::string_view name = engine::NameOf(kStatuses, s);
+    return name.empty() ? "None" : name;
 }
 
 }  // namespace

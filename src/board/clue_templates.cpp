@@ -35,13 +35,12 @@ std::vector<L10NString> ReadList(const engine::Json& json, const char* key) {
 }  // namespace
 
 LevelTemplateTextRepo LevelTemplateTextRepo::LoadFromContent() {
-    std::string text;
-    if (!engine::assets::ReadText("templates", "clues", text)) {
+    engine::Json json;
+    std::string error;
+    if (!engine::assets::ReadJson("templates", "clues", json, &error)) {
         engine::log::Error("Clue templates are missing");
         return {};
     }
-    std::string error;
-    const auto json = engine::Json::Parse(text, &error);
     if (!json.IsObject()) engine::log::Error(fmt::format("Clue templates are unreadable: {}", error));
     return FromJSON(json);
 }

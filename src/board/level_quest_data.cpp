@@ -4,31 +4,26 @@
 
 #include "board/clue_templates.h"
 #include "engine/assets.h"
+#include "engine/enum_names.h"
 #include "engine/log.h"
 #include "engine/random.h"
 
 namespace board {
 
-std::string_view LevelQuestTypeName(LevelQuestType type) {
-    switch (type) {
-        case LevelQuestType::OpenXCriminal:
-            return "OpenXCriminal";
-        case LevelQuestType::OpenXInnocent:
-            return "OpenXInnocent";
-        case LevelQuestType::OpenXMale:
-            return "OpenXMale";
-        case LevelQuestType::OpenXFemale:
-            return "OpenXFemale";
-        case LevelQuestType::OpenXCards:
-            return "OpenXCards";
-    }
-    return {};
-}
+namespace {
+
+constexpr engine::EnumName<LevelQuestType> kQuestTypes[] = {{LevelQuestType::OpenXCriminal, "OpenXCriminal"},
+                                                            {LevelQuestType::OpenXInnocent, "OpenXInnocent"},
+                                                            {LevelQuestType::OpenXMale, "OpenXMale"},
+                                                            {LevelQuestType::OpenXFemale, "OpenXFemale"},
+                                                            {LevelQuestType::OpenXCards, "OpenXCards"}};
+
+}  // namespace
+
+std::string_view LevelQuestTypeName(LevelQuestType type) { return engine::NameOf(kQuestTypes, type); }
 
 std::optional<LevelQuestType> ParseLevelQuestType(std::string_view name) {
-    for (int v = 0; v <= 4; ++v)
-        if (LevelQuestTypeName(static_cast<LevelQuestType>(v)) == name) return static_cast<LevelQuestType>(v);
-    return std::nullopt;
+    return engine::ParseName(kQuestTypes, name);
 }
 
 LevelQuestData::LevelQuestData(const LevelQuestGenData& row, std::optional<int> target)
@@ -47,12 +42,12 @@ void GameLevelQuestManager::SetRewardPerTarget(int v) {
 }
 
 void GameLevelQuestManager::LoadFromContent() {
-    std::string text;
-    if (!engine::assets::ReadText("quests", "level_quests", text)) {
+    engine::Json json;
+    if (!engine::assets::ReadJson("quests", "level_quests", json)) {
         engine::log::Error("Quest rows are missing");
         return;
     }
-    FromJSON(engine::Json::Parse(text));
+    FromJSON(json);
 }
 
 void GameLevelQuestManager::FromJSON(const engine::Json& json) {

@@ -4,26 +4,19 @@
 
 #include "board/level_addon.h"
 #include "engine/assets.h"
+#include "engine/enum_names.h"
 #include "engine/log.h"
+#include "hub/foundation/color_extension.h"
 
 namespace board {
 
 namespace {
 
-engine::Color ReadColour(const engine::Json& json, engine::Color fallback) {
-    if (json.IsArray() && json.Size() >= 3)
-        return {json[0].AsFloat(), json[1].AsFloat(), json[2].AsFloat(), json.Size() > 3 ? json[3].AsFloat(1) : 1.f};
-    if (json.IsString()) {
-        engine::Color c;
-        if (engine::Color::Parse(json.AsString(), c)) return c;
-    }
-    return fallback;
-}
+using game::ColorExtension::ReadJsonColor;
+using game::ColorExtension::WriteJsonColor;
 
-engine::Json WriteColour(engine::Color c) {
-    auto a = engine::Json::Array();
-    a.Push(c.r).Push(c.g).Push(c.b).Push(c.a);
-    return a;
+engine::Color ReadColour(const engine::Json& json, engine::Color fallback) {
+    return ReadJsonColor(json).value_or(fallback);
 }
 
 std::vector<int> ReadInts(const engine::Json& json) {
@@ -33,7 +26,7 @@ std::vector<int> ReadInts(const engine::Json& json) {
     return out;
 }
 
-constexpr std::pair<game::LevelDifficulty, std::string_view> kDifficulties[] = {
+constexpr engine::EnumName<game::LevelDifficulty> kDifficulties[] = {
     {game::LevelDifficulty::None, "None"},
     {game::LevelDifficulty::Easy, "Easy"},
     {game::LevelDifficulty::EasyStory, "EasyStory"},
@@ -46,15 +39,11 @@ constexpr std::pair<game::LevelDifficulty, std::string_view> kDifficulties[] = {
 }  // namespace
 
 std::optional<game::LevelDifficulty> ParseLevelDifficulty(std::string_view name) {
-    for (const auto& [value, text] : kDifficulties)
-        if (text == name) return value;
-    return std::nullopt;
+    return engine::ParseName(kDifficulties, name);
 }
 
 std::string_view LevelDifficultyName(game::LevelDifficulty difficulty) {
-    for (const auto& [value, text] : kDifficulties)
-        if (value == difficulty) return text;
-    return {};
+    return engine::NameOf(kDifficulties, difficulty);
 }
 
 std::optional<LevelTemplate> LevelTemplate::FromJSON(const engine::Json& json, std::string_view fileName) {
@@ -136,15 +125,15 @@ engine::Json LevelTemplate::ToJSON() const {
     json.Set("innocentToggleSprite", InnocentToggleSprite);
     json.Set("criminalToggleL10N", WriteL10N(CriminalToggleL10N));
     json.Set("criminalToggleSprite", CriminalToggleSprite);
-    json.Set("innocentOverrideBGTint", WriteColour(InnocentOverrideBGTint));
-    json.Set("criminalOverrideBGTint", WriteColour(CriminalOverrideBGTint));
+    json.Set("innocentOverrideBGTint", WriteJsonColor(InnocentOverrideBGTint));
+    json.Set("criminalOverrideBGTint", WriteJsonColor(CriminalOverrideBGTint));
     auto gap = engine::Json::Array();
     gap.Push(SlotGap.x).Push(SlotGap.y);
     json.Set("slotGap", gap);
     json.Set("isShowJail", IsShowJail);
     json.Set("isLastSlotForceTemplate", IsLastSlotForceTemplate);
-    json.Set("innocentOpenColor", WriteColour(InnocentOpenColor));
-    json.Set("criminalOpenColor", WriteColour(CriminalOpenColor));
+    json.Set("innocentOpenColor", WriteJsonColor(InnocentOpenColor));
+    json.Set("criminalOpenColor", WriteJsonColor(CriminalOpenColor));
     auto addons = engine::Json::Array();
     for (const auto& a : LevelAddons) addons.Push(a);
     json.Set("levelAddons", addons);
@@ -175,17 +164,14 @@ const LevelTemplate* LevelTemplateLibrary::Find(std::string_view name) {
     auto it = _cache.find(name);
     if (it == _cache.end()) {
         std::optional<LevelTemplate> loaded;
-        std::string text;
-        if (!engine::assets::ReadText("levels", name, text)) {
+        engine::Json json;
+        std::string error;
+        if (!engine::assets::ReadJson("levels", name, json, &error))
             engine::log::Error(fmt::format("Level {} is missing", name));
-        } else {
-            std::string error;
-            const auto json = engine::Json::Parse(text, &error);
-            if (json.IsNull())
-                engine::log::Error(fmt::format("Level {} is unreadable: {}", name, error));
-            else if (auto t = LevelTemplate::FromJSON(json, name); t && !t->Cards.empty())
-                loaded = std::move(t);  // a level without cards cannot be played: as good as missing
-        }
+        else if (json.IsNull())
+            engine::log::Error(fmt::format("Level {} is unreadable: {}", name, error));
+        else if (auto t = LevelTemplate::FromJSON(json, name); t && !t->Cards.empty())
+            loaded = std::move(t);  // a level without cards cannot be played: as good as missing
         it = _cache.emplace(std::string(name), std::move(loaded)).first;
     }
     return it->second ? &*it->second : nullptr;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "board/slot_data.h"
 #include "engine/assets.h"
+#include "engine/enum_names.h"
 #include "engine/log.h"
 #include "engine/random.h"
 
@@ -61,6 +63,9 @@ constexpr OccupationRow kOccupations[] = {
     {Occupation::Student, "Student", "student"},
 };
 
+constexpr engine::EnumName<Gender> kGenders[] = {
+    {Gender::None, "None"}, {Gender::Male, "Male"}, {Gender::Female, "Female"}};
+
 const OccupationRow* FindRow(Occupation o) {
     for (const auto& row : kOccupations)
         if (row.value == o) return &row;
@@ -81,15 +86,9 @@ std::vector<std::string> ReadNameList(std::string_view name) {
         engine::log::Error(fmt::format("Name list '{}' is missing", name));
         return names;
     }
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == '\n' || text[i] == '\r') {
-            std::string_view line(text.data() + start, i - start);
-            while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-            while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-            if (!line.empty() && line.front() != '#') names.emplace_back(line);
-            start = i + 1;
-        }
+    for (std::string_view line : SplitLines(text)) {
+        line = TrimChars(line, " \t");
+        if (!line.empty() && line.front() != '#') names.emplace_back(line);
     }
     return names;
 }
@@ -118,23 +117,9 @@ std::optional<Occupation> ParseOccupation(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view GenderName(Gender gender) {
-    switch (gender) {
-        case Gender::None:
-            return "None";
-        case Gender::Male:
-            return "Male";
-        case Gender::Female:
-            return "Female";
-    }
-    return {};
-}
+std::string_view GenderName(Gender gender) { return engine::NameOf(kGenders, gender); }
 
-std::optional<Gender> ParseGender(std::string_view name) {
-    for (Gender g : {Gender::None, Gender::Male, Gender::Female})
-        if (GenderName(g) == name) return g;
-    return std::nullopt;
-}
+std::optional<Gender> ParseGender(std::string_view name) { return engine::ParseName(kGenders, name); }
 
 std::string GenderExtension::ToDisplayName(Gender gender) {
     switch (gender) {

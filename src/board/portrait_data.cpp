@@ -5,13 +5,18 @@
 #include <algorithm>
 
 #include "engine/assets.h"
+#include "engine/enum_names.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "hub/foundation/color_extension.h"
 #include "hub/foundation/float_extension.h"
 
 namespace board {
 
 namespace {
+
+using game::ColorExtension::ReadJsonColor;
+using game::ColorExtension::WriteJsonColor;
 
 template <class T>
 const T* WeightedPick(const std::vector<T>& items) {
@@ -27,29 +32,11 @@ const T* WeightedPick(const std::vector<T>& items) {
     return &items.back();
 }
 
-std::optional<engine::Color> ReadColor(const engine::Json& json) {
-    if (json.IsString()) {
-        engine::Color c;
-        if (engine::Color::Parse(json.AsString(), c)) return c;
-        return std::nullopt;
-    }
-    if (json.IsArray() && json.Size() >= 3)
-        return engine::Color{json[0].AsFloat(), json[1].AsFloat(), json[2].AsFloat(),
-                             json.Size() >= 4 ? json[3].AsFloat(1) : 1.f};
-    return std::nullopt;
-}
+constexpr engine::EnumName<PortraitPartType> kPartTypes[] = {{PortraitPartType::None, "None"},
+                                                             {PortraitPartType::Background, "Background"},
+                                                             {PortraitPartType::FullBody, "FullBody"}};
 
-engine::Json WriteColor(engine::Color c) {
-    auto a = engine::Json::Array();
-    a.Push(c.r).Push(c.g).Push(c.b).Push(c.a);
-    return a;
-}
-
-std::optional<PortraitPartType> ParsePartType(std::string_view name) {
-    for (auto t : {PortraitPartType::None, PortraitPartType::Background, PortraitPartType::FullBody})
-        if (PortraitPartTypeName(t) == name) return t;
-    return std::nullopt;
-}
+std::optional<PortraitPartType> ParsePartType(std::string_view name) { return engine::ParseName(kPartTypes, name); }
 
 std::vector<const PortraitConfig*> Shuffled(std::vector<const PortraitConfig*> list) {
     engine::random::Get().Shuffle(list);
@@ -58,17 +45,7 @@ std::vector<const PortraitConfig*> Shuffled(std::vector<const PortraitConfig*> l
 
 }  // namespace
 
-std::string_view PortraitPartTypeName(PortraitPartType type) {
-    switch (type) {
-        case PortraitPartType::None:
-            return "None";
-        case PortraitPartType::Background:
-            return "Background";
-        case PortraitPartType::FullBody:
-            return "FullBody";
-    }
-    return {};
-}
+std::string_view PortraitPartTypeName(PortraitPartType type) { return engine::NameOf(kPartTypes, type); }
 
 const PortraitPartModel* PortraitModel::GetPartModel(PortraitPartType type) const {
     for (const auto& p : PartModels)
@@ -85,7 +62,7 @@ engine::Json PortraitModel::ToJSON() const {
     for (const auto& p : PartModels) {
         auto part = engine::Json::Object();
         part.Set("partType", PortraitPartTypeName(p.PartType));
-        part.Set("tintColor", WriteColor(p.TintColor));
+        part.Set("tintColor", WriteJsonColor(p.TintColor));
         part.Set("sprite", p.Sprite);
         parts.Push(part);
     }
@@ -106,7 +83,7 @@ std::optional<PortraitModel> PortraitModel::FromJSON(const engine::Json& json) {
         if (!type) continue;
         PortraitPartModel pm;
         pm.PartType = *type;
-        pm.TintColor = ReadColor(part["tintColor"]).value_or(engine::Color::White());
+        pm.TintColor = ReadJsonColor(part["tintColor"]).value_or(engine::Color::White());
         pm.Sprite = part["sprite"].AsString();
         model.PartModels.push_back(std::move(pm));
     }
@@ -148,13 +125,12 @@ const PortraitPartConfig* PortraitConfig::GetPartConfig(PortraitPartType type) c
 }
 
 PortraitRepo PortraitRepo::LoadFromContent() {
-    std::string text;
-    if (!engine::assets::ReadText("portraits", "portraits", text)) {
+    engine::Json json;
+    std::string error;
+    if (!engine::assets::ReadJson("portraits", "portraits", json, &error)) {
         engine::log::Error("Portrait configurations are missing");
         return {};
     }
-    std::string error;
-    auto json = engine::Json::Parse(text, &error);
     if (!json.IsObject()) {
         engine::log::Error(fmt::format("Portrait configurations are unreadable: {}", error));
         return {};
@@ -164,8 +140,8 @@ PortraitRepo PortraitRepo::LoadFromContent() {
 
 PortraitRepo PortraitRepo::FromJSON(const engine::Json& json) {
     PortraitRepo repo;
-    if (auto c = ReadColor(json["defMaleBGColor"])) repo._defMaleBGColor = *c;
-    if (auto c = ReadColor(json["defFemaleBGColor"])) repo._defFemaleBGColor = *c;
+    if (auto c = ReadJsonColor(json["defMaleBGColor"])) repo._defMaleBGColor = *c;
+    if (auto c = ReadJsonColor(json["defFemaleBGColor"])) repo._defFemaleBGColor = *c;
     const auto configs = json["portraitConfigs"];
     for (size_t i = 0; i < configs.Size(); ++i) {
         const auto cj = configs[i];
@@ -188,7 +164,7 @@ PortraitRepo PortraitRepo::FromJSON(const engine::Json& json) {
             const auto tints = part["tintColors"];
             for (size_t t = 0; t < tints.Size(); ++t) {
                 const auto entry = tints[t];
-                if (auto c = ReadColor(entry.IsObject() ? entry["color"] : entry))
+                if (auto c = ReadJsonColor(entry.IsObject() ? entry["color"] : entry))
                     pc.TintColors.push_back({*c, entry.IsObject() ? entry["weight"].AsFloat(1) : 1.f});
             }
             const auto sprites = part["sprites"];

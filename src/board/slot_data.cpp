@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "engine/enum_names.h"
 #include "engine/log.h"
 #include "hub/foundation/string_extension.h"
 
@@ -18,6 +19,25 @@ void LogDataError(std::string_view message, std::string_view context) {
         engine::log::Error(fmt::format("{} [{}]", message, context));
 }
 
+constexpr engine::EnumName<MechanismType> kMechanismTypes[] = {
+    {MechanismType::None, "None"},
+    {MechanismType::DoorLockSystem, "DoorLockSystem"},
+    {MechanismType::PowerGridSystem, "PowerGridSystem"},
+    {MechanismType::BombDisposalSystem, "BombDisposalSystem"},
+    {MechanismType::PuzzleSystem, "PuzzleSystem"},
+    {MechanismType::FurnaceSystem, "FurnaceSystem"},
+    {MechanismType::FiveDigitLockSystem, "FiveDigitLockSystem"},
+    {MechanismType::ClockSystem, "ClockSystem"}};
+
+}  // namespace
+
+std::string_view TrimChars(std::string_view text, std::string_view chars) {
+    const size_t first = text.find_first_not_of(chars);
+    if (first == std::string_view::npos) return {};
+    const size_t last = text.find_last_not_of(chars);
+    return text.substr(first, last - first + 1);
+}
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     size_t start = 0;
@@ -30,43 +50,10 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
-}  // namespace
-
-std::string_view TrimChars(std::string_view text, std::string_view chars) {
-    const size_t first = text.find_first_not_of(chars);
-    if (first == std::string_view::npos) return {};
-    const size_t last = text.find_last_not_of(chars);
-    return text.substr(first, last - first + 1);
-}
-
-std::string_view MechanismTypeName(MechanismType type) {
-    switch (type) {
-        case MechanismType::None:
-            return "None";
-        case MechanismType::DoorLockSystem:
-            return "DoorLockSystem";
-        case MechanismType::PowerGridSystem:
-            return "PowerGridSystem";
-        case MechanismType::BombDisposalSystem:
-            return "BombDisposalSystem";
-        case MechanismType::PuzzleSystem:
-            return "PuzzleSystem";
-        case MechanismType::FurnaceSystem:
-            return "FurnaceSystem";
-        case MechanismType::FiveDigitLockSystem:
-            return "FiveDigitLockSystem";
-        case MechanismType::ClockSystem:
-            return "ClockSystem";
-    }
-    return {};
-}
+std::string_view MechanismTypeName(MechanismType type) { return engine::NameOf(kMechanismTypes, type); }
 
 std::optional<MechanismType> ParseMechanismType(std::string_view name) {
-    for (int v = 0; v <= 7; ++v) {
-        const auto type = static_cast<MechanismType>(v);
-        if (MechanismTypeName(type) == name) return type;
-    }
-    return std::nullopt;
+    return engine::ParseName(kMechanismTypes, name);
 }
 
 const std::vector<std::string_view>& LevelSlotUtil::AcceptedKeys() {

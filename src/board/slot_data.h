@@ -80,5 +80,8 @@ struct SlotCardData {
 
 /// Trims the given characters at both ends.
 std::string_view TrimChars(std::string_view text, std::string_view chars = " \t\r\n");
+/// The lines of a text (split at "\n" and "\r"), without the empty ones; they
+/// point into `text`.
+std::vector<std::string_view> SplitLines(std::string_view text);
 
 }  // namespace board

@@ -67,22 +67,21 @@ void BaseSlotQuest::Advance(float dt) {
     if (!_isEnded && _tick > _data.Duration) EndQuest(false);
 }
 
-void OpenCriminalSlotQuest::InternalHandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) {
-    if (isCorrect && slot.IsCriminal()) AddProgress();
-}
-void OpenInnocentSlotQuest::InternalHandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) {
-    if (isCorrect && !slot.IsCriminal()) AddProgress();
-}
-void OpenMaleSlotQuest::InternalHandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) {
-    auto* card = dynamic_cast<SlotCard*>(&slot);
-    if (isCorrect && card && card->PersonGender() == Gender::Male) AddProgress();
-}
-void OpenFemaleSlotQuest::InternalHandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) {
-    auto* card = dynamic_cast<SlotCard*>(&slot);
-    if (isCorrect && card && card->PersonGender() == Gender::Female) AddProgress();
-}
-void OpenCardSlotQuest::InternalHandleLevelSlotOpenEnd(Slot&, bool isCorrect) {
-    if (isCorrect) AddProgress();
+bool IsQuestMatch(LevelQuestType type, const Slot& slot) {
+    const auto* card = dynamic_cast<const SlotCard*>(&slot);
+    switch (type) {
+        case LevelQuestType::OpenXCriminal:
+            return slot.IsCriminal();
+        case LevelQuestType::OpenXInnocent:
+            return !slot.IsCriminal();
+        case LevelQuestType::OpenXMale:
+            return card && card->PersonGender() == Gender::Male;
+        case LevelQuestType::OpenXFemale:
+            return card && card->PersonGender() == Gender::Female;
+        case LevelQuestType::OpenXCards:
+            return true;
+    }
+    return false;
 }
 
 // ---- candidates -----------------------------------------------------------------
@@ -100,29 +99,11 @@ std::optional<LevelQuestData> GameplayLevelQuestManager::GetLevelQuestCandidate(
                                                                                 const LevelQuestGenData& row) const {
     const bool byGender = row.QuestType == LevelQuestType::OpenXMale || row.QuestType == LevelQuestType::OpenXFemale;
     if (byGender && !dynamic_cast<const SlotCard*>(&giver)) return std::nullopt;
+    if (LevelQuestTypeName(row.QuestType).empty()) return std::nullopt;
     int matching = 0;
     for (Slot* s : level.GetSlots()) {
         if (s == &giver || s->IsEmptySlot() || !s->IsClosed()) continue;
-        const auto* card = dynamic_cast<const SlotCard*>(s);
-        switch (row.QuestType) {
-            case LevelQuestType::OpenXCriminal:
-                matching += s->IsCriminal();
-                break;
-            case LevelQuestType::OpenXInnocent:
-                matching += !s->IsCriminal();
-                break;
-            case LevelQuestType::OpenXMale:
-                matching += card && card->PersonGender() == Gender::Male;
-                break;
-            case LevelQuestType::OpenXFemale:
-                matching += card && card->PersonGender() == Gender::Female;
-                break;
-            case LevelQuestType::OpenXCards:
-                ++matching;
-                break;
-            default:
-                return std::nullopt;
-        }
+        matching += IsQuestMatch(row.QuestType, *s);
     }
     const int min = row.TargetRange.MinValue();
     if (matching < min) return std::nullopt;

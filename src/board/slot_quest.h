@@ -57,26 +57,23 @@ private:
     bool _isEnded = false;
 };
 
-class OpenCriminalSlotQuest : public BaseSlotQuest {
+/// Whether `slot` is a card that a quest of `type` counts when it is opened
+/// rightly (the genders only on person cards); false for an unknown type.
+bool IsQuestMatch(LevelQuestType type, const Slot& slot);
+
+/// A quest of one kind: it counts the right openings of the cards its kind matches.
+template <LevelQuestType Kind>
+class MatchingSlotQuest : public BaseSlotQuest {
 protected:
-    void InternalHandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) override;
+    void InternalHandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) override {
+        if (isCorrect && IsQuestMatch(Kind, slot)) AddProgress();
+    }
 };
-class OpenInnocentSlotQuest : public BaseSlotQuest {
-protected:
-    void InternalHandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) override;
-};
-class OpenMaleSlotQuest : public BaseSlotQuest {
-protected:
-    void InternalHandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) override;
-};
-class OpenFemaleSlotQuest : public BaseSlotQuest {
-protected:
-    void InternalHandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) override;
-};
-class OpenCardSlotQuest : public BaseSlotQuest {
-protected:
-    void InternalHandleLevelSlotOpenEnd(Slot& slot, bool isCorrect) override;
-};
+using OpenCriminalSlotQuest = MatchingSlotQuest<LevelQuestType::OpenXCriminal>;
+using OpenInnocentSlotQuest = MatchingSlotQuest<LevelQuestType::OpenXInnocent>;
+using OpenMaleSlotQuest = MatchingSlotQuest<LevelQuestType::OpenXMale>;
+using OpenFemaleSlotQuest = MatchingSlotQuest<LevelQuestType::OpenXFemale>;
+using OpenCardSlotQuest = MatchingSlotQuest<LevelQuestType::OpenXCards>;
 
 /// The level-play quest component: which quests a giver can hand out now, and
 /// starting one on a card.

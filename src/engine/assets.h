@@ -49,8 +49,8 @@ std::string Find(std::string_view kind, std::string_view name);
 bool ReadText(std::string_view kind, std::string_view name, std::string& out);
 /// `ReadText` parsed: the one way designer data is read. False when the file
 /// is missing; a text that does not parse gives null, so every reader of it
-/// takes its fallback.
-bool ReadJson(std::string_view kind, std::string_view name, Json& out);
+/// takes its fallback, and says why in `error` when one is given.
+bool ReadJson(std::string_view kind, std::string_view name, Json& out, std::string* error = nullptr);
 /// Every name of a kind, sorted.
 std::vector<std::string> Names(std::string_view kind);
 /// Builds the index; false (with a log line) when the folder is missing. Two

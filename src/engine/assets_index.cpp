@@ -93,10 +93,10 @@ bool ReadText(std::string_view kind, std::string_view name, std::string& out) {
     return true;
 }
 
-bool ReadJson(std::string_view kind, std::string_view name, Json& out) {
+bool ReadJson(std::string_view kind, std::string_view name, Json& out, std::string* error) {
     std::string text;
     if (!ReadText(kind, name, text)) return false;
-    out = Json::Parse(text);
+    out = Json::Parse(text, error);
     return true;
 }
 

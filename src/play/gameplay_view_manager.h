@@ -12,11 +12,9 @@
 #include "board/level_play_screen.h"
 #include "engine/node.h"
 #include "engine/tween.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
 
-namespace ui {
-class Label;
-}
 namespace game {
 class CurrencyView;
 class IconButton;

@@ -11,6 +11,7 @@
 #include "board/views/level_addons.h"
 #include "board/views/tutorial_overlays.h"
 #include "board/witness_cards.h"
+#include "engine/enum_names.h"
 #include "engine/files.h"
 #include "engine/playtest.h"
 #include "engine/random.h"
@@ -39,41 +40,34 @@ namespace play {
 namespace pt = engine::playtest;
 using engine::Json;
 
-namespace {
-
-GameplayManager* Controller() {
+GameplayManager* CurrentController() {
     engine::Scene* scene = engine::scenes::Current();
     return scene ? dynamic_cast<GameplayManager*>(scene->Find("GameplayManager")) : nullptr;
 }
 
+engine::Node& CardFace(board::Slot& slot) {
+    std::vector<engine::Node*> all;
+    slot.CollectAll(all, false);
+    for (engine::Node* n : all)
+        if (n->IsTouchable()) return *n;
+    return slot;
+}
+
+namespace {
+
+// The playtest's names of a card's states, lower case as the scripts write them.
+constexpr engine::EnumName<board::SlotState> kStateNames[] = {
+    {board::SlotState::None, "none"},     {board::SlotState::Empty, "empty"},
+    {board::SlotState::Closed, "closed"}, {board::SlotState::ClosedMarked, "marked"},
+    {board::SlotState::Opened, "opened"}, {board::SlotState::Cleared, "cleared"}};
+
 std::string StateName(board::SlotState s) {
-    switch (s) {
-        case board::SlotState::Empty:
-            return "empty";
-        case board::SlotState::Closed:
-            return "closed";
-        case board::SlotState::ClosedMarked:
-            return "marked";
-        case board::SlotState::Opened:
-            return "opened";
-        case board::SlotState::Cleared:
-            return "cleared";
-        default:
-            return "none";
-    }
+    const std::string_view name = engine::NameOf(kStateNames, s);
+    return std::string(name.empty() ? "none" : name);
 }
 
 std::string StatusName(game::LevelCompleteStatus s) {
     return s == game::LevelCompleteStatus::Win ? "win" : s == game::LevelCompleteStatus::Fail ? "fail" : "playing";
-}
-
-/// The touchable face of a card: what a finger presses.
-engine::Node* CardFace(board::Slot& slot) {
-    std::vector<engine::Node*> all;
-    slot.CollectAll(all, false);
-    for (engine::Node* n : all)
-        if (n->IsTouchable()) return n;
-    return &slot;
 }
 
 /// Every card of the board in list order, then the witness cards under it.
@@ -135,7 +129,7 @@ Json BoardAnswer(GameplayManager& gm) {
         }
         c.Set("clue", clue);
         if (driver) {
-            engine::Rect r = driver->ScreenRect(*CardFace(*s));
+            engine::Rect r = driver->ScreenRect(CardFace(*s));
             c.Set("rect", Json::Array()
                               .Push(std::lround(r.x))
                               .Push(std::lround(r.y))
@@ -205,7 +199,7 @@ bool WaitPlayable(float seconds) {
     pt::Driver* d = pt::GetDriver();
     return d->RunUntil(
         [] {
-            GameplayManager* gm = Controller();
+            GameplayManager* gm = CurrentController();
             if (!gm || !gm->CurrentLevel()) return false;
             auto& v = gm->ViewManager();
             // Not while the loading cover still hides the level.
@@ -222,14 +216,14 @@ bool WaitPlayable(float seconds) {
 Json SolveOne(bool pressContinue, bool stopAtResult = false) {
     pt::Driver* d = pt::GetDriver();
     for (int guard = 0; guard < 400; ++guard) {
-        GameplayManager* gm = Controller();
+        GameplayManager* gm = CurrentController();
         if (!gm) {
             // Somewhere else (the menu): a play button leads back to a level.
             // The menu may still be coming in behind its loading cover, so
             // give it time to make the button (or a level) reachable first;
             // a button that stays covered is tapped as it is.
-            d->RunUntil([] { return Controller() != nullptr || PlayButtonReachable() || ReachableClose(); }, 30);
-            if (Controller()) continue;
+            d->RunUntil([] { return CurrentController() != nullptr || PlayButtonReachable() || ReachableClose(); }, 30);
+            if (CurrentController()) continue;
             // A dialog over the home screen (an event's announcement, an
             // offer) is closed as a player would close it.
             if (!PlayButtonReachable())
@@ -239,7 +233,7 @@ Json SolveOne(bool pressContinue, bool stopAtResult = false) {
                     continue;
                 }
             if (d->Tap("Play")) {
-                d->RunUntil([] { return Controller() != nullptr; }, 20);
+                d->RunUntil([] { return CurrentController() != nullptr; }, 20);
                 continue;
             }
             return pt::Fail("not in a level and no play button");
@@ -268,7 +262,7 @@ Json SolveOne(bool pressContinue, bool stopAtResult = false) {
                     20))
                 return pt::Fail("the result's continue button never came");
             d->TapAt(d->ScreenRect(v.WinResult.ContinueButton()).Center());
-            d->RunUntil([gm] { return Controller() != gm || !gm->IsLevelEnding(); }, 20);
+            d->RunUntil([gm] { return CurrentController() != gm || !gm->IsLevelEnding(); }, 20);
             Json a = Json::Object();
             a.Set("level", number);
             return a;
@@ -319,7 +313,7 @@ Json SolveOne(bool pressContinue, bool stopAtResult = false) {
             d->RunFrames(12);
             continue;
         }
-        d->TapAt(d->ScreenRect(*CardFace(*card)).Center());
+        d->TapAt(d->ScreenRect(CardFace(*card)).Center());
         d->RunUntil([ref] { return !ref.Get() || ref.Get()->IsOpened(); }, 2);
         d->RunFrames(6);
     }
@@ -458,13 +452,13 @@ void RegisterGlobalPlayCommands() {
         engine::scenes::Load(game::GameConstants::SceneNameGameplay);
         d->RunFrames(2);
         if (!WaitPlayable(30)) return pt::Fail("the level never became playable");
-        return BoardAnswer(*Controller());
+        return BoardAnswer(*CurrentController());
     });
     // Opens every card of the level in hand at once, as the debug tools do,
     // so that a script can look at the board with all its clues showing.
     pt::RegisterCommand("reveal", [](const std::string&) -> Json {
         pt::Driver* d = pt::GetDriver();
-        GameplayManager* gm = Controller();
+        GameplayManager* gm = CurrentController();
         if (!d || !gm || !gm->CurrentLevel()) return pt::Fail("no level");
         gm->CurrentLevel()->DebugOpenAllSlots();
         d->RunFrames(2);
@@ -476,7 +470,7 @@ void RegisterGlobalPlayCommands() {
     // of one of those names (the bars, the toggle, the witness, the banner).
     pt::RegisterCommand("clear_of", [](const std::string& args) -> Json {
         pt::Driver* d = pt::GetDriver();
-        GameplayManager* gm = Controller();
+        GameplayManager* gm = CurrentController();
         engine::Scene* scene = engine::scenes::Current();
         if (!d || !gm || !gm->CurrentLevel() || !scene) return pt::Fail("no level");
         std::istringstream in(args);
@@ -494,7 +488,7 @@ void RegisterGlobalPlayCommands() {
             return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
         };
         for (auto [label, s] : AllCards(*gm->CurrentLevel())) {
-            const engine::Rect r = d->ScreenRect(*CardFace(*s));
+            const engine::Rect r = d->ScreenRect(CardFace(*s));
             for (const auto& [name, o] : others)
                 if (overlaps(r, o))
                     return pt::Fail(
@@ -539,9 +533,9 @@ void RegisterGlobalPlayCommands() {
                 scene->CollectAll(buttons, false);
                 for (ui::Button* b : buttons)
                     if (b->CanClick() && Reachable(*b) && !WipesProgress(*b)) live.push_back(b);
-                if (GameplayManager* gm = Controller(); gm && gm->CurrentLevel() && gm->IsInputEnabled())
+                if (GameplayManager* gm = CurrentController(); gm && gm->CurrentLevel() && gm->IsInputEnabled())
                     for (board::Slot* s : gm->CurrentLevel()->GetSlots())
-                        if (s->IsClosed()) live.push_back(CardFace(*s));
+                        if (s->IsClosed()) live.push_back(&CardFace(*s));
             }
             const int roll = rng.Range(0, 20);
             if (roll == 0) {
@@ -582,7 +576,7 @@ void RegisterPlayCommands(engine::Scene& scene, GameplayManager& controller) {
         board::LevelCard* level = gm ? gm->CurrentLevel() : nullptr;
         if (!level) return nullptr;
         for (auto [label, s] : AllCards(*level))
-            if (label == target) return CardFace(*s);
+            if (label == target) return &CardFace(*s);
         return nullptr;
     });
 }

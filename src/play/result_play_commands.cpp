@@ -2,7 +2,6 @@
 // that a script can check the combo, piggy and stars blocks, and things that
 // have gone ("expect result /tooltip false").
 #include "engine/playtest.h"
-#include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "hub/foundation/game_item_view.h"
@@ -18,8 +17,7 @@ using engine::Json;
 void RegisterResultPlayCommands() {
     namespace pt = engine::playtest;
     pt::RegisterCommand("result", [](const std::string&) -> Json {
-        engine::Scene* scene = engine::scenes::Current();
-        auto* gm = scene ? dynamic_cast<GameplayManager*>(scene->Find("GameplayManager")) : nullptr;
+        GameplayManager* gm = CurrentController();
         if (!gm) return pt::Fail("not in a level");
         WinResultView& v = gm->ViewManager().WinResult;
         Json a = Json::Object();

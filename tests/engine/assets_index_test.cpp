@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/assets.h"
+#include "engine/json.h"
 #include "engine/log.h"
 
 namespace fs = std::filesystem;
@@ -51,4 +52,24 @@ TEST(AssetsIndex, FindsByKindAndStemAndLogsDuplicates) {
     assets::SetContentRoot((root / "gone").string());
     EXPECT_FALSE(assets::BuildIndex());
     EXPECT_EQ(assets::Find("levels", "level2"), "");
+}
+
+TEST(AssetsIndex, ReadJsonParsesGivesNullWithTheReasonForBadTextAndFalseWhenMissing) {
+    fs::path root = fs::temp_directory_path() / ("casebook_json_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    Put(root / "meta/good.json", R"({"a": 2})");
+    Put(root / "meta/bad.json", R"({"a": )");
+    assets::SetContentRoot(root.string());
+    ASSERT_TRUE(assets::BuildIndex());
+
+    Json json;
+    std::string error;
+    ASSERT_TRUE(assets::ReadJson("meta", "good", json, &error));
+    EXPECT_EQ(json["a"].AsInt(), 2);
+    ASSERT_TRUE(assets::ReadJson("meta", "bad", json, &error));
+    EXPECT_TRUE(json.IsNull());
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(assets::ReadJson("meta", "bad", json));  // the reason is optional
+    EXPECT_FALSE(assets::ReadJson("meta", "missing", json));
+    fs::remove_all(root);
 }

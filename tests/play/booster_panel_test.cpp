@@ -8,21 +8,16 @@
 #include "board/level_card.h"
 #include "board/slot.h"
 #include "board/views/tutorial_overlays.h"
-#include "engine/app.h"
-#include "engine/assets.h"
 #include "engine/engine_fixture.h"
 #include "engine/input.h"
 #include "engine/prefs.h"
 #include "engine/scene.h"
-#include "engine/text.h"
-#include "engine/ui/button.h"
 #include "hub/foundation/game_constants.h"
-#include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "menu/daily_challenge/game_daily_challenge_manager.h"
+#include "play/gameplay_fixture.h"
 #include "play/gameplay_manager.h"
-#include "play/gameplay_scene.h"
 #include "play/gameplay_view_manager.h"
 #include "play/views/booster_panel.h"
 #include "play/views/focus_slot_view.h"
@@ -89,25 +84,9 @@ TEST_F(BoosterPanelViewTest, HidesItselfAfterItsCountdownOnlyWhileShownAndTickin
     EXPECT_EQ(autoHides, 1) << "a stopped countdown never hides the panel";
 }
 
-/// The hub and the real gameplay scene, with frames of 1/64 s.
-class GameplayTest : public ::testing::Test {
+/// Level play entered from the hub, with its booster buttons at hand.
+class GameplayTest : public gameplaytest::GameplayTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(engine::text::Init(CASEBOOK_TEST_CONTENT));
-        engine::assets::SetContentRoot(CASEBOOK_TEST_CONTENT);
-        engine::assets::BuildIndex();
-        app.Resize(1080, 1920);
-        play::RegisterGameplayScene();
-        hub = &engine::scenes::Persistent().Add<game::GameManager>();
-        hub->EnsureStarted();
-        for (int i = 0; i < 64 * 5 && !hub->IsReady(); ++i) app.Step(1.f / 64);
-        ASSERT_TRUE(hub->IsReady());
-    }
-    void TearDown() override { engine::app::ResetGlobals(); }
-
-    void Seconds(float s) {
-        for (int i = 0, n = static_cast<int>(s * 64 + 0.5f); i < n; ++i) app.Step(1.f / 64);
-    }
     /// Enters main level `number` and runs until it takes moves (a timed
     /// level's offer is started through its button).
     play::GameplayManager& Start(int number) {
@@ -136,8 +115,6 @@ protected:
         return *b;
     }
 
-    engine::App& app = engine::app::Get();
-    game::GameManager* hub = nullptr;
     play::GameplayManager* gm = nullptr;
 };
 

@@ -3,40 +3,22 @@
 // scene has gone asks nobody.
 #include <gtest/gtest.h>
 
-#include "engine/app.h"
-#include "engine/assets.h"
 #include "engine/scene.h"
-#include "engine/text.h"
 #include "hub/foundation/game_constants.h"
 #include "hub/game_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "play/gameplay_fixture.h"
 #include "play/gameplay_manager.h"
-#include "play/gameplay_scene.h"
 #include "services/liveops_event_adapter_override.h"
 
 namespace {
 
-class GameplayMissionDataTest : public ::testing::Test {
+class GameplayMissionDataTest : public gameplaytest::GameplayTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(engine::text::Init(CASEBOOK_TEST_CONTENT));
-        engine::assets::SetContentRoot(CASEBOOK_TEST_CONTENT);
-        engine::assets::BuildIndex();
-        app.Resize(1080, 1920);
-        play::RegisterGameplayScene();
+        GameplayTest::SetUp();
         engine::scenes::Register("Elsewhere", [] { return std::make_unique<engine::Scene>("Elsewhere"); });
-        hub = &engine::scenes::Persistent().Add<game::GameManager>();
-        hub->EnsureStarted();
-        for (int i = 0; i < 64 * 5 && !hub->IsReady(); ++i) app.Step(1.f / 64);
-        ASSERT_TRUE(hub->IsReady());
     }
-    void TearDown() override { engine::app::ResetGlobals(); }
-    void Seconds(float s) {
-        for (int i = 0, n = static_cast<int>(s * 64 + 0.5f); i < n; ++i) app.Step(1.f / 64);
-    }
-
-    engine::App& app = engine::app::Get();
-    game::GameManager* hub = nullptr;
 };
 
 TEST_F(GameplayMissionDataTest, PurchasesDuringALevelNameItAndNoneAfterTheSceneHasGone) {

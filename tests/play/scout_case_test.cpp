@@ -5,11 +5,8 @@
 #include <string>
 
 #include "board/level_template.h"
-#include "engine/app.h"
-#include "engine/assets.h"
-#include "engine/files.h"
-#include "engine/prefs.h"
 #include "hub/foundation/personal_data.h"
+#include "hub/hub_fixture.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "play/escape/game_scout_case_manager.h"
 #include "play/escape/scout_case_personal_data.h"
@@ -26,16 +23,8 @@ game::ScoutCaseChapter Chapter(std::vector<std::string> levels) {
     return chapter;
 }
 
-class ScoutCaseTest : public ::testing::Test {
+class ScoutCaseTest : public hubtest::HubTest {
 protected:
-    void SetUp() override {
-        engine::assets::SetContentRoot(CASEBOOK_TEST_CONTENT);
-        ASSERT_TRUE(engine::assets::BuildIndex());
-        engine::files::Set(engine::MakeMemoryFileSystem());
-        engine::prefs::Load();
-    }
-    void TearDown() override { engine::app::ResetGlobals(); }
-
     board::LevelTemplateLibrary library;
     game::GameMainLevelManager levels{library};
     game::BalancyManager balancy;

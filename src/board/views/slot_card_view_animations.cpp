@@ -1,5 +1,6 @@
 // The card's transitions: the flip that opens it, the clear stamp, the press
 // feedback, the answer and criminal highlights and the end of a quest.
+#include "board/views/card_flip.h"
 #include "board/views/slot_card_view.h"
 #include "hub/foundation/theme.h"
 
@@ -29,20 +30,7 @@ engine::Tween SlotCardView::InternalAnimateChangeState(SlotState, SlotState to) 
                       .Eased(engine::Ease::OutBack, 2))
             .AppendCallback([this] { _rewardIcon.SetActive(false); });
     }
-    if (to == SlotState::Opened) {
-        return engine::Sequence(*this)
-            .Append(engine::tween::Turn(_card, 90, 0.15f).Eased(engine::Ease::InSine))
-            .Join(engine::tween::AnchorMoveX(_card, -110, 0.15f).Relative().Eased(engine::Ease::InSine))
-            .Join(engine::tween::Scale(_card, 1.3f, 0.15f).Eased(engine::Ease::InSine))
-            .AppendCallback([this] {
-                ApplyOpenedLook();
-                _card.SetScale(1.3f);
-                _card.SetTurn(-90);
-            })
-            .Append(engine::tween::Turn(_card, 0, 0.18f).Eased(engine::Ease::OutSine))
-            .Join(engine::tween::AnchorMoveX(_card, 110, 0.18f).Relative().Eased(engine::Ease::OutSine))
-            .Join(engine::tween::Scale(_card, 1.f, 0.18f).Eased(engine::Ease::OutBack, 2));
-    }
+    if (to == SlotState::Opened) return AnimateCardFlip(*this, _card, [this] { ApplyOpenedLook(); });
     return engine::Sequence(*this);
 }
 

@@ -8,13 +8,6 @@ namespace {
 
 using engine::Vec2;
 
-ui::ShapeStyle Rounded(engine::Color fill, float radius) {
-    ui::ShapeStyle s;
-    s.fill = fill;
-    s.radius = radius;
-    return s;
-}
-
 ui::ShapeStyle Circle(engine::Color fill) {
     ui::ShapeStyle s;
     s.fill = fill;
@@ -47,28 +40,28 @@ ui::Image& Decoration(ui::Image& image) {
 SlotCardView::SlotCardView(const SlotCardLayout& layout)
     : _layout(layout),
       _card(Add<engine::Node>("Card", engine::Fill())),
-      _frame(_card.Add<ui::Image>("Face", Rounded(theme::CardBorder, theme::CardRadius + 4), engine::Fill())),
-      _inner(Decoration(_card.Add<ui::Image>("Inner", Rounded(theme::CardPortrait, theme::CardRadius),
+      _frame(_card.Add<ui::Image>("Face", theme::Flat(theme::CardBorder, theme::CardRadius + 4), engine::Fill())),
+      _inner(Decoration(_card.Add<ui::Image>("Inner", theme::Flat(theme::CardPortrait, theme::CardRadius),
                                              engine::Fill(theme::CardBorderWidth)))),
       _jobPattern(
           Decoration(_card.Add<ui::Image>("JobPattern", ui::ShapeStyle{}, engine::Fill(theme::CardBorderWidth)))),
       _body(Decoration(_card.Add<ui::Image>("Portrait", engine::Sprite(), engine::Center({150, 150})))),
       _prop(Decoration(_card.Add<ui::Image>("Prop", engine::Sprite(), engine::Center({64, 64})))),
       _jail(_body.Add<engine::Node>("Jail", engine::Fill())),
-      _clueBox(Decoration(_card.Add<ui::Image>("ClueBox", Rounded(theme::CardClue, 10), engine::Fill()))),
+      _clueBox(Decoration(_card.Add<ui::Image>("ClueBox", theme::Flat(theme::CardClue, 10), engine::Fill()))),
       _clueText(_clueBox.Add<ui::Label>("Clue", Fitting(theme::Clue, layout.clueTextSize, layout.clueMinSize),
                                         engine::Fill(6, 4, 6, 4))),
       _clearStamp(Decoration(
           _card.Add<ui::Image>("ClearStamp", engine::Sprite::Named("emoji:✅"), engine::BottomRight({3, 3}, {38, 38})))),
       _namePlate(Decoration(_card.Add<ui::Image>(
-          "NamePlate", Rounded(theme::CardNamePlate, 10),
+          "NamePlate", theme::Flat(theme::CardNamePlate, 10),
           engine::BottomStrip(theme::CardBorderWidth, layout.namePlateHeight, theme::CardBorderWidth)))),
       _nameClosed(_namePlate.Add<ui::Label>("Name", Fitting(theme::CardName, layout.nameSize, layout.nameMinSize),
                                             engine::Fill(6, 0, 6, 0))),
       _nameOpened(_card.Add<ui::Label>(
           "OpenedName", Fitting(theme::CardName, layout.openedNameSize, layout.nameMinSize, engine::HAlign::Right),
           engine::TopRight({12, 6}, {104, 48}))),
-      _gridTag(Decoration(_card.Add<ui::Image>("GridTag", Rounded(theme::CardGridLabel, 10),
+      _gridTag(Decoration(_card.Add<ui::Image>("GridTag", theme::Flat(theme::CardGridLabel, 10),
                                                engine::TopLeft({2, 2}, layout.gridTagSize)))),
       _gridText(_gridTag.Add<ui::Label>("GridLabel", Style(theme::GridLabel, layout.gridLabelSize), engine::Fill())),
       _scoutBadge(
@@ -84,16 +77,16 @@ SlotCardView::SlotCardView(const SlotCardLayout& layout)
       _questReward(_questGroup.Add<ui::Label>(
           "QuestReward", Fitting(theme::Clue, layout.clueTextSize - 2, layout.clueMinSize, engine::HAlign::Left),
           engine::BottomLeft({12, 6}, {110, 38}))),
-      _questBarTrack(Decoration(_questGroup.Add<ui::Image>("QuestBarTrack", Rounded(theme::ProgressTrack, 9),
+      _questBarTrack(Decoration(_questGroup.Add<ui::Image>("QuestBarTrack", theme::Flat(theme::ProgressTrack, 9),
                                                            engine::BottomRight({12, 16}, {100, 20})))),
-      _questBar(Decoration(_questBarTrack.Add<ui::Image>("QuestBar", Rounded(theme::White, 7), engine::Fill(2)))),
+      _questBar(Decoration(_questBarTrack.Add<ui::Image>("QuestBar", theme::Flat(theme::White, 7), engine::Fill(2)))),
       _liarOutline(Decoration(_card.Add<ui::Image>("LiarOutline", ui::ShapeStyle{}, engine::Fill(2)))),
       _liarMark(Decoration(
           _card.Add<ui::Image>("LiarMark", engine::Sprite::Named("emoji:🤥"), engine::TopRight({6, 60}, {40, 40})))),
       _emptyIcon(Decoration(
           _card.Add<ui::Image>("EmptyIcon", Circle(theme::White.WithAlpha(0.12f)), engine::Center({56, 56})))),
-      _highlight(
-          Decoration(_card.Add<ui::Image>("Highlight", Rounded(theme::White, theme::CardRadius + 4), engine::Fill()))),
+      _highlight(Decoration(
+          _card.Add<ui::Image>("Highlight", theme::Flat(theme::White, theme::CardRadius + 4), engine::Fill()))),
       _topSpawn(_card.Add<engine::Node>("TopSpawn", engine::Top(0, {10, 10}))) {
     SetSizeDelta(layout.size);
     _frame.SetTouchable(true);
@@ -112,7 +105,7 @@ SlotCardView::SlotCardView(const SlotCardLayout& layout)
     _highlight.SetOpacity(0);
     // Jail bars: four dark rounded bars over the portrait.
     for (int i = 0; i < 4; ++i) {
-        ui::ShapeStyle bar = Rounded(theme::Rgb(0x3b3f4c), 4);
+        ui::ShapeStyle bar = theme::Flat(theme::Rgb(0x3b3f4c), 4);
         bar.stroke = theme::Rgb(0x1c1e25);
         bar.strokeWidth = 2;
         Decoration(_jail.Add<ui::Image>(

@@ -1,5 +1,6 @@
 #include "board/views/witness_card_view.h"
 
+#include "board/views/card_flip.h"
 #include "engine/text.h"
 #include "hub/foundation/int_extension.h"
 #include "hub/foundation/l10n_string.h"
@@ -8,13 +9,6 @@
 namespace board {
 
 namespace {
-
-ui::ShapeStyle Rounded(engine::Color fill, float radius) {
-    ui::ShapeStyle s;
-    s.fill = fill;
-    s.radius = radius;
-    return s;
-}
 
 engine::TextStyle Sized(engine::TextStyle s, float size) {
     s.size = size;
@@ -27,38 +21,21 @@ T& Deco(T& node) {
     return node;
 }
 
-/// The flip of every card: turn edge-on while moving aside and growing, swap
-/// the look, and turn back.
-engine::Tween Flip(engine::Object& owner, engine::Node& card, std::function<void()> swap) {
-    return engine::Sequence(owner)
-        .Append(engine::tween::Turn(card, 90, 0.15f).Eased(engine::Ease::InSine))
-        .Join(engine::tween::AnchorMoveX(card, -110, 0.15f).Relative().Eased(engine::Ease::InSine))
-        .Join(engine::tween::Scale(card, 1.3f, 0.15f).Eased(engine::Ease::InSine))
-        .AppendCallback([&card, swap = std::move(swap)] {
-            swap();
-            card.SetScale(1.3f);
-            card.SetTurn(-90);
-        })
-        .Append(engine::tween::Turn(card, 0, 0.18f).Eased(engine::Ease::OutSine))
-        .Join(engine::tween::AnchorMoveX(card, 110, 0.18f).Relative().Eased(engine::Ease::OutSine))
-        .Join(engine::tween::Scale(card, 1.f, 0.18f).Eased(engine::Ease::OutBack, 2));
-}
-
 }  // namespace
 
 WitnessCardView::WitnessCardView(engine::Vec2 size)
     : _size(size),
       _card(Add<engine::Node>("Card", engine::Fill())),
-      _face(_card.Add<ui::Image>("Face", Rounded(theme::Steel, theme::CardRadius + 4), engine::Fill())),
+      _face(_card.Add<ui::Image>("Face", theme::Flat(theme::Steel, theme::CardRadius + 4), engine::Fill())),
       _portrait(_card.Add<PortraitView>("Portrait", engine::Fill(theme::CardBorderWidth))),
-      _clueBox(Deco(_card.Add<ui::Image>("ClueBox", Rounded(theme::CardClue, 10), engine::Fill(8, 102, 8, 8)))),
+      _clueBox(Deco(_card.Add<ui::Image>("ClueBox", theme::Flat(theme::CardClue, 10), engine::Fill(8, 102, 8, 8)))),
       _clue(_clueBox.Add<ui::Label>("Clue", theme::Clue, engine::Fill(8, 6, 8, 6))),
       _stamp(Deco(
           _card.Add<ui::Image>("ClearStamp", engine::Sprite::Named("emoji:✅"), engine::BottomRight({6, 6}, {46, 46})))),
-      _namePlate(Deco(_card.Add<ui::Image>("NamePlate", Rounded(theme::CardNamePlate, 10),
+      _namePlate(Deco(_card.Add<ui::Image>("NamePlate", theme::Flat(theme::CardNamePlate, 10),
                                            engine::BottomStrip(theme::CardBorderWidth, 58, theme::CardBorderWidth)))),
       _name(_namePlate.Add<ui::Label>("Name", Sized(theme::CardName, 32), engine::Fill(8, 2, 8, 2))),
-      _costPill(Deco(_card.Add<ui::Image>("Cost", Rounded(theme::NightDeep, 24), engine::Top(10, {150, 52})))),
+      _costPill(Deco(_card.Add<ui::Image>("Cost", theme::Flat(theme::NightDeep, 24), engine::Top(10, {150, 52})))),
       _cost(_costPill.Add<ui::Label>("CostText", Sized(theme::Number, 30), engine::Fill(6, 0, 6, 0))),
       _witnessMark(Deco(_card.Add<ui::Image>("WitnessMark", engine::Sprite::Named("emoji:👁️"),
                                              engine::TopLeft({8, 8}, {44, 44})))) {
@@ -115,7 +92,7 @@ void WitnessCardView::InternalSetStateTo(SlotState state) {
 }
 
 engine::Tween WitnessCardView::InternalAnimateChangeState(SlotState, SlotState to) {
-    if (to == SlotState::Opened) return Flip(*this, _card, [this] { ApplyLook(true); });
+    if (to == SlotState::Opened) return AnimateCardFlip(*this, _card, [this] { ApplyLook(true); });
     if (to == SlotState::Cleared)
         return engine::Sequence(*this)
             .Append(ui::tweens::Color(_clue, theme::InkSoft.WithAlpha(0.4f), 0.5f))
@@ -128,14 +105,14 @@ engine::Tween WitnessCardView::InternalAnimateChangeState(SlotState, SlotState t
 SlotCardBomb::SlotCardBomb(engine::Vec2 size)
     : _size(size),
       _card(Add<engine::Node>("Card", engine::Fill())),
-      _face(_card.Add<ui::Image>("Face", Rounded(theme::CardBorder, theme::CardRadius + 4), engine::Fill())),
-      _back(Deco(_card.Add<ui::Image>("Back", Rounded(theme::SteelTop, theme::CardRadius),
+      _face(_card.Add<ui::Image>("Face", theme::Flat(theme::CardBorder, theme::CardRadius + 4), engine::Fill())),
+      _back(Deco(_card.Add<ui::Image>("Back", theme::Flat(theme::SteelTop, theme::CardRadius),
                                       engine::Fill(theme::CardBorderWidth)))),
       _question(Deco(_back.Add<ui::Image>("Question", engine::Sprite::Named("emoji:❓"), engine::Center({110, 110})))),
       _flag(Deco(_back.Add<ui::Image>("Flag", engine::Sprite::Named("emoji:🚩"), engine::Center({120, 120})))),
-      _frontNote(Deco(_card.Add<ui::Image>("FrontNote", Rounded(theme::CardClue, theme::CardRadius),
+      _frontNote(Deco(_card.Add<ui::Image>("FrontNote", theme::Flat(theme::CardClue, theme::CardRadius),
                                            engine::Fill(theme::CardBorderWidth)))),
-      _frontBomb(Deco(_card.Add<ui::Image>("FrontBomb", Rounded(theme::CardCriminal, theme::CardRadius),
+      _frontBomb(Deco(_card.Add<ui::Image>("FrontBomb", theme::Flat(theme::CardCriminal, theme::CardRadius),
                                            engine::Fill(theme::CardBorderWidth)))),
       _clue(_card.Add<ui::Label>("Clue", theme::Clue, engine::Fill(14, 90, 14, 12))),
       _stamp(Deco(
@@ -221,7 +198,7 @@ engine::Tween SlotCardBomb::InternalAnimateChangeState(SlotState, SlotState to) 
         _pressTween.Kill();
         _card.SetScale(1);
         _face.SetTouchable(false);
-        return Flip(*this, _card, [this] { ApplyOpened(false); });
+        return AnimateCardFlip(*this, _card, [this] { ApplyOpened(false); });
     }
     if (to == SlotState::Cleared) {
         const engine::Color faded = (IsCriminal() ? theme::White : theme::Ink).WithAlpha(0.4f);

@@ -31,6 +31,21 @@ engine::Color ParseHexColor(std::string_view text) {
     return out;
 }
 
+std::optional<engine::Color> ReadJsonColor(const engine::Json& json) {
+    if (json.IsArray() && json.Size() >= 3)
+        return engine::Color{json[0].AsFloat(), json[1].AsFloat(), json[2].AsFloat(),
+                             json.Size() >= 4 ? json[3].AsFloat(1) : 1.f};
+    engine::Color c;
+    if (json.IsString() && engine::Color::Parse(json.AsString(), c)) return c;
+    return std::nullopt;
+}
+
+engine::Json WriteJsonColor(engine::Color c) {
+    auto a = engine::Json::Array();
+    a.Push(c.r).Push(c.g).Push(c.b).Push(c.a);
+    return a;
+}
+
 }  // namespace game::ColorExtension
 
 namespace game::VectorExtension {

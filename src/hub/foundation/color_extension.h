@@ -1,7 +1,9 @@
 #pragma once
 // Colour and vector helpers.
+#include <optional>
 #include <string_view>
 
+#include "engine/json.h"
 #include "engine/math.h"
 
 namespace game::ColorExtension {
@@ -15,6 +17,11 @@ engine::Color NewDarken(engine::Color c, float factor);
 /// "#" + text read as a colour: 3, 4, 6 or 8 hex digits, or a colour name.
 /// Transparent black (0, 0, 0, 0) when it is not one.
 engine::Color ParseHexColor(std::string_view text);
+/// A colour as content files write it: [r, g, b] or [r, g, b, a] in 0..1, or
+/// the text `engine::Color::Parse` reads ("#rrggbb", a name). Nothing otherwise.
+std::optional<engine::Color> ReadJsonColor(const engine::Json& json);
+/// The colour as [r, g, b, a], the form `ReadJsonColor` reads back.
+engine::Json WriteJsonColor(engine::Color c);
 
 }  // namespace game::ColorExtension
 

@@ -3,17 +3,14 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/enum_names.h"
 #include "engine/random.h"
 #include "hub/foundation/string_extension.h"
 
 namespace game {
 
 namespace {
-struct Entry {
-    GameItemType type;
-    std::string_view name;
-};
-constexpr Entry kTypes[] = {
+constexpr engine::EnumName<GameItemType> kTypes[] = {
     {GameItemType::None, "None"},
     {GameItemType::Coin, "Coin"},
     {GameItemType::Hammer, "Hammer"},
@@ -53,17 +50,13 @@ int32_t SaturatingAdd(int64_t a, int64_t b) {
 const std::vector<GameItemType>& AllGameItemTypes() {
     static const std::vector<GameItemType> all = [] {
         std::vector<GameItemType> v;
-        for (auto& e : kTypes) v.push_back(e.type);
+        for (auto& e : kTypes) v.push_back(e.value);
         return v;
     }();
     return all;
 }
 
-std::string_view GameItemTypeName(GameItemType type) {
-    for (auto& e : kTypes)
-        if (e.type == type) return e.name;
-    return {};
-}
+std::string_view GameItemTypeName(GameItemType type) { return engine::NameOf(kTypes, type); }
 
 std::string GameItemTypeToString(GameItemType type) {
     auto name = GameItemTypeName(type);
@@ -72,8 +65,7 @@ std::string GameItemTypeToString(GameItemType type) {
 }
 
 std::optional<GameItemType> ParseGameItemType(std::string_view text) {
-    for (auto& e : kTypes)
-        if (e.name == text) return e.type;
+    if (auto named = engine::ParseName(kTypes, text)) return named;
     if (text.empty()) return std::nullopt;
     // Digits only (an optional minus sign): the number itself, member or not.
     size_t start = text[0] == '-' ? 1 : 0;

@@ -11,14 +11,9 @@ namespace game {
 
 namespace tw = engine::tween;
 using engine::Ease;
+using theme::Flat;
 
 namespace {
-ui::ShapeStyle Flat(engine::Color c, float radius = 0) {
-    ui::ShapeStyle s;
-    s.fill = c;
-    s.radius = radius;
-    return s;
-}
 
 // A door: a transparent frame two thirds of the screen wide holding a leaf, a
 // night-blue panel with a cream inset and a gold handle at the seam. Hidden at

@@ -36,14 +36,14 @@ ui::ButtonStyle Button(Color fill, Color top, Color lip, Color textColor, float 
     return b;
 }
 
+}  // namespace
+
 ui::ShapeStyle Flat(Color fill, float radius) {
     ui::ShapeStyle s;
     s.fill = fill;
     s.radius = radius;
     return s;
 }
-
-}  // namespace
 
 const TextStyle Body = [] {
     TextStyle s = Text(TextBody, Ink);

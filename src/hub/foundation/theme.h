@@ -115,4 +115,8 @@ extern const ui::ShapeStyle TabBar;         ///< the bottom bar
 extern const ui::ShapeStyle ProgressBar;    ///< track of a progress bar
 extern const ui::ShapeStyle BadgeDot;       ///< red count badge
 
+/// A plain fill with corners of `radius` (0: square; a large radius gives a
+/// pill), for the plates and boxes a view draws itself.
+ui::ShapeStyle Flat(Color fill, float radius = 0);
+
 }  // namespace theme

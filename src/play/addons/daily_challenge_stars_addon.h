@@ -5,11 +5,8 @@
 #include <vector>
 
 #include "engine/tween.h"
+#include "engine/ui/fwd.h"
 #include "play/addons/gameplay_addons.h"
-
-namespace ui {
-class Image;
-}
 
 namespace play {
 

@@ -19,9 +19,8 @@ namespace game {
 
 ScoutCaseContent ScoutCaseContent::Load() {
     ScoutCaseContent out;
-    std::string text;
-    if (!engine::assets::ReadText("escape", "chapters", text)) return out;  // a build without escape rooms
-    engine::Json json = engine::Json::Parse(text);
+    engine::Json json;
+    if (!engine::assets::ReadJson("escape", "chapters", json)) return out;  // a build without escape rooms
     engine::Json chapters = json["chapters"];
     for (size_t i = 0; i < chapters.Size(); ++i) {
         engine::Json c = chapters[i];

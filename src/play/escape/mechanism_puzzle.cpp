@@ -22,9 +22,8 @@ constexpr float kTile = 250, kGap = 8;
 /// The picture store: content/escape/puzzles.json, {"pictures": ["emoji:...", ...]}.
 std::vector<std::string> Pictures() {
     std::vector<std::string> out;
-    std::string text;
-    if (!engine::assets::ReadText("escape", "puzzles", text)) return out;
-    engine::Json json = engine::Json::Parse(text);
+    engine::Json json;
+    if (!engine::assets::ReadJson("escape", "puzzles", json)) return out;
     for (size_t i = 0; i < json["pictures"].Size(); ++i) out.push_back(json["pictures"][i].AsString());
     return out;
 }

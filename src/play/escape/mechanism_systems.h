@@ -6,13 +6,8 @@
 #include <vector>
 
 #include "engine/tween.h"
+#include "engine/ui/fwd.h"
 #include "play/escape/base_mechanism_system.h"
-
-namespace ui {
-class Button;
-class Image;
-class Label;
-}  // namespace ui
 
 namespace play {
 

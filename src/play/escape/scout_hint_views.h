@@ -7,14 +7,10 @@
 #include "engine/node.h"
 #include "engine/signal.h"
 #include "engine/tween.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
 #include "play/views/hud_parts.h"
 
-namespace ui {
-class Button;
-class Image;
-class Label;
-}  // namespace ui
 namespace board {
 struct ScoutHintData;
 }

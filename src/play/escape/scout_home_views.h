@@ -7,15 +7,10 @@
 
 #include "engine/signal.h"
 #include "engine/tween.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/date_time.h"
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/popup.h"
-
-namespace ui {
-class Button;
-class Image;
-class Label;
-}  // namespace ui
 
 namespace game {
 

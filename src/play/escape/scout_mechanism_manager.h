@@ -8,12 +8,9 @@
 #include "engine/node.h"
 #include "engine/object.h"
 #include "engine/signal.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/popup.h"
 
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 namespace board {
 class Level;
 class Slot;

@@ -19,6 +19,7 @@
 #include "play/escape/mechanism_systems.h"
 #include "play/escape/scout_mechanism_manager.h"
 #include "play/gameplay_view_manager.h"
+#include "play/play_commands.h"
 #include "play/views/booster_unlocked_view.h"
 #include "play/views/win_result_view.h"
 
@@ -29,25 +30,13 @@ using engine::Json;
 
 namespace {
 
-GameplayScoutCaseManager* EscapeController() {
-    engine::Scene* scene = engine::scenes::Current();
-    return scene ? dynamic_cast<GameplayScoutCaseManager*>(scene->Find("GameplayManager")) : nullptr;
-}
+GameplayScoutCaseManager* EscapeController() { return dynamic_cast<GameplayScoutCaseManager*>(CurrentController()); }
 
 bool TapNode(pt::Driver& d, engine::Node* node) {
     if (!node || !d.IsReachable(*node)) return false;
     d.TapAt(d.ScreenRect(*node).Center());
     d.RunFrames(3);
     return true;
-}
-
-/// The touchable face of a card (the slot itself has no size of its own).
-engine::Node& CardFace(board::Slot& slot) {
-    std::vector<engine::Node*> all;
-    slot.CollectAll(all, false);
-    for (engine::Node* n : all)
-        if (n->IsTouchable()) return *n;
-    return slot;
 }
 
 engine::Vec2 EngineCentre(pt::Driver& d, engine::Node& node) {

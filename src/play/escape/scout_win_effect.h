@@ -1,12 +1,8 @@
 #pragma once
 // The effect over an escape-room level's win card: the way out swings open in
 // a burst of gold.
+#include "engine/ui/fwd.h"
 #include "hub/foundation/spawn_effects.h"
-
-namespace ui {
-class Image;
-class Particles;
-}  // namespace ui
 
 namespace play {
 

@@ -16,6 +16,7 @@
 #include "menu/daily_challenge/game_daily_challenge_manager.h"
 #include "play/escape/game_scout_case_manager.h"
 #include "play/gameplay_manager.h"
+#include "play/play_commands.h"
 #include "services/balancy_manager.h"
 #include "town/stories/game_story_manager.h"
 
@@ -32,11 +33,6 @@ int ProfileFailCount(game::GameManager& hub, bool daily) {
     if (!service || !service->IsProfileReady() || !service->GetProfile()) return -1;
     auto& data = service->GetProfile()->GetGameData();
     return daily ? data.FailCount_DailyChallenge() : data.FailCount_Story();
-}
-
-GameplayManager* Controller() {
-    engine::Scene* scene = engine::scenes::Current();
-    return scene ? dynamic_cast<GameplayManager*>(scene->Find("GameplayManager")) : nullptr;
 }
 
 }  // namespace
@@ -113,8 +109,13 @@ void RegisterModePlayCommands() {
         engine::scenes::Load(game::GameConstants::SceneNameGameplay);
         d->RunFrames(2);
         // Playable, or waiting on a dialog of its own (a timer offer): the solver answers those.
-        d->RunUntil([] { return Controller() && Controller()->CurrentLevel() && Controller()->IsInputEnabled(); }, 8);
-        if (!Controller() || !Controller()->CurrentLevel()) return pt::Fail("the level never started");
+        d->RunUntil(
+            [] {
+                return CurrentController() && CurrentController()->CurrentLevel() &&
+                       CurrentController()->IsInputEnabled();
+            },
+            8);
+        if (!CurrentController() || !CurrentController()->CurrentLevel()) return pt::Fail("the level never started");
         return d->Run("board");
     });
 }

@@ -2,15 +2,11 @@
 // The offer to buy a booster the player has none of: a quantity for coins or
 // for a rewarded advert.
 #include "engine/signal.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/popup.h"
 #include "services/ads/coin_rv_pay_option.h"
 
-namespace ui {
-class Button;
-class Image;
-class Label;
-}  // namespace ui
 namespace game {
 class DialogFrame;
 }

@@ -7,11 +7,8 @@
 #include "engine/node.h"
 #include "engine/signal.h"
 #include "engine/tween.h"
+#include "engine/ui/fwd.h"
 
-namespace ui {
-class Button;
-class Image;
-}  // namespace ui
 namespace game {
 class IconButton;
 }

@@ -5,11 +5,7 @@
 
 #include "engine/node.h"
 #include "engine/tween.h"
-
-namespace ui {
-class Image;
-class Label;
-}  // namespace ui
+#include "engine/ui/fwd.h"
 
 namespace play {
 

@@ -3,11 +3,8 @@
 // counter under the top bar with the step's time.
 #include "engine/node.h"
 #include "engine/tween.h"
+#include "engine/ui/fwd.h"
 
-namespace ui {
-class Image;
-class Label;
-}  // namespace ui
 namespace game {
 class ProgressPill;
 }

@@ -4,11 +4,9 @@
 #include <functional>
 
 #include "engine/signal.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/popup.h"
 
-namespace ui {
-class Button;
-}
 namespace game {
 class DialogFrame;
 }

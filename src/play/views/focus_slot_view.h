@@ -8,11 +8,8 @@
 
 #include "engine/node.h"
 #include "engine/tween.h"
+#include "engine/ui/fwd.h"
 
-namespace ui {
-class Image;
-class Label;
-}  // namespace ui
 namespace board {
 class Slot;
 }

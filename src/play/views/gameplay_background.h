@@ -9,12 +9,8 @@
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/tween.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/game_modes.h"
-
-namespace ui {
-class Gradient;
-class Image;
-}  // namespace ui
 
 namespace play {
 

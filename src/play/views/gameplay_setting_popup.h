@@ -1,12 +1,10 @@
 #pragma once
 // The settings dialog of a level: sound, haptics and leaving the level.
 #include "engine/signal.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/popup.h"
 
-namespace ui {
-class Button;
-}
 namespace game {
 class DialogFrame;
 }

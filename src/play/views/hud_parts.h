@@ -8,13 +8,9 @@
 #include "engine/node.h"
 #include "engine/signal.h"
 #include "engine/tween.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
 
-namespace ui {
-class Image;
-class Label;
-class Button;
-}  // namespace ui
 namespace game {
 class IconButton;
 class PillCounter;

@@ -6,10 +6,7 @@
 #include "engine/node.h"
 #include "engine/signal.h"
 #include "engine/tween.h"
-
-namespace ui {
-class Button;
-}
+#include "engine/ui/fwd.h"
 
 namespace play {
 

@@ -5,14 +5,11 @@
 #include <string>
 
 #include "engine/signal.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/popup.h"
 #include "services/ads/coin_rv_pay_option.h"
 
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 namespace board {
 class Level;
 }

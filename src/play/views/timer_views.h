@@ -8,15 +8,11 @@
 #include "engine/node.h"
 #include "engine/signal.h"
 #include "engine/tween.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/popup.h"
 #include "services/ads/coin_rv_pay_option.h"
 
-namespace ui {
-class Button;
-class Image;
-class Label;
-}  // namespace ui
 namespace game {
 class DialogFrame;
 class ProgressPill;

@@ -8,13 +8,9 @@
 
 #include "engine/node.h"
 #include "engine/tween.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
 
-namespace ui {
-class Button;
-class Image;
-class Label;
-}  // namespace ui
 namespace game {
 class AudioManager;
 }

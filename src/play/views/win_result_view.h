@@ -8,13 +8,10 @@
 #include "engine/node.h"
 #include "engine/signal.h"
 #include "engine/tween.h"
+#include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
 #include "play/views/win_result_parts.h"
 
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
 namespace game {
 class CurrencyView;
 class GameItemView;
