@@ -438,7 +438,9 @@ def check_repeat(r):
     script = f"solve 4\nmonkey {touches}\nscreen\nitems\nstats\n"
 
     def strip(answer):
-        return {k: v for k, v in answer.items() if not k.startswith("frame_ms")}
+        # Timings and memory vary from run to run; everything else must not.
+        varying = ("frame_ms", "draw_ms", "rss_mib", "peak_rss_mib")
+        return {k: v for k, v in answer.items() if not k.startswith(varying)}
 
     outputs = r.parallel(lambda i: r.run(r.folder(f"repeat-{i}"), script, seed=77), [0, 1])
     first, second = ([strip(a) for a in answers] for _, answers, _ in outputs)
