@@ -31,8 +31,8 @@ struct SlotCardLayout {
     float nameSize = 32;
     float openedNameSize = 28;
     float nameMinSize = 18;
-    float gridLabelSize = 26;
-    engine::Vec2 gridTagSize{60, 38};
+    float gridLabelSize = 29;
+    engine::Vec2 gridTagSize{64, 40};
     static SlotCardLayout Default() { return {}; }
     static SlotCardLayout Tall() {
         SlotCardLayout t;

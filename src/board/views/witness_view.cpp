@@ -56,6 +56,9 @@ Witness::Witness()
     _balloon.SetScale(0);
     _clearedStamp.SetScale(0);
     _clueGroup.SetActive(false);
+    // One cost shows at a time; until the level sets it, the unknown one.
+    _coinGroup.SetActive(false);
+    _adGroup.SetActive(false);
     _button.Clicked.Connect(*this, [this] { ClickedCallback.Emit(); });
     _offerAdsButton.Clicked.Connect(*this, [this] { OfferClickedCallback.Emit(game::GameItemType::Ads); });
     _offerCoinButton.Clicked.Connect(*this, [this] { OfferClickedCallback.Emit(game::GameItemType::Coin); });
