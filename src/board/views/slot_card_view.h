@@ -29,7 +29,7 @@ struct SlotCardLayout {
     /// reads is the size on screen, checked on every shipped level.
     float clueMinSize = 20;
     float nameSize = 32;
-    float openedNameSize = 28;
+    float openedNameSize = 30;
     float nameMinSize = 18;
     float gridLabelSize = 29;
     engine::Vec2 gridTagSize{64, 40};
