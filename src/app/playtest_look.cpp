@@ -62,6 +62,14 @@ bool Intersect(Rect a, Rect b) {
 
 bool Related(const Node& a, const Node& b) { return &a == &b || a.IsDescendantOf(b) || b.IsDescendantOf(a); }
 
+/// A tooltip opens over its own screen by design: what it lies on is hidden
+/// for as long as it shows, so that is no overlap.
+bool InTooltip(const Node& node) {
+    for (const Node* n = &node; n; n = n->GetParent())
+        if (n->HasTag("tooltip")) return true;
+    return false;
+}
+
 std::string Describe(Node& node) {
     if (auto* label = dynamic_cast<ui::Label*>(&node)) return fmt::format("\"{}\"", label->GetPlainText());
     if (auto* button = dynamic_cast<ui::Button*>(&node)) {
@@ -219,6 +227,7 @@ Json Playtest::Look() {
         for (size_t i = 0; i < a.size(); ++i)
             for (size_t j = same ? i + 1 : 0; j < b.size(); ++j)
                 if (!Related(*a[i].node, *b[j].node) && Intersect(a[i].rect, b[j].rect) &&
+                    InTooltip(*a[i].node) == InTooltip(*b[j].node) &&
                     (same ? !(&a == &texts && BadgeOverOwnButton(*a[i].node, *b[j].node))
                           : !PartOfOneButtonWidget(*a[i].node, *b[j].node)))
                     problem(fmt::format("{} overlaps {}", Describe(*a[i].node), Describe(*b[j].node)));

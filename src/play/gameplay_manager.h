@@ -226,6 +226,9 @@ private:
     engine::Tween AnimateLevelIntro(bool isProgressLoaded);
     void UpdateCameraPanBoundary(board::Level& level, float orthoSize);
     void OnInputManagerZoom(float delta);
+    /// The result panel's usual cover of the canvas bottom (combo row, rewards,
+    /// continue), and the room left between it and the board.
+    static constexpr float ResultPanelHeight = 776, ResultBoardGap = 24;
     void FrameCamera(const board::LevelArranger& arranger, float extraSize, bool immediate,
                      engine::Tween* into = nullptr, float duration = 0);
     void StartTimeUpIfExpired();

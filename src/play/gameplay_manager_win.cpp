@@ -180,7 +180,7 @@ engine::Tween GameplayManager::AnimateWinLevel() {
     });
     seq.AppendInterval(0.3f);
     engine::Tween frame = engine::Sequence(*this);
-    FrameCamera(_resultArranger, 1.0f, false, &frame, 0.6f);
+    FrameCamera(_resultArranger, 0, false, &frame, 0.6f);
     seq.Append(frame);
     if (IsHighlightCriminalOnWin()) seq.Append(level->AnimateHighlightCriminals());
     seq.AppendInterval(0.1f);
@@ -192,6 +192,15 @@ engine::Tween GameplayManager::AnimateWinLevel() {
         _views.WinResult.SetComboResult({combo.IsFeatureEnabled(), combo.IsPerfectCombo, combo.HighestComboCount,
                                          IsComboBonusGranted() ? combo.TotalComboCoinReward : 0});
         auto show = _views.WinResult.AnimateShow(rewards, GetWinDoubleItemTypes());
+        // A panel taller than the board was framed for (stars, a double offer)
+        // draws the board back above it.
+        const float covered = _views.WinResult.CoveredHeight() + ResultBoardGap;
+        if (covered > _resultArranger.RectGapUIPx.Bottom()) {
+            board::LevelArranger above = _resultArranger;
+            above.RectGapUIPx.SetBottom(covered);
+            engine::Tween reframe = engine::Sequence(*this);
+            FrameCamera(above, 0, false, &reframe, 0.3f);
+        }
         show.OnComplete([this, rewards] {
             auto fly = engine::Sequence(*this);
             fly.AppendInterval(0.5f);
