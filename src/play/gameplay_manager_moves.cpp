@@ -33,13 +33,6 @@ namespace play {
 
 using game::GameManager;
 
-namespace {
-GameplayBackground* FindBackground(engine::Node& from) {
-    engine::Scene* scene = from.GetScene();
-    return scene ? dynamic_cast<GameplayBackground*>(scene->GetWorld().Find("Background")) : nullptr;
-}
-}  // namespace
-
 void GameplayManager::OnInputManagerClickSlot(board::Slot& slot) {
     board::LevelCard* level = CurrentLevel();
     if (!level || level->IsEnded() || _isLevelEnding) {
@@ -332,7 +325,7 @@ void GameplayManager::OnToggleClickedCallback(bool isOpenMode) {
     if (!level || !level->CanSwitchToggle(isOpenMode)) return;
     _isOpenMode = isOpenMode;
     _views.ToggleView.AnimateFocus(isOpenMode);
-    if (GameplayBackground* bg = FindBackground(*this)) bg->AnimateTint(isOpenMode);
+    if (GameplayBackground* bg = Background()) bg->AnimateTint(isOpenMode);
     level->OnOpenModeSwitched(isOpenMode);
     game::AudioManagerExtension::PlayWithGlobalFallback(&_audio, game::AudioClipType::ButtonClick);
     if (GameManager* hub = Hub()) hub->HapticManager().HapticLight();
