@@ -148,6 +148,7 @@ private:
                 DrawShapes(list, cmd, area ? &clip : nullptr);
                 continue;
             }
+            if (tex && _shapes && DrawPicture(list, cmd, tex, area ? &clip : nullptr)) continue;
             const uint32_t* first = indices.data() + cmd.firstIndex;
             uint32_t count = cmd.indexCount;
             if (area) {
@@ -205,6 +206,31 @@ private:
         }
         keep(at, end);
         flush();
+    }
+
+    // Draws a textured command from a picture of it as drawn, where it is
+    // scaled: a scaled blit costs the software renderer a scratch copy each
+    // time. False when the command is to be drawn as triangles.
+    bool DrawPicture(const DrawList& list, const DrawCommand& cmd, SDL_Texture* tex, const SDL_Rect* area) {
+        const uint32_t* indices = list.Indices().data() + cmd.firstIndex;
+        if (cmd.indexCount == 6 && !Scaled(indices, tex)) return false;
+        const ShapeCache::Picture picture =
+            _shapes->Find(_sdlVerts.data(), _sdlVerts.size(), indices, cmd.indexCount, tex, cmd.texture);
+        if (!picture.texture) return false;
+        const SDL_Rect to{picture.x, picture.y, picture.w, picture.h};
+        if (!area || SDL_HasIntersection(&to, area)) SDL_RenderCopy(_renderer, picture.texture, nullptr, &to);
+        return true;
+    }
+
+    // Whether a quad shows its texture at another size than the texture's.
+    bool Scaled(const uint32_t* quad, SDL_Texture* tex) const {
+        int w = 0, h = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+        const SDL_Vertex &a = _sdlVerts[quad[0]], &c = _sdlVerts[quad[2]];
+        const float dw = std::fabs(c.position.x - a.position.x), dh = std::fabs(c.position.y - a.position.y);
+        const float sw = std::fabs(c.tex_coord.x - a.tex_coord.x) * w,
+                    sh = std::fabs(c.tex_coord.y - a.tex_coord.y) * h;
+        return std::fabs(dw - sw) > 0.5f || std::fabs(dh - sh) > 0.5f;
     }
 
     // Whether the triangle's bounds meet the rectangle.

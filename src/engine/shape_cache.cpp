@@ -39,7 +39,7 @@ ShapeCache::~ShapeCache() {
 }
 
 ShapeCache::Picture ShapeCache::Find(const SDL_Vertex* verts, size_t vertexCount, const uint32_t* indices,
-                                     uint32_t count) {
+                                     uint32_t count, SDL_Texture* source, uint32_t sourceId) {
     if (count < 3) return {};
     uint32_t lo = std::numeric_limits<uint32_t>::max(), hi = 0;
     for (uint32_t i = 0; i < count; ++i) {
@@ -67,10 +67,15 @@ ShapeCache::Picture ShapeCache::Find(const SDL_Vertex* verts, size_t vertexCount
     _key.clear();
     _key.push_back(static_cast<uint32_t>(at.w));
     _key.push_back(static_cast<uint32_t>(at.h));
+    _key.push_back(sourceId);
     for (uint32_t v = lo; v <= hi; ++v) {
         _key.push_back(std::bit_cast<uint32_t>(verts[v].position.x - ox));
         _key.push_back(std::bit_cast<uint32_t>(verts[v].position.y - oy));
         _key.push_back(Pack(verts[v].color));
+        if (source) {
+            _key.push_back(std::bit_cast<uint32_t>(verts[v].tex_coord.x));
+            _key.push_back(std::bit_cast<uint32_t>(verts[v].tex_coord.y));
+        }
     }
     for (uint32_t i = 0; i < count; ++i) _key.push_back(indices[i] - lo);
     const uint64_t hash = Hash(_key);
@@ -88,7 +93,7 @@ ShapeCache::Picture ShapeCache::Find(const SDL_Vertex* verts, size_t vertexCount
     }
     const size_t bytes = static_cast<size_t>(at.w) * static_cast<size_t>(at.h) * 4 + _key.size() * 4 + EntryOverhead;
     if (!MakeRoom(bytes)) return {};
-    SDL_Texture* texture = Render(at, verts, lo, hi, indices, count);
+    SDL_Texture* texture = Render(at, verts, lo, hi, indices, count, source);
     if (!texture) return {};
     _seen.erase(seen);
     _entries.emplace(hash, Entry{texture, _key, _frame, bytes});
@@ -115,7 +120,7 @@ bool ShapeCache::MakeRoom(size_t bytes) {
 }
 
 SDL_Texture* ShapeCache::Render(const Picture& at, const SDL_Vertex* verts, uint32_t lo, uint32_t hi,
-                                const uint32_t* indices, uint32_t count) {
+                                const uint32_t* indices, uint32_t count, SDL_Texture* source) {
     SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
     if (!texture) return nullptr;
     const float ox = static_cast<float>(at.x), oy = static_cast<float>(at.y);
@@ -132,15 +137,21 @@ SDL_Texture* ShapeCache::Render(const Picture& at, const SDL_Vertex* verts, uint
     // Without blending each covered pixel takes the triangle's colour and
     // alpha as they are, which the picture's blit then blends as the triangle
     // itself would have.
+    // A source picture is copied the same way: scaled, not yet blended, as
+    // the software renderer itself scales before it blends.
+    SDL_BlendMode sourceMode = SDL_BLENDMODE_BLEND;
+    if (source) SDL_GetTextureBlendMode(source, &sourceMode);
     bool ok = SDL_SetRenderTarget(_renderer, texture) == 0;
     if (ok) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        if (source) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
         ok = SDL_RenderClear(_renderer) == 0 &&
-             SDL_RenderGeometry(_renderer, nullptr, _local.data(), static_cast<int>(_local.size()),
-                                _localIndices.data(), static_cast<int>(count)) == 0;
+             SDL_RenderGeometry(_renderer, source, _local.data(), static_cast<int>(_local.size()), _localIndices.data(),
+                                static_cast<int>(count)) == 0;
     }
     SDL_SetRenderTarget(_renderer, target);
+    if (source) SDL_SetTextureBlendMode(source, sourceMode);
     SDL_SetRenderDrawBlendMode(_renderer, mode);
     SDL_SetRenderDrawColor(_renderer, r, g, b, a);
     if (!ok) {

@@ -42,7 +42,10 @@ public:
     /// draws the triangles itself. Making a picture switches the renderer's
     /// target for a moment and restores it, its clip, draw colour and blend
     /// mode.
-    Picture Find(const SDL_Vertex* verts, size_t vertexCount, const uint32_t* indices, uint32_t count);
+    /// A run of one texture's triangles (`source`, known to the draw list
+    /// as `sourceId`) is found alike: its picture holds it as drawn, scaled.
+    Picture Find(const SDL_Vertex* verts, size_t vertexCount, const uint32_t* indices, uint32_t count,
+                 SDL_Texture* source = nullptr, uint32_t sourceId = 0);
     /// Ends a frame: shapes not drawn in it lose their claim to a picture.
     void EndFrame();
 
@@ -59,7 +62,7 @@ private:
     };
     bool MakeRoom(size_t bytes);
     SDL_Texture* Render(const Picture& at, const SDL_Vertex* verts, uint32_t lo, uint32_t hi, const uint32_t* indices,
-                        uint32_t count);
+                        uint32_t count, SDL_Texture* source);
 
     SDL_Renderer* _renderer;
     size_t _budget, _bytes = 0;
