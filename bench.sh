@@ -10,11 +10,13 @@
 #   ./bench.sh              every figure
 #   ./bench.sh --quick      leaves out the 200-level run, which draws every
 #                           frame in a window and takes about an hour
+#   ./bench.sh --draw       only the memory and drawing of a 4x5 board
 source "$(dirname "$0")/scripts/common.sh"
-quick=0
+quick=0 draw_only=0
 for arg in "$@"; do
   case "$arg" in
     --quick) quick=1 ;;
+    --draw) draw_only=1 ;;
     *) echo "unknown option: $arg" >&2; exit 2 ;;
   esac
 done
@@ -107,6 +109,18 @@ stop_game() {
 }
 window_id() { xdotool search --sync --name '^Casebook$' | head -n1; }
 
+# --- Memory and drawing on a 4x5 board (level 26 has twenty cards): frames
+# drawn whole by the window's renderer, as when nothing of the last is kept.
+board_figures() {
+  printf 'stats\nstart main 26\nwait 2\nstats\nredraw 120\nstats\n' | run_playtest "$work/board" --window
+  figure peak_rss_board_mib "$(answer 4 | field peak_rss_mib)" MiB 60 at_most
+  figure draw_board_ms_p99 "$(answer 6 | field draw_ms_p99)" ms 4 at_most
+}
+if ((draw_only)); then
+  board_figures
+  exit 0
+fi
+
 # --- Start-up: a fresh install, five times (one run first to warm the caches).
 firsts=()
 for run in 0 1 2 3 4 5; do
@@ -139,11 +153,7 @@ sleep 3
 figure cpu_animating_pct "$(cpu_percent 10)" % 20 at_most
 stop_game
 
-# --- Memory and drawing on a 4x5 board (level 26 has twenty cards): frames
-# drawn whole by the window's renderer, as when nothing of the last is kept.
-printf 'stats\nstart main 26\nwait 2\nstats\nredraw 120\nstats\n' | run_playtest "$work/board" --window
-figure peak_rss_board_mib "$(answer 4 | field peak_rss_mib)" MiB 60 at_most
-figure draw_board_ms_p99 "$(answer 6 | field draw_ms_p99)" ms 4 at_most
+board_figures
 
 # --- Starting a level from the home screen: its slowest frame, headless.
 printf 'solve 2\nwait 2\nstats\nstart main 26\nstats\n' | run_playtest "$work/start"

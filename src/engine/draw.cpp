@@ -74,6 +74,7 @@ void DrawList::Clear() {
     _vertices.clear();
     _indices.clear();
     _commands.clear();
+    _shapes.clear();
     _clipStack.clear();
     _m = Matrix{};
     _opacity = 1;
@@ -114,6 +115,13 @@ void DrawList::AddCommand(TextureId tex, uint32_t first, uint32_t count) {
         }
     }
     _commands.push_back({tex, first, count, clip});
+}
+
+void DrawList::AddShape(uint32_t firstIndex) {
+    const uint32_t count = static_cast<uint32_t>(_indices.size()) - firstIndex;
+    if (count == 0) return;
+    AddCommand(0, firstIndex, count);
+    _shapes.push_back({firstIndex, count});
 }
 
 float DrawList::PixelScale() const {
@@ -157,7 +165,7 @@ void DrawList::FillConvex(std::span<const Vec2> points, std::span<const Color> c
         uint32_t j = (i + 1) % un;
         _indices.insert(_indices.end(), {base + i, base + j, base + un + j, base + i, base + un + j, base + un + i});
     }
-    AddCommand(0, firstIndex, static_cast<uint32_t>(_indices.size()) - firstIndex);
+    AddShape(firstIndex);
 }
 
 void DrawList::FillBand(std::span<const Vec2> outer, std::span<const Vec2> inner, Color c, bool closed) {
@@ -176,6 +184,8 @@ void DrawList::FillBand(std::span<const Vec2> outer, std::span<const Vec2> inner
         uint32_t o0 = base + 2 * i, i0 = o0 + 1, o1 = base + 2 * j, i1 = o1 + 1;
         _indices.insert(_indices.end(), {o0, o1, i1, o0, i1, i0});
     }
+    // Not a shape: its quads share pixels along their diagonals, which the
+    // rasteriser blends twice, so a picture of it would not look the same.
     AddCommand(0, firstIndex, static_cast<uint32_t>(_indices.size()) - firstIndex);
 }
 

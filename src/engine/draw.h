@@ -33,6 +33,13 @@ struct DrawCommand {
     bool operator==(const DrawCommand&) const = default;
 };
 
+/// The triangles of one filled shape with its soft edge, within a single
+/// command.
+struct DrawShape {
+    uint32_t firstIndex = 0, indexCount = 0;
+    bool operator==(const DrawShape&) const = default;
+};
+
 /// The frame's drawing as triangles in screen pixels, filled by the tree walk.
 /// Shapes are given in the current local space and mapped at once; runs of the
 /// same texture and clip merge into one command. Two lists compare equal when
@@ -78,6 +85,9 @@ public:
     const std::vector<Vertex>& Vertices() const { return _vertices; }
     const std::vector<uint32_t>& Indices() const { return _indices; }
     const std::vector<DrawCommand>& Commands() const { return _commands; }
+    /// The flat shapes' index runs in drawing order: a renderer may draw a
+    /// shape it has seen before from a picture of it instead of its triangles.
+    const std::vector<DrawShape>& Shapes() const { return _shapes; }
     bool operator==(const DrawList& o) const;
     /// The screen rectangle outside which this list draws the same pixels as
     /// `before` (the bounds of every triangle that moved, changed or changed
@@ -89,6 +99,8 @@ public:
 
 private:
     void AddCommand(TextureId tex, uint32_t first, uint32_t count);
+    /// Adds the flat triangles from `firstIndex` on as one shape.
+    void AddShape(uint32_t firstIndex);
     /// Fills a convex outline (local space, any winding) with per-point colours
     /// and a feathered screen-space edge.
     void FillConvex(std::span<const Vec2> points, std::span<const Color> colors);
@@ -99,6 +111,7 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<DrawCommand> _commands;
+    std::vector<DrawShape> _shapes;
     std::vector<Rect> _clipStack;
     Matrix _m;
     float _opacity = 1;

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/draw.h"
 #include "engine/log.h"
+#include "engine/shape_cache.h"
 #include "engine/texture_store.h"
 
 namespace engine {
@@ -18,13 +20,26 @@ namespace {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.f)); }
 
+// Room for the pictures of shapes, in screens' worth of pixels: a full board
+// needs about three.
+constexpr size_t ShapeCacheScreens = 4;
+
 class SdlRenderer : public Renderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target)
         : _renderer(renderer), _window(window), _target(target) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        // The software rasteriser is what pictures of shapes spare; a GPU
+        // draws the triangles faster than it switches targets.
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+            SDL_RenderTargetSupported(_renderer))
+            _shapes.emplace(_renderer, std::max<size_t>(ShapeCacheScreens * 4 * static_cast<size_t>(OutputSize().x) *
+                                                            static_cast<size_t>(OutputSize().y),
+                                                        4u << 20));
     }
     ~SdlRenderer() override {
+        _shapes.reset();
         for (auto& [id, tex] : _textures) SDL_DestroyTexture(tex);
         SDL_DestroyRenderer(_renderer);
         if (_target) SDL_FreeSurface(_target);
@@ -109,6 +124,7 @@ private:
                             {v.uv.x, v.uv.y}};
         }
         const auto& indices = list.Indices();
+        _nextShape = 0;
         for (const DrawCommand& cmd : list.Commands()) {
             if (cmd.firstIndex + cmd.indexCount > indices.size()) continue;
             SDL_Texture* tex = nullptr;
@@ -128,6 +144,11 @@ private:
             }
             if (clipped && (clip.w <= 0 || clip.h <= 0)) continue;
             SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
+            if (!tex && _shapes) {
+                DrawShapes(list, cmd, area ? &clip : nullptr);
+                continue;
+            }
+            if (tex && _shapes && DrawPicture(list, cmd, tex, area ? &clip : nullptr)) continue;
             const uint32_t* first = indices.data() + cmd.firstIndex;
             uint32_t count = cmd.indexCount;
             if (area) {
@@ -144,6 +165,72 @@ private:
                                reinterpret_cast<const int*>(first), static_cast<int>(count));
         }
         SDL_RenderSetClipRect(_renderer, nullptr);
+        if (_shapes) _shapes->EndFrame();
+    }
+
+    // Draws a flat command, its shapes from their pictures where they have
+    // them and the rest as triangles, in the list's order. With `area`, only
+    // what meets it.
+    void DrawShapes(const DrawList& list, const DrawCommand& cmd, const SDL_Rect* area) {
+        const auto& shapes = list.Shapes();
+        const uint32_t* indices = list.Indices().data();
+        const uint32_t end = cmd.firstIndex + cmd.indexCount;
+        _part.clear();
+        auto keep = [&](uint32_t from, uint32_t to) {
+            for (uint32_t t = from; t + 3 <= to; t += 3)
+                if (!area || Touches(indices + t, *area)) _part.insert(_part.end(), indices + t, indices + t + 3);
+        };
+        auto flush = [&] {
+            if (_part.empty()) return;
+            SDL_RenderGeometry(_renderer, nullptr, _sdlVerts.data(), static_cast<int>(_sdlVerts.size()),
+                               reinterpret_cast<const int*>(_part.data()), static_cast<int>(_part.size()));
+            _part.clear();
+        };
+        uint32_t at = cmd.firstIndex;
+        while (_nextShape < shapes.size() && shapes[_nextShape].firstIndex < at) ++_nextShape;
+        for (; _nextShape < shapes.size(); ++_nextShape) {
+            const DrawShape& shape = shapes[_nextShape];
+            if (shape.firstIndex + shape.indexCount > end) break;
+            keep(at, shape.firstIndex);
+            at = shape.firstIndex + shape.indexCount;
+            const ShapeCache::Picture picture =
+                _shapes->Find(_sdlVerts.data(), _sdlVerts.size(), indices + shape.firstIndex, shape.indexCount);
+            if (!picture.texture) {
+                keep(shape.firstIndex, at);
+                continue;
+            }
+            const SDL_Rect to{picture.x, picture.y, picture.w, picture.h};
+            if (area && !SDL_HasIntersection(&to, area)) continue;
+            flush();
+            SDL_RenderCopy(_renderer, picture.texture, nullptr, &to);
+        }
+        keep(at, end);
+        flush();
+    }
+
+    // Draws a textured command from a picture of it as drawn, where it is
+    // scaled: a scaled blit costs the software renderer a scratch copy each
+    // time. False when the command is to be drawn as triangles.
+    bool DrawPicture(const DrawList& list, const DrawCommand& cmd, SDL_Texture* tex, const SDL_Rect* area) {
+        const uint32_t* indices = list.Indices().data() + cmd.firstIndex;
+        if (cmd.indexCount == 6 && !Scaled(indices, tex)) return false;
+        const ShapeCache::Picture picture =
+            _shapes->Find(_sdlVerts.data(), _sdlVerts.size(), indices, cmd.indexCount, tex, cmd.texture);
+        if (!picture.texture) return false;
+        const SDL_Rect to{picture.x, picture.y, picture.w, picture.h};
+        if (!area || SDL_HasIntersection(&to, area)) SDL_RenderCopy(_renderer, picture.texture, nullptr, &to);
+        return true;
+    }
+
+    // Whether a quad shows its texture at another size than the texture's.
+    bool Scaled(const uint32_t* quad, SDL_Texture* tex) const {
+        int w = 0, h = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+        const SDL_Vertex &a = _sdlVerts[quad[0]], &c = _sdlVerts[quad[2]];
+        const float dw = std::fabs(c.position.x - a.position.x), dh = std::fabs(c.position.y - a.position.y);
+        const float sw = std::fabs(c.tex_coord.x - a.tex_coord.x) * w,
+                    sh = std::fabs(c.tex_coord.y - a.tex_coord.y) * h;
+        return std::fabs(dw - sw) > 0.5f || std::fabs(dh - sh) > 0.5f;
     }
 
     // Whether the triangle's bounds meet the rectangle.
@@ -194,6 +281,8 @@ private:
     std::unordered_map<TextureId, SDL_Texture*> _textures;
     std::vector<SDL_Vertex> _sdlVerts;
     std::vector<uint32_t> _part;  // the triangles of a command that meet the area redrawn
+    std::optional<ShapeCache> _shapes;
+    size_t _nextShape = 0;  // the first of the list's shapes not yet drawn
     uint64_t _seenGeneration = 0;
 };
 

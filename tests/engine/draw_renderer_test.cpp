@@ -84,3 +84,56 @@ TEST(OffscreenRenderer, RedrawsOnlyWhatChangedToTheSamePixels) {
             ASSERT_TRUE(Near(a, b, 0.01f)) << "at " << x << "," << y;
         }
 }
+
+// From its second frame on, the software renderer draws a shape it drew the
+// frame before from a picture of it: the pixels stay those of its triangles,
+// over any background, in clips, at fractional places, and when only a part
+// of the frame is redrawn.
+TEST(OffscreenRenderer, ShapesDrawnFromPicturesMatchTheirTriangles) {
+    auto frame = [](float x) {
+        DrawList l;
+        l.FillRoundRectGradient({0, 0, 160, 120}, 14, {0.2f, 0.3f, 0.6f, 1}, {0.1f, 0.1f, 0.3f, 1});
+        for (int i = 0; i < 3; ++i) {
+            const Rect card{8.3f + 50.6f * i, 10.7f, 44.2f, 60.4f};
+            l.FillRoundRect({card.x - 1.5f, card.y - 2.5f, card.w + 3, card.h + 3}, 9, {0, 0, 0, 0.35f});
+            l.FillRoundRect(card, 8, {1, 0.96f, 0.89f, 1});
+            l.StrokeRoundRect(card, 8, 2.5f, {0.16f, 0.13f, 0.22f, 0.9f});
+        }
+        l.PushClip({0, 60, 80, 60});
+        l.FillCircle({40.4f, 90.2f}, 22.7f, {0.9f, 0.2f, 0.2f, 0.7f});
+        l.PopClip();
+        l.FillRoundRect({x, 80, 30, 24}, 7, {1, 0.8f, 0.2f, 0.8f});
+        l.FillArc({130, 95}, 18, 11, 0, 250, {0.2f, 0.8f, 0.3f, 1});
+        return l;
+    };
+    const Vec2 size{160, 120};
+    const Color clear{0.05f, 0.05f, 0.1f, 1};
+    // Where a shape crosses the frame's edge the rasteriser clips its
+    // triangles, and the pixels on that edge may come out a little apart.
+    auto expectSame = [&](Renderer& a, Renderer& b, const char* what) {
+        int off = 0;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x) {
+                Color ca, cb;
+                const Vec2 at{x + 0.5f, y + 0.5f};
+                ASSERT_TRUE(a.ReadPixel(at, ca) && b.ReadPixel(at, cb));
+                const bool edge = x == 0 || y == 0 || x + 1 == size.x || y + 1 == size.y;
+                ASSERT_TRUE(Near(ca, cb, edge ? 0.15f : 0.02f)) << what << " at " << x << "," << y;
+                off += !Near(ca, cb, 0.005f);
+            }
+        EXPECT_LT(off, size.x * size.y / 100) << what;  // the odd pixel a level or so apart, no more
+    };
+    const DrawList still = frame(100), moved = frame(112.4f);
+    auto cached = MakeOffscreenRenderer(size);
+    ASSERT_TRUE(cached);
+    for (int i = 0; i < 3; ++i) cached->Render(still, clear);
+    auto fresh = MakeOffscreenRenderer(size);
+    fresh->Render(still, clear);
+    expectSame(*cached, *fresh, "whole frame");
+
+    Rect area;
+    ASSERT_TRUE(moved.ChangedArea(still, area));
+    cached->RenderArea(moved, clear, area);
+    fresh->Render(moved, clear);
+    expectSame(*cached, *fresh, "part redrawn");
+}

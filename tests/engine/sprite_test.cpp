@@ -82,3 +82,33 @@ TEST_F(Sprites, EmojiSpritesNameTheirGlyph) {
     EXPECT_TRUE(Sprite().IsEmpty());
     EXPECT_EQ(Sprite().GetTexture(10), 0u);
 }
+
+// A picture drawn at another size than its raster's is, from the second frame
+// on, copied from a scaled picture of it: the pixels stay those of the scaled
+// draw, tints, fades and nine-slices included.
+TEST_F(Sprites, ScaledPicturesDrawnFromTheCacheMatchTheirDirectDraw) {
+    Sprite sky = Sprite::Named("skyline");
+    const TextureId tex = sky.GetTexture(300);
+    ASSERT_NE(tex, 0u);
+    const Vec2 texSize = textures::Size(tex);
+    DrawList l;
+    l.FillRect({0, 0, 200, 150}, {0.2f, 0.3f, 0.5f, 1});
+    l.Image(tex, {10.4f, 80.3f, 173.2f, 57.7f}, {1, 0.9f, 0.8f, 0.7f});
+    l.Image(tex, {20, 10, 90, 30}, Color::White(), {0.25f, 0, 0.5f, 1});
+    l.SlicedImage(tex, texSize, {120.6f, 10.2f, 70, 60}, {20, 20, 20, 20}, 0.4f, Color::White());
+    const Vec2 size{200, 150};
+    auto cached = MakeOffscreenRenderer(size), fresh = MakeOffscreenRenderer(size);
+    ASSERT_TRUE(cached && fresh);
+    for (int i = 0; i < 3; ++i) cached->Render(l, Color::Black());
+    fresh->Render(l, Color::Black());
+    int off = 0;
+    for (int y = 1; y + 1 < size.y; ++y)
+        for (int x = 1; x + 1 < size.x; ++x) {
+            Color a, b;
+            ASSERT_TRUE(cached->ReadPixel({x + 0.5f, y + 0.5f}, a) && fresh->ReadPixel({x + 0.5f, y + 0.5f}, b));
+            const float d = std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
+            ASSERT_LT(d, 0.03f) << "at " << x << "," << y;
+            off += d > 0.005f;
+        }
+    EXPECT_LT(off, static_cast<int>(size.x * size.y) / 100);
+}

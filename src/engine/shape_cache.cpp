@@ -1,0 +1,178 @@
+#include "engine/shape_cache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+uint64_t Hash(const std::vector<uint32_t>& words) {
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ words.size();
+    for (uint32_t w : words) {
+        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    }
+    return h;
+}
+
+uint32_t Pack(SDL_Color c) {
+    return static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.g) << 8 | static_cast<uint32_t>(c.b) << 16 |
+           static_cast<uint32_t>(c.a) << 24;
+}
+
+// What an entry costs besides its pixels and key: the map node and SDL's texture.
+constexpr size_t EntryOverhead = 256;
+// Drawn frames after which a picture not drawn in them is given up.
+constexpr uint64_t MaxIdleFrames = 120;
+
+}  // namespace
+
+ShapeCache::ShapeCache(SDL_Renderer* renderer, size_t budgetBytes) : _renderer(renderer), _budget(budgetBytes) {}
+
+ShapeCache::~ShapeCache() {
+    for (auto& [hash, entry] : _entries) SDL_DestroyTexture(entry.texture);
+}
+
+ShapeCache::Picture ShapeCache::Find(const SDL_Vertex* verts, size_t vertexCount, const uint32_t* indices,
+                                     uint32_t count, SDL_Texture* source, uint32_t sourceId) {
+    if (count < 3) return {};
+    uint32_t lo = std::numeric_limits<uint32_t>::max(), hi = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        lo = std::min(lo, indices[i]);
+        hi = std::max(hi, indices[i]);
+    }
+    if (hi >= vertexCount) return {};
+    float x0 = verts[lo].position.x, x1 = x0, y0 = verts[lo].position.y, y1 = y0;
+    for (uint32_t v = lo + 1; v <= hi; ++v) {
+        x0 = std::min(x0, verts[v].position.x);
+        x1 = std::max(x1, verts[v].position.x);
+        y0 = std::min(y0, verts[v].position.y);
+        y1 = std::max(y1, verts[v].position.y);
+    }
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return {};
+    // A pixel of margin all round, whatever the rasteriser's rounding.
+    Picture at;
+    at.x = static_cast<int>(std::floor(x0)) - 1;
+    at.y = static_cast<int>(std::floor(y0)) - 1;
+    at.w = static_cast<int>(std::ceil(x1)) - at.x + 1;
+    at.h = static_cast<int>(std::ceil(y1)) - at.y + 1;
+    if (at.w <= 0 || at.h <= 0 || static_cast<size_t>(at.w) * static_cast<size_t>(at.h) * 4 > _budget / 2) return {};
+
+    const float ox = static_cast<float>(at.x), oy = static_cast<float>(at.y);
+    _key.clear();
+    _key.push_back(static_cast<uint32_t>(at.w));
+    _key.push_back(static_cast<uint32_t>(at.h));
+    _key.push_back(sourceId);
+    for (uint32_t v = lo; v <= hi; ++v) {
+        _key.push_back(std::bit_cast<uint32_t>(verts[v].position.x - ox));
+        _key.push_back(std::bit_cast<uint32_t>(verts[v].position.y - oy));
+        _key.push_back(Pack(verts[v].color));
+        if (source) {
+            _key.push_back(std::bit_cast<uint32_t>(verts[v].tex_coord.x));
+            _key.push_back(std::bit_cast<uint32_t>(verts[v].tex_coord.y));
+        }
+    }
+    for (uint32_t i = 0; i < count; ++i) _key.push_back(indices[i] - lo);
+    const uint64_t hash = Hash(_key);
+
+    if (auto it = _entries.find(hash); it != _entries.end()) {
+        if (it->second.key != _key) return {};  // another shape of the same hash is drawn as triangles
+        it->second.lastFrame = _frame;
+        at.texture = it->second.texture;
+        return at;
+    }
+    auto seen = _seen.find(hash);
+    if (seen == _seen.end() || seen->second + 1 < _frame) {
+        _seen[hash] = _frame;
+        return {};
+    }
+    const size_t bytes = static_cast<size_t>(at.w) * static_cast<size_t>(at.h) * 4 + _key.size() * 4 + EntryOverhead;
+    if (!MakeRoom(bytes)) return {};
+    SDL_Texture* texture = Render(at, verts, lo, hi, indices, count, source);
+    if (!texture) return {};
+    _seen.erase(seen);
+    _entries.emplace(hash, Entry{texture, _key, _frame, bytes});
+    _bytes += bytes;
+    at.texture = texture;
+    return at;
+}
+
+bool ShapeCache::MakeRoom(size_t bytes) {
+    while (_bytes + bytes > _budget) {
+        auto oldest = _entries.end();
+        for (auto it = _entries.begin(); it != _entries.end(); ++it)
+            if (it->second.lastFrame + 1 < _frame &&
+                (oldest == _entries.end() || it->second.lastFrame < oldest->second.lastFrame))
+                oldest = it;
+        // What the frame before drew is kept: giving it up would only have
+        // the next frame picture it again.
+        if (oldest == _entries.end()) return false;
+        SDL_DestroyTexture(oldest->second.texture);
+        _bytes -= oldest->second.bytes;
+        _entries.erase(oldest);
+    }
+    return true;
+}
+
+SDL_Texture* ShapeCache::Render(const Picture& at, const SDL_Vertex* verts, uint32_t lo, uint32_t hi,
+                                const uint32_t* indices, uint32_t count, SDL_Texture* source) {
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
+    if (!texture) return nullptr;
+    const float ox = static_cast<float>(at.x), oy = static_cast<float>(at.y);
+    _local.assign(verts + lo, verts + hi + 1);
+    for (SDL_Vertex& v : _local) v.position = {v.position.x - ox, v.position.y - oy};
+    _localIndices.resize(count);
+    for (uint32_t i = 0; i < count; ++i) _localIndices[i] = static_cast<int>(indices[i] - lo);
+
+    SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(_renderer, &r, &g, &b, &a);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(_renderer, &mode);
+    // Without blending each covered pixel takes the triangle's colour and
+    // alpha as they are, which the picture's blit then blends as the triangle
+    // itself would have.
+    // A source picture is copied the same way: scaled, not yet blended, as
+    // the software renderer itself scales before it blends.
+    SDL_BlendMode sourceMode = SDL_BLENDMODE_BLEND;
+    if (source) SDL_GetTextureBlendMode(source, &sourceMode);
+    bool ok = SDL_SetRenderTarget(_renderer, texture) == 0;
+    if (ok) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        if (source) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        ok = SDL_RenderClear(_renderer) == 0 &&
+             SDL_RenderGeometry(_renderer, source, _local.data(), static_cast<int>(_local.size()), _localIndices.data(),
+                                static_cast<int>(count)) == 0;
+    }
+    SDL_SetRenderTarget(_renderer, target);
+    if (source) SDL_SetTextureBlendMode(source, sourceMode);
+    SDL_SetRenderDrawBlendMode(_renderer, mode);
+    SDL_SetRenderDrawColor(_renderer, r, g, b, a);
+    if (!ok) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+void ShapeCache::EndFrame() {
+    ++_frame;
+    // Shapes that moved leave a trail of one-off keys behind.
+    if (_seen.size() > 2048) std::erase_if(_seen, [&](const auto& s) { return s.second + 1 < _frame; });
+    // Pictures of a screen left behind go, rather than wait for the budget.
+    std::erase_if(_entries, [&](auto& e) {
+        if (e.second.lastFrame + MaxIdleFrames >= _frame) return false;
+        SDL_DestroyTexture(e.second.texture);
+        _bytes -= e.second.bytes;
+        return true;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// Pictures of flat shapes kept by the software renderer between frames.
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+/// Pictures of the flat shapes a software renderer drew, kept between frames.
+/// SDL's software rasteriser pays for every pixel of each triangle's bounding
+/// box, so a rounded card of a hundred thin triangles costs many times its
+/// area; its picture costs that area once, as one blit.
+///
+/// A shape is known by its triangles taken relative to a whole-pixel origin,
+/// so its picture holds the very pixels the triangles would cover, wherever
+/// on screen the same shape lands. A shape gets a picture only when it was
+/// also drawn in the frame before, so that what moves or fades is not pictured
+/// anew every frame. The pictures are bounded in bytes; the least recently
+/// drawn go first, and none drawn in this frame or the one before is given up
+/// for another: past the budget, new shapes are drawn as triangles.
+class ShapeCache {
+public:
+    /// Where a shape's picture goes, in the renderer's pixels.
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+
+    ShapeCache(SDL_Renderer* renderer, size_t budgetBytes);
+    ~ShapeCache();
+    ShapeCache(const ShapeCache&) = delete;
+    ShapeCache& operator=(const ShapeCache&) = delete;
+
+    /// The picture of the shape made of triangles `indices[0..count)` of
+    /// `verts` (SDL pixels, untextured), made now from them when the shape
+    /// was drawn in this frame or the one before; no texture when the caller
+    /// draws the triangles itself. Making a picture switches the renderer's
+    /// target for a moment and restores it, its clip, draw colour and blend
+    /// mode.
+    /// A run of one texture's triangles (`source`, known to the draw list
+    /// as `sourceId`) is found alike: its picture holds it as drawn, scaled.
+    Picture Find(const SDL_Vertex* verts, size_t vertexCount, const uint32_t* indices, uint32_t count,
+                 SDL_Texture* source = nullptr, uint32_t sourceId = 0);
+    /// Ends a frame: shapes not drawn in it lose their claim to a picture.
+    void EndFrame();
+
+    /// Bytes held: pixels and what tells the shapes apart.
+    size_t Bytes() const { return _bytes; }
+    size_t Count() const { return _entries.size(); }
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        std::vector<uint32_t> key;  // the shape's triangles, relative to the picture's origin
+        uint64_t lastFrame = 0;
+        size_t bytes = 0;
+    };
+    bool MakeRoom(size_t bytes);
+    SDL_Texture* Render(const Picture& at, const SDL_Vertex* verts, uint32_t lo, uint32_t hi, const uint32_t* indices,
+                        uint32_t count, SDL_Texture* source);
+
+    SDL_Renderer* _renderer;
+    size_t _budget, _bytes = 0;
+    uint64_t _frame = 1;
+    std::unordered_map<uint64_t, Entry> _entries;
+    std::unordered_map<uint64_t, uint64_t> _seen;  // shape without a picture -> the frame it was last drawn in
+    std::vector<uint32_t> _key;
+    std::vector<SDL_Vertex> _local;
+    std::vector<int> _localIndices;
+};
+
+}  // namespace engine
