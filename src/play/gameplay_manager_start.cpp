@@ -114,14 +114,6 @@ void GameplayManager::ResetGameplayData() {
     _spentItems.clear();
 }
 
-engine::Tween GameplayManager::ResetThenStartLevel() {
-    ResetGameplayData();
-    auto seq = engine::Sequence(*this);
-    seq.Append(_views.FullLoadingView.AnimateShow());
-    seq.AppendCallback([this] { StartLevel(); });
-    return seq;
-}
-
 void GameplayManager::StartLevel() {
     GameManager* hub = Hub();
     if (!hub) {

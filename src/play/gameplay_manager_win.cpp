@@ -39,11 +39,6 @@ using game::GameItemType;
 using game::GameManager;
 
 namespace {
-GameplayBackground* FindBackground(engine::Node& from) {
-    engine::Scene* scene = from.GetScene();
-    return scene ? dynamic_cast<GameplayBackground*>(scene->GetWorld().Find("Background")) : nullptr;
-}
-
 void AddMerged(std::vector<GameItem>& list, const GameItem& item) {
     for (auto& i : list)
         if (i.ItemType == item.ItemType) {
@@ -113,7 +108,7 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
     // A quit that has already begun to leave the level takes no second ending.
     if (_isLevelAbandoned) return;
     _input.SetInputEnabled(false);
-    if (GameplayBackground* bg = FindBackground(*this)) bg->ImmediateTint(std::nullopt);
+    if (GameplayBackground* bg = Background()) bg->ImmediateTint(std::nullopt);
     _views.SettingButton.GetButton().SetInteractable(false);
     OnGameplayLevelEnded(isWin);
     for (BaseGameplayAddon* addon : _addons) addon->OnLevelEnded(*this, isWin);

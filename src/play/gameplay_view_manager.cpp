@@ -116,10 +116,10 @@ GameplayViewManager::GameplayViewManager()
     // The frost lies over the scene but under every bar and button.
     FreezeEffectGO.SetAsFirstSibling();
     // The witness peeks in from the left edge in its band above the boosters,
-    // below the board; its x is that of its centre, so that it is wholly out
+    // below the board; its pivot keeps it on screen when shown and wholly out
     // of view when hidden.
     WitnessView.SetAnchors({0, 0}, {0, 0});
-    WitnessView.SetPivot({0.5f, 0.5f});
+    WitnessView.SetPivot(board::Witness::Pivot);
     WitnessView.SetPosition({board::Witness::HideX, BoardBottomGap + WitnessBandHeight / 2});
     // Timer popups sit over the groups, under the loading cover.
     Timer.AdoptPopups(*this);
