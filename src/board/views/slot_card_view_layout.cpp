@@ -51,8 +51,8 @@ SlotCardView::SlotCardView(const SlotCardLayout& layout)
       _clueBox(Decoration(_card.Add<ui::Image>("ClueBox", theme::Flat(theme::CardClue, 10), engine::Fill()))),
       _clueText(_clueBox.Add<ui::Label>("Clue", Fitting(theme::Clue, layout.clueTextSize, layout.clueMinSize),
                                         engine::Fill(6, 4, 6, 4))),
-      _clearStamp(Decoration(
-          _card.Add<ui::Image>("ClearStamp", engine::Sprite::Named("emoji:✅"), engine::BottomRight({3, 3}, {38, 38})))),
+      _clearStamp(Decoration(_card.Add<ui::Image>("ClearStamp", engine::Sprite::Named("emoji:✅"),
+                                                  engine::BottomRight({-14, -14}, {36, 36})))),
       _namePlate(Decoration(_card.Add<ui::Image>(
           "NamePlate", theme::Flat(theme::CardNamePlate, 10),
           engine::BottomStrip(theme::CardBorderWidth, layout.namePlateHeight, theme::CardBorderWidth)))),
