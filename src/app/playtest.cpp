@@ -10,6 +10,7 @@
 #include <map>
 
 #include "engine/app.h"
+#include "engine/assets.h"
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -270,6 +271,8 @@ Json Playtest::Stats() {
     ResidentMemory memory = ReadResidentMemory();
     answer.Set("rss_mib", memory.nowMib);
     answer.Set("peak_rss_mib", memory.peakMib);
+    answer.Set("textures", engine::assets::TextureCount());
+    answer.Set("texture_mib", std::round(static_cast<double>(engine::assets::TextureBytes()) / (1 << 20) * 10) / 10);
     return answer;
 }
 

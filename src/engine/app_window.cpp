@@ -2,6 +2,10 @@
 #include <SDL.h>
 
 #include <signal.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <chrono>
 
 #include <csignal>
@@ -89,6 +93,13 @@ struct AppWindow {
 bool App::Init(const AppConfig& config) {
     _config = config;
     if (config.debug) app::SetDebug(true);
+#ifdef __GLIBC__
+    // Pictures are large blocks that come and go with the screens. At a fixed
+    // threshold each is mapped on its own and handed back when freed; glibc's
+    // own threshold rises with the first large free, after which they pile up
+    // in the heap, which then never shrinks.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     time::SetTargetFrameRate(config.fps);
     input::SetScreenSize({static_cast<float>(config.width), static_cast<float>(config.height)});
     ListenForSignals();

@@ -20,10 +20,10 @@ namespace engine {
 namespace {
 
 constexpr size_t SizesPerSprite = 3;
-// All rasters together stay under this many pixels (16 MiB), the least
+// All rasters together stay under this many pixels (8 MiB), the least
 // recently drawn going first: a long game meets many pictures, and a screen
 // shows only a few of them.
-constexpr size_t MaxRasterPixels = 4u << 20;
+constexpr size_t MaxRasterPixels = 2u << 20;
 constexpr std::string_view EmojiPrefix = "emoji:";
 
 struct Raster {
@@ -253,6 +253,8 @@ void ReleaseTextures() {
 }
 
 int TextureCount() { return textures::Count(); }
+
+size_t TextureBytes() { return textures::LiveBytes(); }
 
 }  // namespace assets
 

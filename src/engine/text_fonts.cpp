@@ -29,9 +29,10 @@ constexpr int EmojiStrike = 109;  // the colour emoji font's only bitmap size
 // Emoji are drawn a little smaller than the text's em so they sit with capitals.
 constexpr float EmojiScale = 0.92f;
 constexpr size_t MaxFonts = 48;
-constexpr size_t MaxTextures = 768;
-// Runs rendered at screen size: 4 Mpx (16 MiB) holds several screens of text.
-constexpr size_t MaxTexturePixels = 4u << 20;
+constexpr size_t MaxTextures = 512;
+// Runs are rendered at screen size: 2 Mpx (8 MiB) holds a few screens of text,
+// and a long game does not keep every text it has shown.
+constexpr size_t MaxTexturePixels = 2u << 20;
 constexpr size_t MaxWidths = 20000;
 
 struct FontKey {

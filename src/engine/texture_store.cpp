@@ -24,7 +24,7 @@ struct Store {
     TextureId next = 1;
     uint64_t releases = 0;
     bool keepPixels = true;
-    size_t pixelBytes = 0;
+    size_t pixelBytes = 0, liveBytes = 0;
 };
 
 Store& GetStore() {
@@ -59,6 +59,7 @@ TextureId Add(SDL_Surface* surface) {
     p.size = {static_cast<float>(rgba->w), static_cast<float>(rgba->h)};
     p.pixels.reset(rgba);
     s.pixelBytes += BytesOf(rgba);
+    s.liveBytes += 4 * static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h);
     return id;
 }
 
@@ -81,6 +82,7 @@ void Release(TextureId id) {
     auto it = s.pictures.find(id);
     if (it == s.pictures.end()) return;
     DropPixels(it->second);
+    s.liveBytes -= 4 * static_cast<size_t>(it->second.size.x) * static_cast<size_t>(it->second.size.y);
     s.pictures.erase(it);
     ++s.releases;
 }
@@ -89,7 +91,7 @@ void ReleaseAll() {
     Store& s = GetStore();
     if (!s.pictures.empty()) ++s.releases;
     s.pictures.clear();
-    s.pixelBytes = 0;
+    s.pixelBytes = s.liveBytes = 0;
 }
 
 int Count() { return static_cast<int>(GetStore().pictures.size()); }
@@ -106,5 +108,7 @@ void Uploaded(TextureId id) {
 }
 
 size_t PixelBytes() { return GetStore().pixelBytes; }
+
+size_t LiveBytes() { return GetStore().liveBytes; }
 
 }  // namespace engine::textures

@@ -40,5 +40,8 @@ void SetKeepPixels(bool keep);
 void Uploaded(TextureId id);
 /// Bytes of pixels held here now, for the memory figures.
 size_t PixelBytes();
+/// Bytes of every live picture at four bytes a pixel, wherever its one copy
+/// is held (here, or on a renderer after upload).
+size_t LiveBytes();
 
 }  // namespace engine::textures

@@ -135,7 +135,7 @@ TEST_F(Sprites, AWindowsRendererHoldsTheOnlyCopyOfAnUploadedPicture) {
 TEST_F(Sprites, RastersOfManyPicturesStayWithinOneBudgetButNotWithinAFrame) {
     const char* names[] = {"skyline", "home_skyline", "home_hill", "puzzle_map", "escape_manor_1", "escape_harbour_1"};
     // Large sizes of every picture, one picture a frame: the least recently
-    // drawn go, so what is held stays near 16 MiB however many are met.
+    // drawn go, so what is held stays near 8 MiB however many are met.
     size_t most = 0;
     for (const char* name : names)
         for (float px : {1500.f, 2000.f}) {
@@ -143,7 +143,7 @@ TEST_F(Sprites, RastersOfManyPicturesStayWithinOneBudgetButNotWithinAFrame) {
             ASSERT_NE(Sprite::Named(name).GetTexture(px), 0u) << name;
             most = std::max(most, textures::PixelBytes());
         }
-    EXPECT_LE(most, (16u << 20) + 2048u * 2048u * 4u) << "the budget, and at most the raster that overshoots it";
+    EXPECT_LE(most, (8u << 20) + 2048u * 2048u * 4u) << "the budget, and at most the raster that overshoots it";
 
     // Everything one frame draws stays, even past the budget.
     time::BeginFrame(1.f / 60);

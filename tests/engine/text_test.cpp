@@ -231,7 +231,7 @@ TEST_F(Text, DrawsAtScreenResolutionAndKeepsItsCacheBounded) {
         auto line = text::Layout("line " + std::to_string(i), Style(), {600, 100});
         text::Draw(list, line, Style(), {0, 0, 600, 100});
     }
-    EXPECT_LE(assets::TextureCount(), 800);
+    EXPECT_LE(assets::TextureCount(), 520);
 }
 
 TEST(TextInit, MissingFontsFailWithOneClearLine) {
