@@ -62,6 +62,14 @@ bool Intersect(Rect a, Rect b) {
 
 bool Related(const Node& a, const Node& b) { return &a == &b || a.IsDescendantOf(b) || b.IsDescendantOf(a); }
 
+/// A tooltip opens over its own screen by design: what it lies on is hidden
+/// for as long as it shows, so that is no overlap.
+bool InTooltip(const Node& node) {
+    for (const Node* n = &node; n; n = n->GetParent())
+        if (n->HasTag("tooltip")) return true;
+    return false;
+}
+
 std::string Describe(Node& node) {
     if (auto* label = dynamic_cast<ui::Label*>(&node)) return fmt::format("\"{}\"", label->GetPlainText());
     if (auto* button = dynamic_cast<ui::Button*>(&node)) {
@@ -103,6 +111,16 @@ bool PartOfOneButtonWidget(const Node& text, const Node& button) {
     return buttons == 1;
 }
 
+/// Two texts of a one-button widget, one on the button (its glyph) and one
+/// beside it (the count badge over the button's corner), may lie over each other.
+bool BadgeOverOwnButton(Node& a, Node& b) {
+    for (auto [text, other] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+        ui::Button* button = HoldingButton(other);
+        if (button && !HoldingButton(text) && PartOfOneButtonWidget(*text, *button)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Json Playtest::Look() {
@@ -124,9 +142,17 @@ Json Playtest::Look() {
                shownW >= std::min(r.w, theme::TouchMin * pixels) - Slack &&
                shownH >= std::min(r.h, theme::TouchMin * pixels) - Slack;
     };
+    // A shade covers the screen, or the interface's canvas where a banner takes
+    // the rest of the window.
+    Rect canvas = whole;
+    if (engine::Scene* scene = engine::scenes::Current()) canvas = ScreenRect(scene->GetCanvas());
+    auto covers = [](Rect r, Rect area) {
+        return r.x <= area.x + 1 && r.y <= area.y + 1 && r.x + r.w >= area.x + area.w - 1 &&
+               r.y + r.h >= area.y + area.h - 1;
+    };
     auto coversScreen = [&](const Node& n) {
         Rect r = ScreenRect(n);
-        return r.x <= 1 && r.y <= 1 && r.x + r.w >= whole.w - 1 && r.y + r.h >= whole.h - 1;
+        return covers(r, whole) || covers(r, canvas);
     };
     float pixelsPerWorld = 1;
     if (engine::Scene* scene = engine::scenes::Current(); scene && scene->GetCamera().WorldPerPixel() > 0)
@@ -176,7 +202,8 @@ Json Playtest::Look() {
             }
             texts.push_back({&n, ink});
         } else if (dynamic_cast<ui::Button*>(&n)) {
-            if (!IsVisible(n)) return;
+            // A button that takes no touches is a picture (a toggle's sliding marker).
+            if (!IsVisible(n) || !n.IsTouchable()) return;
             if (!IsReachable(n)) {
                 // Out of reach under a dialog's shade is no fault; under anything else
                 // (a banner, a panel of its own screen) it is.
@@ -200,7 +227,9 @@ Json Playtest::Look() {
         for (size_t i = 0; i < a.size(); ++i)
             for (size_t j = same ? i + 1 : 0; j < b.size(); ++j)
                 if (!Related(*a[i].node, *b[j].node) && Intersect(a[i].rect, b[j].rect) &&
-                    (same || !PartOfOneButtonWidget(*a[i].node, *b[j].node)))
+                    InTooltip(*a[i].node) == InTooltip(*b[j].node) &&
+                    (same ? !(&a == &texts && BadgeOverOwnButton(*a[i].node, *b[j].node))
+                          : !PartOfOneButtonWidget(*a[i].node, *b[j].node)))
                     problem(fmt::format("{} overlaps {}", Describe(*a[i].node), Describe(*b[j].node)));
     };
     overlaps(texts, texts, true);

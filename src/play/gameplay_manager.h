@@ -46,6 +46,7 @@ class BoosterButton;
 class GameplayTimerManager;
 class BoosterHighlighter;
 class BaseGameplayAddon;
+class GameplayBackground;
 
 /// The effect an open shows: none, a correct open, a wrong open (flies to the
 /// chances view) or a hint open.
@@ -75,6 +76,12 @@ public:
     void Begin();
     void StartLevel();
     engine::Tween ResetThenStartLevel();
+    /// For the developer tools: a fresh start `increment` main levels further
+    /// on (or back, when negative; never below level 1), the new number saved.
+    engine::Tween IncrementLevelNumberThenRestartLevel(int increment);
+    /// The same level started again without resetting the play data: its
+    /// start time and what has been spent so far are kept.
+    engine::Tween RetryLevel();
     void ResetGameplayData();
 
     // ---- queries ---------------------------------------------------------------
@@ -107,6 +114,8 @@ public:
     virtual game::CoinRVPayOption GetRevivePayOption();
     virtual bool CanGoToMenu();
     virtual bool CanDoubleReward();
+    /// Whether the mode allows playing its level again at once (only the main mode does).
+    virtual bool CanRetry() { return true; }
     virtual bool IsLevelIntAdEligible();
     virtual bool IsLevelNoAdsOfferEligible() { return IsLevelIntAdEligible(); }
     virtual bool CanShowStoreReview();
@@ -226,9 +235,20 @@ private:
     engine::Tween AnimateLevelIntro(bool isProgressLoaded);
     void UpdateCameraPanBoundary(board::Level& level, float orthoSize);
     void OnInputManagerZoom(float delta);
+    /// The result panel's usual cover of the canvas bottom (combo row, rewards,
+    /// continue), and the room left between it and the board.
+    static constexpr float ResultPanelHeight = 776, ResultBoardGap = 24;
     void FrameCamera(const board::LevelArranger& arranger, float extraSize, bool immediate,
                      engine::Tween* into = nullptr, float duration = 0);
     void StartTimeUpIfExpired();
+    /// The loading view comes down over the board, then the level starts
+    /// afresh. A restart begun while another runs replaces it.
+    engine::Tween AnimateLoadingThenStartLevel();
+    /// The scene's background, tinted by the toggle (none outside a gameplay scene).
+    GameplayBackground* Background();
+    /// A coin payment: short of coins, the shop opens (scrolled to its
+    /// bottom) and nothing is paid; else `cost` coins are taken at once.
+    bool TryPayCoinsOrOpenShop(int cost);
 
     // moves
     void AfterFlip(board::Slot& slot, board::SlotOpenType openType, bool isCorrect, OpenEffect effect,
@@ -312,6 +332,7 @@ private:
     bool _timeUpShowing = false;
     bool _timerOfferClosing = false;
     engine::Tween _reviveDelay;
+    engine::Tween _restarting;
 };
 
 }  // namespace play

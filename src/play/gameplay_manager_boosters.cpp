@@ -166,6 +166,18 @@ void GameplayManager::OpenSlotWithHint(board::Slot& slot) {
     hub->HapticManager().HapticMedium();
 }
 
+bool GameplayManager::TryPayCoinsOrOpenShop(int cost) {
+    GameManager* hub = Hub();
+    if (!hub) return false;
+    auto& inventory = hub->InventoryManager();
+    if (inventory.GetItemQuantity(GameItemType::Coin) < cost) {
+        _views.ShowShop(true);
+        return false;
+    }
+    inventory.AddItem(GameItemType::Coin, -cost);
+    return true;
+}
+
 void GameplayManager::TryBuyBooster(GameItemType booster, GameItemType cost) {
     GameManager* hub = Hub();
     if (!hub) return;
@@ -188,12 +200,7 @@ void GameplayManager::TryBuyBooster(GameItemType booster, GameItemType cost) {
         _views.BoosterBuy.AnimateHide();
         return;
     }
-    auto& inventory = hub->InventoryManager();
-    if (inventory.GetItemQuantity(GameItemType::Coin) < option.CoinCost()) {
-        _views.ShowShop(true);
-        return;
-    }
-    inventory.AddItem(GameItemType::Coin, -option.CoinCost());
+    if (!TryPayCoinsOrOpenShop(option.CoinCost())) return;
     AddSpentItem({GameItemType::Coin, option.CoinCost()});
     HandleBuyBoosterSuccess({booster, option.CoinRewardQty()}, {GameItemType::Coin, option.CoinCost()});
 }

@@ -29,13 +29,6 @@ using game::GameItem;
 using game::GameItemType;
 using game::GameManager;
 
-namespace {
-GameplayBackground* FindBackground(engine::Node& from) {
-    engine::Scene* scene = from.GetScene();
-    return scene ? dynamic_cast<GameplayBackground*>(scene->GetWorld().Find("Background")) : nullptr;
-}
-}  // namespace
-
 game::CoinRVPayOption GameplayManager::GetRevivePayOption() {
     GameManager* hub = Hub();
     board::LevelCard* level = CurrentLevel();
@@ -102,12 +95,7 @@ void GameplayManager::OnReviveViewAction(GameItemType kind) {
             },
             {}, payload);
     } else if (kind == GameItemType::Coin) {
-        auto& inventory = hub->InventoryManager();
-        if (inventory.GetItemQuantity(GameItemType::Coin) < option.CoinCost()) {
-            _views.ShowShop(true);
-            return;
-        }
-        inventory.AddItem(GameItemType::Coin, -option.CoinCost());
+        if (!TryPayCoinsOrOpenShop(option.CoinCost())) return;
         AddSpentItem({GameItemType::Coin, option.CoinCost()});
         AnimateReviveAction(lives);
         hub->GetAnalyticManager().UseRevive(Mode(), GetAnalyticLevelName(), _levelAttemptCount,
@@ -131,7 +119,7 @@ engine::Tween GameplayManager::AnimateReviveAction(int toLife) {
         lv->ResetCompletion();
         _views.ChancesViewRef.SetActive(true);
         _views.Revive.ImmediateHide();
-        if (GameplayBackground* bg = FindBackground(*this)) bg->ImmediateTint(_isOpenMode);
+        if (GameplayBackground* bg = Background()) bg->ImmediateTint(_isOpenMode);
         _views.SettingButton.GetButton().SetInteractable(true);
         _input.SetInputEnabled(true);
         lv->SetPauseAllRunningQuests(false);

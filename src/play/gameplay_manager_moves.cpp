@@ -33,13 +33,6 @@ namespace play {
 
 using game::GameManager;
 
-namespace {
-GameplayBackground* FindBackground(engine::Node& from) {
-    engine::Scene* scene = from.GetScene();
-    return scene ? dynamic_cast<GameplayBackground*>(scene->GetWorld().Find("Background")) : nullptr;
-}
-}  // namespace
-
 void GameplayManager::OnInputManagerClickSlot(board::Slot& slot) {
     board::LevelCard* level = CurrentLevel();
     if (!level || level->IsEnded() || _isLevelEnding) {
@@ -292,7 +285,17 @@ engine::Tween GameplayManager::AnimateSpawnCriminalEmoji(board::Slot& slot) {
     board::LevelCard* level = CurrentLevel();
     auto& fx = _views.EffectParent.Add<game::CriminalSpawnEffect>(engine::Center({}, {110, 110}));
     if (level && !level->CriminalToggleSprite.empty()) fx.SetSprite(engine::Sprite::Named(level->CriminalToggleSprite));
-    fx.SetWorldPosition(slot.GetTopLeftSpawnRef().GetWorldPosition());
+    // It rises from the card's corner, but wholly on screen: a card at the
+    // edge of the board has its corner by the screen's edge, and its emoji
+    // grows by a quarter while it pops in.
+    const engine::Rect screen = _views.EffectParent.GetLocalRect();
+    const float half = 110 * 1.25f / 2;
+    engine::Vec2 from = _views.EffectParent.WorldToLocal(slot.GetTopLeftSpawnRef().GetWorldPosition());
+    if (screen.w > 2 * half && screen.h > 2 * half) {
+        from.x = std::clamp(from.x, screen.x + half, screen.x + screen.w - half);
+        from.y = std::clamp(from.y, screen.y + half, screen.y + screen.h - half);
+    }
+    fx.SetWorldPosition(_views.EffectParent.LocalToWorld(from));
     engine::Ref<game::CriminalSpawnEffect> ref(fx);
     auto seq = engine::Sequence(*this);
     seq.Append(fx.AnimateSpawn());
@@ -332,7 +335,7 @@ void GameplayManager::OnToggleClickedCallback(bool isOpenMode) {
     if (!level || !level->CanSwitchToggle(isOpenMode)) return;
     _isOpenMode = isOpenMode;
     _views.ToggleView.AnimateFocus(isOpenMode);
-    if (GameplayBackground* bg = FindBackground(*this)) bg->AnimateTint(isOpenMode);
+    if (GameplayBackground* bg = Background()) bg->AnimateTint(isOpenMode);
     level->OnOpenModeSwitched(isOpenMode);
     game::AudioManagerExtension::PlayWithGlobalFallback(&_audio, game::AudioClipType::ButtonClick);
     if (GameManager* hub = Hub()) hub->HapticManager().HapticLight();

@@ -1,14 +1,17 @@
-// Saving, resuming, the retry opening and leaving a level before its end.
+// Saving, resuming, the retry opening, starting a level over and leaving a
+// level before its end.
 #include <fmt/format.h>
 
 #include "board/level_card.h"
 #include "board/views/level_addons.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "hub/foundation/loading_views.h"
 #include "hub/game_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "hub/retry/retry_level_data.h"
 #include "play/gameplay_manager.h"
+#include "play/gameplay_view_manager.h"
 #include "services/analytics/analytic_manager.h"
 
 namespace play {
@@ -61,6 +64,27 @@ bool GameplayManager::OpenMoreSlotsOnRetry() {
     for (int i = 0; i < n; ++i)
         if (board::Slot* s = level->GetSlot(retry.ShuffledClosedSlotIds[i])) s->SetStateOnly(board::SlotState::Opened);
     return true;
+}
+
+engine::Tween GameplayManager::ResetThenStartLevel() {
+    ResetGameplayData();
+    return AnimateLoadingThenStartLevel();
+}
+
+engine::Tween GameplayManager::IncrementLevelNumberThenRestartLevel(int increment) {
+    ResetGameplayData();
+    if (GameManager* hub = Hub()) hub->MainLevelManager().AddLevelNumber(increment);
+    return AnimateLoadingThenStartLevel();
+}
+
+engine::Tween GameplayManager::RetryLevel() { return AnimateLoadingThenStartLevel(); }
+
+engine::Tween GameplayManager::AnimateLoadingThenStartLevel() {
+    _restarting.Kill();
+    auto seq = engine::Sequence(*this);
+    seq.Append(_views.FullLoadingView.AnimateShow());
+    seq.AppendCallback([this] { StartLevel(); });
+    return _restarting = seq;
 }
 
 void GameplayManager::AbandonLevel() {

@@ -83,7 +83,9 @@ GameplayManager::GameplayManager(GameplaySceneParts parts)
                                   GameplayViewManager::BoardTopGap, GameplayViewManager::BoardBottomGap)),
       _levelArranger(MakeArranger(GameplayViewManager::BoardSideGap, GameplayViewManager::BoardSideGap,
                                   GameplayViewManager::BoardTopGap, GameplayViewManager::BoardBottomGap)),
-      _resultArranger(MakeArranger(60, 60, 150, 960)) {}
+      // Framed for the usual result panel; a taller one frames it again (see the win).
+      _resultArranger(MakeArranger(GameplayViewManager::BoardSideGap, GameplayViewManager::BoardSideGap, 150,
+                                   ResultPanelHeight + ResultBoardGap)) {}
 
 GameplayManager::~GameplayManager() {
     // The hub's combo must not keep pointing at this screen's views.
@@ -112,14 +114,6 @@ void GameplayManager::ResetGameplayData() {
     _levelAttemptCount = 0;
     _startLevelDateTime = game::DateTimeExtension::GetGameNow();
     _spentItems.clear();
-}
-
-engine::Tween GameplayManager::ResetThenStartLevel() {
-    ResetGameplayData();
-    auto seq = engine::Sequence(*this);
-    seq.Append(_views.FullLoadingView.AnimateShow());
-    seq.AppendCallback([this] { StartLevel(); });
-    return seq;
 }
 
 void GameplayManager::StartLevel() {

@@ -26,13 +26,6 @@ using game::GameItem;
 using game::GameItemType;
 using game::GameManager;
 
-namespace {
-GameplayBackground* FindBackground(engine::Node& from) {
-    engine::Scene* scene = from.GetScene();
-    return scene ? dynamic_cast<GameplayBackground*>(scene->GetWorld().Find("Background")) : nullptr;
-}
-}  // namespace
-
 std::pair<bool, float> GameplayManager::GetLevelTimerModeData(board::Level& level) {
     GameManager* hub = Hub();
     if (!hub) return {false, 0};
@@ -79,12 +72,7 @@ void GameplayManager::OnTimerStartExtend(GameItemType kind) {
     if (!hub || _timerOfferClosing) return;
     const game::CoinRVPayOption option = GetTimerStartPayOption();
     if (kind == GameItemType::Coin) {
-        auto& inventory = hub->InventoryManager();
-        if (inventory.GetItemQuantity(GameItemType::Coin) < option.CoinCost()) {
-            _views.ShowShop(true);
-            return;
-        }
-        inventory.AddItem(GameItemType::Coin, -option.CoinCost());
+        if (!TryPayCoinsOrOpenShop(option.CoinCost())) return;
         HandleTimerStartExtendSuccess({GameItemType::Coin, option.CoinCost()});
     } else if (kind == GameItemType::Ads) {
         engine::Ref<GameplayManager> self(*this);
@@ -134,7 +122,7 @@ void GameplayManager::StartTimeUpIfExpired() {
     level->SetPauseAllRunningQuests(true);
     _timerManager.SetUpdateEnabled(false);
     _views.Timer.SetGroupVisible(false);
-    if (GameplayBackground* bg = FindBackground(*this)) bg->ImmediateTint(std::nullopt);
+    if (GameplayBackground* bg = Background()) bg->ImmediateTint(std::nullopt);
     _views.SettingButton.GetButton().SetInteractable(false);
     auto& popup = _views.Timer.TimeUp();
     popup.UpdatePayButtons(GetTimerEndPayOption());
@@ -149,12 +137,7 @@ void GameplayManager::OnTimeUpAction(GameItemType kind) {
     if (!hub || _isLevelFailShown || _isLevelAbandoned || !_timeUpShowing) return;
     const game::CoinRVPayOption option = GetTimerEndPayOption();
     if (kind == GameItemType::Coin) {
-        auto& inventory = hub->InventoryManager();
-        if (inventory.GetItemQuantity(GameItemType::Coin) < option.CoinCost()) {
-            _views.ShowShop(true);
-            return;
-        }
-        inventory.AddItem(GameItemType::Coin, -option.CoinCost());
+        if (!TryPayCoinsOrOpenShop(option.CoinCost())) return;
         AnimateTimerEndAdd({GameItemType::Coin, option.CoinCost()}, option.CoinRewardQty());
     } else if (kind == GameItemType::Ads) {
         engine::Ref<GameplayManager> self(*this);
@@ -191,7 +174,7 @@ engine::Tween GameplayManager::AnimateTimerEndAdd(const GameItem& cost, int seco
         lv->SetPauseAllRunningQuests(false);
         _timerManager.SetUpdateEnabled(true);
         _views.Timer.SetGroupVisible(true);
-        if (GameplayBackground* bg = FindBackground(*this)) bg->ImmediateTint(_isOpenMode);
+        if (GameplayBackground* bg = Background()) bg->ImmediateTint(_isOpenMode);
         _views.SettingButton.GetButton().SetInteractable(true);
     });
     return seq;

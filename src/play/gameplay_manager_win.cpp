@@ -39,11 +39,6 @@ using game::GameItemType;
 using game::GameManager;
 
 namespace {
-GameplayBackground* FindBackground(engine::Node& from) {
-    engine::Scene* scene = from.GetScene();
-    return scene ? dynamic_cast<GameplayBackground*>(scene->GetWorld().Find("Background")) : nullptr;
-}
-
 void AddMerged(std::vector<GameItem>& list, const GameItem& item) {
     for (auto& i : list)
         if (i.ItemType == item.ItemType) {
@@ -113,7 +108,7 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
     // A quit that has already begun to leave the level takes no second ending.
     if (_isLevelAbandoned) return;
     _input.SetInputEnabled(false);
-    if (GameplayBackground* bg = FindBackground(*this)) bg->ImmediateTint(std::nullopt);
+    if (GameplayBackground* bg = Background()) bg->ImmediateTint(std::nullopt);
     _views.SettingButton.GetButton().SetInteractable(false);
     OnGameplayLevelEnded(isWin);
     for (BaseGameplayAddon* addon : _addons) addon->OnLevelEnded(*this, isWin);
@@ -180,7 +175,7 @@ engine::Tween GameplayManager::AnimateWinLevel() {
     });
     seq.AppendInterval(0.3f);
     engine::Tween frame = engine::Sequence(*this);
-    FrameCamera(_resultArranger, 1.0f, false, &frame, 0.6f);
+    FrameCamera(_resultArranger, 0, false, &frame, 0.6f);
     seq.Append(frame);
     if (IsHighlightCriminalOnWin()) seq.Append(level->AnimateHighlightCriminals());
     seq.AppendInterval(0.1f);
@@ -192,6 +187,15 @@ engine::Tween GameplayManager::AnimateWinLevel() {
         _views.WinResult.SetComboResult({combo.IsFeatureEnabled(), combo.IsPerfectCombo, combo.HighestComboCount,
                                          IsComboBonusGranted() ? combo.TotalComboCoinReward : 0});
         auto show = _views.WinResult.AnimateShow(rewards, GetWinDoubleItemTypes());
+        // A panel taller than the board was framed for (stars, a double offer)
+        // draws the board back above it.
+        const float covered = _views.WinResult.CoveredHeight() + ResultBoardGap;
+        if (covered > _resultArranger.RectGapUIPx.Bottom()) {
+            board::LevelArranger above = _resultArranger;
+            above.RectGapUIPx.SetBottom(covered);
+            engine::Tween reframe = engine::Sequence(*this);
+            FrameCamera(above, 0, false, &reframe, 0.3f);
+        }
         show.OnComplete([this, rewards] {
             auto fly = engine::Sequence(*this);
             fly.AppendInterval(0.5f);

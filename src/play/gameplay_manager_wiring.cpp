@@ -52,12 +52,10 @@ namespace play {
 
 using game::GameManager;
 
-namespace {
-GameplayBackground* FindBackground(engine::Node& from) {
-    engine::Scene* scene = from.GetScene();
+GameplayBackground* GameplayManager::Background() {
+    engine::Scene* scene = GetScene();
     return scene ? dynamic_cast<GameplayBackground*>(scene->GetWorld().Find("Background")) : nullptr;
 }
-}  // namespace
 
 void GameplayManager::WireScene() {
     GameManager* hub = Hub();
@@ -221,7 +219,7 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     _views.ChancesViewRef.SetImageCount(level.MaxLife());
     _views.ChancesViewRef.SetValue(std::max(0, level.MaxLife() - level.Life()), false);
     _isOpenMode = true;
-    if (GameplayBackground* bg = FindBackground(*this)) {
+    if (GameplayBackground* bg = Background()) {
         bg->SetInnocentBGColor(level.InnocentOverrideBGTint.a > 0.001f ? std::optional(level.InnocentOverrideBGTint)
                                                                        : std::nullopt);
         bg->SetCriminalBGColor(level.CriminalOverrideBGTint.a > 0.001f ? std::optional(level.CriminalOverrideBGTint)

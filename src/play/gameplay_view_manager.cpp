@@ -62,8 +62,8 @@ GameplayViewManager::GameplayViewManager()
       Timer(TopGroupView.Add<GameplayTimerViews>()),
       ToggleView(BotGroupView.Add<InputToggleView>("Toggle", engine::Bottom(60, {760, 140}))),
       WitnessView(BotGroupView.Add<board::Witness>()),
-      IntroBar(Add<IntroBarView>("IntroBar", engine::Center({0, 120}, {900, 240}), false)),
-      HardIntroBar(Add<IntroBarView>("HardIntroBar", engine::Center({0, 120}, {760, 160}), true)),
+      IntroBar(Add<IntroBarView>("IntroBar", engine::Top(40, {900, 240}), false)),
+      HardIntroBar(Add<IntroBarView>("HardIntroBar", engine::Top(60, {760, 160}), true)),
       EffectParent(Add<engine::Node>("Effects", engine::Fill())),
       _tutorialLayer(Add<engine::Node>("TutorialLayer", engine::Fill())),
       IrisBlocker(Add<board::TutorialBlocker>()),
@@ -116,10 +116,10 @@ GameplayViewManager::GameplayViewManager()
     // The frost lies over the scene but under every bar and button.
     FreezeEffectGO.SetAsFirstSibling();
     // The witness peeks in from the left edge in its band above the boosters,
-    // below the board; its x is that of its centre, so that it is wholly out
+    // below the board; its pivot keeps it on screen when shown and wholly out
     // of view when hidden.
     WitnessView.SetAnchors({0, 0}, {0, 0});
-    WitnessView.SetPivot({0.5f, 0.5f});
+    WitnessView.SetPivot(board::Witness::Pivot);
     WitnessView.SetPosition({board::Witness::HideX, BoardBottomGap + WitnessBandHeight / 2});
     // Timer popups sit over the groups, under the loading cover.
     Timer.AdoptPopups(*this);

@@ -87,23 +87,6 @@ TEST_F(BoosterPanelViewTest, HidesItselfAfterItsCountdownOnlyWhileShownAndTickin
 /// Level play entered from the hub, with its booster buttons at hand.
 class GameplayTest : public gameplaytest::GameplayTest {
 protected:
-    /// Enters main level `number` and runs until it takes moves (a timed
-    /// level's offer is started through its button).
-    play::GameplayManager& Start(int number) {
-        hub->MainLevelManager().SetLevelNumber(number);
-        hub->SwitchGameplayToMain();
-        engine::scenes::Load(game::GameConstants::SceneNameGameplay);
-        Seconds(0.1f);
-        gm = dynamic_cast<play::GameplayManager*>(engine::scenes::Current()->Find("GameplayManager"));
-        EXPECT_TRUE(gm);
-        for (int i = 0; i < 64 * 10 && !gm->IsInputEnabled(); ++i) {
-            auto& offer = gm->ViewManager().Timer.Offer();
-            if (offer.IsShow() && !offer.GetShowHideTween().IsPlaying()) offer.StartButton().Click();
-            app.Step(1.f / 64);
-        }
-        EXPECT_TRUE(gm->IsInputEnabled());
-        return *gm;
-    }
     board::Slot* FirstClosed() {
         for (board::Slot* s : gm->CurrentLevel()->GetSlots())
             if (!s->IsOpened()) return s;
@@ -114,8 +97,6 @@ protected:
         EXPECT_TRUE(b);
         return *b;
     }
-
-    play::GameplayManager* gm = nullptr;
 };
 
 TEST_F(GameplayTest, TimedPlayKeepsTheBoostersInThePanelWhichAnArmedBoosterHoldsOpen) {

@@ -29,10 +29,10 @@ struct SlotCardLayout {
     /// reads is the size on screen, checked on every shipped level.
     float clueMinSize = 20;
     float nameSize = 32;
-    float openedNameSize = 28;
+    float openedNameSize = 30;
     float nameMinSize = 18;
-    float gridLabelSize = 26;
-    engine::Vec2 gridTagSize{60, 38};
+    float gridLabelSize = 29;
+    engine::Vec2 gridTagSize{64, 40};
     static SlotCardLayout Default() { return {}; }
     static SlotCardLayout Tall() {
         SlotCardLayout t;

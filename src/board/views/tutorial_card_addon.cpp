@@ -153,13 +153,18 @@ void TutorialCardLevelAddon::KeepClearOfTargets(engine::Node& layer, engine::Nod
     // The text panel's place is authored for a board size; on another board it
     // may cover the very card it points at. Then it moves just past the target
     // cards, below or above them, whichever needs the shorter move and stays
-    // on screen; the top bars keep their room.
+    // on screen; the top bars keep their room. A step that points at no card
+    // speaks of the whole board, so it keeps clear of all of it.
     constexpr float Margin = 24, TopBarRoom = 250;
+    if (!_level) return;
+    std::vector<const Slot*> targets;
+    for (const auto& id : step.TargetSlotIds)
+        if (const Slot* slot = _level->GetSlot(id)) targets.push_back(slot);
+    if (step.TargetSlotIds.empty())
+        for (const Slot* slot : _level->GetSlots()) targets.push_back(slot);
     bool any = false;
     float low = 0, high = 0;
-    for (const auto& id : step.TargetSlotIds) {
-        const Slot* slot = _level ? _level->GetSlot(id) : nullptr;
-        if (!slot) continue;
+    for (const Slot* slot : targets) {
         const engine::Rect world = slot->GetWorldRect();
         const float a = layer.WorldToLocal({world.x, world.y}).y,
                     b = layer.WorldToLocal({world.x, world.y + world.h}).y;

@@ -12,7 +12,7 @@ constexpr int OverlayOrder = 100;  // above the board and the interface
 
 TutorialBlocker::TutorialBlocker()
     : engine::Node("IrisBlocker", engine::Fill()),
-      _shade(Add<ui::Image>("Shade", ui::ShapeStyle{theme::Shade}, engine::Fill())),
+      _shade(Add<ui::Image>("Shade", ui::ShapeStyle{theme::Shade}, engine::Fill(-400))),
       _tapToContinue(
           Add<ui::Label>("TapToContinue", theme::OnDark, engine::BottomStrip(120, 80),
                          game::L10NString("UI/general.tap_to_continue", "Tap to continue").LocalizedValue())) {

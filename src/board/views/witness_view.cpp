@@ -23,7 +23,7 @@ std::string Coins(int amount) { return "🪙 " + game::IntExtension::FormatNumbe
 }  // namespace
 
 Witness::Witness()
-    : engine::Node("Witness", engine::Center({HideX, 0}, Size)),
+    : engine::Node("Witness", engine::Layout{{0, 0.5f}, {0, 0.5f}, Pivot, {HideX, 0}, Size}),
       _button(Add<ui::Button>("WitnessButton", theme::IconButton, engine::Fill())),
       _portrait(_button.Add<PortraitView>("Portrait", engine::Fill(10, 8, 10, 56))),
       _cost(_button.Add<engine::Node>("Cost", engine::Fill())),
@@ -56,6 +56,9 @@ Witness::Witness()
     _balloon.SetScale(0);
     _clearedStamp.SetScale(0);
     _clueGroup.SetActive(false);
+    // One cost shows at a time; until the level sets it, the unknown one.
+    _coinGroup.SetActive(false);
+    _adGroup.SetActive(false);
     _button.Clicked.Connect(*this, [this] { ClickedCallback.Emit(); });
     _offerAdsButton.Clicked.Connect(*this, [this] { OfferClickedCallback.Emit(game::GameItemType::Ads); });
     _offerCoinButton.Clicked.Connect(*this, [this] { OfferClickedCallback.Emit(game::GameItemType::Coin); });

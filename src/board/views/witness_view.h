@@ -25,8 +25,15 @@ public:
     static constexpr float HideX = -150, ShowX = 75;
     /// The person's size; the balloon beside it is as tall and `BalloonWidth`
     /// wide, leaving the right edge to the folding booster panel.
-    static constexpr engine::Vec2 Size{170, 196};
+    static constexpr engine::Vec2 Size{150, 196};
     static constexpr float BalloonWidth = 720;
+    /// How far from the screen edge the shown witness stands: in line with the board.
+    static constexpr float ShowMargin = 16;
+    /// The point that `HideX` and `ShowX` place, so that the shown witness
+    /// stands `ShowMargin` in from the edge and the hidden one lies wholly
+    /// beyond it.
+    static constexpr engine::Vec2 Pivot{(ShowX - ShowMargin) / Size.x, 0.5f};
+    static_assert(HideX + (1 - Pivot.x) * Size.x <= 0, "a hidden witness shows no part of itself");
     Witness();
 
     void ApplyPortraitModel(const PortraitModel& model) { _portrait.ApplyModel(model); }

@@ -33,6 +33,7 @@ public:
     void SetLevelWinReward(board::Level& level) override;
     bool CanGoToMenu() override { return true; }
     bool CanDoubleReward() override { return true; }
+    bool CanRetry() override { return false; }
     bool IsLevelIntAdEligible() override { return true; }
     bool IsLevelNoAdsOfferEligible() override { return false; }
     bool CanShowStoreReview() override { return false; }

@@ -182,7 +182,7 @@ void RuleBookBox::OnRulerBtnClose() {
 }
 
 ToastView::ToastView()
-    : Node("Toast", engine::Center({0, -300}, {800, 120})),
+    : Node("Toast", engine::Bottom(280, {800, 120})),
       _label(Add<ui::Image>("Pill", ui::ShapeStyle{theme::NightDeep, 60}, engine::Fill())
                  .Add<ui::Label>("ToastText", theme::OnDark, engine::Fill(20))) {
     SetTouchable(false);

@@ -133,11 +133,7 @@ ScoutHomePopup::ScoutHomePopup(GameScoutCaseManager* cases)
     _completedText.SetText(L10NString("UI/escape.chapter_completed", "Chapter completed!").LocalizedValue());
     _buttonNone.SetText(L10NString("UI/escape.play_free", "Play").LocalizedValue());
     _buttonAds.SetText("\U0001F3AC " + L10NString("UI/escape.play", "Play").LocalizedValue());
-    if (ui::Button* close = _frame.GetCloseButton())
-        close->Clicked.Connect(*this, [this] {
-            CloseCallback.Emit();
-            AnimateHide();
-        });
+    HideThenRaiseOnClick(_frame.GetCloseButton(), CloseCallback);
     _prevButton.Clicked.Connect(*this, [this] { NavigateChapter(-1); });
     _nextButton.Clicked.Connect(*this, [this] { NavigateChapter(1); });
     _buttonNone.Clicked.Connect(*this, [this] { PlayCallback.Emit(GameItemType::None); });

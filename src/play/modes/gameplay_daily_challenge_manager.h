@@ -21,6 +21,7 @@ public:
     void SetLevelWinReward(board::Level& level) override;
     game::CoinRVPayOption GetRevivePayOption() override;
     bool CanGoToMenu() override { return true; }
+    bool CanRetry() override { return false; }
     bool IsLevelIntAdEligible() override { return true; }
     bool IsLevelNoAdsOfferEligible() override;
     bool CanShowStoreReview() override { return false; }

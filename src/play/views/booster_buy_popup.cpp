@@ -26,10 +26,7 @@ BoosterBuyPopup::BoosterBuyPopup()
     _icon.SetRaycastTarget(false);
     _coin.Clicked.Connect(*this, [this] { BuyClickedCallback.Emit(_boosterType, game::GameItemType::Coin); });
     _ad.Clicked.Connect(*this, [this] { BuyClickedCallback.Emit(_boosterType, game::GameItemType::Ads); });
-    _frame.GetCloseButton()->Clicked.Connect(*this, [this] {
-        CloseClickedCallback.Emit();
-        AnimateHide();
-    });
+    HideThenRaiseOnClick(_frame.GetCloseButton(), CloseClickedCallback);
 }
 
 void BoosterBuyPopup::SetupView(game::GameItemType type, const game::CoinRVPayOption& option, float freezeSeconds) {

@@ -14,7 +14,7 @@ namespace play {
 
 BoosterUnlockedView::BoosterUnlockedView(std::string name, std::string icon, std::string title, std::string text)
     : Node(std::move(name), engine::Fill()),
-      _shade(Add<ui::Image>("Shade", ui::ShapeStyle{theme::Shade}, engine::Fill())),
+      _shade(Add<ui::Image>("Shade", ui::ShapeStyle{theme::Shade}, engine::Fill(-400))),
       _content(Add<game::DialogFrame>("Card", engine::Center({0, 60}, {800, 820}), std::move(title), false)),
       _icon(static_cast<game::DialogFrame&>(_content).Content().Add<ui::Image>("Icon", engine::Sprite::Emoji(icon),
                                                                                engine::Top(20, {280, 280}))),

@@ -28,10 +28,7 @@ EnergyUsePrompt::EnergyUsePrompt()
         ActionCallback.Emit();
         if (_extraAction) _extraAction();
     });
-    _frame.GetCloseButton()->Clicked.Connect(*this, [this] {
-        AnimateHide();
-        CloseCallback.Emit();
-    });
+    HideThenRaiseOnClick(_frame.GetCloseButton(), CloseCallback);
 }
 
 engine::Tween EnergyUsePrompt::AnimateShowPrompt(std::function<void()> extraAction, std::function<void()> onHide) {

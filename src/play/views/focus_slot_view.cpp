@@ -28,7 +28,7 @@ ui::ShapeStyle CardFace() {
 
 FocusSlotView::FocusSlotView()
     : Node("FocusView", engine::Fill()),
-      _backdrop(Add<ui::Image>("Backdrop", ui::ShapeStyle{theme::Shade}, engine::Fill())),
+      _backdrop(Add<ui::Image>("Backdrop", ui::ShapeStyle{theme::Shade}, engine::Fill(-400))),
       _card(Add<ui::Image>("Card", CardFace(), engine::Center({0, CardY}, CardSize))),
       _portrait(_card.Add<ui::Image>("Portrait", engine::Sprite::Emoji("\U0001F9D1"), engine::Top(40, {300, 300}))),
       _name(_card.Add<ui::Label>("Name", theme::Body, engine::Top(350, {560, 70}))),

@@ -22,10 +22,7 @@ GameplaySettingPopup::GameplaySettingPopup()
     _sound.Clicked.Connect(*this, [this] { SoundClickedCallback.Emit(); });
     _haptic.Clicked.Connect(*this, [this] { HapticClickedCallback.Emit(); });
     _quit.Clicked.Connect(*this, [this] { QuitClickedCallback.Emit(); });
-    CloseButton().Clicked.Connect(*this, [this] {
-        AnimateHide();
-        CloseClickedCallback.Emit();
-    });
+    HideThenRaiseOnClick(&CloseButton(), CloseClickedCallback);
     RefreshTexts();
 }
 

@@ -177,11 +177,15 @@ PiggyTooltip::PiggyTooltip(const engine::Layout& layout)
     pointer.SetAsFirstSibling();
     engine::TextStyle left = Ink(32, engine::FontFace::Medium);
     left.align = engine::HAlign::Left;
+    // Longer languages shrink their titles rather than run into the amounts.
+    left.autoSize = true;
+    left.minSize = theme::TextMin;
     _rewardRow.Add<ui::Label>("Title", left, engine::Left(0, {250, 56}))
         .SetText(game::L10NString("UI/result.tooltip.reward", "Reward").LocalizedValue());
     _comboRow.Add<ui::Label>("Title", left, engine::Left(0, {250, 56}))
         .SetText(game::L10NString("UI/result.tooltip.combobonus", "Combo Bonus").LocalizedValue());
     _restPosition = GetPosition();
+    AddTag("tooltip");
     SetActive(false);
 }
 

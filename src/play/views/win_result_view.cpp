@@ -22,6 +22,9 @@ using game::GameItemType;
 
 namespace {
 
+// The panel stands this far over the canvas's bottom edge.
+constexpr float PanelBottom = 150;
+
 // Confetti draws from its own generator so that it never shifts the game's.
 engine::Random& Cosmetic() {
     static engine::Random r(7);
@@ -61,7 +64,7 @@ public:
 WinResultView::WinResultView(game::AudioManager* audio)
     : Node("WinResultView", engine::Fill()),
       _audio(audio),
-      _panel(Add<game::DialogFrame>("Panel", engine::Bottom(150, {900, 760}),
+      _panel(Add<game::DialogFrame>("Panel", engine::Bottom(PanelBottom, {900, 760}),
                                     game::L10NString("UI/result.case_solved", "Case solved!").LocalizedValue(), false)),
       _title(static_cast<game::DialogFrame&>(_panel).GetTitle()),
       _rewardBox(Content().Add<engine::Node>("Rewards", engine::Top(10, {820, 220}))),
@@ -192,6 +195,8 @@ void WinResultView::UpdateRewardView(std::vector<game::GameItem>& rewards,
     // The frame's ribbon and margins around the content (see DialogFrame).
     _panel.SetSizeDelta({900, y + 180});
 }
+
+float WinResultView::CoveredHeight() const { return PanelBottom + _panel.GetSizeDelta().y; }
 
 engine::Tween WinResultView::AnimateShow(std::vector<game::GameItem>& rewards,
                                          const std::vector<GameItemType>& doubleTypes) {

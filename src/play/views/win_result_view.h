@@ -45,6 +45,9 @@ public:
     void SetButtonInteractable(bool value);
     void ImmediateHide();
     bool IsShown() const { return _shown; }
+    /// Canvas pixels over the bottom edge that the panel covers, as the last
+    /// `AnimateShow` laid it out (its rows depend on the combo, stars and double).
+    float CoveredHeight() const;
 
     game::CurrencyView& CoinView() { return _coinView; }
     game::CurrencyView& HammerView() { return _hammerView; }
