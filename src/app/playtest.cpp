@@ -10,6 +10,7 @@
 #include <map>
 
 #include "engine/app.h"
+#include "engine/assets.h"
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -149,15 +150,17 @@ int Playtest::RunScript(std::istream& in) {
     // One frame first, so the boot scene is entered before the first command.
     RunFrames(1);
     std::string line;
-    while (std::getline(in, line)) {
+    while (!Stopping() && std::getline(in, line)) {
         Json answer = Run(line);
-        if (answer.IsNull()) continue;
+        // A command cut short by a signal is not answered.
+        if (answer.IsNull() || Stopping()) continue;
         failed |= hooks::IsFailure(answer);
         std::string text = answer.Dump();
         std::fprintf(_out, "%s\n", text.c_str());
         std::fflush(_out);
     }
-    // The end of input closes the game as closing its window does.
+    // The end of input, or SIGTERM, closes the game as closing its window does.
+    _closing = true;
     _app.Quit();
     RunFrames(1);
     return failed ? 1 : 0;
@@ -184,8 +187,16 @@ Json Playtest::Run(const std::string& raw) {
     return out;
 }
 
+bool Playtest::Stopping() {
+    if (engine::App::IsSignalled()) _stopping = true;
+    return _stopping;
+}
+
 void Playtest::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
+        // Once a signal has come, the command running ends on its own guards
+        // with no frame more; the script then closes.
+        if (!_closing && Stopping()) return;
         if (engine::ManualClock* clock = engine::clock::GetManual()) clock->Advance(FrameSeconds);
         const long drawn = _app.DrawnFrames();
         auto start = std::chrono::steady_clock::now();
@@ -260,6 +271,8 @@ Json Playtest::Stats() {
     ResidentMemory memory = ReadResidentMemory();
     answer.Set("rss_mib", memory.nowMib);
     answer.Set("peak_rss_mib", memory.peakMib);
+    answer.Set("textures", engine::assets::TextureCount());
+    answer.Set("texture_mib", std::round(static_cast<double>(engine::assets::TextureBytes()) / (1 << 20) * 10) / 10);
     return answer;
 }
 

@@ -55,6 +55,8 @@ public:
     engine::Json Look();
 
 private:
+    /// Whether a signal asks the script to close (it stays so once seen).
+    bool Stopping();
     engine::Json Dispatch(const std::string& command, const std::string& args);
     engine::Json Expect(const std::string& args);
     engine::Vec2 ToEngine(engine::Vec2 point) const;
@@ -67,6 +69,8 @@ private:
     std::FILE* _out;
     std::vector<float> _frameMs, _drawMs;
     long _framesRun = 0;
+    bool _stopping = false;  // a signal came: no more commands or frames
+    bool _closing = false;   // the closing frame runs whatever came
 };
 
 /// Splits a line into words; a double-quoted text is one word and keeps its quotes.

@@ -43,6 +43,12 @@ public:
     /// Raises pause then quit, and ends Run after this frame.
     void Quit();
     bool IsQuitting() const { return _quitting; }
+    /// Whether SIGTERM or SIGINT has arrived and not yet been acted on. `Run`
+    /// quits on it; a driver of `Step` should close as it does at the end of
+    /// its input. A blocking read of standard input returns early on it.
+    static bool IsSignalled();
+    /// Catches SIGTERM and SIGINT for `IsSignalled` (Init does it).
+    static void ListenForSignals();
     /// Raises OnApplicationPause on every live node (and the signal).
     void SetPaused(bool paused);
     bool IsPaused() const { return _paused; }

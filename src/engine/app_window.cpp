@@ -1,7 +1,13 @@
 // The window side of the App: SDL set-up, the event pump, pacing and drawing.
 #include <SDL.h>
 
+#include <signal.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <chrono>
+
 #include <csignal>
 #include <thread>
 
@@ -12,6 +18,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "engine/texture_store.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -21,6 +28,9 @@ namespace {
 volatile std::sig_atomic_t g_signal = 0;
 
 extern "C" void OnSignal(int sig) { g_signal = sig; }
+
+void ForgetSignal() { g_signal = 0; }
+const app::ResetHook signalReset(&ForgetSignal);
 
 Key MapKey(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
@@ -83,10 +93,16 @@ struct AppWindow {
 bool App::Init(const AppConfig& config) {
     _config = config;
     if (config.debug) app::SetDebug(true);
+#ifdef __GLIBC__
+    // Pictures are large blocks that come and go with the screens. At a fixed
+    // threshold each is mapped on its own and handed back when freed; glibc's
+    // own threshold rises with the first large free, after which they pile up
+    // in the heap, which then never shrinks.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     time::SetTargetFrameRate(config.fps);
     input::SetScreenSize({static_cast<float>(config.width), static_cast<float>(config.height)});
-    std::signal(SIGTERM, OnSignal);
-    std::signal(SIGINT, OnSignal);
+    ListenForSignals();
     if (config.headless) return true;
 
     // Touches stay touches and the mouse stays the mouse; we map both ourselves.
@@ -111,6 +127,9 @@ bool App::Init(const AppConfig& config) {
         return false;
     }
     input::SetScreenSize(_renderer->OutputSize());
+    // The window's renderer holds every picture on its side; a second copy
+    // here would double the memory the game keeps.
+    textures::SetKeepPixels(false);
     SDL_StartTextInput();
     audio::Init();
     _impl->draw = [this](bool present) { Draw(present); };
@@ -122,6 +141,7 @@ void App::Shutdown() {
     if (!_window) return;
     audio::Shutdown();
     _renderer.reset();
+    textures::SetKeepPixels(true);
     SDL_DestroyWindow(static_cast<SDL_Window*>(_window));
     _window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -270,11 +290,30 @@ int App::Run() {
     return 0;
 }
 
+bool App::IsSignalled() { return g_signal != 0; }
+
+void App::ListenForSignals() {
+    // No SA_RESTART: a read that waits for input (the playtest driver's) ends
+    // on the signal instead of waiting on past it.
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
 bool App::Screenshot(const std::string& path) {
-    auto renderer = MakeOffscreenRenderer(input::ScreenSize());
-    if (!renderer) return false;
     DrawList list;
     BuildDrawList(list);
+    if (_renderer) {
+        // The window's renderer alone holds the pictures once uploaded, so it
+        // draws the shot; the frame after it is drawn whole again.
+        _renderer->Render(list, ClearColour());
+        _impl->forceDraw = true;
+        return _renderer->SaveScreenshot(path.c_str());
+    }
+    auto renderer = MakeOffscreenRenderer(input::ScreenSize());
+    if (!renderer) return false;
     renderer->Render(list, ClearColour());
     return renderer->SaveScreenshot(path.c_str());
 }

@@ -2,6 +2,7 @@
 // Pictures by name. Content names pictures in content/art (SVG or PNG) and
 // emoji glyphs; the engine rasterises SVG at the size it is drawn, caching a
 // few sizes. A missing sprite draws as nothing and logs once.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,8 @@ bool BuildIndex();
 /// Frees every texture (scene changes keep them; tests call this).
 void ReleaseTextures();
 int TextureCount();
+/// Bytes of the live pictures, one copy each, for the memory figures.
+size_t TextureBytes();
 }  // namespace assets
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <unordered_map>
@@ -12,17 +13,25 @@
 #include "engine/log.h"
 #include "engine/text_internal.h"
 #include "engine/texture_store.h"
+#include "engine/time.h"
 
 namespace engine {
 
 namespace {
 
 constexpr size_t SizesPerSprite = 3;
+// All rasters together stay under this many pixels (8 MiB), the least
+// recently drawn going first: a long game meets many pictures, and a screen
+// shows only a few of them.
+constexpr size_t MaxRasterPixels = 2u << 20;
 constexpr std::string_view EmojiPrefix = "emoji:";
 
 struct Raster {
     int bucket;
     TextureId id;
+    size_t pixels = 0;
+    uint64_t used = 0;  // the store's use count when last drawn
+    long frame = 0;     // the frame it was last drawn in
 };
 
 struct Entry {
@@ -37,11 +46,56 @@ struct SpriteStore {
     std::set<std::string> reported;
     bool bordersLoaded = false;
     std::unordered_map<std::string, Rect> borders;
+    size_t pixels = 0;  // of every raster held
+    uint64_t uses = 0;
 };
 
 SpriteStore& Store() {
     static SpriteStore store;
     return store;
+}
+
+size_t PixelsOf(TextureId id) {
+    const Vec2 size = textures::Size(id);
+    return static_cast<size_t>(size.x) * static_cast<size_t>(size.y);
+}
+
+// Forgets the raster at `at` of `e`, and its texture.
+void DropRaster(Entry& e, size_t at) {
+    SpriteStore& st = Store();
+    st.pixels -= std::min(st.pixels, e.rasters[at].pixels);
+    textures::Release(e.rasters[at].id);
+    e.rasters.erase(e.rasters.begin() + static_cast<long>(at));
+}
+
+// Marks a raster drawn now.
+TextureId Use(Raster& r) {
+    r.used = ++Store().uses;
+    r.frame = time::FrameCount();
+    return r.id;
+}
+
+// Keeps a new raster, dropping the least recently drawn ones until all of
+// them fit the budget. What this frame draws stays, even over the budget: a
+// picture dropped while its frame is built would draw as nothing.
+TextureId Keep(Entry& e, int bucket, TextureId id) {
+    SpriteStore& st = Store();
+    const size_t pixels = PixelsOf(id);
+    while (st.pixels + pixels > MaxRasterPixels) {
+        Entry* oldest = nullptr;
+        size_t oldestAt = 0;
+        const long now = time::FrameCount();
+        for (auto& [name, other] : st.entries)
+            for (size_t i = 0; i < other.rasters.size(); ++i)
+                if (other.rasters[i].frame != now &&
+                    (!oldest || other.rasters[i].used < oldest->rasters[oldestAt].used))
+                    oldest = &other, oldestAt = i;
+        if (!oldest) break;
+        DropRaster(*oldest, oldestAt);
+    }
+    e.rasters.push_back({bucket, id, pixels});
+    st.pixels += pixels;
+    return Use(e.rasters.back());
 }
 
 // Rasters come in steps of about 1.5x, so a slowly growing sprite is not redrawn every frame.
@@ -86,7 +140,7 @@ Entry& Look(const std::string& name) {
         SDL_FreeSurface(s);
     } else {
         // A bitmap has one size: keep it.
-        e.rasters.push_back({0, textures::Add(s)});
+        if (TextureId id = textures::Add(s)) Keep(e, 0, id);
     }
     return e;
 }
@@ -122,23 +176,20 @@ TextureId Sprite::GetTexture(float pixelSize) const {
     Entry& e = Look(_name);
     if (e.missing) return 0;
     if (!e.svg) {
-        if (!e.rasters.empty() && textures::Get(e.rasters[0].id)) return e.rasters[0].id;
-        e.looked = false;  // released: read again
-        e.rasters.clear();
+        if (!e.rasters.empty() && textures::IsLive(e.rasters[0].id)) return Use(e.rasters[0]);
+        e.looked = false;  // released or dropped: read again
+        while (!e.rasters.empty()) DropRaster(e, 0);
         Entry& again = Look(_name);
         return again.rasters.empty() ? 0 : again.rasters[0].id;
     }
     const int bucket = BucketFor(pixelSize);
     for (size_t i = 0; i < e.rasters.size(); ++i) {
         if (e.rasters[i].bucket != bucket) continue;
-        Raster r = e.rasters[i];
-        if (!textures::Get(r.id)) {
-            e.rasters.erase(e.rasters.begin() + static_cast<long>(i));
+        if (!textures::IsLive(e.rasters[i].id)) {
+            DropRaster(e, i);
             break;
         }
-        e.rasters.erase(e.rasters.begin() + static_cast<long>(i));
-        e.rasters.push_back(r);
-        return r.id;
+        return Use(e.rasters[i]);
     }
     float aspect = e.natural.y > 0 ? e.natural.x / e.natural.y : 1;
     int w = aspect >= 1 ? bucket : std::max(1, static_cast<int>(std::lround(bucket * aspect)));
@@ -149,12 +200,13 @@ TextureId Sprite::GetTexture(float pixelSize) const {
         return 0;
     }
     if (e.rasters.size() >= SizesPerSprite) {
-        textures::Release(e.rasters.front().id);
-        e.rasters.erase(e.rasters.begin());
+        size_t oldest = 0;
+        for (size_t i = 1; i < e.rasters.size(); ++i)
+            if (e.rasters[i].used < e.rasters[oldest].used) oldest = i;
+        DropRaster(e, oldest);
     }
     TextureId id = textures::Add(s);
-    e.rasters.push_back({bucket, id});
-    return id;
+    return id ? Keep(e, bucket, id) : 0;
 }
 
 Vec2 Sprite::NaturalSize() const {
@@ -196,10 +248,13 @@ namespace assets {
 void ReleaseTextures() {
     textures::ReleaseAll();
     for (auto& [name, e] : Store().entries) e.rasters.clear(), e.looked = e.looked && e.svg;
+    Store().pixels = 0;
     text::ClearCache();
 }
 
 int TextureCount() { return textures::Count(); }
+
+size_t TextureBytes() { return textures::LiveBytes(); }
 
 }  // namespace assets
 

@@ -257,6 +257,7 @@ private:
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
         _textures.emplace(id, tex);
+        textures::Uploaded(id);
         return tex;
     }
 
@@ -266,7 +267,7 @@ private:
         if (gen == _seenGeneration) return;
         _seenGeneration = gen;
         for (auto it = _textures.begin(); it != _textures.end();) {
-            if (!textures::Get(it->first)) {
+            if (!textures::IsLive(it->first)) {
                 SDL_DestroyTexture(it->second);
                 it = _textures.erase(it);
             } else {

@@ -13,8 +13,10 @@
 #include <unordered_map>
 
 #include "engine/log.h"
+#include "engine/mapped_file.h"
 #include "engine/text_internal.h"
 #include "engine/texture_store.h"
+#include "engine/time.h"
 
 namespace engine::text {
 
@@ -27,8 +29,10 @@ constexpr int EmojiStrike = 109;  // the colour emoji font's only bitmap size
 // Emoji are drawn a little smaller than the text's em so they sit with capitals.
 constexpr float EmojiScale = 0.92f;
 constexpr size_t MaxFonts = 48;
-constexpr size_t MaxTextures = 768;
-constexpr size_t MaxTexturePixels = 24u << 20;
+constexpr size_t MaxTextures = 512;
+// Runs are rendered at screen size: 2 Mpx (8 MiB) holds a few screens of text,
+// and a long game does not keep every text it has shown.
+constexpr size_t MaxTexturePixels = 2u << 20;
 constexpr size_t MaxWidths = 20000;
 
 struct FontKey {
@@ -39,12 +43,13 @@ struct FontKey {
 struct CachedTexture {
     RunTexture tex;
     size_t pixels = 0;
+    long frame = 0;  // the frame it was last drawn in
     std::list<std::string>::iterator order;
 };
 
 struct Store {
     bool ready = false;
-    std::vector<char> data[SlotCount];  // file contents; fonts read from memory
+    MappedFile data[SlotCount];  // the font files, mapped; fonts read from memory
     std::map<FontKey, TTF_Font*> fonts;
     std::list<FontKey> fontOrder;  // least recently opened first
     std::unordered_map<char32_t, bool> mainCovers;
@@ -66,7 +71,7 @@ Store& S() {
 
 TTF_Font* Font(int slot, int size, int outline = 0) {
     Store& s = S();
-    if (!s.ready || s.data[slot].empty()) return nullptr;
+    if (!s.ready || s.data[slot].Empty()) return nullptr;
     if (slot == EmojiSlot) size = EmojiStrike, outline = 0;
     FontKey key{slot, std::clamp(size, 1, 1000), outline};
     if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
@@ -76,7 +81,7 @@ TTF_Font* Font(int slot, int size, int outline = 0) {
         TTF_CloseFont(s.fonts[old]);
         s.fonts.erase(old);
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(s.data[slot].data(), static_cast<int>(s.data[slot].size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(s.data[slot].Data(), static_cast<int>(s.data[slot].Size()));
     TTF_Font* f = TTF_OpenFontRW(rw, 1, key.size);
     if (!f) return nullptr;
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
@@ -100,20 +105,6 @@ std::string ReadFile(const std::string& path) {
     return ss.str();
 }
 
-/// A font file read straight into `out` (empty when it cannot be read): the
-/// emoji face is about 11 MB, and a copy through a string stream would hold it
-/// three times over while the game starts.
-void ReadFontFile(const std::string& path, std::vector<char>& out) {
-    out.clear();
-    std::ifstream f(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = f ? static_cast<std::streamoff>(f.tellg()) : -1;
-    if (size <= 0) return;
-    out.resize(static_cast<size_t>(size));
-    f.seekg(0);
-    if (!f.read(out.data(), size)) out.clear();
-    out.shrink_to_fit();
-}
-
 void DropTexture(const std::string& key) {
     Store& s = S();
     auto it = s.textures.find(key);
@@ -125,13 +116,17 @@ void DropTexture(const std::string& key) {
 }
 
 // Keeps the texture cache within its count and memory bounds, oldest first.
+// What this frame draws stays, even over the bounds: a run dropped while its
+// frame is built would draw as nothing.
 void Remember(const std::string& key, RunTexture tex) {
     Store& s = S();
     size_t pixels = static_cast<size_t>(tex.size.x * tex.size.y);
-    while (!s.textureOrder.empty() && (s.textures.size() >= MaxTextures || s.texturePixels + pixels > MaxTexturePixels))
+    const long now = time::FrameCount();
+    while (!s.textureOrder.empty() && s.textures[s.textureOrder.front()].frame != now &&
+           (s.textures.size() >= MaxTextures || s.texturePixels + pixels > MaxTexturePixels))
         DropTexture(s.textureOrder.front());
     s.textureOrder.push_back(key);
-    s.textures[key] = {tex, pixels, std::prev(s.textureOrder.end())};
+    s.textures[key] = {tex, pixels, now, std::prev(s.textureOrder.end())};
     s.texturePixels += pixels;
 }
 
@@ -139,11 +134,12 @@ const RunTexture* Recall(const std::string& key) {
     Store& s = S();
     auto it = s.textures.find(key);
     if (it == s.textures.end()) return nullptr;
-    if (!textures::Get(it->second.tex.id)) {  // released from outside (ReleaseTextures)
+    if (!textures::IsLive(it->second.tex.id)) {  // released from outside (ReleaseTextures)
         DropTexture(key);
         return nullptr;
     }
     s.textureOrder.splice(s.textureOrder.end(), s.textureOrder, it->second.order);
+    it->second.frame = time::FrameCount();
     return &it->second.tex;
 }
 
@@ -300,21 +296,23 @@ bool Init(const std::string& contentRoot) {
                                    "fallbackMedium", "fallbackBold", "emoji"};
     std::string missing;
     for (int slot = 0; slot < SlotCount; ++slot) {
-        s.data[slot].clear();
+        s.data[slot].Reset();
         const auto& candidates = list[keys[slot]];
         if (candidates.is_array())
             for (const auto& c : candidates) {
                 if (!c.is_string()) continue;
                 std::filesystem::path p = c.get<std::string>();
                 if (p.is_relative()) p = std::filesystem::path(contentRoot) / p;
-                ReadFontFile(p.string(), s.data[slot]);
-                if (!s.data[slot].empty()) break;
+                // Mapped, not read: the emoji face is about 11 MB, of which
+                // a game draws a few hundred glyphs.
+                s.data[slot] = MappedFile(p.string());
+                if (!s.data[slot].Empty()) break;
             }
-        if (s.data[slot].empty()) missing += (missing.empty() ? "" : ", ") + std::string(keys[slot]);
+        if (s.data[slot].Empty()) missing += (missing.empty() ? "" : ", ") + std::string(keys[slot]);
     }
     if (!missing.empty()) {
         log::Error("Text: fonts not found (" + missing + "); install the font packages named in " + listPath);
-        for (auto& d : s.data) d.clear();
+        for (auto& d : s.data) d.Reset();
         return false;
     }
     s.ready = true;
@@ -352,7 +350,7 @@ void Shutdown() {
     s.fonts.clear();
     s.fontOrder.clear();
     s.mainCovers.clear();
-    for (auto& d : s.data) d.clear();
+    for (auto& d : s.data) d.Reset();
     s.ready = false;
 }
 

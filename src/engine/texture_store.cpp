@@ -4,6 +4,8 @@
 
 #include <unordered_map>
 
+#include "engine/app.h"
+
 namespace engine::textures {
 
 namespace {
@@ -12,16 +14,34 @@ struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 
+struct Picture {
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> pixels;  // null once dropped after upload
+    Vec2 size;
+};
+
 struct Store {
-    std::unordered_map<TextureId, std::unique_ptr<SDL_Surface, SurfaceDeleter>> surfaces;
+    std::unordered_map<TextureId, Picture> pictures;
     TextureId next = 1;
     uint64_t releases = 0;
+    bool keepPixels = true;
+    size_t pixelBytes = 0, liveBytes = 0;
 };
 
 Store& GetStore() {
     static Store store;
     return store;
 }
+
+size_t BytesOf(const SDL_Surface* s) { return s ? static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h) : 0; }
+
+void DropPixels(Picture& p) {
+    GetStore().pixelBytes -= BytesOf(p.pixels.get());
+    p.pixels.reset();
+}
+
+// Ids keep counting across tests, so a renderer never mistakes a new picture for an old one.
+void ResetPolicy() { GetStore().keepPixels = true; }
+const app::ResetHook policyReset(&ResetPolicy);
 
 }  // namespace
 
@@ -35,33 +55,60 @@ TextureId Add(SDL_Surface* surface) {
     }
     Store& s = GetStore();
     TextureId id = s.next++;
-    s.surfaces.emplace(id, rgba);
+    Picture& p = s.pictures[id];
+    p.size = {static_cast<float>(rgba->w), static_cast<float>(rgba->h)};
+    p.pixels.reset(rgba);
+    s.pixelBytes += BytesOf(rgba);
+    s.liveBytes += 4 * static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h);
     return id;
 }
 
 SDL_Surface* Get(TextureId id) {
-    auto& m = GetStore().surfaces;
+    auto& m = GetStore().pictures;
     auto it = m.find(id);
-    return it == m.end() ? nullptr : it->second.get();
+    return it == m.end() ? nullptr : it->second.pixels.get();
 }
 
+bool IsLive(TextureId id) { return GetStore().pictures.contains(id); }
+
 Vec2 Size(TextureId id) {
-    SDL_Surface* s = Get(id);
-    return s ? Vec2{static_cast<float>(s->w), static_cast<float>(s->h)} : Vec2{};
+    auto& m = GetStore().pictures;
+    auto it = m.find(id);
+    return it == m.end() ? Vec2{} : it->second.size;
 }
 
 void Release(TextureId id) {
-    if (GetStore().surfaces.erase(id)) ++GetStore().releases;
+    Store& s = GetStore();
+    auto it = s.pictures.find(id);
+    if (it == s.pictures.end()) return;
+    DropPixels(it->second);
+    s.liveBytes -= 4 * static_cast<size_t>(it->second.size.x) * static_cast<size_t>(it->second.size.y);
+    s.pictures.erase(it);
+    ++s.releases;
 }
 
 void ReleaseAll() {
     Store& s = GetStore();
-    if (!s.surfaces.empty()) ++s.releases;
-    s.surfaces.clear();
+    if (!s.pictures.empty()) ++s.releases;
+    s.pictures.clear();
+    s.pixelBytes = s.liveBytes = 0;
 }
 
-int Count() { return static_cast<int>(GetStore().surfaces.size()); }
+int Count() { return static_cast<int>(GetStore().pictures.size()); }
 
 uint64_t ReleaseGeneration() { return GetStore().releases; }
+
+void SetKeepPixels(bool keep) { GetStore().keepPixels = keep; }
+
+void Uploaded(TextureId id) {
+    Store& s = GetStore();
+    if (s.keepPixels) return;
+    auto it = s.pictures.find(id);
+    if (it != s.pictures.end()) DropPixels(it->second);
+}
+
+size_t PixelBytes() { return GetStore().pixelBytes; }
+
+size_t LiveBytes() { return GetStore().liveBytes; }
 
 }  // namespace engine::textures

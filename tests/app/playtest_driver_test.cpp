@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <sstream>
 
 #include "app/playtest.h"
 #include "engine/app.h"
+#include "engine/playtest.h"
 #include "engine/scene.h"
 #include "engine/text.h"
+#include "engine/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 
@@ -142,6 +145,26 @@ TEST_F(PlaytestDriver, ScriptsAnswerEveryLineAndReportFailure) {
     EXPECT_FALSE(lines[2].Has("draw_ms_p99"));
     EXPECT_FALSE(lines[3]["ok"].AsBool());
     // The end of input closes the game as closing its window does.
+    EXPECT_TRUE(engine::app::Get().IsQuitting());
+}
+
+TEST_F(PlaytestDriver, SigtermClosesTheScriptAsTheEndOfInputDoes) {
+    engine::App::ListenForSignals();
+    long framesAtSignal = 0;
+    engine::playtest::RegisterCommand("term", [&](const std::string&) {
+        std::raise(SIGTERM);
+        framesAtSignal = engine::time::FrameCount();
+        engine::playtest::GetDriver()->RunFrames(600);  // cut short: not a frame more
+        return Json::Object();
+    });
+    std::istringstream script("wait 0.1\nterm\nwait 0.1\nfly\n");
+    EXPECT_EQ(driver.RunScript(script), 0) << "what came after the signal is not run";
+    std::rewind(out);
+    int lines = 0;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, out)) ++lines;
+    EXPECT_EQ(lines, 1) << "the command the signal cut short is not answered";
+    EXPECT_EQ(engine::time::FrameCount(), framesAtSignal + 1) << "only the closing frame ran";
     EXPECT_TRUE(engine::app::Get().IsQuitting());
 }
 

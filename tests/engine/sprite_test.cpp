@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/assets.h"
 #include "engine/draw.h"
 #include "engine/text.h"
 #include "engine/texture_store.h"
+#include "engine/time.h"
 
 using namespace engine;
 
@@ -111,4 +114,72 @@ TEST_F(Sprites, ScaledPicturesDrawnFromTheCacheMatchTheirDirectDraw) {
             off += d > 0.005f;
         }
     EXPECT_LT(off, static_cast<int>(size.x * size.y) / 100);
+}
+
+TEST_F(Sprites, AWindowsRendererHoldsTheOnlyCopyOfAnUploadedPicture) {
+    Sprite sky = Sprite::Named("skyline");
+    auto renderer = MakeOffscreenRenderer({120, 40});
+    auto frame = [&](TextureId id) {
+        DrawList list;
+        if (id) list.Image(id, {0, 0, 120, 40}, Color::White());
+        renderer->Render(list, {1, 0, 1, 1});
+        std::vector<Color> pixels;
+        for (float x = 5; x < 120; x += 10)
+            for (float y = 5; y < 40; y += 10) renderer->ReadPixel({x, y}, pixels.emplace_back());
+        return pixels;
+    };
+    auto differ = [](const std::vector<Color>& a, const std::vector<Color>& b) {
+        for (size_t i = 0; i < a.size(); ++i)
+            if (std::fabs(a[i].r - b[i].r) + std::fabs(a[i].g - b[i].g) + std::fabs(a[i].b - b[i].b) > 0.02f)
+                return true;
+        return false;
+    };
+    const std::vector<Color> blank = frame(0);
+
+    // Kept (the default, for renderers that come and go): the pixels stay.
+    TextureId kept = sky.GetTexture(100);
+    const std::vector<Color> drawn = frame(kept);
+    EXPECT_TRUE(differ(drawn, blank)) << "the picture is drawn";
+    EXPECT_NE(textures::Get(kept), nullptr);
+    const Vec2 size = textures::Size(kept);
+
+    textures::SetKeepPixels(false);
+    assets::ReleaseTextures();
+    TextureId id = sky.GetTexture(100);
+    ASSERT_NE(textures::Get(id), nullptr) << "pixels are there until a renderer takes them";
+    const size_t held = textures::PixelBytes();
+    EXPECT_GT(held, 0u);
+    EXPECT_FALSE(differ(frame(id), drawn));
+    EXPECT_EQ(textures::Get(id), nullptr) << "the upload was the only copy kept";
+    EXPECT_TRUE(textures::IsLive(id));
+    EXPECT_EQ(textures::Size(id), size);
+    EXPECT_LT(textures::PixelBytes(), held);
+    EXPECT_EQ(sky.GetTexture(100), id) << "the cache still hands out the uploaded picture";
+    EXPECT_FALSE(differ(frame(id), drawn)) << "later frames draw from the renderer's copy";
+
+    textures::Release(id);
+    EXPECT_FALSE(textures::IsLive(id));
+    EXPECT_FALSE(differ(frame(id), blank)) << "a released picture draws nothing";
+}
+
+TEST_F(Sprites, RastersOfManyPicturesStayWithinOneBudgetButNotWithinAFrame) {
+    const char* names[] = {"skyline", "home_skyline", "home_hill", "puzzle_map", "escape_manor_1", "escape_harbour_1"};
+    // Large sizes of every picture, one picture a frame: the least recently
+    // drawn go, so what is held stays near 8 MiB however many are met.
+    size_t most = 0;
+    for (const char* name : names)
+        for (float px : {1500.f, 2000.f}) {
+            time::BeginFrame(1.f / 60);
+            ASSERT_NE(Sprite::Named(name).GetTexture(px), 0u) << name;
+            most = std::max(most, textures::PixelBytes());
+        }
+    EXPECT_LE(most, (8u << 20) + 2048u * 2048u * 4u) << "the budget, and at most the raster that overshoots it";
+
+    // Everything one frame draws stays, even past the budget.
+    time::BeginFrame(1.f / 60);
+    std::vector<TextureId> frame;
+    for (const char* name : names) frame.push_back(Sprite::Named(name).GetTexture(2000));
+    for (TextureId id : frame) EXPECT_TRUE(textures::IsLive(id));
+    time::BeginFrame(1.f / 60);
+    EXPECT_EQ(Sprite::Named(names[0]).GetTexture(2000), frame[0]) << "and is found again the next frame";
 }

@@ -7,6 +7,7 @@
 
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "engine/time.h"
 
 using namespace engine;
 
@@ -223,12 +224,14 @@ TEST_F(Text, DrawsAtScreenResolutionAndKeepsItsCacheBounded) {
     // Both cover the same local rectangle.
     EXPECT_NEAR(large.Vertices()[2].pos.x, small.Vertices()[2].pos.x * 3, 2);
 
+    // One line a frame: what a single frame draws is never let go.
     for (int i = 0; i < 1500; ++i) {
+        time::BeginFrame(1.f / 60);
         DrawList list;
         auto line = text::Layout("line " + std::to_string(i), Style(), {600, 100});
         text::Draw(list, line, Style(), {0, 0, 600, 100});
     }
-    EXPECT_LE(assets::TextureCount(), 800);
+    EXPECT_LE(assets::TextureCount(), 520);
 }
 
 TEST(TextInit, MissingFontsFailWithOneClearLine) {
