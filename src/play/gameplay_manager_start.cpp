@@ -84,7 +84,7 @@ GameplayManager::GameplayManager(GameplaySceneParts parts)
       _levelArranger(MakeArranger(GameplayViewManager::BoardSideGap, GameplayViewManager::BoardSideGap,
                                   GameplayViewManager::BoardTopGap, GameplayViewManager::BoardBottomGap)),
       // Framed for the usual result panel; a taller one frames it again (see the win).
-      _resultArranger(MakeArranger(GameplayViewManager::BoardSideGap, GameplayViewManager::BoardSideGap, 150,
+      _resultArranger(MakeArranger(GameplayViewManager::BoardSideGap, GameplayViewManager::BoardSideGap, 132,
                                    ResultPanelHeight + ResultBoardGap)) {}
 
 GameplayManager::~GameplayManager() {

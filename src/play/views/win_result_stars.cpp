@@ -40,10 +40,10 @@ ResultStarsBlock::ResultStarsBlock(const engine::Layout& layout, int starCount)
                                engine::Center({0, 16}, {420, 420}))) {
     for (int i = 0; i < starCount; ++i) {
         // The middle star stands a little higher and larger, as on a podium.
-        const float x = (static_cast<float>(i) - (static_cast<float>(starCount) - 1) / 2) * 150;
+        const float x = (static_cast<float>(i) - (static_cast<float>(starCount) - 1) / 2) * 128;
         const bool middle = starCount % 2 == 1 && i == starCount / 2;
-        const float size = middle ? 140.f : 116.f;
-        const engine::Layout at = engine::Center({x, middle ? 16.f : 0.f}, {size, size});
+        const float size = middle ? 112.f : 92.f;
+        const engine::Layout at = engine::Center({x, middle ? 12.f : 0.f}, {size, size});
         auto& empty = Decoration(_starsGroup, fmt::format("StarSlot{}", i), engine::Sprite::Named("star_empty"), at);
         empty.SetColor(theme::CreamShade);
         _stars.push_back(&Decoration(_starsGroup, fmt::format("Star{}", i), engine::Sprite::Emoji("\u2B50"), at));

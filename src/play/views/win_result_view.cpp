@@ -82,7 +82,7 @@ WinResultView::WinResultView(game::AudioManager* audio)
       _hammerSpawner(Add<game::SpawnExplodeSpawner>("HammerSpawner", engine::Sprite::Emoji("\U0001F528"), this)),
       _confetti(Add<Confetti>()),
       _perfectBanner(Add<PerfectComboBanner>()),
-      _stars(Content().Add<ResultStarsBlock>(engine::Top(0, {700, 170}))),
+      _stars(Content().Add<ResultStarsBlock>(engine::Top(0, {700, 130}))),
       _comboInfo(Content().Add<ComboInfoBlock>(engine::TopLeft({6, 0}, {560, 80}))),
       _comboBadge(_rewardBox.Add<ComboBonusBadge>(150.f)),
       _tooltip(Add<PiggyTooltip>(engine::Center({}, {440, 156}))),
@@ -181,7 +181,7 @@ void WinResultView::UpdateRewardView(std::vector<game::GameItem>& rewards,
     }
     if (_isUsingStars) {
         _stars.SetPosition({0, -y});
-        y += 176;
+        y += 136;
     }
     _rewardBox.SetPosition({0, -(y + 6)});
     _noRewardText.SetPosition({0, -(y + 46)});
