@@ -3,6 +3,7 @@
 // one command a line with one JSON line. Features add their own commands
 // through engine/playtest.h.
 #include <cstdio>
+#include <functional>
 #include <istream>
 #include <string>
 #include <vector>
@@ -73,6 +74,9 @@ private:
     bool _closing = false;   // the closing frame runs whatever came
 };
 
+/// Calls `fn` on every node of the current scene, then of the persistent
+/// root, depth first: what the screen-reading commands look through.
+void ForEachSceneNode(const std::function<void(engine::Node&)>& fn);
 /// Splits a line into words; a double-quoted text is one word and keeps its quotes.
 std::vector<std::string> SplitWords(std::string_view line);
 /// Strips a comment (a # outside quotes) and surrounding blanks.

@@ -31,16 +31,6 @@ namespace {
 // Rounding and anti-aliasing: a pixel or two of contact is not an overlap.
 constexpr float Slack = 2;
 
-template <class F>
-void ForEachNode(F&& fn) {
-    auto walk = [&](auto& self, Node& node) -> void {
-        fn(node);
-        for (auto& child : node.Children()) self(self, *child);
-    };
-    if (engine::Scene* scene = engine::scenes::Current()) walk(walk, *scene);
-    walk(walk, engine::scenes::Persistent());
-}
-
 /// Each live node's place in drawing order (later is drawn over earlier).
 std::unordered_map<const Node*, int> DrawingRanks() {
     std::unordered_map<const Node*, int> ranks;
@@ -167,7 +157,7 @@ Json Playtest::Look() {
     Json problems = Json::Array();
     auto problem = [&](std::string text) { problems.Push(std::move(text)); };
 
-    ForEachNode([&](Node& n) {
+    ForEachSceneNode([&](Node& n) {
         if (auto* label = dynamic_cast<ui::Label*>(&n)) {
             if (label->GetPlainText().empty() || !IsVisible(n)) return;
             const engine::TextLayout& layout = label->GetTextLayout();

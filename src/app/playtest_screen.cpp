@@ -22,17 +22,6 @@ using engine::Vec2;
 
 namespace {
 
-/// Every node of the current scene, then of the persistent root, depth first.
-template <class F>
-void ForEachNode(F&& fn) {
-    auto walk = [&](auto& self, Node& node) -> void {
-        fn(node);
-        for (auto& child : node.Children()) self(self, *child);
-    };
-    if (engine::Scene* scene = engine::scenes::Current()) walk(walk, *scene);
-    walk(walk, engine::scenes::Persistent());
-}
-
 Json RectJson(Rect r) {
     Json a = Json::Array();
     for (float v : {r.x, r.y, r.w, r.h}) a.Push(static_cast<int>(std::lround(v)));
@@ -49,6 +38,15 @@ bool Overlaps(Rect a, Rect b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y
 }  // namespace
 
 Vec2 Playtest::ToEngine(Vec2 point) const { return {point.x, _app.ScreenSize().y - point.y}; }
+
+void ForEachSceneNode(const std::function<void(Node&)>& fn) {
+    auto walk = [&](auto& self, Node& node) -> void {
+        fn(node);
+        for (auto& child : node.Children()) self(self, *child);
+    };
+    if (engine::Scene* scene = engine::scenes::Current()) walk(walk, *scene);
+    walk(walk, engine::scenes::Persistent());
+}
 
 Rect Playtest::ScreenRect(const Node& node) { return ScreenRectOf(node, node.GetLocalRect()); }
 
@@ -91,7 +89,7 @@ bool Playtest::IsReachable(const Node& node) {
 Node* Playtest::FindVisibleByName(std::string_view name) {
     // The last in tree order is drawn on top: that is the one a player sees.
     Node* found = nullptr;
-    ForEachNode([&](Node& n) {
+    ForEachSceneNode([&](Node& n) {
         if (n.GetName() == name && IsVisible(n)) found = &n;
     });
     return found;
@@ -99,7 +97,7 @@ Node* Playtest::FindVisibleByName(std::string_view name) {
 
 Node* Playtest::FindLabelByText(std::string_view text) {
     Node *exact = nullptr, *partial = nullptr;
-    ForEachNode([&](Node& n) {
+    ForEachSceneNode([&](Node& n) {
         auto* label = dynamic_cast<ui::Label*>(&n);
         if (!label) return;
         std::string plain = Trim(label->GetPlainText());
@@ -147,7 +145,7 @@ Json Playtest::Screen() {
     Json labels = Json::Array(), buttons = Json::Array();
     float pixelsPerWorld = 1;
     if (scene && scene->GetCamera().WorldPerPixel() > 0) pixelsPerWorld = 1 / scene->GetCamera().WorldPerPixel();
-    ForEachNode([&](Node& n) {
+    ForEachSceneNode([&](Node& n) {
         if (auto* label = dynamic_cast<ui::Label*>(&n)) {
             std::string text = label->GetPlainText();
             if (text.empty() || !IsVisible(n)) return;
