@@ -297,7 +297,10 @@ def check_window(r):
     set-aside file."""
     if not xserver.available():
         raise Skip("window: skipped (Xvfb or xdotool is not installed)")
-    rounds = 4 if r.short else 60
+    rounds = 4 if r.short else 40
+    # The driver wins a level in ten to twenty seconds of real time: the long
+    # form lets it play long enough that some kills come just after a win.
+    driven_seconds = 8.0 if r.short else 40.0
     rng = random.Random(rounds + 1)
     data = r.folder("window")
     floor = main_level(data)
@@ -331,9 +334,8 @@ def check_window(r):
                     proc.kill()
                     proc.wait()
                     raise Fault(f"window round {i + 1}: {os.path.basename(cmd[0])} opened no window in 30 s")
-                # The driver wins a level in about ten seconds; random clicks
-                # need less time to reach the middle of a level.
-                end = time.monotonic() + (rng.uniform(0.5, 20.0) if driven else rng.uniform(0.0, 5.0))
+                # Random clicks need less time to reach the middle of a level.
+                end = time.monotonic() + (rng.uniform(0.5, driven_seconds) if driven else rng.uniform(0.0, 5.0))
                 while time.monotonic() < end and proc.poll() is None:
                     if driven:
                         time.sleep(0.05)
