@@ -8,6 +8,7 @@
 
 #include "engine/app.h"
 #include "engine/assets.h"
+#include "engine/enum_names.h"
 #include "engine/files.h"
 #include "engine/global_slot.h"
 #include "engine/log.h"
@@ -19,26 +20,21 @@
 
 namespace sdk {
 
-const char* PurchaseFailureReasonName(PurchaseFailureReason reason) {
-    switch (reason) {
-        case PurchaseFailureReason::PurchasingUnavailable:
-            return "PurchasingUnavailable";
-        case PurchaseFailureReason::ExistingPurchasePending:
-            return "ExistingPurchasePending";
-        case PurchaseFailureReason::ProductUnavailable:
-            return "ProductUnavailable";
-        case PurchaseFailureReason::SignatureInvalid:
-            return "SignatureInvalid";
-        case PurchaseFailureReason::UserCancelled:
-            return "UserCancelled";
-        case PurchaseFailureReason::PaymentDeclined:
-            return "PaymentDeclined";
-        case PurchaseFailureReason::DuplicateTransaction:
-            return "DuplicateTransaction";
-        case PurchaseFailureReason::Unknown:
-            return "Unknown";
-    }
-    return "Unknown";
+namespace {
+constexpr engine::EnumName<PurchaseFailureReason> kFailureReasons[] = {
+    {PurchaseFailureReason::PurchasingUnavailable, "PurchasingUnavailable"},
+    {PurchaseFailureReason::ExistingPurchasePending, "ExistingPurchasePending"},
+    {PurchaseFailureReason::ProductUnavailable, "ProductUnavailable"},
+    {PurchaseFailureReason::SignatureInvalid, "SignatureInvalid"},
+    {PurchaseFailureReason::UserCancelled, "UserCancelled"},
+    {PurchaseFailureReason::PaymentDeclined, "PaymentDeclined"},
+    {PurchaseFailureReason::DuplicateTransaction, "DuplicateTransaction"},
+    {PurchaseFailureReason::Unknown, "Unknown"}};
+}  // namespace
+
+std::string_view PurchaseFailureReasonName(PurchaseFailureReason reason) {
+    auto name = engine::NameOf(kFailureReasons, reason);
+    return name.empty() ? "Unknown" : name;
 }
 
 LocalStore::LocalStore() {

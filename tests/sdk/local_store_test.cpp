@@ -15,7 +15,7 @@ struct Listener : sdk::StoreListener {
         return Processing::Complete;
     }
     void OnPurchaseFailed(const sdk::StoreProduct& p, sdk::PurchaseFailureReason r) override {
-        heard.push_back(std::string("failed ") + sdk::PurchaseFailureReasonName(r));
+        heard.push_back("failed " + std::string(sdk::PurchaseFailureReasonName(r)));
     }
 };
 
