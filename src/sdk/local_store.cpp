@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/app.h"
 #include "engine/assets.h"
@@ -53,10 +51,9 @@ void LocalStore::ShowSheet(const StoreProduct& product, std::function<void(bool)
 void LocalStore::Initialize(std::vector<ProductDefinition> products, StoreListener& listener) {
     _listener = &listener;
     engine::app::Later(*this, [this, products = std::move(products)] {
-        std::ifstream in(engine::assets::ContentRoot() + "/store/catalogue.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        engine::Json catalogue = engine::Json::Parse(text.str())["products"];
+        engine::Json file;
+        engine::assets::ReadJson("store", "catalogue", file);
+        engine::Json catalogue = file["products"];
         _products.clear();
         for (auto& def : products) {
             for (size_t i = 0; i < catalogue.Size(); ++i) {
