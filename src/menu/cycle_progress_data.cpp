@@ -1,9 +1,9 @@
 #include "menu/cycle_progress_data.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "hub/foundation/date_time_extension.h"
+#include "hub/foundation/saturating.h"
 
 namespace game {
 
@@ -15,11 +15,7 @@ int32_t CycleProgressData::ClampedValue() const { return std::clamp(CurrentValue
 
 int32_t CycleProgressData::GetTargetRemaining() const { return std::max(TargetValue - CurrentValue, 0); }
 
-int32_t CycleProgressData::ValuePlus(int32_t n) const {
-    const int64_t sum = static_cast<int64_t>(CurrentValue) + n;
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+int32_t CycleProgressData::ValuePlus(int32_t n) const { return SaturatingAdd32(CurrentValue, n); }
 
 CycleProgressData::Refresh CycleProgressData::RefreshCycle(bool active, const std::function<int32_t(int32_t)>& target) {
     if (!active) {
