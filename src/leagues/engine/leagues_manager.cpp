@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/assets.h"
+#include "engine/enum_names.h"
 #include "engine/log.h"
 #include "hub/foundation/date_time_extension.h"
 #include "hub/foundation/saturating.h"
@@ -50,15 +51,14 @@ std::optional<RankRewards> League::GetRankRewardsCopy(int rank) const {
     return rewards[rank].Copy();
 }
 
+namespace {
+constexpr engine::EnumName<Zone> kZoneNames[] = {
+    {Zone::Promotion, "promotion"}, {Zone::Stable, "stable"}, {Zone::Demotion, "demotion"}};
+}  // namespace
+
 std::string ZoneName(Zone zone) {
-    switch (zone) {
-        case Zone::Promotion:
-            return "promotion";
-        case Zone::Demotion:
-            return "demotion";
-        default:
-            return "stable";
-    }
+    auto name = engine::NameOf(kZoneNames, zone);
+    return std::string(name.empty() ? "stable" : name);
 }
 
 LeagueRemoteConfig LeagueRemoteConfig::FromJSON(const engine::Json& j) {
