@@ -236,9 +236,28 @@ void Json::ForEach(const std::function<void(const std::string& key, const Json& 
         for (size_t i = 0; i < Size(); ++i) fn(std::to_string(i), (*this)[i]);
         return;
     }
-    // By key, so that an edit inside the callback cannot break the walk.
-    for (const std::string& key : Keys())
-        if (Has(key)) fn(key, (*this)[key]);
+    Value* object = Impl::Find(*this);
+    if (!object || !object->is_object()) return;
+    // While the callback edits nothing, members are visited in place, each
+    // view handed over already pointing at its value: looking every key up
+    // again would make a large object's walk quadratic. After an edit the
+    // walk goes on by key, so that the edit cannot break it.
+    const Doc& doc = Impl::DocOf(*this);
+    const uint64_t edits = doc.edits;
+    auto member = object->begin();
+    for (const std::string& key : Keys()) {
+        if (doc.edits == edits) {
+            Step step;
+            step.key = key;
+            Json value = Impl::Child(*this, std::move(step));
+            value._node = &member.value();
+            value._edits = edits;
+            ++member;
+            fn(key, value);
+        } else if (Has(key)) {
+            fn(key, (*this)[key]);
+        }
+    }
 }
 
 bool Json::AsBool(bool fallback) const {
