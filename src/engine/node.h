@@ -219,8 +219,11 @@ public:
     void RemoveChildNow(Node& child);
     /// Runs OnDisable (when live) and OnDestroyed over the subtree, without deleting.
     void RunDestroyHooks();
-    /// Compares the size with the last pass and raises OnRectChanged.
-    void CheckRectChanged();
+    /// The rectangle pass over this subtree: compares sizes with the last pass
+    /// and raises OnRectChanged, in tree order. It looks only where a size can
+    /// have changed: below a node whose own layout changed, whose parent's size
+    /// changed, or that became live or moved since (`all` checks every node).
+    void RunRectChecks(bool parentSizeChanged, bool all);
 
 protected:
     void Dirty();
@@ -233,8 +236,21 @@ private:
     void MarkDestroying();
     void RunDestroyedPass();
     void EnsureCache() const;
+    /// Compares the size with the last pass and raises OnRectChanged when it
+    /// differs; tells whether it did.
+    bool CheckRectChanged();
+    /// Asks the next rectangle pass to look at this node (`subtree`: and at
+    /// everything below it), and marks the way down to it from the root.
+    void MarkRectCheck(bool subtree);
+    // Valid while `epoch` is the tree's. When the epoch has moved on, the
+    // values are still good unless this node's own layout changed (`dirty`)
+    // or its parent's values were recomputed since (another `parentStamp`):
+    // a change to one rectangle then recomputes only the subtree below it.
     struct Cache {
         uint64_t epoch = ~uint64_t{0};
+        uint64_t stamp = 0;        // unique to each recomputation
+        uint64_t parentStamp = 0;  // the parent's stamp when this was computed
+        bool dirty = true;
         Vec2 size;
         Vec2 anchorRef;  // the point the anchored position is measured from
         Matrix world;
@@ -251,6 +267,10 @@ private:
     Vec2 _position{}, _size{100, 100}, _scale{1, 1};
     float _rotation = 0, _turn = 0;
     Vec2 _lastSize{-1, -1};
+    // What the rectangle pass must look at. A flagged node's ancestors are all
+    // marked `_rectCheckBelow`, unless one of them is not live: a subtree that
+    // comes back is checked whole.
+    bool _rectCheckSelf = true, _rectCheckTree = true, _rectCheckBelow = false;
     uint64_t _rectVersion = 0;
 
     float _opacity = 1;

@@ -10,11 +10,6 @@ namespace engine::tree {
 
 namespace {
 
-struct Entry {
-    Node* node;
-    std::weak_ptr<Object::Life> life;
-};
-
 // Set when the state below is destroyed at exit: nodes that outlive it (the
 // scene manager's, say) must not reach into it from their destructors.
 bool g_gone = false;
@@ -25,7 +20,13 @@ struct State {
     std::vector<Ref<Node>> firstEnables;
     std::vector<Ref<Node>> firstEnablesRunning;
     std::vector<Node*> destroying;
-    std::vector<Entry> snapshot;
+    // The live nodes in tree order, kept from one walk to the next until a
+    // node is added, moved, deleted, or starts or stops being live.
+    std::vector<Node*> live;
+    bool liveValid = false;
+    // The lists being walked now (nested walks push theirs): a node that dies
+    // meanwhile is blanked out of each, so no walk reaches it.
+    std::vector<std::vector<Node*>*> walking;
     uint64_t epoch = 1;
 };
 
@@ -34,29 +35,36 @@ State& S() {
     return s;
 }
 
-bool StillLive(const Entry& e) {
-    auto life = e.life.lock();
-    return life && life->object && e.node->IsLive();
+void CollectLive(Node& node, std::vector<Node*>& out) {
+    if (!node.IsActiveInTree()) return;
+    if (node.IsEnabled() && !node.NeedsFirstEnable()) out.push_back(&node);
+    for (const auto& child : node.Children()) CollectLive(*child, out);
 }
 
-void CollectLive(Node& node, std::vector<Entry>& out) {
-    if (!node.IsActiveInTree()) return;
-    if (node.IsEnabled() && !node.NeedsFirstEnable()) out.push_back({&node, node.GetLife()});
-    for (const auto& child : node.Children()) CollectLive(*child, out);
+void Walk(std::vector<Node*>& nodes, const auto& fn) {
+    auto& walking = S().walking;
+    walking.push_back(&nodes);
+    for (Node* node : nodes)
+        if (node && !node->IsExpired() && node->IsLive()) fn(*node);
+    walking.pop_back();
 }
 
 template <class Fn>
 void ForEachLive(Fn&& fn) {
-    auto& snap = S().snapshot;
-    snap.clear();
-    for (Node* root : S().roots) CollectLive(*root, snap);
-    // Hooks may start a nested walk (rare); walk a private copy then.
-    std::vector<Entry> local;
-    local.swap(snap);
-    for (const Entry& e : local)
-        if (StillLive(e)) fn(*e.node);
-    local.clear();
-    if (snap.empty()) snap.swap(local);
+    auto& state = S();
+    if (!state.walking.empty()) {
+        // A hook started a nested walk (rare): it gets a list of its own.
+        std::vector<Node*> local;
+        for (Node* root : state.roots) CollectLive(*root, local);
+        Walk(local, fn);
+        return;
+    }
+    if (!state.liveValid) {
+        state.live.clear();
+        for (Node* root : state.roots) CollectLive(*root, state.live);
+        state.liveValid = true;
+    }
+    Walk(state.live, fn);
 }
 
 void CollectLayersBelow(Node& node, std::vector<Layer>& out) {
@@ -81,10 +89,13 @@ void AddRoot(Node& root) {
     else
         roots.push_back(&root);
     BumpEpoch();
+    LiveSetChanged();
 }
 
 void RemoveRoot(Node& root) {
-    if (!g_gone) std::erase(S().roots, &root);
+    if (g_gone) return;
+    std::erase(S().roots, &root);
+    LiveSetChanged();
 }
 
 void QueueFirstEnable(Node& node) {
@@ -110,17 +121,20 @@ void RunLateUpdate() {
     ForEachLive([](Node& n) { n.LateUpdate(); });
 }
 
-namespace {
-void CheckRects(Node& node) {
-    if (!node.IsActiveInTree()) return;
-    node.CheckRectChanged();
-    for (size_t i = 0; i < node.Children().size(); ++i) CheckRects(*node.Children()[i]);
-}
-}  // namespace
-
 void RunRectChanges() {
     // A rebuild may add nodes but no roots; the index keeps it safe either way.
-    for (size_t i = 0; i < S().roots.size(); ++i) CheckRects(*S().roots[i]);
+    for (size_t i = 0; i < S().roots.size(); ++i) S().roots[i]->RunRectChecks(false, false);
+}
+
+void LiveSetChanged() {
+    if (!g_gone) S().liveValid = false;
+}
+
+void ForgetNode(Node& node) {
+    if (g_gone) return;
+    S().liveValid = false;
+    for (std::vector<Node*>* walk : S().walking)
+        std::replace(walk->begin(), walk->end(), &node, static_cast<Node*>(nullptr));
 }
 
 void QueueDestroy(Node& node) {
@@ -176,7 +190,8 @@ void Reset() {
     auto& state = S();
     state.firstEnables.clear();
     state.destroying.clear();
-    state.snapshot.clear();
+    state.live.clear();
+    state.liveValid = false;
 }
 
 }  // namespace engine::tree
