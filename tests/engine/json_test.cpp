@@ -142,6 +142,24 @@ TEST(Json, ForEachVisitsInOrderAndToleratesEdits) {
     EXPECT_EQ(keys, (std::vector<std::string>{"0", "1"}));
 }
 
+TEST(Json, ViewsFromForEachKeepFindingTheirValues) {
+    Json j = Json::Object();
+    for (int i = 0; i < 300; ++i) j.Set("k" + std::to_string(i), i);
+    std::vector<Json> kept;
+    int sum = 0;
+    j.ForEach([&](const std::string&, const Json& value) {
+        sum += value.AsInt();
+        kept.push_back(value);
+    });
+    EXPECT_EQ(sum, 299 * 300 / 2);
+    // Edits move the members in memory; the views find them again by key.
+    j.Erase("k0");
+    for (int i = 300; i < 600; ++i) j.Set("k" + std::to_string(i), i);
+    EXPECT_TRUE(kept[0].IsNull());
+    EXPECT_EQ(kept[1].AsInt(), 1);
+    EXPECT_EQ(kept[299].AsInt(), 299);
+}
+
 TEST(Json, DumpReplacesInvalidUtf8) {
     Json j = Json::Object();
     j.Set("s", std::string("ok\xff\xfe", 4));
