@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -140,6 +141,19 @@ TEST(Json, ForEachVisitsInOrderAndToleratesEdits) {
     std::vector<std::string> keys;
     Json::Parse("[7,8]").ForEach([&](const std::string& key, const Json&) { keys.push_back(key); });
     EXPECT_EQ(keys, (std::vector<std::string>{"0", "1"}));
+}
+
+TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndTakesItsLastValue) {
+    EXPECT_EQ(Json::Parse(R"({"a":1,"b":2,"a":{"x":[1]}})").Dump(), R"({"a":{"x":[1]},"b":2})");
+    // A large object, where repeats are found another way.
+    std::string text = "{", want = "{";
+    for (int i = 0; i < 40; ++i) {
+        text += fmt::format(R"("k{}":{},)", i, i);
+        want += fmt::format(R"("k{}":{},)", i, i == 3 ? "[true,null]" : std::to_string(i));
+    }
+    text += R"("k3":[true,null]})";
+    want.back() = '}';
+    EXPECT_EQ(Json::Parse(text).Dump(), want);
 }
 
 TEST(Json, ViewsFromForEachKeepFindingTheirValues) {
