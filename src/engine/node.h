@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/layout.h"
@@ -37,6 +38,9 @@ public:
     T& Add(A&&... args) {
         auto child = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *child;
+        // The frame phases pass over a node whose type keeps the empty hooks.
+        child->_updateHook = DeclaresUpdate<T>();
+        child->_lateUpdateHook = DeclaresLateUpdate<T>();
         AdoptChild(std::move(child), -1);
         return ref;
     }
@@ -215,6 +219,10 @@ public:
     bool IsRoot() const { return _isRoot; }
     void RefreshActiveState();
     uint64_t GetRectVersion() const { return _rectVersion; }
+    /// Whether the node's type may do something in Update / LateUpdate: false
+    /// only when it is known to keep the empty ones of Node (made by Add).
+    bool HasUpdateHook() const { return _updateHook; }
+    bool HasLateUpdateHook() const { return _lateUpdateHook; }
     /// Runs the destroy hooks of `child`'s subtree and deletes it at once.
     void RemoveChildNow(Node& child);
     /// Runs OnDisable (when live) and OnDestroyed over the subtree, without deleting.
@@ -229,6 +237,23 @@ protected:
     void Dirty();
 
 private:
+    // Whether T, or a class between Node and T, declares the hook. One it
+    // cannot even name (declared private or protected) is declared too.
+    template <class T>
+    static constexpr bool DeclaresUpdate() {
+        if constexpr (requires { &T::Update; })
+            return !std::is_same_v<decltype(&T::Update), void (Node::*)(float)>;
+        else
+            return true;
+    }
+    template <class T>
+    static constexpr bool DeclaresLateUpdate() {
+        if constexpr (requires { &T::LateUpdate; })
+            return !std::is_same_v<decltype(&T::LateUpdate), void (Node::*)()>;
+        else
+            return true;
+    }
+
     Node& AdoptChild(std::unique_ptr<Node> child, int index);
     std::unique_ptr<Node> DetachChild(Node& child);
     void PropagateActive(bool parentActive);
@@ -281,6 +306,7 @@ private:
     bool _activeSelf = true, _activeInTree = false, _enabled = true, _isRoot = false;
     bool _wasLive = false, _created = false, _needsFirstEnable = true, _destroying = false;
     bool _queuedFirstEnable = false;
+    bool _updateHook = true, _lateUpdateHook = true;
 };
 
 }  // namespace engine

@@ -20,9 +20,10 @@ struct State {
     std::vector<Ref<Node>> firstEnables;
     std::vector<Ref<Node>> firstEnablesRunning;
     std::vector<Node*> destroying;
-    // The live nodes in tree order, kept from one walk to the next until a
-    // node is added, moved, deleted, or starts or stops being live.
-    std::vector<Node*> live;
+    // The live nodes with an Update, and those with a LateUpdate, in tree
+    // order, kept from one walk to the next until a node is added, moved,
+    // deleted, or starts or stops being live.
+    std::vector<Node*> updates, lateUpdates;
     bool liveValid = false;
     // The lists being walked now (nested walks push theirs): a node that dies
     // meanwhile is blanked out of each, so no walk reaches it.
@@ -35,10 +36,20 @@ State& S() {
     return s;
 }
 
-void CollectLive(Node& node, std::vector<Node*>& out) {
+/// The live nodes past their first enable that have the hook `has`.
+void CollectLive(Node& node, bool (Node::*has)() const, std::vector<Node*>& out) {
     if (!node.IsActiveInTree()) return;
-    if (node.IsEnabled() && !node.NeedsFirstEnable()) out.push_back(&node);
-    for (const auto& child : node.Children()) CollectLive(*child, out);
+    if (node.IsEnabled() && !node.NeedsFirstEnable() && (node.*has)()) out.push_back(&node);
+    for (const auto& child : node.Children()) CollectLive(*child, has, out);
+}
+
+void CollectBoth(Node& node, std::vector<Node*>& updates, std::vector<Node*>& lateUpdates) {
+    if (!node.IsActiveInTree()) return;
+    if (node.IsEnabled() && !node.NeedsFirstEnable()) {
+        if (node.HasUpdateHook()) updates.push_back(&node);
+        if (node.HasLateUpdateHook()) lateUpdates.push_back(&node);
+    }
+    for (const auto& child : node.Children()) CollectBoth(*child, updates, lateUpdates);
 }
 
 void Walk(std::vector<Node*>& nodes, const auto& fn) {
@@ -49,22 +60,25 @@ void Walk(std::vector<Node*>& nodes, const auto& fn) {
     walking.pop_back();
 }
 
+/// Calls `fn` on each live node that has the hook `has` (the list `cached`
+/// keeps for State::updates or State::lateUpdates).
 template <class Fn>
-void ForEachLive(Fn&& fn) {
+void ForEachLive(bool (Node::*has)() const, std::vector<Node*> State::*cached, Fn&& fn) {
     auto& state = S();
     if (!state.walking.empty()) {
         // A hook started a nested walk (rare): it gets a list of its own.
         std::vector<Node*> local;
-        for (Node* root : state.roots) CollectLive(*root, local);
+        for (Node* root : state.roots) CollectLive(*root, has, local);
         Walk(local, fn);
         return;
     }
     if (!state.liveValid) {
-        state.live.clear();
-        for (Node* root : state.roots) CollectLive(*root, state.live);
+        state.updates.clear();
+        state.lateUpdates.clear();
+        for (Node* root : state.roots) CollectBoth(*root, state.updates, state.lateUpdates);
         state.liveValid = true;
     }
-    Walk(state.live, fn);
+    Walk(state.*cached, fn);
 }
 
 void CollectLayersBelow(Node& node, std::vector<Layer>& out) {
@@ -114,11 +128,11 @@ void RunFirstEnables() {
 }
 
 void RunUpdate(float dt) {
-    ForEachLive([dt](Node& n) { n.Update(dt); });
+    ForEachLive(&Node::HasUpdateHook, &State::updates, [dt](Node& n) { n.Update(dt); });
 }
 
 void RunLateUpdate() {
-    ForEachLive([](Node& n) { n.LateUpdate(); });
+    ForEachLive(&Node::HasLateUpdateHook, &State::lateUpdates, [](Node& n) { n.LateUpdate(); });
 }
 
 void RunRectChanges() {
@@ -190,7 +204,8 @@ void Reset() {
     auto& state = S();
     state.firstEnables.clear();
     state.destroying.clear();
-    state.live.clear();
+    state.updates.clear();
+    state.lateUpdates.clear();
     state.liveValid = false;
 }
 

@@ -1,5 +1,6 @@
 // What the tree keeps from one frame to the next (rectangles, the list of live
 // nodes, the sizes the rectangle pass saw) must follow every change.
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -145,6 +146,34 @@ TEST_F(TreeCacheTest, FramePhasesFollowChangesToTheTree) {
     Step();
     EXPECT_EQ(log, (Log{"b:update", "a:update", "k:update", "v:disable", "v:destroyed", "b:late", "a:late", "k:late"}));
     EXPECT_EQ(world.ChildCount(), 3);
+}
+
+TEST_F(TreeCacheTest, OnlyTheEmptyFrameHooksArePassedOver) {
+    Node& world = OpenScene().GetWorld();
+    struct Hidden : Node {
+        int updates = 0;
+
+    private:
+        void Update(float) override { ++updates; }
+    };
+    struct Inherited : Journal {
+        using Journal::Journal;
+    };
+    auto& plain = world.Add<Node>("plain");
+    auto& sized = world.Add<Sized>("sized", calls, engine::Fill());
+    auto& hidden = world.Add<Hidden>();
+    auto& inherited = world.Add<Inherited>("i", log);
+    auto& adopted = static_cast<Journal&>(world.Adopt(std::make_unique<Journal>("adopted", log)));
+    EXPECT_FALSE(plain.HasUpdateHook() || plain.HasLateUpdateHook());
+    EXPECT_FALSE(sized.HasUpdateHook() || sized.HasLateUpdateHook());
+    EXPECT_TRUE(hidden.HasUpdateHook());
+    EXPECT_FALSE(hidden.HasLateUpdateHook());
+    EXPECT_TRUE(inherited.HasUpdateHook() && inherited.HasLateUpdateHook());
+    EXPECT_TRUE(adopted.HasUpdateHook() && adopted.HasLateUpdateHook());  // its type is not known
+    Step(2);
+    EXPECT_EQ(hidden.updates, 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "i:update"), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "adopted:late"), 2);
 }
 
 }  // namespace
