@@ -236,16 +236,19 @@ def check_kill(r):
     data = r.folder("kill")
     floor = main_level(data)
     started = time.monotonic()
+    busy = 0
     for i in range(kills):
-        script = "solve 1\n" * 40 if rng.random() < 0.7 else "monkey 3000\n"
+        # Random touches follow the wins, so that the kill never finds the
+        # game idle, waiting for its next command.
+        script = ("solve 1\n" * 40 if rng.random() < 0.7 else "") + "monkey 1000000\n"
+        commands = script.count("\n")
         # Each start is three hours after the last, as a player's are: energy
         # spent by the random touches comes back, and the days move on.
         cmd = [r.playtest, "--data-dir", data, "--content", r.content, "--seed", str(i + 1), "--now", later(i)]
         proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                 text=True)
-        wins = []
-        reader = threading.Thread(target=lambda: wins.extend(
-            line for line in proc.stdout if '"won"' in line))
+        lines = []
+        reader = threading.Thread(target=lambda: lines.extend(proc.stdout))
         reader.start()
         proc.stdin.write(script)
         proc.stdin.flush()
@@ -253,6 +256,9 @@ def check_kill(r):
         proc.send_signal(signal.SIGKILL)
         proc.wait()
         reader.join()
+        wins = [line for line in lines if '"won"' in line]
+        if len(lines) < commands:
+            busy += 1
         try:
             proc.stdin.close()
         except BrokenPipeError:
@@ -276,7 +282,9 @@ def check_kill(r):
             raise Fault(f"kill {i + 1}: the next start's win was not recorded")
         floor = main_level(data)
     leftovers = [n for n in os.listdir(data) if n.startswith("tmp_") or ".bad-" in n]
-    print(f"kill: {kills} SIGKILLs in {time.monotonic() - started:.0f} s; main level reached {floor}; "
+    if busy < kills:
+        raise Fault(f"kill: {kills - busy} of {kills} SIGKILLs found the game idle after its script")
+    print(f"kill: {kills} SIGKILLs in {time.monotonic() - started:.0f} s, all during play; main level reached {floor}; "
           f"every start worked and every save parsed; files left beside the saves: {leftovers or 'none'}")
 
 
@@ -489,7 +497,14 @@ def corruptions(text, rng):
 
 
 def check_corrupt(r):
-    base = r.save("corrupt", 12)
+    # Past the escape room's unlock, with a level of each other mode won, so
+    # that every feature has written its record.
+    base = r.folder("corrupt")
+    def modes(escape, day, story, xmas):
+        return "".join(f"start {mode}\nsolve\nwait 3\n" for mode in (
+            f"escape 1 {escape}", f"daily 2027-03-0{day}", f"story story_{story}", f"xmas xmas_story_{xmas}"))
+
+    r.play(base, "solve 12\nwait 3\n" + modes(1, 2, 1, 1))
     rng = random.Random(5)
     cases = []
     for name in save_files(base):
@@ -519,8 +534,12 @@ def check_corrupt(r):
             with open(os.path.join(content, name), "wb") as f:
                 f.write(damaged)
         # A damaged level cannot be played: the game says so, stays at the
-        # home screen and plays the levels after it.
+        # home screen and plays the levels after it. Some records are read
+        # only when their mode is played, so a damaged save is followed by a
+        # level of each.
         script = f"wait 5\nstart main {level + 1}\nsolve 1\n" if name == level_file else "solve 1\n"
+        if where == "data":
+            script += modes(2, 3, 2, 2)
         code, answers, err = r.run(data, script, content=content, timeout=600)
         problems = []
         if code != 0 or not answers or not answers[-1].get("ok"):
