@@ -148,9 +148,14 @@ stop_game
 
 board_figures
 
-# --- Starting a level from the home screen: its slowest frame, headless.
-printf 'solve 2\nwait 2\nstats\nstart main 26\nstats\n' | run_playtest "$work/start"
-figure level_start_ms "$(answer 5 | field frame_ms_max)" ms 16 at_most
+# --- Starting a level from the home screen, in a window: its slowest frame,
+# update and drawing both, since the first frames of a board draw every card
+# afresh. (The slowest update and the slowest drawing are added: never less
+# than the slowest frame took.)
+printf 'solve 2\nwait 2\nstats\nstart main 26\nstats\n' | run_playtest "$work/start" --window
+started=$(answer 5)
+figure level_start_ms "$(awk -v u="$(field frame_ms_max <<<"$started")" -v d="$(field draw_ms_max <<<"$started")" \
+  'BEGIN { printf "%.1f", u + d }')" ms 16 at_most
 
 # --- Twenty levels played on the virtual clock, headless: update and layout
 # per frame, and the driver's speed against real time (start-up included).
