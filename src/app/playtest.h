@@ -40,6 +40,8 @@ public:
     engine::Rect ScreenRect(const engine::Node& node) override;
     bool IsVisible(const engine::Node& node) override;
     bool IsReachable(const engine::Node& node) override;
+    /// Whether a signal asks the script to close (it stays so once seen).
+    bool Stopping() override;
 
     /// A target as a point on screen (top-left pixels), or false with the reason.
     bool ResolvePoint(std::string_view target, engine::Vec2& point, std::string& error);
@@ -56,8 +58,6 @@ public:
     engine::Json Look();
 
 private:
-    /// Whether a signal asks the script to close (it stays so once seen).
-    bool Stopping();
     engine::Json Dispatch(const std::string& command, const std::string& args);
     engine::Json Expect(const std::string& args);
     engine::Vec2 ToEngine(engine::Vec2 point) const;

@@ -58,6 +58,9 @@ public:
     virtual bool IsReachable(const Node& node) = 0;
     /// Runs another command line and gives its answer (with "ok").
     virtual Json Run(const std::string& line) = 0;
+    /// Whether a signal is closing the run: frames no longer advance, so a
+    /// command that loops on its own must end (its answer is dropped).
+    virtual bool Stopping() = 0;
 };
 /// Null outside the playtest driver.
 Driver* GetDriver();

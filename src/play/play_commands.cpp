@@ -531,7 +531,7 @@ void RegisterGlobalPlayCommands() {
         engine::Random rng(engine::random::Get().Next() ^ static_cast<uint64_t>(n) * 7919);
         int touches = 0;
         float idle = 0;
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < n && !d->Stopping(); ++i) {
             engine::Scene* scene = engine::scenes::Current();
             std::vector<engine::Node*> live;
             if (scene) {

@@ -236,7 +236,7 @@ def check_kill(r):
     data = r.folder("kill")
     floor = main_level(data)
     started = time.monotonic()
-    busy = 0
+    busy, idle = 0, []
     for i in range(kills):
         # Random touches follow the wins, so that the kill never finds the
         # game idle, waiting for its next command.
@@ -259,6 +259,8 @@ def check_kill(r):
         wins = [line for line in lines if '"won"' in line]
         if len(lines) < commands:
             busy += 1
+        else:
+            idle.append(f"kill {i + 1}: {lines[-1].strip()[:200]}")
         try:
             proc.stdin.close()
         except BrokenPipeError:
@@ -283,7 +285,8 @@ def check_kill(r):
         floor = main_level(data)
     leftovers = [n for n in os.listdir(data) if n.startswith("tmp_") or ".bad-" in n]
     if busy < kills:
-        raise Fault(f"kill: {kills - busy} of {kills} SIGKILLs found the game idle after its script")
+        raise Fault(f"kill: {kills - busy} of {kills} SIGKILLs found the game idle after its script:\n"
+                    + "\n".join(idle[:5]))
     print(f"kill: {kills} SIGKILLs in {time.monotonic() - started:.0f} s, all during play; main level reached {floor}; "
           f"every start worked and every save parsed; files left beside the saves: {leftovers or 'none'}")
 
