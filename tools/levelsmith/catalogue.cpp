@@ -63,9 +63,12 @@ Json L10N(const Text& t) { return Json{{"key", t.key}, {"text", t.en}}; }
 void WriteCatalogue(const Catalogue& c, const std::string& contentDir) {
     fs::path root(contentDir);
     fs::path levels = root / "levels";
+    // The escape rooms are written by hand: they, and their texts, stay.
+    auto handWritten = [](const std::string& name) { return name.rfind("Escape", 0) == 0; };
     if (fs::exists(levels))
         for (const auto& entry : fs::directory_iterator(levels))
-            if (entry.path().extension() == ".json") fs::remove(entry.path());
+            if (entry.path().extension() == ".json" && !handWritten(entry.path().filename().string()))
+                fs::remove(entry.path());
     std::map<std::string, std::pair<std::string, std::string>> texts;
     auto addText = [&](const Text& t) {
         auto [it, fresh] = texts.emplace(t.key, std::make_pair(t.en, t.es));
@@ -118,8 +121,8 @@ void WriteCatalogue(const Catalogue& c, const std::string& contentDir) {
         Json old = Json::parse(in, nullptr, false);
         if (!old.is_object()) return;
         for (auto& [key, value] : old.items())
-            if (!texts.count(key) && key.rfind("Levels/", 0) != 0 && key.rfind("Templates/", 0) != 0 &&
-                key.rfind("Quests/", 0) != 0)
+            if (!texts.count(key) && (key.rfind("Levels/", 0) != 0 || key.rfind("Levels/escape", 0) == 0) &&
+                key.rfind("Templates/", 0) != 0 && key.rfind("Quests/", 0) != 0)
                 into[key] = value;
     };
     keepOthers(root / "texts" / "en.json", en);

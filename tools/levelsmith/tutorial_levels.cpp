@@ -79,7 +79,7 @@ LevelDoc TutorialLevel(int number) {
                          "¡Te damos la bienvenida, detective! Vamos a conocer a los vecinos."};
         Json steps = Json::array();
         steps.push_back(TutorialStep(doc, "step1", {}, "Every card hides a person. Each one is innocent or a criminal.",
-                                     "Cada carta esconde a una persona. Cada una es inocente o criminal.", "center"));
+                                     "Cada carta esconde a una persona. Cada una es inocente o criminal."));
         steps.push_back(TutorialStep(doc, "step2", {b.Cell(0, 1)},
                                      "The open card says who is innocent. Tap that card to open it.",
                                      "La carta abierta dice quién es inocente. Toca esa carta para abrirla."));
