@@ -3,7 +3,10 @@
 // every level solvable by deduction alone at its difficulty.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -201,6 +204,34 @@ TEST(ClueWords, ReadPlainlyWithTheRightNumber) {
     // Forms without plain words: "at least 0", comparing a row with a column.
     EXPECT_FALSE(Render(b, cast, Clue{row, std::nullopt, Rel::AtLeast, 0}, Lang::En));
     EXPECT_FALSE(Render(b, cast, Clue{row, Area{Area::Col, -1, -1, 0}, Rel::More}, Lang::En));
+}
+
+}  // namespace
+}  // namespace levelsmith
+
+namespace levelsmith {
+namespace {
+
+TEST(LevelCatalogue, MakingAgainKeepsTheHandWrittenEscapeRooms) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("levelsmith-" + std::to_string(::getpid()));
+    fs::create_directories(root / "levels");
+    fs::create_directories(root / "texts");
+    auto write = [](const fs::path& path, const std::string& text) { std::ofstream(path) << text; };
+    write(root / "levels" / "Escape1_1.json", "{}");
+    write(root / "levels" / "Level9.json", "{}");
+    for (const char* lang : {"en.json", "es.json"})
+        write(root / "texts" / lang,
+              R"({"Levels/escape1_1.title": "The study", "Levels/level9.s0_0": "Old", "UI/x": "Y"})");
+    WriteCatalogue({}, root.string());
+    EXPECT_TRUE(fs::exists(root / "levels" / "Escape1_1.json"));
+    EXPECT_FALSE(fs::exists(root / "levels" / "Level9.json")) << "a made level that is made no more goes";
+    std::ifstream in(root / "texts" / "en.json");
+    const std::string texts((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(texts.find("The study"), std::string::npos);
+    EXPECT_NE(texts.find("\"UI/x\""), std::string::npos);
+    EXPECT_EQ(texts.find("level9"), std::string::npos);
+    fs::remove_all(root);
 }
 
 }  // namespace
