@@ -132,10 +132,10 @@ void ComboInfoBlock::Set(const ComboResult& combo) {
 // ---- combo bonus badge ------------------------------------------------------
 
 ComboBonusBadge::ComboBonusBadge(float restY)
-    : Node("ComboBonus", engine::Center({0, restY}, {230, 110})),
+    : Node("ComboBonus", engine::Center({0, restY}, {220, 100})),
       _restY(restY),
-      _title(Add<ui::Label>("ComboBonusTitle", Outlined(28), engine::Top(6, {216, 40}))),
-      _value(Add<ui::Label>("ComboBonusValue", Outlined(42, theme::Gold), engine::Top(46, {216, 56}))) {
+      _title(Add<ui::Label>("ComboBonusTitle", Outlined(28), engine::Top(4, {206, 38}))),
+      _value(Add<ui::Label>("ComboBonusValue", Outlined(42, theme::Gold), engine::Top(40, {206, 52}))) {
     ui::ShapeStyle back;
     back.fill = theme::Red;
     back.gradientTop = theme::RedTop;
