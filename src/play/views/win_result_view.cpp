@@ -97,7 +97,7 @@ WinResultView::WinResultView(game::AudioManager* audio)
       _comboInfo(Content().Add<ComboInfoBlock>(engine::TopLeft({6, 0}, {560, ComboRow}))),
       // The badge rests over the piggy item's top, under the combo row.
       _comboBadge(_rewardBox.Add<ComboBonusBadge>(RewardItem.y / 2 + 24)),
-      _tooltip(Add<PiggyTooltip>(engine::Center({}, {440, 156}))),
+      _tooltip(Add<PiggyTooltip>(engine::Center({}, {440, 132}))),
       _piggyInfo(_rewardBox.Add<ui::Button>("PiggyInfo", theme::RoundButton, engine::Center({70, 80}, {88, 88}), "i")) {
     // Coins, hammers and piggy-bank coins, side by side.
     const GameItemType kinds[] = {GameItemType::Coin, GameItemType::Hammer, GameItemType::PiggyBankCoin,

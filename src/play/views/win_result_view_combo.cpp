@@ -53,9 +53,10 @@ void WinResultView::AppendComboBonus(engine::Tween& seq) {
 
 void WinResultView::OnPiggyInfoButtonClicked() {
     if (_tooltip.IsOpen()) return;
-    // Over the piggy item, its pointer just above the item's top.
+    // Over the piggy item, its pointer just above the item's top, so that it
+    // hides as little of the panel as it can.
     game::GameItemView& piggy = PiggyItemView();
-    const engine::Vec2 above = piggy.LocalToWorld({0, piggy.GetSize().y / 2 + 100});
+    const engine::Vec2 above = piggy.LocalToWorld({0, piggy.GetSize().y / 2 + _tooltip.GetSizeDelta().y / 2 + 16});
     _tooltip.Open(above);
 }
 
