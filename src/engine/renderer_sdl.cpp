@@ -202,7 +202,7 @@ private:
             const SDL_Rect to{picture.x, picture.y, picture.w, picture.h};
             if (area && !SDL_HasIntersection(&to, area)) continue;
             flush();
-            SDL_RenderCopy(_renderer, picture.texture, nullptr, &to);
+            Blit(picture);
         }
         keep(at, end);
         flush();
@@ -218,8 +218,31 @@ private:
             _shapes->Find(_sdlVerts.data(), _sdlVerts.size(), indices, cmd.indexCount, tex, cmd.texture);
         if (!picture.texture) return false;
         const SDL_Rect to{picture.x, picture.y, picture.w, picture.h};
-        if (!area || SDL_HasIntersection(&to, area)) SDL_RenderCopy(_renderer, picture.texture, nullptr, &to);
+        if (!area || SDL_HasIntersection(&to, area)) Blit(picture);
         return true;
+    }
+
+    // Copies a picture's opaque part as it is and blends the rest around it.
+    void Blit(const ShapeCache::Picture& p) {
+        if (p.opaqueW <= 0 || p.opaqueH <= 0) {
+            const SDL_Rect to{p.x, p.y, p.w, p.h};
+            SDL_RenderCopy(_renderer, p.texture, nullptr, &to);
+            return;
+        }
+        auto copy = [&](int x, int y, int w, int h) {
+            if (w <= 0 || h <= 0) return;
+            const SDL_Rect from{x, y, w, h}, to{p.x + x, p.y + y, w, h};
+            SDL_RenderCopy(_renderer, p.texture, &from, &to);
+        };
+        // SDL takes the blend mode as each copy is queued.
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+        copy(p.opaqueX, p.opaqueY, p.opaqueW, p.opaqueH);
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        const int right = p.opaqueX + p.opaqueW, bottom = p.opaqueY + p.opaqueH;
+        copy(0, 0, p.w, p.opaqueY);
+        copy(0, bottom, p.w, p.h - bottom);
+        copy(0, p.opaqueY, p.opaqueX, p.opaqueH);
+        copy(right, p.opaqueY, p.w - right, p.opaqueH);
     }
 
     // Hands SDL only the vertices the triangles use: it checks the texture

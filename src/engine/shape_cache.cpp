@@ -84,6 +84,11 @@ ShapeCache::Picture ShapeCache::Find(const SDL_Vertex* verts, size_t vertexCount
         if (it->second.key != _key) return {};  // another shape of the same hash is drawn as triangles
         it->second.lastFrame = _frame;
         at.texture = it->second.texture;
+        const Picture& o = it->second.opaque;
+        at.opaqueX = o.opaqueX;
+        at.opaqueY = o.opaqueY;
+        at.opaqueW = o.opaqueW;
+        at.opaqueH = o.opaqueH;
         return at;
     }
     auto seen = _seen.find(hash);
@@ -96,7 +101,7 @@ ShapeCache::Picture ShapeCache::Find(const SDL_Vertex* verts, size_t vertexCount
     SDL_Texture* texture = Render(at, verts, lo, hi, indices, count, source);
     if (!texture) return {};
     _seen.erase(seen);
-    _entries.emplace(hash, Entry{texture, _key, _frame, bytes});
+    _entries.emplace(hash, Entry{texture, at, _key, _frame, bytes});
     _bytes += bytes;
     at.texture = texture;
     return at;
@@ -119,8 +124,8 @@ bool ShapeCache::MakeRoom(size_t bytes) {
     return true;
 }
 
-SDL_Texture* ShapeCache::Render(const Picture& at, const SDL_Vertex* verts, uint32_t lo, uint32_t hi,
-                                const uint32_t* indices, uint32_t count, SDL_Texture* source) {
+SDL_Texture* ShapeCache::Render(Picture& at, const SDL_Vertex* verts, uint32_t lo, uint32_t hi, const uint32_t* indices,
+                                uint32_t count, SDL_Texture* source) {
     SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
     if (!texture) return nullptr;
     const float ox = static_cast<float>(at.x), oy = static_cast<float>(at.y);
@@ -149,6 +154,7 @@ SDL_Texture* ShapeCache::Render(const Picture& at, const SDL_Vertex* verts, uint
         ok = SDL_RenderClear(_renderer) == 0 &&
              SDL_RenderGeometry(_renderer, source, _local.data(), static_cast<int>(_local.size()), _localIndices.data(),
                                 static_cast<int>(count)) == 0;
+        if (ok) FindOpaque(at);
     }
     SDL_SetRenderTarget(_renderer, target);
     if (source) SDL_SetTextureBlendMode(source, sourceMode);
@@ -160,6 +166,45 @@ SDL_Texture* ShapeCache::Render(const Picture& at, const SDL_Vertex* verts, uint
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
+}
+
+void ShapeCache::FindOpaque(Picture& at) {
+    at.opaqueW = at.opaqueH = 0;
+    // Too small a part saves less than the extra blits cost.
+    constexpr int MinArea = 1024;
+    if (at.w * at.h < MinArea) return;
+    _pixels.resize(static_cast<size_t>(at.w) * static_cast<size_t>(at.h));
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _pixels.data(), at.w * 4) != 0) return;
+    auto opaque = [&](int x, int y) { return _pixels[static_cast<size_t>(y) * at.w + x] >> 24 == 0xFF; };
+    // The opaque run through the middle row, grown up and down while each
+    // row holds it whole; then the same through the middle column, grown
+    // sideways. Rounded shapes leave their corners out one way or the other;
+    // the larger of the two is kept.
+    auto grow = [&](int length, int across, auto at2) {
+        const int mid = across / 2;
+        int from = length / 2, to = from;
+        if (!at2(from, mid)) return SDL_Rect{};
+        while (from > 0 && at2(from - 1, mid)) --from;
+        while (to + 1 < length && at2(to + 1, mid)) ++to;
+        auto whole = [&](int line) {
+            for (int i = from; i <= to; ++i)
+                if (!at2(i, line)) return false;
+            return true;
+        };
+        int lo = mid, hi = mid;
+        while (lo > 0 && whole(lo - 1)) --lo;
+        while (hi + 1 < across && whole(hi + 1)) ++hi;
+        return SDL_Rect{from, lo, to - from + 1, hi - lo + 1};
+    };
+    const SDL_Rect rows = grow(at.w, at.h, [&](int i, int line) { return opaque(i, line); });
+    SDL_Rect cols = grow(at.h, at.w, [&](int i, int line) { return opaque(line, i); });
+    cols = {cols.y, cols.x, cols.h, cols.w};
+    const SDL_Rect& best = rows.w * rows.h >= cols.w * cols.h ? rows : cols;
+    if (best.w * best.h < MinArea) return;
+    at.opaqueX = best.x;
+    at.opaqueY = best.y;
+    at.opaqueW = best.w;
+    at.opaqueH = best.h;
 }
 
 void ShapeCache::EndFrame() {
