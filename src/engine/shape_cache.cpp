@@ -173,33 +173,43 @@ void ShapeCache::FindOpaque(Picture& at) {
     // Too small a part saves less than the extra blits cost.
     constexpr int MinArea = 1024;
     if (at.w * at.h < MinArea) return;
-    _pixels.resize(static_cast<size_t>(at.w) * static_cast<size_t>(at.h));
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _pixels.data(), at.w * 4) != 0) return;
-    auto opaque = [&](int x, int y) { return _pixels[static_cast<size_t>(y) * at.w + x] >> 24 == 0xFF; };
+    // Whether pixels [from, from + count) of a row (or a column) are all
+    // opaque; read a line at a time, so that a picture the size of the
+    // screen needs no second copy of its pixels.
+    auto opaque = [&](bool row, int line, int from, int count, int* runFrom = nullptr, int* runTo = nullptr) {
+        _pixels.resize(static_cast<size_t>(count));
+        const SDL_Rect rect = row ? SDL_Rect{from, line, count, 1} : SDL_Rect{line, from, 1, count};
+        if (SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_ARGB8888, _pixels.data(), row ? count * 4 : 4) != 0)
+            return false;
+        auto solid = [&](int i) { return _pixels[static_cast<size_t>(i)] >> 24 == 0xFF; };
+        if (runFrom) {
+            // The opaque run through the middle of the line.
+            int a = count / 2, b = a;
+            if (!solid(a)) return false;
+            while (a > 0 && solid(a - 1)) --a;
+            while (b + 1 < count && solid(b + 1)) ++b;
+            *runFrom = a;
+            *runTo = b;
+            return true;
+        }
+        return std::all_of(_pixels.begin(), _pixels.end(), [](uint32_t p) { return p >> 24 == 0xFF; });
+    };
     // The opaque run through the middle row, grown up and down while each
     // row holds it whole; then the same through the middle column, grown
     // sideways. Rounded shapes leave their corners out one way or the other;
     // the larger of the two is kept.
-    auto grow = [&](int length, int across, auto at2) {
-        const int mid = across / 2;
-        int from = length / 2, to = from;
-        if (!at2(from, mid)) return SDL_Rect{};
-        while (from > 0 && at2(from - 1, mid)) --from;
-        while (to + 1 < length && at2(to + 1, mid)) ++to;
-        auto whole = [&](int line) {
-            for (int i = from; i <= to; ++i)
-                if (!at2(i, line)) return false;
-            return true;
-        };
+    auto grow = [&](bool rows) {
+        const int length = rows ? at.w : at.h, across = rows ? at.h : at.w, mid = across / 2;
+        int from = 0, to = 0;
+        if (!opaque(rows, mid, 0, length, &from, &to)) return SDL_Rect{};
         int lo = mid, hi = mid;
-        while (lo > 0 && whole(lo - 1)) --lo;
-        while (hi + 1 < across && whole(hi + 1)) ++hi;
-        return SDL_Rect{from, lo, to - from + 1, hi - lo + 1};
+        while (lo > 0 && opaque(rows, lo - 1, from, to - from + 1)) --lo;
+        while (hi + 1 < across && opaque(rows, hi + 1, from, to - from + 1)) ++hi;
+        return rows ? SDL_Rect{from, lo, to - from + 1, hi - lo + 1} : SDL_Rect{lo, from, hi - lo + 1, to - from + 1};
     };
-    const SDL_Rect rows = grow(at.w, at.h, [&](int i, int line) { return opaque(i, line); });
-    SDL_Rect cols = grow(at.h, at.w, [&](int i, int line) { return opaque(line, i); });
-    cols = {cols.y, cols.x, cols.h, cols.w};
-    const SDL_Rect& best = rows.w * rows.h >= cols.w * cols.h ? rows : cols;
+    const SDL_Rect byRows = grow(true), byColumns = grow(false);
+    const SDL_Rect& best = byRows.w * byRows.h >= byColumns.w * byColumns.h ? byRows : byColumns;
+    _pixels.clear();
     if (best.w * best.h < MinArea) return;
     at.opaqueX = best.x;
     at.opaqueY = best.y;

@@ -80,7 +80,7 @@ private:
     std::vector<uint32_t> _key;
     std::vector<SDL_Vertex> _local;
     std::vector<int> _localIndices;
-    std::vector<uint32_t> _pixels;  // a picture read back, while its opaque part is sought
+    std::vector<uint32_t> _pixels;  // a line of a picture read back, while its opaque part is sought
 };
 
 }  // namespace engine
