@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
@@ -20,6 +21,9 @@ namespace {
 
 // Rounds half up, as lround does for these non-negative values, without its call.
 Uint8 ToByte(float v) { return static_cast<Uint8>(math::Clamp01(v) * 255.f + 0.5f); }
+
+// Starts a group's key: no texture has this id, so no shape's key is alike.
+constexpr uint32_t GroupMark = 0xFFFFFFFF;
 
 // Room for the pictures of shapes, in screens' worth of pixels: a full board
 // needs about three.
@@ -124,49 +128,147 @@ private:
                             {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                             {v.uv.x, v.uv.y}};
         }
-        const auto& indices = list.Indices();
         _nextShape = 0;
-        for (const DrawCommand& cmd : list.Commands()) {
-            if (cmd.firstIndex + cmd.indexCount > indices.size()) continue;
-            SDL_Texture* tex = nullptr;
-            if (cmd.texture != 0) {
-                tex = Texture(cmd.texture);
-                if (!tex) continue;  // released or failed: draw nothing rather than a flat block
-            }
-            SDL_Rect clip{0, 0, 0, 0};
-            const bool clipped = cmd.clip.w >= 0 || area;
-            if (cmd.clip.w >= 0) {
-                clip = {static_cast<int>(std::floor(cmd.clip.x)),
-                        static_cast<int>(std::floor(height - cmd.clip.y - cmd.clip.h)),
-                        static_cast<int>(std::ceil(cmd.clip.w)), static_cast<int>(std::ceil(cmd.clip.h))};
-                if (area && !SDL_IntersectRect(&clip, area, &clip)) continue;
-            } else if (area) {
-                clip = *area;
-            }
-            if (clipped && (clip.w <= 0 || clip.h <= 0)) continue;
-            SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
-            if (!tex && _shapes) {
-                DrawShapes(list, cmd, area ? &clip : nullptr);
+        const auto& commands = list.Commands();
+        const auto& groups = list.Groups();
+        size_t g = 0;
+        for (size_t c = 0; c < commands.size(); ++c) {
+            while (g < groups.size() && groups[g].firstCommand < c) ++g;
+            if (_shapes && g < groups.size() && groups[g].firstCommand == c &&
+                c + groups[g].commandCount <= commands.size() && DrawGroup(list, groups[g], area)) {
+                c += groups[g].commandCount - 1;
                 continue;
             }
-            if (tex && _shapes && DrawPicture(list, cmd, tex, area ? &clip : nullptr)) continue;
-            const uint32_t* first = indices.data() + cmd.firstIndex;
-            if (tex && cmd.indexCount == 6 && CopyQuad(first, tex)) continue;
-            uint32_t count = cmd.indexCount;
-            if (area) {
-                // Each triangle costs the software rasteriser its set-up even
-                // when clipped away, so those outside the area are left out.
-                _part.clear();
-                for (uint32_t t = 0; t + 3 <= count; t += 3)
-                    if (Touches(first + t, clip)) _part.insert(_part.end(), first + t, first + t + 3);
-                if (_part.empty()) continue;
-                first = _part.data();
-                count = static_cast<uint32_t>(_part.size());
-            }
-            Geometry(tex, first, count);
+            DrawOne(list, commands[c], area);
         }
         SDL_RenderSetClipRect(_renderer, nullptr);
         if (_shapes) _shapes->EndFrame();
+    }
+
+    // Draws one command, its clip moved by the offset in effect (while a
+    // group's picture is drawn), within `area` when given.
+    void DrawOne(const DrawList& list, const DrawCommand& cmd, const SDL_Rect* area) {
+        const auto& indices = list.Indices();
+        const float height = OutputSize().y;
+        if (cmd.firstIndex + cmd.indexCount > indices.size()) return;
+        SDL_Texture* tex = nullptr;
+        if (cmd.texture != 0) {
+            tex = Texture(cmd.texture);
+            if (!tex) return;  // released or failed: draw nothing rather than a flat block
+        }
+        SDL_Rect clip{0, 0, 0, 0};
+        const bool clipped = cmd.clip.w >= 0 || area;
+        if (cmd.clip.w >= 0) {
+            clip = {static_cast<int>(std::floor(cmd.clip.x)) - _offsetX,
+                    static_cast<int>(std::floor(height - cmd.clip.y - cmd.clip.h)) - _offsetY,
+                    static_cast<int>(std::ceil(cmd.clip.w)), static_cast<int>(std::ceil(cmd.clip.h))};
+            if (area && !SDL_IntersectRect(&clip, area, &clip)) return;
+        } else if (area) {
+            clip = *area;
+        }
+        if (clipped && (clip.w <= 0 || clip.h <= 0)) return;
+        SetClip(clipped ? &clip : nullptr);
+        if (!tex && _shapes) {
+            DrawShapes(list, cmd, area ? &clip : nullptr);
+            return;
+        }
+        if (tex && _shapes && DrawPicture(list, cmd, tex, area ? &clip : nullptr)) return;
+        const uint32_t* first = indices.data() + cmd.firstIndex;
+        if (tex && cmd.indexCount == 6 && CopyQuad(first, tex)) return;
+        uint32_t count = cmd.indexCount;
+        if (area) {
+            // Each triangle costs the software rasteriser its set-up even
+            // when clipped away, so those outside the area are left out.
+            _part.clear();
+            for (uint32_t t = 0; t + 3 <= count; t += 3)
+                if (Touches(first + t, clip)) _part.insert(_part.end(), first + t, first + t + 3);
+            if (_part.empty()) return;
+            first = _part.data();
+            count = static_cast<uint32_t>(_part.size());
+        }
+        Geometry(tex, first, count);
+    }
+
+    // The clip of what is drawn now; set again after a picture is made,
+    // which leaves a target texture unclipped.
+    void SetClip(const SDL_Rect* clip) {
+        _clipped = clip != nullptr;
+        if (clip) _clip = *clip;
+        SDL_RenderSetClipRect(_renderer, clip);
+    }
+    void RestoreClip() { SDL_RenderSetClipRect(_renderer, _clipped ? &_clip : nullptr); }
+
+    // Draws a group of commands from one picture of them, made (or found)
+    // here; false when it is to be drawn command by command.
+    bool DrawGroup(const DrawList& list, const DrawGroup& group, const SDL_Rect* area) {
+        const auto& commands = list.Commands();
+        const auto& indices = list.Indices();
+        const DrawCommand& firstCmd = commands[group.firstCommand];
+        const DrawCommand& lastCmd = commands[group.firstCommand + group.commandCount - 1];
+        const uint32_t first = firstCmd.firstIndex, end = lastCmd.firstIndex + lastCmd.indexCount;
+        if (end <= first || end > indices.size()) return false;
+        const auto [loIt, hiIt] = std::minmax_element(indices.begin() + first, indices.begin() + end);
+        const uint32_t lo = *loIt, hi = *hiIt;
+        if (hi >= _sdlVerts.size()) return false;
+        float x0 = _sdlVerts[lo].position.x, x1 = x0, y0 = _sdlVerts[lo].position.y, y1 = y0;
+        for (uint32_t v = lo; v <= hi; ++v) {
+            x0 = std::min(x0, _sdlVerts[v].position.x);
+            x1 = std::max(x1, _sdlVerts[v].position.x);
+            y0 = std::min(y0, _sdlVerts[v].position.y);
+            y1 = std::max(y1, _sdlVerts[v].position.y);
+        }
+        if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return false;
+        // A pixel of margin all round, for the soft edges.
+        ShapeCache::Picture at;
+        at.x = static_cast<int>(std::floor(x0)) - 1;
+        at.y = static_cast<int>(std::floor(y0)) - 1;
+        at.w = static_cast<int>(std::ceil(x1)) - at.x + 1;
+        at.h = static_cast<int>(std::ceil(y1)) - at.y + 1;
+        const SDL_Rect bounds{at.x, at.y, at.w, at.h};
+        if (area && !SDL_HasIntersection(&bounds, area)) return true;  // nothing of it is redrawn
+
+        // Every detail of the group's drawing, from the picture's origin.
+        const float ox = static_cast<float>(at.x), oy = static_cast<float>(at.y), height = OutputSize().y;
+        _groupKey.clear();
+        _groupKey.insert(_groupKey.end(), {static_cast<uint32_t>(at.w), static_cast<uint32_t>(at.h), GroupMark});
+        for (uint32_t c = 0; c < group.commandCount; ++c) {
+            const DrawCommand& cmd = commands[group.firstCommand + c];
+            _groupKey.insert(_groupKey.end(), {cmd.texture, cmd.indexCount});
+            if (cmd.clip.w >= 0)
+                _groupKey.insert(_groupKey.end(),
+                                 {std::bit_cast<uint32_t>(cmd.clip.x - ox),
+                                  std::bit_cast<uint32_t>(height - cmd.clip.y - cmd.clip.h - oy),
+                                  std::bit_cast<uint32_t>(cmd.clip.w), std::bit_cast<uint32_t>(cmd.clip.h)});
+        }
+        for (uint32_t v = lo; v <= hi; ++v) {
+            const SDL_Vertex& p = _sdlVerts[v];
+            const SDL_Color k = p.color;
+            _groupKey.insert(_groupKey.end(),
+                             {std::bit_cast<uint32_t>(p.position.x - ox), std::bit_cast<uint32_t>(p.position.y - oy),
+                              static_cast<uint32_t>(k.r) | static_cast<uint32_t>(k.g) << 8 |
+                                  static_cast<uint32_t>(k.b) << 16 | static_cast<uint32_t>(k.a) << 24,
+                              std::bit_cast<uint32_t>(p.tex_coord.x), std::bit_cast<uint32_t>(p.tex_coord.y)});
+        }
+        for (uint32_t i = first; i < end; ++i) _groupKey.push_back(indices[i] - lo);
+
+        const ShapeCache::Picture picture = _shapes->FindGroup(at, _groupKey, [&] {
+            // The group's commands, moved to the picture's origin.
+            auto move = [&](float dx, float dy) {
+                for (uint32_t v = lo; v <= hi; ++v)
+                    _sdlVerts[v].position = {_sdlVerts[v].position.x + dx, _sdlVerts[v].position.y + dy};
+            };
+            move(-ox, -oy);
+            _offsetX = at.x;
+            _offsetY = at.y;
+            for (uint32_t c = 0; c < group.commandCount; ++c) DrawOne(list, commands[group.firstCommand + c], nullptr);
+            _offsetX = _offsetY = 0;
+            move(ox, oy);
+            SetClip(nullptr);
+        });
+        if (!picture.texture) return false;
+        SetClip(area);
+        Blit(picture);
+        return true;
     }
 
     // Draws a flat command, its shapes from their pictures where they have
@@ -195,6 +297,7 @@ private:
             at = shape.firstIndex + shape.indexCount;
             const ShapeCache::Picture picture =
                 _shapes->Find(_sdlVerts.data(), _sdlVerts.size(), indices + shape.firstIndex, shape.indexCount);
+            RestoreClip();
             if (!picture.texture) {
                 keep(shape.firstIndex, at);
                 continue;
@@ -216,6 +319,7 @@ private:
         if (cmd.indexCount == 6 && !Scaled(indices, tex)) return false;
         const ShapeCache::Picture picture =
             _shapes->Find(_sdlVerts.data(), _sdlVerts.size(), indices, cmd.indexCount, tex, cmd.texture);
+        RestoreClip();
         if (!picture.texture) return false;
         const SDL_Rect to{picture.x, picture.y, picture.w, picture.h};
         if (!area || SDL_HasIntersection(&to, area)) Blit(picture);
@@ -367,8 +471,12 @@ private:
     SDL_Surface* _target;
     std::unordered_map<TextureId, SDL_Texture*> _textures;
     std::vector<SDL_Vertex> _sdlVerts;
-    std::vector<uint32_t> _part;  // the triangles of a command that meet the area redrawn
-    std::vector<int> _rebased;    // indices handed to SDL, from the first vertex handed over
+    std::vector<uint32_t> _part;      // the triangles of a command that meet the area redrawn
+    std::vector<int> _rebased;        // indices handed to SDL, from the first vertex handed over
+    std::vector<uint32_t> _groupKey;  // what tells a group's picture apart
+    int _offsetX = 0, _offsetY = 0;   // the origin of the group picture being drawn, in screen pixels
+    SDL_Rect _clip{};                 // the clip in effect, when `_clipped`
+    bool _clipped = false;
     std::optional<ShapeCache> _shapes;
     size_t _nextShape = 0;  // the first of the list's shapes not yet drawn
     uint64_t _seenGeneration = 0;

@@ -80,31 +80,106 @@ ShapeCache::Picture ShapeCache::Find(const SDL_Vertex* verts, size_t vertexCount
     for (uint32_t i = 0; i < count; ++i) _key.push_back(indices[i] - lo);
     const uint64_t hash = Hash(_key);
 
-    if (auto it = _entries.find(hash); it != _entries.end()) {
-        if (it->second.key != _key) return {};  // another shape of the same hash is drawn as triangles
-        it->second.lastFrame = _frame;
-        at.texture = it->second.texture;
-        const Picture& o = it->second.opaque;
-        at.opaqueX = o.opaqueX;
-        at.opaqueY = o.opaqueY;
-        at.opaqueW = o.opaqueW;
-        at.opaqueH = o.opaqueH;
-        return at;
-    }
-    auto seen = _seen.find(hash);
-    if (seen == _seen.end() || seen->second + 1 < _frame) {
-        _seen[hash] = _frame;
-        return {};
-    }
+    if (_entries.count(hash)) return Kept(at, hash, _key);
+    if (!SeenBefore(hash)) return {};
     const size_t bytes = static_cast<size_t>(at.w) * static_cast<size_t>(at.h) * 4 + _key.size() * 4 + EntryOverhead;
     if (!MakeRoom(bytes)) return {};
     SDL_Texture* texture = Render(at, verts, lo, hi, indices, count, source);
     if (!texture) return {};
-    _seen.erase(seen);
+    _seen.erase(hash);
     _entries.emplace(hash, Entry{texture, at, _key, _frame, bytes});
     _bytes += bytes;
     at.texture = texture;
     return at;
+}
+
+ShapeCache::Picture ShapeCache::Kept(Picture at, uint64_t hash, const std::vector<uint32_t>& key) {
+    auto it = _entries.find(hash);
+    if (it == _entries.end() || it->second.key != key) return {};  // another of the same hash is drawn as it is
+    it->second.lastFrame = _frame;
+    at.texture = it->second.texture;
+    const Picture& o = it->second.opaque;
+    at.opaqueX = o.opaqueX;
+    at.opaqueY = o.opaqueY;
+    at.opaqueW = o.opaqueW;
+    at.opaqueH = o.opaqueH;
+    return at;
+}
+
+bool ShapeCache::SeenBefore(uint64_t hash) {
+    auto seen = _seen.find(hash);
+    if (seen != _seen.end() && seen->second + 1 >= _frame) return true;
+    _seen[hash] = _frame;
+    return false;
+}
+
+ShapeCache::Picture ShapeCache::FindGroup(Picture at, const std::vector<uint32_t>& key,
+                                          const std::function<void()>& draw) {
+    // A group as large as a good part of the screen would rarely stay still.
+    if (at.w <= 0 || at.h <= 0 || static_cast<size_t>(at.w) * static_cast<size_t>(at.h) * 4 > _budget / 8) return {};
+    const uint64_t hash = Hash(key);
+    if (_entries.count(hash)) return Kept(at, hash, key);
+    if (!SeenBefore(hash)) return {};
+    const size_t bytes = static_cast<size_t>(at.w) * static_cast<size_t>(at.h) * 4 + key.size() * 4 + EntryOverhead;
+    if (!MakeRoom(bytes)) return {};
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
+    if (!texture) return {};
+    SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(_renderer, &r, &g, &b, &a);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(_renderer, &mode);
+    bool ok = SDL_SetRenderTarget(_renderer, texture) == 0;
+    if (ok) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        ok = SDL_RenderClear(_renderer) == 0;
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    }
+    if (ok) {
+        draw();
+        ok = Unblend(at);
+        if (ok) FindOpaque(at);
+    }
+    SDL_SetRenderTarget(_renderer, target);
+    SDL_SetRenderDrawBlendMode(_renderer, mode);
+    SDL_SetRenderDrawColor(_renderer, r, g, b, a);
+    if (!ok) {
+        SDL_DestroyTexture(texture);
+        return {};
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    _seen.erase(hash);
+    // A shape drawn within may have taken room meanwhile; the budget holds
+    // within a picture or so.
+    _entries.emplace(hash, Entry{texture, at, key, _frame, bytes});
+    _bytes += bytes;
+    at.texture = texture;
+    return at;
+}
+
+bool ShapeCache::Unblend(const Picture& at) {
+    // Blending into a transparent target leaves each colour multiplied by
+    // the cover over it; a blit multiplies once more, so it is divided out.
+    _pixels.resize(static_cast<size_t>(at.w) * static_cast<size_t>(at.h));
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _pixels.data(), at.w * 4) != 0) return false;
+    // Blending over an opaque pixel can leave its cover a level or two short
+    // of whole, by rounding; such a pixel is taken as opaque, which shows
+    // at most a level of what lies behind it less.
+    constexpr uint32_t Whole = 253;
+    for (uint32_t& p : _pixels) {
+        const uint32_t a = p >> 24;
+        if (a == 0 || a == 255) continue;
+        auto part = [&](int shift) {
+            return std::min<uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a) << shift;
+        };
+        p = (a >= Whole ? 255u : a) << 24 | part(16) | part(8) | part(0);
+    }
+    SDL_Texture* texture = SDL_GetRenderTarget(_renderer);
+    const bool ok = SDL_UpdateTexture(texture, nullptr, _pixels.data(), at.w * 4) == 0;
+    _pixels.clear();
+    _pixels.shrink_to_fit();
+    return ok;
 }
 
 bool ShapeCache::MakeRoom(size_t bytes) {

@@ -2,6 +2,7 @@
 // Pictures of flat shapes kept by the software renderer between frames.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -50,6 +51,16 @@ public:
     /// as `sourceId`) is found alike: its picture holds it as drawn, scaled.
     Picture Find(const SDL_Vertex* verts, size_t vertexCount, const uint32_t* indices, uint32_t count,
                  SDL_Texture* source = nullptr, uint32_t sourceId = 0);
+    /// The picture of a group of draws told apart by `key` (every detail of
+    /// them, from the picture's origin, beginning with its width and height),
+    /// made now by `draw` when the group was drawn in this frame or the one
+    /// before: `draw` blends the group into a fresh transparent target of
+    /// at's size, and the blended colours are then divided by their cover,
+    /// so that the picture blends over the screen as its draws would have.
+    /// No texture when the caller draws the group itself. `draw` may find
+    /// and make shapes' pictures; the renderer's target and state are
+    /// restored, all but its clip.
+    Picture FindGroup(Picture at, const std::vector<uint32_t>& key, const std::function<void()>& draw);
     /// Ends a frame: shapes not drawn in it lose their claim to a picture.
     void EndFrame();
 
@@ -66,6 +77,12 @@ private:
         size_t bytes = 0;
     };
     bool MakeRoom(size_t bytes);
+    /// The kept picture of `key` at `at`, or none.
+    Picture Kept(Picture at, uint64_t hash, const std::vector<uint32_t>& key);
+    /// Whether a key was seen the frame before too; marks it seen now.
+    bool SeenBefore(uint64_t hash);
+    /// Divides the target's colours by their cover (see FindGroup).
+    bool Unblend(const Picture& at);
     /// Draws the picture; `at` gets its opaque part.
     SDL_Texture* Render(Picture& at, const SDL_Vertex* verts, uint32_t lo, uint32_t hi, const uint32_t* indices,
                         uint32_t count, SDL_Texture* source);
