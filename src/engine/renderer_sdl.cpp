@@ -396,11 +396,9 @@ private:
                             static_cast<int>(std::lround((hi.y - lo.y) * h))};
         if (from.w <= 0 || from.h <= 0 || std::fabs(x1 - x0 - from.w) > 0.5f || std::fabs(y1 - y0 - from.h) > 0.5f)
             return false;
-        // The nearest whole pixel, halves down, where SDL's own blit of such a
-        // quad puts it; its triangles drop the fraction, which differs only
-        // past a half.
-        const SDL_Rect to{static_cast<int>(std::ceil(x0 - 0.5f)), static_cast<int>(std::ceil(y0 - 0.5f)), from.w,
-                          from.h};
+        // SDL puts a triangle's corners on whole pixels by dropping the
+        // fraction; the blit lands where its triangles would.
+        const SDL_Rect to{static_cast<int>(x0), static_cast<int>(y0), from.w, from.h};
         const SDL_Color c = v[0]->color;
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);

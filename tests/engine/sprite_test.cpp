@@ -208,9 +208,7 @@ TEST_F(Sprites, PicturesAtTheirOwnSizeAreBlittedToTheTrianglesPixels) {
                          {{r.x, r.y + r.h}, tint, {0, 0}}},
                         {1, 2, 3, 3, 0, 1});
         };
-        // Fractions at which the triangles and the blit round alike: up to a
-        // half across, from a half up.
-        quad({x, 80.7f, ts.x, ts.y}, Color::White());
+        quad({x, 80.3f, ts.x, ts.y}, Color::White());
         quad({20.5f, 10.5f, ts.x, ts.y}, {1, 0.6f, 0.4f, 0.7f});
         l.PushClip({100, 0, 40, 150});
         quad({90.2f, 40, ts.x, ts.y}, Color::White());
@@ -229,9 +227,9 @@ TEST_F(Sprites, PicturesAtTheirOwnSizeAreBlittedToTheTrianglesPixels) {
                 ASSERT_LT(d, 0.005f) << what << " at " << x << "," << y;
             }
     };
-    const DrawList still = frame(false, 10.3f), moved = frame(false, 60.2f);
+    const DrawList still = frame(false, 10.7f), moved = frame(false, 60.2f);
     blitted->Render(still, Color::Black());
-    traced->Render(frame(true, 10.3f), Color::Black());
+    traced->Render(frame(true, 10.7f), Color::Black());
     expectSame("whole frame");
     Rect area;
     ASSERT_TRUE(moved.ChangedArea(still, area));
