@@ -5,13 +5,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
 
 #include "engine/draw.h"
 #include "engine/log.h"
+#include "engine/sdl_pictures.h"
 #include "engine/shape_cache.h"
 #include "engine/texture_store.h"
 
@@ -21,9 +21,6 @@ namespace {
 
 // Rounds half up, as lround does for these non-negative values, without its call.
 Uint8 ToByte(float v) { return static_cast<Uint8>(math::Clamp01(v) * 255.f + 0.5f); }
-
-// Starts a group's key: no texture has this id, so no shape's key is alike.
-constexpr uint32_t GroupMark = 0xFFFFFFFF;
 
 // Room for the pictures of shapes, in screens' worth of pixels: a full board
 // needs about three.
@@ -202,54 +199,19 @@ private:
     // here; false when it is to be drawn command by command.
     bool DrawGroup(const DrawList& list, const DrawGroup& group, const SDL_Rect* area) {
         const auto& commands = list.Commands();
-        const auto& indices = list.Indices();
-        const DrawCommand& firstCmd = commands[group.firstCommand];
-        const DrawCommand& lastCmd = commands[group.firstCommand + group.commandCount - 1];
-        const uint32_t first = firstCmd.firstIndex, end = lastCmd.firstIndex + lastCmd.indexCount;
-        if (end <= first || end > indices.size()) return false;
-        const auto [loIt, hiIt] = std::minmax_element(indices.begin() + first, indices.begin() + end);
-        const uint32_t lo = *loIt, hi = *hiIt;
-        if (hi >= _sdlVerts.size()) return false;
-        float x0 = _sdlVerts[lo].position.x, x1 = x0, y0 = _sdlVerts[lo].position.y, y1 = y0;
-        for (uint32_t v = lo; v <= hi; ++v) {
-            x0 = std::min(x0, _sdlVerts[v].position.x);
-            x1 = std::max(x1, _sdlVerts[v].position.x);
-            y0 = std::min(y0, _sdlVerts[v].position.y);
-            y1 = std::max(y1, _sdlVerts[v].position.y);
-        }
-        if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return false;
-        // A pixel of margin all round, for the soft edges.
+        SDL_Rect bounds;
+        std::pair<uint32_t, uint32_t> vertices;
+        if (!GroupBounds(list, group, _sdlVerts.data(), _sdlVerts.size(), bounds, vertices)) return false;
+        const auto [lo, hi] = vertices;
         ShapeCache::Picture at;
-        at.x = static_cast<int>(std::floor(x0)) - 1;
-        at.y = static_cast<int>(std::floor(y0)) - 1;
-        at.w = static_cast<int>(std::ceil(x1)) - at.x + 1;
-        at.h = static_cast<int>(std::ceil(y1)) - at.y + 1;
-        const SDL_Rect bounds{at.x, at.y, at.w, at.h};
+        at.x = bounds.x;
+        at.y = bounds.y;
+        at.w = bounds.w;
+        at.h = bounds.h;
         if (area && !SDL_HasIntersection(&bounds, area)) return true;  // nothing of it is redrawn
 
-        // Every detail of the group's drawing, from the picture's origin.
-        const float ox = static_cast<float>(at.x), oy = static_cast<float>(at.y), height = OutputSize().y;
-        _groupKey.clear();
-        _groupKey.insert(_groupKey.end(), {static_cast<uint32_t>(at.w), static_cast<uint32_t>(at.h), GroupMark});
-        for (uint32_t c = 0; c < group.commandCount; ++c) {
-            const DrawCommand& cmd = commands[group.firstCommand + c];
-            _groupKey.insert(_groupKey.end(), {cmd.texture, cmd.indexCount});
-            if (cmd.clip.w >= 0)
-                _groupKey.insert(_groupKey.end(),
-                                 {std::bit_cast<uint32_t>(cmd.clip.x - ox),
-                                  std::bit_cast<uint32_t>(height - cmd.clip.y - cmd.clip.h - oy),
-                                  std::bit_cast<uint32_t>(cmd.clip.w), std::bit_cast<uint32_t>(cmd.clip.h)});
-        }
-        for (uint32_t v = lo; v <= hi; ++v) {
-            const SDL_Vertex& p = _sdlVerts[v];
-            const SDL_Color k = p.color;
-            _groupKey.insert(_groupKey.end(),
-                             {std::bit_cast<uint32_t>(p.position.x - ox), std::bit_cast<uint32_t>(p.position.y - oy),
-                              static_cast<uint32_t>(k.r) | static_cast<uint32_t>(k.g) << 8 |
-                                  static_cast<uint32_t>(k.b) << 16 | static_cast<uint32_t>(k.a) << 24,
-                              std::bit_cast<uint32_t>(p.tex_coord.x), std::bit_cast<uint32_t>(p.tex_coord.y)});
-        }
-        for (uint32_t i = first; i < end; ++i) _groupKey.push_back(indices[i] - lo);
+        const float ox = static_cast<float>(at.x), oy = static_cast<float>(at.y);
+        GroupKey(list, group, _sdlVerts.data(), vertices, bounds, OutputSize().y, _groupKey);
 
         const ShapeCache::Picture picture = _shapes->FindGroup(at, _groupKey, [&] {
             // The group's commands, moved to the picture's origin.
@@ -365,41 +327,11 @@ private:
     // software rasteriser works out each pixel of a textured triangle on its
     // own. False when the quad is not such a one.
     bool CopyQuad(const uint32_t* quad, SDL_Texture* tex) {
-        // The draw list's quads: two triangles sharing a diagonal.
-        if (quad[3] != quad[0] || quad[4] != quad[2]) return false;
-        const SDL_Vertex* v[4] = {&_sdlVerts[quad[0]], &_sdlVerts[quad[1]], &_sdlVerts[quad[2]], &_sdlVerts[quad[5]]};
-        float x0 = v[0]->position.x, x1 = x0, y0 = v[0]->position.y, y1 = y0;
-        for (const SDL_Vertex* p : v) {
-            x0 = std::min(x0, p->position.x);
-            x1 = std::max(x1, p->position.x);
-            y0 = std::min(y0, p->position.y);
-            y1 = std::max(y1, p->position.y);
-        }
-        // Each corner of the box holds one vertex, whose texture coordinates
-        // grow with x and y, and all four share a colour.
-        const SDL_Vertex* corner[2][2] = {};
-        for (const SDL_Vertex* p : v) {
-            const int cx = p->position.x == x1, cy = p->position.y == y1;
-            if ((!cx && p->position.x != x0) || (!cy && p->position.y != y0) || corner[cx][cy]) return false;
-            corner[cx][cy] = p;
-            const SDL_Color a = p->color, b = v[0]->color;
-            if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) return false;
-        }
-        const SDL_FPoint lo = corner[0][0]->tex_coord, hi = corner[1][1]->tex_coord;
-        if (corner[0][1]->tex_coord.x != lo.x || corner[1][0]->tex_coord.x != hi.x ||
-            corner[1][0]->tex_coord.y != lo.y || corner[0][1]->tex_coord.y != hi.y || hi.x <= lo.x || hi.y <= lo.y)
-            return false;
         int w = 0, h = 0;
         SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
-        const SDL_Rect from{static_cast<int>(std::lround(lo.x * w)), static_cast<int>(std::lround(lo.y * h)),
-                            static_cast<int>(std::lround((hi.x - lo.x) * w)),
-                            static_cast<int>(std::lround((hi.y - lo.y) * h))};
-        if (from.w <= 0 || from.h <= 0 || std::fabs(x1 - x0 - from.w) > 0.5f || std::fabs(y1 - y0 - from.h) > 0.5f)
-            return false;
-        // SDL puts a triangle's corners on whole pixels by dropping the
-        // fraction; the blit lands where its triangles would.
-        const SDL_Rect to{static_cast<int>(x0), static_cast<int>(y0), from.w, from.h};
-        const SDL_Color c = v[0]->color;
+        SDL_Rect from, to;
+        if (!UprightQuad(_sdlVerts.data(), quad, w, h, from, to)) return false;
+        const SDL_Color c = _sdlVerts[quad[0]].color;
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
         SDL_RenderCopy(_renderer, tex, &from, &to);
