@@ -85,7 +85,11 @@ GameplayManager::GameplayManager(GameplaySceneParts parts)
                                   GameplayViewManager::BoardTopGap, GameplayViewManager::BoardBottomGap)),
       // Framed for the usual result panel; a taller one frames it again (see the win).
       _resultArranger(MakeArranger(GameplayViewManager::BoardSideGap, GameplayViewManager::BoardSideGap, 132,
-                                   ResultPanelHeight + ResultBoardGap)) {}
+                                   ResultPanelHeight + ResultBoardGap)) {
+    // The result is framed once, so it may take the board's exact fit: a
+    // coarse step would give away part of the room the panel leaves.
+    //_resultArranger.OrthoStep = 0.01f;
+}
 
 GameplayManager::~GameplayManager() {
     // The hub's combo must not keep pointing at this screen's views.

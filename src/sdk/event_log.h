@@ -13,7 +13,8 @@ namespace sdk {
 
 /// One service's record file. Cheap to construct; writes go through engine::files.
 /// A failed write is dropped without a message: a record is never worth a crash
-/// or a log flood.
+/// or a log flood. A line left cut short (a full disk, a kill) stays as it is and
+/// the next record starts a new line, so each record is a line a reader can parse.
 class EventLog {
 public:
     explicit EventLog(std::string service);
@@ -29,6 +30,8 @@ public:
 
 private:
     std::string _service, _path, _oldPath;
+    /// The file is known to end with a whole line: set by a write that worked.
+    mutable bool _endChecked = false;
 };
 
 }  // namespace sdk

@@ -10,6 +10,10 @@ Checks (each prints what it measured and exits non-zero on the first fault):
             crash, no sanitizer report, no leak, no screen without a way on
   kill      SIGKILLs at random moments of play: the next start works, every
             save parses and the main level never goes back
+  window    the same with the game in a real window on a virtual X server:
+            the game itself under random clicks, and the driver's windowed
+            run winning levels; no temporary file is left behind (skipped,
+            exit 77, without Xvfb and xdotool)
   readonly  a data folder that cannot be written, then one on a full disk:
             the game plays on and every old file stays as it was
   corrupt   each save, the preferences, the back end's file, the remote
@@ -33,6 +37,8 @@ import tempfile
 import threading
 import time
 
+import xserver
+
 NOW = "2027-03-02 10:00:00"
 LEVEL_KEY = "PrefKey_LevelNumber"
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:")
@@ -42,9 +48,14 @@ class Fault(Exception):
     pass
 
 
+class Skip(Exception):
+    pass
+
+
 class Runner:
     def __init__(self, args):
         self.playtest = os.path.abspath(args.playtest)
+        self.game = os.path.abspath(args.game or os.path.join(os.path.dirname(self.playtest), "casebook"))
         self.content = os.path.abspath(args.content)
         self.jobs = args.jobs
         self.short = args.short
@@ -63,8 +74,9 @@ class Runner:
 
     def run(self, data_dir, script, seed=1, content=None, timeout=1800, user=None, now=NOW):
         """Runs one playtest to the end of its script: (exit code, answers, stderr)."""
-        cmd = [self.playtest, "--data-dir", data_dir, "--content", content or self.content,
-               "--seed", str(seed), "--now", now]
+        cmd = [self.playtest, "--data-dir", data_dir, "--content", content or self.content, "--seed", str(seed)]
+        if now is not None:
+            cmd += ["--now", now]
         if user is not None:
             cmd = ["setpriv", "--reuid", str(user), "--regid", str(user), "--clear-groups", "--"] + cmd
         proc = subprocess.run(cmd, input=script, capture_output=True, text=True, timeout=timeout,
@@ -268,6 +280,109 @@ def check_kill(r):
           f"every start worked and every save parsed; files left beside the saves: {leftovers or 'none'}")
 
 
+def leftovers(data_dir):
+    """Temporary and set-aside files anywhere in a data folder."""
+    return sorted(os.path.relpath(os.path.join(root, n), data_dir) for root, _, names in os.walk(data_dir)
+                  for n in names if n.startswith("tmp_") or ".bad-" in n)
+
+
+def check_window(r):
+    """SIGKILLs of the game in a real window, as a player's phone kills it.
+
+    Odd rounds run the game itself (build/casebook) under random clicks and
+    keys; even ones the driver's windowed run, which wins levels, so that some
+    kills land just after a win. Both use the real wall clock, as the game
+    does. After each kill the saves must parse, no win answered before it may
+    be lost, and the next start must play a level and leave no temporary or
+    set-aside file."""
+    if not xserver.available():
+        raise Skip("window: skipped (Xvfb or xdotool is not installed)")
+    rounds = 4 if r.short else 40
+    # The driver wins a level in ten to twenty seconds of real time: the long
+    # form lets it play long enough that some kills come just after a win.
+    driven_seconds = 8.0 if r.short else 40.0
+    rng = random.Random(rounds + 1)
+    data = r.folder("window")
+    floor = main_level(data)
+    counts = {"game": 0, "driver": 0, "at start": 0, "wins": 0}
+    started = time.monotonic()
+    with xserver.XServer() as x:
+        for i in range(rounds):
+            driven = i % 2 == 1
+            if driven:
+                cmd = [r.playtest, "--window", "--data-dir", data, "--content", r.content, "--seed", str(i + 1)]
+            else:
+                cmd = [r.game, "--data-dir", data, "--content", r.content]
+            proc = subprocess.Popen(cmd, stdin=subprocess.PIPE if driven else subprocess.DEVNULL,
+                                    stdout=subprocess.PIPE if driven else subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL, text=True, env=x.env())
+            wins = []
+            reader = None
+            if driven:
+                reader = threading.Thread(target=lambda: wins.extend(
+                    line for line in proc.stdout if '"won"' in line))
+                reader.start()
+                proc.stdin.write("solve 1\n" * 40)
+                proc.stdin.flush()
+            if rng.random() < 0.15:
+                # Killed while it starts, before or as its window opens.
+                time.sleep(rng.uniform(0.0, 0.6))
+                counts["at start"] += 1
+            else:
+                window = x.find(proc.pid, 30)
+                if window is None:
+                    proc.kill()
+                    proc.wait()
+                    raise Fault(f"window round {i + 1}: {os.path.basename(cmd[0])} opened no window in 30 s")
+                # Random clicks need less time to reach the middle of a level.
+                end = time.monotonic() + (rng.uniform(0.5, driven_seconds) if driven else rng.uniform(0.0, 5.0))
+                while time.monotonic() < end and proc.poll() is None:
+                    if driven:
+                        time.sleep(0.05)
+                    elif rng.random() < 0.05:
+                        x.key(window, rng.choice(["Escape", "space", "Return"]))
+                    else:
+                        # The toggle, the boosters and the dialogs' buttons
+                        # lie in the lower part; cards and dialogs in the middle.
+                        x.click(window, rng.randrange(540), int(960 * min(0.999, rng.betavariate(2.0, 1.3))))
+                counts["driver" if driven else "game"] += 1
+            if proc.poll() is not None:
+                raise Fault(f"window round {i + 1}: {os.path.basename(cmd[0])} ended on its own with {proc.returncode}")
+            proc.send_signal(signal.SIGKILL)
+            proc.wait()
+            if reader:
+                reader.join()
+                try:
+                    proc.stdin.close()
+                except BrokenPipeError:
+                    pass
+            counts["wins"] += len(wins)
+            check_files(data)
+            level = main_level(data)
+            if level < floor + len(wins):
+                raise Fault(f"window round {i + 1}: the main level went from {floor} (+{len(wins)} wins) to {level}")
+            # The next start plays the level in hand, as in the kill check. A
+            # kill may have left energy spent, so there is always a unit to play.
+            code, answers, err = r.run(data, "wait 2\nenergy 5\nsolve 1\nstats\n", seed=i + 1, now=None)
+            solved = answers[2] if len(answers) > 2 else {}
+            lost = solved.get("error") == "the level was lost while solving"
+            if len(answers) < 4 or not (solved.get("ok") or lost) or any(m in err for m in SANITIZER_MARKS):
+                raise Fault(f"window round {i + 1}: the next start did not play a level: exit {code} "
+                            f"{[a for a in answers if not a.get('ok')][:1]} {tail(err)}")
+            if answers[-1]["errors"]:
+                raise Fault(f"window round {i + 1}: the next start logged errors:\n" + tail(log_text(data), 5))
+            if main_level(data) < level + (0 if lost else 1):
+                raise Fault(f"window round {i + 1}: the next start's win was not recorded")
+            left = leftovers(data)
+            if left:
+                raise Fault(f"window round {i + 1}: files left beside the saves: {left}")
+            floor = main_level(data)
+    print(f"window: {rounds} SIGKILLs of a windowed game in {time.monotonic() - started:.0f} s "
+          f"({counts['game']} of the game under random clicks, {counts['driver']} of the driver's windowed run, "
+          f"{counts['at start']} while starting); {counts['wins']} wins answered before a kill, none lost; "
+          f"main level reached {floor}; every start worked, every save parsed, no file left beside them")
+
+
 def check_readonly(r):
     data = r.save("readonly", 5)
     before = snapshot(data)
@@ -450,13 +565,15 @@ def check_repeat(r):
     print(f"repeat: two runs of solve 4 and monkey {touches} gave the same {len(first)} answers")
 
 
-CHECKS = {"solve": check_solve, "monkey": check_monkey, "kill": check_kill, "readonly": check_readonly,
+CHECKS = {"solve": check_solve, "monkey": check_monkey, "kill": check_kill, "window": check_window,
+          "readonly": check_readonly,
           "corrupt": check_corrupt, "repeat": check_repeat}
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--playtest", required=True)
+    parser.add_argument("--game", help="the windowed game (default: casebook beside playtest)")
     parser.add_argument("--content", required=True)
     parser.add_argument("--short", action="store_true")
     parser.add_argument("--keep", action="store_true", help="keep the data folders")
@@ -464,9 +581,14 @@ def main():
     parser.add_argument("checks", nargs="+", choices=sorted(CHECKS))
     args = parser.parse_args()
     runner = Runner(args)
+    skipped = 0
     try:
         for name in args.checks:
-            CHECKS[name](runner)
+            try:
+                CHECKS[name](runner)
+            except Skip as e:
+                print(e)
+                skipped += 1
     except Fault as e:
         print(f"FAILED: {e}", file=sys.stderr)
         print(f"(folders kept in {runner.work})", file=sys.stderr)
@@ -474,7 +596,8 @@ def main():
         return 1
     finally:
         runner.close()
-    return 0
+    # Every check asked for was skipped: tell ctest so.
+    return 77 if skipped == len(args.checks) else 0
 
 
 if __name__ == "__main__":

@@ -22,8 +22,10 @@ using game::GameItemType;
 
 namespace {
 
-// The panel stands this far over the canvas's bottom edge.
-constexpr float PanelBottom = 150;
+// The panel stands this far over the canvas's bottom edge: low, so that the
+// board framed above it (five rows of tall cards under a daily's stars) keeps
+// its texts readable. The gameplay manager's usual cover counts it.
+constexpr float PanelBottom = 40;
 
 // Confetti draws from its own generator so that it never shifts the game's.
 engine::Random& Cosmetic() {
@@ -181,7 +183,7 @@ void WinResultView::UpdateRewardView(std::vector<game::GameItem>& rewards,
     }
     if (_isUsingStars) {
         _stars.SetPosition({0, -y});
-        y += 136;
+        y += 124;
     }
     _rewardBox.SetPosition({0, -(y + 6)});
     _noRewardText.SetPosition({0, -(y + 46)});
