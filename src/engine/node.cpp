@@ -10,6 +10,7 @@ namespace engine {
 Node::Node(std::string name, const Layout& layout) : _name(std::move(name)) { SetLayout(layout); }
 
 Node::~Node() {
+    tree::ForgetNode(*this);
     if (_isRoot) tree::RemoveRoot(*this);
     if (_destroying) tree::ForgetDestroy(*this);
     // Children go first, while this node is still a valid parent for them.
@@ -38,6 +39,8 @@ Node& Node::AdoptChild(std::unique_ptr<Node> child, int index) {
     else
         _children.insert(_children.begin() + index, std::move(child));
     tree::BumpEpoch();
+    tree::LiveSetChanged();
+    ref.MarkRectCheck(true);
     ref.PropagateActive(_activeInTree);
     return ref;
 }
@@ -49,6 +52,7 @@ std::unique_ptr<Node> Node::DetachChild(Node& child) {
     _children.erase(it);
     owned->_parent = nullptr;
     tree::BumpEpoch();
+    tree::LiveSetChanged();
     return owned;
 }
 
@@ -63,6 +67,8 @@ void Node::SetParent(Node& parent, bool keepWorld, int index) {
     else
         parent._children.insert(parent._children.begin() + index, std::move(owned));
     tree::BumpEpoch();
+    tree::LiveSetChanged();
+    MarkRectCheck(true);
     if (keepWorld) {
         // local = parentWorld^-1 * world, split into position, turn, rotation
         // and scale in the order the local matrix composes them.
@@ -99,6 +105,7 @@ void Node::SetSiblingIndex(int index) {
     auto owned = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(owned));
+    tree::LiveSetChanged();
 }
 
 Node* Node::Find(std::string_view name) const {
@@ -149,6 +156,7 @@ void Node::SetActive(bool active) {
 void Node::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    tree::LiveSetChanged();
     SetLive(_activeInTree && _enabled);
 }
 
@@ -156,6 +164,8 @@ void Node::PropagateActive(bool parentActive) {
     const bool active = parentActive && _activeSelf && !_destroying;
     if (active != _activeInTree) {
         _activeInTree = active;
+        tree::LiveSetChanged();
+        if (active) MarkRectCheck(true);
         SetLive(_activeInTree && _enabled);
     }
     // A hook above may have changed the tree; read it afresh each step.
@@ -185,6 +195,7 @@ void Node::RunFirstEnableIfPending() {
     _queuedFirstEnable = false;
     if (!_needsFirstEnable || !IsLive()) return;
     _needsFirstEnable = false;
+    tree::LiveSetChanged();
     OnFirstEnable();
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/layout.h"
@@ -37,6 +38,9 @@ public:
     T& Add(A&&... args) {
         auto child = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *child;
+        // The frame phases pass over a node whose type keeps the empty hooks.
+        child->_updateHook = DeclaresUpdate<T>();
+        child->_lateUpdateHook = DeclaresLateUpdate<T>();
         AdoptChild(std::move(child), -1);
         return ref;
     }
@@ -221,17 +225,41 @@ public:
     bool IsRoot() const { return _isRoot; }
     void RefreshActiveState();
     uint64_t GetRectVersion() const { return _rectVersion; }
+    /// Whether the node's type may do something in Update / LateUpdate: false
+    /// only when it is known to keep the empty ones of Node (made by Add).
+    bool HasUpdateHook() const { return _updateHook; }
+    bool HasLateUpdateHook() const { return _lateUpdateHook; }
     /// Runs the destroy hooks of `child`'s subtree and deletes it at once.
     void RemoveChildNow(Node& child);
     /// Runs OnDisable (when live) and OnDestroyed over the subtree, without deleting.
     void RunDestroyHooks();
-    /// Compares the size with the last pass and raises OnRectChanged.
-    void CheckRectChanged();
+    /// The rectangle pass over this subtree: compares sizes with the last pass
+    /// and raises OnRectChanged, in tree order. It looks only where a size can
+    /// have changed: below a node whose own layout changed, whose parent's size
+    /// changed, or that became live or moved since (`all` checks every node).
+    void RunRectChecks(bool parentSizeChanged, bool all);
 
 protected:
     void Dirty();
 
 private:
+    // Whether T, or a class between Node and T, declares the hook. One it
+    // cannot even name (declared private or protected) is declared too.
+    template <class T>
+    static constexpr bool DeclaresUpdate() {
+        if constexpr (requires { &T::Update; })
+            return !std::is_same_v<decltype(&T::Update), void (Node::*)(float)>;
+        else
+            return true;
+    }
+    template <class T>
+    static constexpr bool DeclaresLateUpdate() {
+        if constexpr (requires { &T::LateUpdate; })
+            return !std::is_same_v<decltype(&T::LateUpdate), void (Node::*)()>;
+        else
+            return true;
+    }
+
     Node& AdoptChild(std::unique_ptr<Node> child, int index);
     std::unique_ptr<Node> DetachChild(Node& child);
     void PropagateActive(bool parentActive);
@@ -239,8 +267,21 @@ private:
     void MarkDestroying();
     void RunDestroyedPass();
     void EnsureCache() const;
+    /// Compares the size with the last pass and raises OnRectChanged when it
+    /// differs; tells whether it did.
+    bool CheckRectChanged();
+    /// Asks the next rectangle pass to look at this node (`subtree`: and at
+    /// everything below it), and marks the way down to it from the root.
+    void MarkRectCheck(bool subtree);
+    // Valid while `epoch` is the tree's. When the epoch has moved on, the
+    // values are still good unless this node's own layout changed (`dirty`)
+    // or its parent's values were recomputed since (another `parentStamp`):
+    // a change to one rectangle then recomputes only the subtree below it.
     struct Cache {
         uint64_t epoch = ~uint64_t{0};
+        uint64_t stamp = 0;        // unique to each recomputation
+        uint64_t parentStamp = 0;  // the parent's stamp when this was computed
+        bool dirty = true;
         Vec2 size;
         Vec2 anchorRef;  // the point the anchored position is measured from
         Matrix world;
@@ -257,6 +298,10 @@ private:
     Vec2 _position{}, _size{100, 100}, _scale{1, 1};
     float _rotation = 0, _turn = 0;
     Vec2 _lastSize{-1, -1};
+    // What the rectangle pass must look at. A flagged node's ancestors are all
+    // marked `_rectCheckBelow`, unless one of them is not live: a subtree that
+    // comes back is checked whole.
+    bool _rectCheckSelf = true, _rectCheckTree = true, _rectCheckBelow = false;
     uint64_t _rectVersion = 0;
 
     float _opacity = 1;
@@ -267,6 +312,7 @@ private:
     bool _activeSelf = true, _activeInTree = false, _enabled = true, _isRoot = false;
     bool _wasLive = false, _created = false, _needsFirstEnable = true, _destroying = false;
     bool _queuedFirstEnable = false;
+    bool _updateHook = true, _lateUpdateHook = true;
 };
 
 }  // namespace engine

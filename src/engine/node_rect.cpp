@@ -10,7 +10,22 @@ namespace engine {
 
 // ---- rectangle ----------------------------------------------------------------
 
-void Node::Dirty() { tree::BumpEpoch(); }
+namespace {
+// Stamps recomputations of a node's cache; never reset, so a stamp is never
+// seen twice, not even across tests.
+uint64_t g_lastStamp = 0;
+}  // namespace
+
+void Node::Dirty() {
+    _cache.dirty = true;
+    MarkRectCheck(false);
+    tree::BumpEpoch();
+}
+
+void Node::MarkRectCheck(bool subtree) {
+    (subtree ? _rectCheckTree : _rectCheckSelf) = true;
+    for (Node* n = _parent; n && !n->_rectCheckBelow; n = n->_parent) n->_rectCheckBelow = true;
+}
 
 void Node::SetLayout(const Layout& l) {
     _anchorMin = l.anchorMin;
@@ -24,10 +39,16 @@ void Node::SetLayout(const Layout& l) {
 void Node::EnsureCache() const {
     const uint64_t epoch = tree::Epoch();
     if (_cache.epoch == epoch) return;
+    uint64_t parentStamp = 0;
+    if (_parent) {
+        _parent->EnsureCache();
+        parentStamp = _parent->_cache.stamp;
+    }
+    _cache.epoch = epoch;
+    if (!_cache.dirty && _cache.stamp != 0 && _cache.parentStamp == parentStamp) return;
     Rect parentRect{};
     Matrix parentWorld;
     if (_parent) {
-        _parent->EnsureCache();
         parentRect = _parent->GetLocalRect();
         parentWorld = _parent->_cache.world;
     }
@@ -42,7 +63,9 @@ void Node::EnsureCache() const {
     Matrix local = Matrix::Translate(pos) * Matrix::Scale({math::CosDegrees(_turn), 1}) * Matrix::Rotate(_rotation) *
                    Matrix::Scale(_scale);
     _cache.world = parentWorld * local;
-    _cache.epoch = epoch;
+    _cache.dirty = false;
+    _cache.parentStamp = parentStamp;
+    _cache.stamp = ++g_lastStamp;
 }
 
 Vec2 Node::GetSize() const {
@@ -97,12 +120,29 @@ Rect Node::GetWorldRect() const {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-void Node::CheckRectChanged() {
+bool Node::CheckRectChanged() {
     const Vec2 size = GetSize();
-    if (size == _lastSize) return;
+    if (size == _lastSize) return false;
     _lastSize = size;
     ++_rectVersion;
     OnRectChanged();
+    return true;
+}
+
+void Node::RunRectChecks(bool parentSizeChanged, bool all) {
+    // A subtree that is not live keeps its marks; it is marked whole when it
+    // becomes live again.
+    if (!_activeInTree) return;
+    all = all || _rectCheckTree;
+    const bool self = all || parentSizeChanged || _rectCheckSelf;
+    const bool below = _rectCheckBelow;
+    // Cleared first: a change made by a hook below marks this node again.
+    _rectCheckSelf = _rectCheckTree = _rectCheckBelow = false;
+    // A size depends only on the node's own layout and its parent's size.
+    const bool changed = self && CheckRectChanged();
+    if (!all && !changed && !below) return;
+    // A hook may add children: index, and read the size afresh.
+    for (size_t i = 0; i < _children.size(); ++i) _children[i]->RunRectChecks(changed, all);
 }
 
 // ---- groups and touch -----------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "engine/draw.h"
 #include "engine/log.h"
 #include "engine/sdl_pictures.h"
+#include "engine/sdl_triangles.h"
 #include "engine/shape_cache.h"
 #include "engine/texture_store.h"
 
@@ -183,11 +184,10 @@ private:
             first = _part.data();
             count = static_cast<uint32_t>(_part.size());
         }
-        if (tex && !InsideOutput(first, count)) {
-            ClipToOutput(first, count);
-            if (_clipped.empty()) return;
-            first = _clipped.data();
-            count = static_cast<uint32_t>(_clipped.size());
+        if (tex && HasLargeTriangle(_sdlVerts.data(), first, count)) {
+            SplitLargeTriangles(_sdlVerts, first, count, _split);
+            first = _split.data();
+            count = static_cast<uint32_t>(_split.size());
         }
         Geometry(tex, first, count);
     }
@@ -360,68 +360,6 @@ private:
     }
 
     // Whether the triangle's bounds meet the rectangle.
-    // The software rasteriser writes a textured triangle's pixels without
-    // keeping to the target: past its right or bottom edge it writes beyond the
-    // frame's memory. Such triangles are cut to the target first, a little
-    // inside its far edges.
-    static constexpr float FarEdgeInset = 0.5f;
-
-    bool InsideOutput(const uint32_t* indices, uint32_t count) const {
-        const Vec2 size = OutputSize();
-        for (uint32_t i = 0; i < count; ++i) {
-            const SDL_FPoint p = _sdlVerts[indices[i]].position;
-            if (p.x < 0 || p.y < 0 || p.x > size.x - FarEdgeInset || p.y > size.y - FarEdgeInset) return false;
-        }
-        return true;
-    }
-
-    // Fills `_clipped` with the triangles cut to the target, as fans of new
-    // vertices appended to `_sdlVerts` (which the next frame drops).
-    void ClipToOutput(const uint32_t* indices, uint32_t count) {
-        const Vec2 size = OutputSize();
-        const float limits[4] = {0, 0, size.x - FarEdgeInset, size.y - FarEdgeInset};
-        _clipped.clear();
-        std::vector<SDL_Vertex> poly, next;
-        for (uint32_t t = 0; t + 3 <= count; t += 3) {
-            poly.assign({_sdlVerts[indices[t]], _sdlVerts[indices[t + 1]], _sdlVerts[indices[t + 2]]});
-            // One edge of the target at a time: left, top, right, bottom.
-            for (int edge = 0; edge < 4 && !poly.empty(); ++edge) {
-                const bool far = edge >= 2, vertical = edge % 2 == 0;
-                auto inside = [&](const SDL_Vertex& v) {
-                    const float c = vertical ? v.position.x : v.position.y;
-                    return far ? c <= limits[edge] : c >= limits[edge];
-                };
-                next.clear();
-                for (size_t i = 0; i < poly.size(); ++i) {
-                    const SDL_Vertex &a = poly[i], &b = poly[(i + 1) % poly.size()];
-                    if (inside(a)) next.push_back(a);
-                    if (inside(a) != inside(b)) {
-                        const float ca = vertical ? a.position.x : a.position.y;
-                        const float cb = vertical ? b.position.x : b.position.y;
-                        next.push_back(Lerp(a, b, (limits[edge] - ca) / (cb - ca)));
-                    }
-                }
-                poly.swap(next);
-            }
-            if (poly.size() < 3) continue;
-            const auto base = static_cast<uint32_t>(_sdlVerts.size());
-            _sdlVerts.insert(_sdlVerts.end(), poly.begin(), poly.end());
-            for (uint32_t i = 1; i + 1 < poly.size(); ++i)
-                _clipped.insert(_clipped.end(), {base, base + i, base + i + 1});
-        }
-    }
-
-    static SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float f) {
-        auto mix = [f](float x, float y) { return x + (y - x) * f; };
-        auto mixByte = [f](Uint8 x, Uint8 y) {
-            return static_cast<Uint8>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * f));
-        };
-        return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
-                {mixByte(a.color.r, b.color.r), mixByte(a.color.g, b.color.g), mixByte(a.color.b, b.color.b),
-                 mixByte(a.color.a, b.color.a)},
-                {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
-    }
-
     bool Touches(const uint32_t* tri, const SDL_Rect& r) const {
         const SDL_FPoint a = _sdlVerts[tri[0]].position, b = _sdlVerts[tri[1]].position, c = _sdlVerts[tri[2]].position;
         const float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
@@ -470,7 +408,7 @@ private:
     std::unordered_map<TextureId, SDL_Texture*> _textures;
     std::vector<SDL_Vertex> _sdlVerts;
     std::vector<uint32_t> _part;      // the triangles of a command that meet the area redrawn
-    std::vector<uint32_t> _clipped;   // textured triangles cut to the target
+    std::vector<uint32_t> _split;     // a command's triangles cut small enough for the rasteriser
     std::vector<int> _rebased;        // indices handed to SDL, from the first vertex handed over
     std::vector<uint32_t> _groupKey;  // what tells a group's picture apart
     int _offsetX = 0, _offsetY = 0;   // the origin of the group picture being drawn, in screen pixels

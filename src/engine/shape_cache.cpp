@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/sdl_triangles.h"
+
 namespace engine {
 
 namespace {
@@ -207,7 +209,12 @@ SDL_Texture* ShapeCache::Render(Picture& at, const SDL_Vertex* verts, uint32_t l
     _local.assign(verts + lo, verts + hi + 1);
     for (SDL_Vertex& v : _local) v.position = {v.position.x - ox, v.position.y - oy};
     _localIndices.resize(count);
-    for (uint32_t i = 0; i < count; ++i) _localIndices[i] = static_cast<int>(indices[i] - lo);
+    for (uint32_t i = 0; i < count; ++i) _localIndices[i] = indices[i] - lo;
+    const std::vector<uint32_t>* drawn = &_localIndices;
+    if (source && HasLargeTriangle(_local.data(), _localIndices.data(), count)) {
+        SplitLargeTriangles(_local, _localIndices.data(), count, _localSplit);
+        drawn = &_localSplit;
+    }
 
     SDL_Texture* target = SDL_GetRenderTarget(_renderer);
     Uint8 r = 0, g = 0, b = 0, a = 0;
@@ -227,8 +234,8 @@ SDL_Texture* ShapeCache::Render(Picture& at, const SDL_Vertex* verts, uint32_t l
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
         if (source) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
         ok = SDL_RenderClear(_renderer) == 0 &&
-             SDL_RenderGeometry(_renderer, source, _local.data(), static_cast<int>(_local.size()), _localIndices.data(),
-                                static_cast<int>(count)) == 0;
+             SDL_RenderGeometry(_renderer, source, _local.data(), static_cast<int>(_local.size()),
+                                reinterpret_cast<const int*>(drawn->data()), static_cast<int>(drawn->size())) == 0;
         if (ok) FindOpaque(at);
     }
     SDL_SetRenderTarget(_renderer, target);

@@ -96,8 +96,9 @@ private:
     std::unordered_map<uint64_t, uint64_t> _seen;  // shape without a picture -> the frame it was last drawn in
     std::vector<uint32_t> _key;
     std::vector<SDL_Vertex> _local;
-    std::vector<int> _localIndices;
-    std::vector<uint32_t> _pixels;  // a line of a picture read back, while its opaque part is sought
+    std::vector<uint32_t> _localIndices;
+    std::vector<uint32_t> _localSplit;  // a textured run cut small enough for the rasteriser
+    std::vector<uint32_t> _pixels;      // a line of a picture read back, while its opaque part is sought
 };
 
 }  // namespace engine

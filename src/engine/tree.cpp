@@ -10,11 +10,6 @@ namespace engine::tree {
 
 namespace {
 
-struct Entry {
-    Node* node;
-    std::weak_ptr<Object::Life> life;
-};
-
 // Set when the state below is destroyed at exit: nodes that outlive it (the
 // scene manager's, say) must not reach into it from their destructors.
 bool g_gone = false;
@@ -25,7 +20,14 @@ struct State {
     std::vector<Ref<Node>> firstEnables;
     std::vector<Ref<Node>> firstEnablesRunning;
     std::vector<Node*> destroying;
-    std::vector<Entry> snapshot;
+    // The live nodes with an Update, and those with a LateUpdate, in tree
+    // order, kept from one walk to the next until a node is added, moved,
+    // deleted, or starts or stops being live.
+    std::vector<Node*> updates, lateUpdates;
+    bool liveValid = false;
+    // The lists being walked now (nested walks push theirs): a node that dies
+    // meanwhile is blanked out of each, so no walk reaches it.
+    std::vector<std::vector<Node*>*> walking;
     uint64_t epoch = 1;
 };
 
@@ -34,29 +36,49 @@ State& S() {
     return s;
 }
 
-bool StillLive(const Entry& e) {
-    auto life = e.life.lock();
-    return life && life->object && e.node->IsLive();
-}
-
-void CollectLive(Node& node, std::vector<Entry>& out) {
+/// The live nodes past their first enable that have the hook `has`.
+void CollectLive(Node& node, bool (Node::*has)() const, std::vector<Node*>& out) {
     if (!node.IsActiveInTree()) return;
-    if (node.IsEnabled() && !node.NeedsFirstEnable()) out.push_back({&node, node.GetLife()});
-    for (const auto& child : node.Children()) CollectLive(*child, out);
+    if (node.IsEnabled() && !node.NeedsFirstEnable() && (node.*has)()) out.push_back(&node);
+    for (const auto& child : node.Children()) CollectLive(*child, has, out);
 }
 
+void CollectBoth(Node& node, std::vector<Node*>& updates, std::vector<Node*>& lateUpdates) {
+    if (!node.IsActiveInTree()) return;
+    if (node.IsEnabled() && !node.NeedsFirstEnable()) {
+        if (node.HasUpdateHook()) updates.push_back(&node);
+        if (node.HasLateUpdateHook()) lateUpdates.push_back(&node);
+    }
+    for (const auto& child : node.Children()) CollectBoth(*child, updates, lateUpdates);
+}
+
+void Walk(std::vector<Node*>& nodes, const auto& fn) {
+    auto& walking = S().walking;
+    walking.push_back(&nodes);
+    for (Node* node : nodes)
+        if (node && !node->IsExpired() && node->IsLive()) fn(*node);
+    walking.pop_back();
+}
+
+/// Calls `fn` on each live node that has the hook `has` (the list `cached`
+/// keeps for State::updates or State::lateUpdates).
 template <class Fn>
-void ForEachLive(Fn&& fn) {
-    auto& snap = S().snapshot;
-    snap.clear();
-    for (Node* root : S().roots) CollectLive(*root, snap);
-    // Hooks may start a nested walk (rare); walk a private copy then.
-    std::vector<Entry> local;
-    local.swap(snap);
-    for (const Entry& e : local)
-        if (StillLive(e)) fn(*e.node);
-    local.clear();
-    if (snap.empty()) snap.swap(local);
+void ForEachLive(bool (Node::*has)() const, std::vector<Node*> State::*cached, Fn&& fn) {
+    auto& state = S();
+    if (!state.walking.empty()) {
+        // A hook started a nested walk (rare): it gets a list of its own.
+        std::vector<Node*> local;
+        for (Node* root : state.roots) CollectLive(*root, has, local);
+        Walk(local, fn);
+        return;
+    }
+    if (!state.liveValid) {
+        state.updates.clear();
+        state.lateUpdates.clear();
+        for (Node* root : state.roots) CollectBoth(*root, state.updates, state.lateUpdates);
+        state.liveValid = true;
+    }
+    Walk(state.*cached, fn);
 }
 
 void CollectLayersBelow(Node& node, std::vector<Layer>& out) {
@@ -81,10 +103,13 @@ void AddRoot(Node& root) {
     else
         roots.push_back(&root);
     BumpEpoch();
+    LiveSetChanged();
 }
 
 void RemoveRoot(Node& root) {
-    if (!g_gone) std::erase(S().roots, &root);
+    if (g_gone) return;
+    std::erase(S().roots, &root);
+    LiveSetChanged();
 }
 
 void QueueFirstEnable(Node& node) {
@@ -103,24 +128,27 @@ void RunFirstEnables() {
 }
 
 void RunUpdate(float dt) {
-    ForEachLive([dt](Node& n) { n.Update(dt); });
+    ForEachLive(&Node::HasUpdateHook, &State::updates, [dt](Node& n) { n.Update(dt); });
 }
 
 void RunLateUpdate() {
-    ForEachLive([](Node& n) { n.LateUpdate(); });
+    ForEachLive(&Node::HasLateUpdateHook, &State::lateUpdates, [](Node& n) { n.LateUpdate(); });
 }
-
-namespace {
-void CheckRects(Node& node) {
-    if (!node.IsActiveInTree()) return;
-    node.CheckRectChanged();
-    for (size_t i = 0; i < node.Children().size(); ++i) CheckRects(*node.Children()[i]);
-}
-}  // namespace
 
 void RunRectChanges() {
     // A rebuild may add nodes but no roots; the index keeps it safe either way.
-    for (size_t i = 0; i < S().roots.size(); ++i) CheckRects(*S().roots[i]);
+    for (size_t i = 0; i < S().roots.size(); ++i) S().roots[i]->RunRectChecks(false, false);
+}
+
+void LiveSetChanged() {
+    if (!g_gone) S().liveValid = false;
+}
+
+void ForgetNode(Node& node) {
+    if (g_gone) return;
+    S().liveValid = false;
+    for (std::vector<Node*>* walk : S().walking)
+        std::replace(walk->begin(), walk->end(), &node, static_cast<Node*>(nullptr));
 }
 
 void QueueDestroy(Node& node) {
@@ -176,7 +204,9 @@ void Reset() {
     auto& state = S();
     state.firstEnables.clear();
     state.destroying.clear();
-    state.snapshot.clear();
+    state.updates.clear();
+    state.lateUpdates.clear();
+    state.liveValid = false;
 }
 
 }  // namespace engine::tree

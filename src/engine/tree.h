@@ -33,6 +33,11 @@ int PendingDestroyCount();
 void QueueFirstEnable(Node& node);
 void QueueDestroy(Node& node);
 void ForgetDestroy(Node& node);
+/// A node is being deleted: the frame phases walking now must skip it.
+void ForgetNode(Node& node);
+/// The set or order of live nodes may have changed (a node added, moved, made
+/// live or not live, or past its first enable): the frame phases collect anew.
+void LiveSetChanged();
 
 /// Changes whenever any rectangle changes; caches compare against it.
 uint64_t Epoch();

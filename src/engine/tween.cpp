@@ -222,7 +222,7 @@ Tween& Tween::InsertCallback(float at, std::function<void()> fn) {
 
 Tween Sequence(const Object& owner) {
     auto core = std::make_shared<SequenceCore>();
-    core->owner = owner.GetLife();
+    core->SetOwner(owner);
     detail::Register(core);
     return Tween(core);
 }
@@ -238,7 +238,7 @@ namespace detail {
 
 Tween MakeValueTween(const Object& owner, float duration, std::function<void(float, bool)> step) {
     auto core = std::make_shared<ValueCore>();
-    core->owner = owner.GetLife();
+    core->SetOwner(owner);
     core->duration = std::max(duration, 0.f);
     core->components = 0;
     core->step = std::move(step);

@@ -30,8 +30,10 @@ void Fire(const std::function<void()>& fn) {
 // ---- the common core ------------------------------------------------------------
 
 bool TweenCore::OwnerAlive() const {
-    auto life = owner.lock();
-    return life && life->object;
+    // Tweens run on the main thread only: while the token has not expired it
+    // stands, and is read through a plain pointer rather than a locked copy
+    // (this is asked several times a frame for every tween).
+    return !owner.expired() && ownerLife && ownerLife->object;
 }
 
 float TweenCore::SpanInParent() const { return LoopDuration() * static_cast<float>(loops < 0 ? 1 : loops); }

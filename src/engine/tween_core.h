@@ -20,6 +20,11 @@ public:
 
     // settings
     std::weak_ptr<Object::Life> owner;
+    const Object::Life* ownerLife = nullptr;  // what `owner` watches, read while it stands
+    void SetOwner(const Object& o) {
+        owner = o.GetLife();
+        ownerLife = o.GetLife().get();
+    }
     float duration = 0;
     float delay = 0;
     int loops = 1;

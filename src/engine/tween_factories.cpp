@@ -11,7 +11,7 @@ namespace {
 
 std::shared_ptr<ValueCore> Make(const Object& owner, float duration, int components) {
     auto core = std::make_shared<ValueCore>();
-    core->owner = owner.GetLife();
+    core->SetOwner(owner);
     core->duration = std::max(duration, 0.f);
     core->components = components;
     return core;

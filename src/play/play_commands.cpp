@@ -42,7 +42,13 @@ using engine::Json;
 
 GameplayManager* CurrentController() {
     engine::Scene* scene = engine::scenes::Current();
-    return scene ? dynamic_cast<GameplayManager*>(scene->Find("GameplayManager")) : nullptr;
+    if (!scene) return nullptr;
+    // The gameplay scene holds its controller as a direct child: looking there
+    // first spares a search of the whole board, which runs every frame a
+    // command waits on the level.
+    for (const auto& child : scene->Children())
+        if (child->GetName() == "GameplayManager") return dynamic_cast<GameplayManager*>(child.get());
+    return dynamic_cast<GameplayManager*>(scene->Find("GameplayManager"));
 }
 
 engine::Node& CardFace(board::Slot& slot) {

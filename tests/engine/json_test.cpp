@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -140,6 +141,37 @@ TEST(Json, ForEachVisitsInOrderAndToleratesEdits) {
     std::vector<std::string> keys;
     Json::Parse("[7,8]").ForEach([&](const std::string& key, const Json&) { keys.push_back(key); });
     EXPECT_EQ(keys, (std::vector<std::string>{"0", "1"}));
+}
+
+TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndTakesItsLastValue) {
+    EXPECT_EQ(Json::Parse(R"({"a":1,"b":2,"a":{"x":[1]}})").Dump(), R"({"a":{"x":[1]},"b":2})");
+    // A large object, where repeats are found another way.
+    std::string text = "{", want = "{";
+    for (int i = 0; i < 40; ++i) {
+        text += fmt::format(R"("k{}":{},)", i, i);
+        want += fmt::format(R"("k{}":{},)", i, i == 3 ? "[true,null]" : std::to_string(i));
+    }
+    text += R"("k3":[true,null]})";
+    want.back() = '}';
+    EXPECT_EQ(Json::Parse(text).Dump(), want);
+}
+
+TEST(Json, ViewsFromForEachKeepFindingTheirValues) {
+    Json j = Json::Object();
+    for (int i = 0; i < 300; ++i) j.Set("k" + std::to_string(i), i);
+    std::vector<Json> kept;
+    int sum = 0;
+    j.ForEach([&](const std::string&, const Json& value) {
+        sum += value.AsInt();
+        kept.push_back(value);
+    });
+    EXPECT_EQ(sum, 299 * 300 / 2);
+    // Edits move the members in memory; the views find them again by key.
+    j.Erase("k0");
+    for (int i = 300; i < 600; ++i) j.Set("k" + std::to_string(i), i);
+    EXPECT_TRUE(kept[0].IsNull());
+    EXPECT_EQ(kept[1].AsInt(), 1);
+    EXPECT_EQ(kept[299].AsInt(), 299);
 }
 
 TEST(Json, DumpReplacesInvalidUtf8) {

@@ -210,8 +210,6 @@ TEST_F(Sprites, PicturesAtTheirOwnSizeAreBlittedToTheTrianglesPixels) {
         };
         quad({x, 80.3f, ts.x, ts.y}, Color::White());
         quad({20.5f, 10.5f, ts.x, ts.y}, {1, 0.6f, 0.4f, 0.7f});
-        // Inside the frame: the triangles of a quad past its edges are cut
-        // to it, which samples the picture a little apart.
         l.PushClip({70, 0, 40, 150});
         quad({60.2f, 40, ts.x, ts.y}, Color::White());
         l.PopClip();

@@ -1,0 +1,29 @@
+#pragma once
+// Textured triangles made safe for SDL's software rasteriser. Used by the SDL
+// renderer and its picture cache only.
+#include <cstdint>
+#include <vector>
+
+struct SDL_Vertex;
+
+namespace engine {
+
+/// The longest side, in pixels, of a textured triangle's bounds that SDL's
+/// software rasteriser is given. Past a size that depends on the texture's
+/// too (a full-width skyline at 1080 pixels is past it), its arithmetic
+/// overflows and it reads memory before the texture.
+inline constexpr float LargestTexturedSide = 256.f;
+
+/// Whether any of the triangles `indices[0..count)` of `verts` is wider or
+/// taller than `LargestTexturedSide`.
+bool HasLargeTriangle(const SDL_Vertex* verts, const uint32_t* indices, uint32_t count);
+
+/// Fills `out` with the triangles `indices[0..count)` cut into quarters at
+/// their sides' middles until none is too large, in the same order, the new
+/// vertices appended to `verts` (positions, colours and texture coordinates
+/// interpolated). Two triangles that share a side cut it at the same point,
+/// so a quad leaves no seam. `indices` must not point into `out`.
+void SplitLargeTriangles(std::vector<SDL_Vertex>& verts, const uint32_t* indices, uint32_t count,
+                         std::vector<uint32_t>& out);
+
+}  // namespace engine
