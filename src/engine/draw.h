@@ -40,6 +40,13 @@ struct DrawShape {
     bool operator==(const DrawShape&) const = default;
 };
 
+/// A run of commands drawn by one subtree that asked to be drawn from a
+/// picture of it (`Node::SetDrawnAsPicture`).
+struct DrawGroup {
+    uint32_t firstCommand = 0, commandCount = 0;
+    bool operator==(const DrawGroup&) const = default;
+};
+
 /// The frame's drawing as triangles in screen pixels, filled by the tree walk.
 /// Shapes are given in the current local space and mapped at once; runs of the
 /// same texture and clip merge into one command. Two lists compare equal when
@@ -59,6 +66,12 @@ public:
     void PopClip();
     /// The clip in effect in screen pixels; w < 0 means none.
     Rect CurrentClip() const;
+
+    /// What is added between these two forms a group of commands of its
+    /// own, which no command outside shares; groups inside a group are
+    /// part of it.
+    void BeginGroup();
+    void EndGroup();
 
     /// Quads and shapes in the current local space.
     void FillRect(Rect r, Color c);
@@ -88,6 +101,9 @@ public:
     /// The flat shapes' index runs in drawing order: a renderer may draw a
     /// shape it has seen before from a picture of it instead of its triangles.
     const std::vector<DrawShape>& Shapes() const { return _shapes; }
+    /// The groups in drawing order: a renderer may draw a group it has seen
+    /// before from a picture of it instead of its commands.
+    const std::vector<DrawGroup>& Groups() const { return _groups; }
     bool operator==(const DrawList& o) const;
     /// The screen rectangle outside which this list draws the same pixels as
     /// `before` (the bounds of every triangle that moved, changed or changed
@@ -112,7 +128,10 @@ private:
     std::vector<uint32_t> _indices;
     std::vector<DrawCommand> _commands;
     std::vector<DrawShape> _shapes;
+    std::vector<DrawGroup> _groups;
     std::vector<Rect> _clipStack;
+    uint32_t _groupDepth = 0, _groupStart = 0;
+    bool _splitNext = false;  // the next command starts anew, at a group's edge
     Matrix _m;
     float _opacity = 1;
 };
