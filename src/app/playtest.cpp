@@ -272,7 +272,9 @@ Json Playtest::Stats() {
     answer.Set("rss_mib", memory.nowMib);
     answer.Set("peak_rss_mib", memory.peakMib);
     answer.Set("textures", engine::assets::TextureCount());
-    answer.Set("texture_mib", std::round(static_cast<double>(engine::assets::TextureBytes()) / (1 << 20) * 10) / 10);
+    auto mib = [](size_t bytes) { return std::round(static_cast<double>(bytes) / (1 << 20) * 10) / 10; };
+    answer.Set("texture_mib", mib(engine::assets::TextureBytes()));
+    if (const engine::Renderer* renderer = _app.GetRenderer()) answer.Set("shape_mib", mib(renderer->CachedBytes()));
     return answer;
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/app.h"
 #include "engine/app_impl.h"
+#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/draw.h"
 #include "engine/input.h"
@@ -31,6 +32,21 @@ extern "C" void OnSignal(int sig) { g_signal = sig; }
 
 void ForgetSignal() { g_signal = 0; }
 const app::ResetHook signalReset(&ForgetSignal);
+
+// Pictures not drawn for this many frames are let go, so that after many
+// screens the game holds what the recent ones drew, not all its caches allow.
+constexpr long IdlePictureFrames = 180;
+constexpr long SweepEveryFrames = 30;
+
+// Hands the heap's free pages back once a sweep has freed pictures: the small
+// ones live among other blocks, and glibc returns only the heap's free top.
+void TrimHeap(size_t freed) {
+#ifdef __GLIBC__
+    if (freed >= (256u << 10)) malloc_trim(0);
+#else
+    (void)freed;
+#endif
+}
 
 Key MapKey(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
@@ -174,6 +190,7 @@ void App::Draw(bool present) {
         if (present && impl.drawn == 0) log::Info("First frame presented");
         ++impl.drawn;
     }
+    if (time::FrameCount() % SweepEveryFrames == 0) TrimHeap(assets::ReleaseIdleTextures(IdlePictureFrames));
     impl.lastDrawMs = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
 }
 

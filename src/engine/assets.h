@@ -60,6 +60,10 @@ std::vector<std::string> Names(std::string_view kind);
 bool BuildIndex();
 /// Frees every texture (scene changes keep them; tests call this).
 void ReleaseTextures();
+/// Frees the sprite and text pictures not drawn in the last `idleFrames`
+/// frames, so a long game holds what its recent screens drew rather than
+/// everything its caches have room for. Gives the bytes freed.
+size_t ReleaseIdleTextures(long idleFrames);
 int TextureCount();
 /// Bytes of the live pictures, one copy each, for the memory figures.
 size_t TextureBytes();

@@ -212,7 +212,7 @@ TextureId Sprite::GetTexture(float pixelSize) const {
 Vec2 Sprite::NaturalSize() const {
     if (_name.empty()) return {};
     if (_emoji) {
-        Vec2 s = text::detail::EmojiPicture(_name, 128).size;
+        Vec2 s = text::detail::EmojiPictureSize(_name, 128);
         return s.x > 0 ? s : Vec2{128, 128};
     }
     return Look(_name).natural;
@@ -250,6 +250,19 @@ void ReleaseTextures() {
     for (auto& [name, e] : Store().entries) e.rasters.clear(), e.looked = e.looked && e.svg;
     Store().pixels = 0;
     text::ClearCache();
+}
+
+size_t ReleaseIdleTextures(long idleFrames) {
+    SpriteStore& st = Store();
+    const long before = time::FrameCount() - idleFrames;
+    size_t freed = 0;
+    for (auto& [name, e] : st.entries)
+        for (size_t i = e.rasters.size(); i-- > 0;)
+            if (e.rasters[i].frame < before) {
+                freed += 4 * e.rasters[i].pixels;
+                DropRaster(e, i);
+            }
+    return freed + text::detail::ReleaseIdleRuns(idleFrames);
 }
 
 int TextureCount() { return textures::Count(); }

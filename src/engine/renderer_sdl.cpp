@@ -99,6 +99,8 @@ public:
         return true;
     }
 
+    size_t CachedBytes() const override { return _shapes ? _shapes->Bytes() : 0; }
+
 private:
     // Draws the list, or only the part of it within `area` (SDL pixels) over
     // the frame already there.

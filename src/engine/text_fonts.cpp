@@ -143,6 +143,22 @@ const RunTexture* Recall(const std::string& key) {
     return &it->second.tex;
 }
 
+// A few sizes per glyph: the bitmap halved down towards what is drawn.
+int EmojiBucket(float pixelHeight) {
+    int bucket = 256;
+    while (bucket > 16 && bucket / 2 >= pixelHeight) bucket /= 2;
+    return bucket;
+}
+
+// The size `ScaleTo` gives a picture of `w` x `h` pixels.
+Vec2 ScaledSize(int w, int h, int height) {
+    if (h > 0 && h < height)
+        return {static_cast<float>(std::max(1, static_cast<int>(std::lround(static_cast<double>(w) * height / h)))),
+                static_cast<float>(height)};
+    while (h >= 2 * height && h > 2) w = std::max(1, w / 2), h = std::max(1, h / 2);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
 // Halves the picture until it is near the wanted height: a smooth downscale
 // that one linear step from a large bitmap would not give. A picture smaller
 // than wanted is stretched smoothly once, so that a renderer that samples the
@@ -253,9 +269,7 @@ RunTexture Render(std::string_view text, FontKind kind, FontFace face, float pix
 
 RunTexture EmojiPicture(std::string_view sequence, float pixelHeight) {
     if (!S().ready || sequence.empty()) return {};
-    // A few sizes per glyph: the bitmap halved down towards what is drawn.
-    int bucket = 256;
-    while (bucket > 16 && bucket / 2 >= pixelHeight) bucket /= 2;
+    const int bucket = EmojiBucket(pixelHeight);
     std::string key = "e" + std::to_string(bucket) + "|" + std::string(sequence);
     if (const RunTexture* t = Recall(key)) return *t;
     TTF_Font* f = Font(EmojiSlot, EmojiStrike);
@@ -273,6 +287,33 @@ RunTexture EmojiPicture(std::string_view sequence, float pixelHeight) {
     tex.id = textures::Add(argb);
     if (tex.id) Remember(key, tex);
     return tex;
+}
+
+Vec2 EmojiPictureSize(std::string_view sequence, float pixelHeight) {
+    if (!S().ready || sequence.empty()) return {};
+    const int bucket = EmojiBucket(pixelHeight);
+    // Looked at, not drawn: a picture kept only for its size would hold its pixels for nothing.
+    Store& s = S();
+    if (auto it = s.textures.find("e" + std::to_string(bucket) + "|" + std::string(sequence)); it != s.textures.end())
+        return it->second.tex.size;
+    TTF_Font* f = Font(EmojiSlot, EmojiStrike);
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, std::string(sequence).c_str(), &w, &h) != 0 || w <= 0 || h <= 0) return {};
+    return ScaledSize(w, h, bucket);
+}
+
+size_t ReleaseIdleRuns(long idleFrames) {
+    Store& s = S();
+    const long before = time::FrameCount() - idleFrames;
+    size_t freed = 0;
+    // Least recently drawn first: the first one drawn since is where the idle ones end.
+    while (!s.textureOrder.empty()) {
+        auto it = s.textures.find(s.textureOrder.front());
+        if (it->second.frame >= before) break;
+        freed += 4 * it->second.pixels;
+        DropTexture(s.textureOrder.front());
+    }
+    return freed;
 }
 
 }  // namespace detail

@@ -61,5 +61,9 @@ struct RunTexture {
 RunTexture Render(std::string_view text, FontKind kind, FontFace face, float pixelSize, int outlinePx);
 /// An emoji sequence as a picture about `pixelHeight` tall, cached.
 RunTexture EmojiPicture(std::string_view sequence, float pixelHeight);
+/// The size in pixels `EmojiPicture` would give, measured without drawing it.
+Vec2 EmojiPictureSize(std::string_view sequence, float pixelHeight);
+/// Frees the rendered runs not drawn in the last `idleFrames` frames; gives the bytes freed.
+size_t ReleaseIdleRuns(long idleFrames);
 
 }  // namespace engine::text::detail
