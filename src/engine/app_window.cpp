@@ -35,14 +35,16 @@ const app::ResetHook signalReset(&ForgetSignal);
 
 // Pictures not drawn for this many frames are let go, so that after many
 // screens the game holds what the recent ones drew, not all its caches allow.
+// Those made for a few frames of a zoom or a fade go sooner.
 constexpr long IdlePictureFrames = 180;
-constexpr long SweepEveryFrames = 30;
+constexpr long BriefPictureFrames = 10;
+constexpr long SweepEveryFrames = 10;
 
 // Hands the heap's free pages back once a sweep has freed pictures: the small
 // ones live among other blocks, and glibc returns only the heap's free top.
 void TrimHeap(size_t freed) {
 #ifdef __GLIBC__
-    if (freed >= (256u << 10)) malloc_trim(0);
+    if (freed >= (1u << 20)) malloc_trim(0);
 #else
     (void)freed;
 #endif
@@ -190,7 +192,15 @@ void App::Draw(bool present) {
         if (present && impl.drawn == 0) log::Info("First frame presented");
         ++impl.drawn;
     }
-    if (time::FrameCount() % SweepEveryFrames == 0) TrimHeap(assets::ReleaseIdleTextures(IdlePictureFrames));
+    if (const void* scene = scenes::Current(); scene != impl.shownScene) {
+        // The first frame of a new scene: what it did not draw belonged to
+        // the screen left behind, and goes now rather than pile up with the
+        // pictures the new one is about to make.
+        impl.shownScene = scene;
+        TrimHeap(assets::ReleaseIdleTextures(0) + (_renderer && !same ? _renderer->ReleaseUnused() : 0));
+    } else if (time::FrameCount() % SweepEveryFrames == 0) {
+        TrimHeap(assets::ReleaseIdleTextures(IdlePictureFrames, BriefPictureFrames));
+    }
     impl.lastDrawMs = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
 }
 

@@ -62,8 +62,10 @@ bool BuildIndex();
 void ReleaseTextures();
 /// Frees the sprite and text pictures not drawn in the last `idleFrames`
 /// frames, so a long game holds what its recent screens drew rather than
-/// everything its caches have room for. Gives the bytes freed.
-size_t ReleaseIdleTextures(long idleFrames);
+/// everything its caches have room for; and, sooner, those drawn for fewer
+/// than `briefFrames` frames and not since (the passing sizes of a zoom).
+/// Gives the bytes freed.
+size_t ReleaseIdleTextures(long idleFrames, long briefFrames = 0);
 int TextureCount();
 /// Bytes of the live pictures, one copy each, for the memory figures.
 size_t TextureBytes();

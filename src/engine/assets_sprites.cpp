@@ -32,6 +32,7 @@ struct Raster {
     size_t pixels = 0;
     uint64_t used = 0;  // the store's use count when last drawn
     long frame = 0;     // the frame it was last drawn in
+    long first = 0;     // the frame it was made in
 };
 
 struct Entry {
@@ -93,7 +94,7 @@ TextureId Keep(Entry& e, int bucket, TextureId id) {
         if (!oldest) break;
         DropRaster(*oldest, oldestAt);
     }
-    e.rasters.push_back({bucket, id, pixels});
+    e.rasters.push_back({bucket, id, pixels, 0, 0, time::FrameCount()});
     st.pixels += pixels;
     return Use(e.rasters.back());
 }
@@ -252,17 +253,19 @@ void ReleaseTextures() {
     text::ClearCache();
 }
 
-size_t ReleaseIdleTextures(long idleFrames) {
+size_t ReleaseIdleTextures(long idleFrames, long briefFrames) {
     SpriteStore& st = Store();
-    const long before = time::FrameCount() - idleFrames;
+    const long now = time::FrameCount();
     size_t freed = 0;
     for (auto& [name, e] : st.entries)
-        for (size_t i = e.rasters.size(); i-- > 0;)
-            if (e.rasters[i].frame < before) {
-                freed += 4 * e.rasters[i].pixels;
+        for (size_t i = e.rasters.size(); i-- > 0;) {
+            const Raster& r = e.rasters[i];
+            if (r.frame < now - idleFrames || (r.frame - r.first < briefFrames && r.frame < now - briefFrames)) {
+                freed += 4 * r.pixels;
                 DropRaster(e, i);
             }
-    return freed + text::detail::ReleaseIdleRuns(idleFrames);
+        }
+    return freed + text::detail::ReleaseIdleRuns(idleFrames, briefFrames);
 }
 
 int TextureCount() { return textures::Count(); }

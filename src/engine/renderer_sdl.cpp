@@ -100,6 +100,7 @@ public:
     }
 
     size_t CachedBytes() const override { return _shapes ? _shapes->Bytes() : 0; }
+    size_t ReleaseUnused() override { return _shapes ? _shapes->ReleaseUnused() : 0; }
 
 private:
     // Draws the list, or only the part of it within `area` (SDL pixels) over

@@ -162,6 +162,18 @@ SDL_Texture* ShapeCache::Render(const Picture& at, const SDL_Vertex* verts, uint
     return texture;
 }
 
+size_t ShapeCache::ReleaseUnused() {
+    const size_t before = _bytes;
+    std::erase_if(_entries, [&](auto& e) {
+        if (e.second.lastFrame + 1 >= _frame) return false;
+        SDL_DestroyTexture(e.second.texture);
+        _bytes -= e.second.bytes;
+        return true;
+    });
+    std::erase_if(_seen, [&](const auto& s) { return s.second + 1 < _frame; });
+    return before - _bytes;
+}
+
 void ShapeCache::EndFrame() {
     ++_frame;
     // Shapes that moved leave a trail of one-off keys behind.

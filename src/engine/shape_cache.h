@@ -48,6 +48,8 @@ public:
                  SDL_Texture* source = nullptr, uint32_t sourceId = 0);
     /// Ends a frame: shapes not drawn in it lose their claim to a picture.
     void EndFrame();
+    /// Gives up the pictures the last frame did not draw; gives the bytes freed.
+    size_t ReleaseUnused();
 
     /// Bytes held: pixels and what tells the shapes apart.
     size_t Bytes() const { return _bytes; }

@@ -44,6 +44,7 @@ struct CachedTexture {
     RunTexture tex;
     size_t pixels = 0;
     long frame = 0;  // the frame it was last drawn in
+    long first = 0;  // the frame it was made in
     std::list<std::string>::iterator order;
 };
 
@@ -126,7 +127,7 @@ void Remember(const std::string& key, RunTexture tex) {
            (s.textures.size() >= MaxTextures || s.texturePixels + pixels > MaxTexturePixels))
         DropTexture(s.textureOrder.front());
     s.textureOrder.push_back(key);
-    s.textures[key] = {tex, pixels, now, std::prev(s.textureOrder.end())};
+    s.textures[key] = {tex, pixels, now, now, std::prev(s.textureOrder.end())};
     s.texturePixels += pixels;
 }
 
@@ -302,16 +303,19 @@ Vec2 EmojiPictureSize(std::string_view sequence, float pixelHeight) {
     return ScaledSize(w, h, bucket);
 }
 
-size_t ReleaseIdleRuns(long idleFrames) {
+size_t ReleaseIdleRuns(long idleFrames, long briefFrames) {
     Store& s = S();
-    const long before = time::FrameCount() - idleFrames;
+    const long now = time::FrameCount();
     size_t freed = 0;
-    // Least recently drawn first: the first one drawn since is where the idle ones end.
-    while (!s.textureOrder.empty()) {
-        auto it = s.textures.find(s.textureOrder.front());
-        if (it->second.frame >= before) break;
-        freed += 4 * it->second.pixels;
-        DropTexture(s.textureOrder.front());
+    for (auto key = s.textureOrder.begin(); key != s.textureOrder.end();) {
+        const CachedTexture& t = s.textures.find(*key)->second;
+        const bool brief = t.frame - t.first < briefFrames && t.frame < now - briefFrames;
+        if (t.frame >= now - idleFrames && !brief) {
+            ++key;
+            continue;
+        }
+        freed += 4 * t.pixels;
+        DropTexture(*key++);
     }
     return freed;
 }

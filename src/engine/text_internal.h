@@ -63,7 +63,8 @@ RunTexture Render(std::string_view text, FontKind kind, FontFace face, float pix
 RunTexture EmojiPicture(std::string_view sequence, float pixelHeight);
 /// The size in pixels `EmojiPicture` would give, measured without drawing it.
 Vec2 EmojiPictureSize(std::string_view sequence, float pixelHeight);
-/// Frees the rendered runs not drawn in the last `idleFrames` frames; gives the bytes freed.
-size_t ReleaseIdleRuns(long idleFrames);
+/// Frees the rendered runs not drawn in the last `idleFrames` frames, and
+/// those drawn for fewer than `briefFrames` frames and not since; gives the bytes freed.
+size_t ReleaseIdleRuns(long idleFrames, long briefFrames);
 
 }  // namespace engine::text::detail
