@@ -26,6 +26,12 @@ public:
     bool IsEmoji() const { return _emoji; }
     /// The texture for drawing at `pixelSize` (larger side in screen pixels).
     TextureId GetTexture(float pixelSize) const;
+    /// The texture for drawing over `drawnPixels` (screen pixels, stretched
+    /// if need be). An SVG drawn at the same size two frames running, as a
+    /// still picture is, gets a raster of exactly that size, which draws
+    /// without scaling; until then, and for a size that keeps changing, the
+    /// raster `GetTexture(float)` gives for its larger side.
+    TextureId GetTexture(Vec2 drawnPixels) const;
     /// Natural size in pixels (SVG: its view box; emoji: square).
     Vec2 NaturalSize() const;
     /// Nine-slice borders in natural pixels (l, b, r, t as x, y, w, h), from content.

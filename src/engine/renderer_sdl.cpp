@@ -269,14 +269,19 @@ private:
         uint64_t gen = textures::ReleaseGeneration();
         if (gen == _seenGeneration) return;
         _seenGeneration = gen;
+        _released.clear();
         for (auto it = _textures.begin(); it != _textures.end();) {
             if (!textures::IsLive(it->first)) {
                 SDL_DestroyTexture(it->second);
+                _released.push_back(it->first);
                 it = _textures.erase(it);
             } else {
                 ++it;
             }
         }
+        // Scaled pictures of a released picture would only wait to be evicted.
+        std::sort(_released.begin(), _released.end());
+        if (_shapes) _shapes->ReleaseSources(_released);
     }
 
     SDL_Renderer* _renderer;
@@ -284,7 +289,8 @@ private:
     SDL_Surface* _target;
     std::unordered_map<TextureId, SDL_Texture*> _textures;
     std::vector<SDL_Vertex> _sdlVerts;
-    std::vector<uint32_t> _part;  // the triangles of a command that meet the area redrawn
+    std::vector<uint32_t> _released;  // ids of the pictures a prune let go
+    std::vector<uint32_t> _part;      // the triangles of a command that meet the area redrawn
     std::optional<ShapeCache> _shapes;
     size_t _nextShape = 0;  // the first of the list's shapes not yet drawn
     uint64_t _seenGeneration = 0;

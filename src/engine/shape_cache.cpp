@@ -174,6 +174,17 @@ size_t ShapeCache::ReleaseUnused() {
     return before - _bytes;
 }
 
+void ShapeCache::ReleaseSources(const std::vector<uint32_t>& sourceIds) {
+    if (sourceIds.empty()) return;
+    // The key holds the source's id after the picture's size.
+    std::erase_if(_entries, [&](auto& e) {
+        if (!std::binary_search(sourceIds.begin(), sourceIds.end(), e.second.key[2])) return false;
+        SDL_DestroyTexture(e.second.texture);
+        _bytes -= e.second.bytes;
+        return true;
+    });
+}
+
 void ShapeCache::EndFrame() {
     ++_frame;
     // Shapes that moved leave a trail of one-off keys behind.

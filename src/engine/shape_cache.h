@@ -50,6 +50,9 @@ public:
     void EndFrame();
     /// Gives up the pictures the last frame did not draw; gives the bytes freed.
     size_t ReleaseUnused();
+    /// Gives up the pictures made from the sources `sourceIds` (sorted), whose
+    /// pictures are gone: nothing can draw them again.
+    void ReleaseSources(const std::vector<uint32_t>& sourceIds);
 
     /// Bytes held: pixels and what tells the shapes apart.
     size_t Bytes() const { return _bytes; }
