@@ -18,7 +18,8 @@ namespace engine {
 
 namespace {
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.f)); }
+// Rounds half up, as lround does for these non-negative values, without its call.
+Uint8 ToByte(float v) { return static_cast<Uint8>(math::Clamp01(v) * 255.f + 0.5f); }
 
 // Room for the pictures of shapes, in screens' worth of pixels: a full board
 // needs about three.
@@ -153,6 +154,7 @@ private:
             }
             if (tex && _shapes && DrawPicture(list, cmd, tex, area ? &clip : nullptr)) continue;
             const uint32_t* first = indices.data() + cmd.firstIndex;
+            if (tex && cmd.indexCount == 6 && CopyQuad(first, tex)) continue;
             uint32_t count = cmd.indexCount;
             if (area) {
                 // Each triangle costs the software rasteriser its set-up even
@@ -164,8 +166,7 @@ private:
                 first = _part.data();
                 count = static_cast<uint32_t>(_part.size());
             }
-            SDL_RenderGeometry(_renderer, tex, _sdlVerts.data(), static_cast<int>(_sdlVerts.size()),
-                               reinterpret_cast<const int*>(first), static_cast<int>(count));
+            Geometry(tex, first, count);
         }
         SDL_RenderSetClipRect(_renderer, nullptr);
         if (_shapes) _shapes->EndFrame();
@@ -185,8 +186,7 @@ private:
         };
         auto flush = [&] {
             if (_part.empty()) return;
-            SDL_RenderGeometry(_renderer, nullptr, _sdlVerts.data(), static_cast<int>(_sdlVerts.size()),
-                               reinterpret_cast<const int*>(_part.data()), static_cast<int>(_part.size()));
+            Geometry(nullptr, _part.data(), static_cast<uint32_t>(_part.size()));
             _part.clear();
         };
         uint32_t at = cmd.firstIndex;
@@ -205,7 +205,7 @@ private:
             const SDL_Rect to{picture.x, picture.y, picture.w, picture.h};
             if (area && !SDL_HasIntersection(&to, area)) continue;
             flush();
-            SDL_RenderCopy(_renderer, picture.texture, nullptr, &to);
+            Blit(picture);
         }
         keep(at, end);
         flush();
@@ -221,7 +221,93 @@ private:
             _shapes->Find(_sdlVerts.data(), _sdlVerts.size(), indices, cmd.indexCount, tex, cmd.texture);
         if (!picture.texture) return false;
         const SDL_Rect to{picture.x, picture.y, picture.w, picture.h};
-        if (!area || SDL_HasIntersection(&to, area)) SDL_RenderCopy(_renderer, picture.texture, nullptr, &to);
+        if (!area || SDL_HasIntersection(&to, area)) Blit(picture);
+        return true;
+    }
+
+    // Copies a picture's opaque part as it is and blends the rest around it.
+    void Blit(const ShapeCache::Picture& p) {
+        if (p.opaqueW <= 0 || p.opaqueH <= 0) {
+            const SDL_Rect to{p.x, p.y, p.w, p.h};
+            SDL_RenderCopy(_renderer, p.texture, nullptr, &to);
+            return;
+        }
+        auto copy = [&](int x, int y, int w, int h) {
+            if (w <= 0 || h <= 0) return;
+            const SDL_Rect from{x, y, w, h}, to{p.x + x, p.y + y, w, h};
+            SDL_RenderCopy(_renderer, p.texture, &from, &to);
+        };
+        // SDL takes the blend mode as each copy is queued.
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+        copy(p.opaqueX, p.opaqueY, p.opaqueW, p.opaqueH);
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        const int right = p.opaqueX + p.opaqueW, bottom = p.opaqueY + p.opaqueH;
+        copy(0, 0, p.w, p.opaqueY);
+        copy(0, bottom, p.w, p.h - bottom);
+        copy(0, p.opaqueY, p.opaqueX, p.opaqueH);
+        copy(right, p.opaqueY, p.w - right, p.opaqueH);
+    }
+
+    // Hands SDL only the vertices the triangles use: it checks the texture
+    // coordinates of every vertex it is given, in each call.
+    void Geometry(SDL_Texture* tex, const uint32_t* indices, uint32_t count) {
+        if (count == 0) return;
+        const auto [lo, hi] = std::minmax_element(indices, indices + count);
+        _rebased.resize(count);
+        for (uint32_t i = 0; i < count; ++i) _rebased[i] = static_cast<int>(indices[i] - *lo);
+        SDL_RenderGeometry(_renderer, tex, _sdlVerts.data() + *lo, static_cast<int>(*hi - *lo + 1), _rebased.data(),
+                           static_cast<int>(count));
+    }
+
+    // Draws an upright textured quad of one colour that shows its texture at
+    // its own size (a glyph run, an icon) as a blit, which copies rows: the
+    // software rasteriser works out each pixel of a textured triangle on its
+    // own. False when the quad is not such a one.
+    bool CopyQuad(const uint32_t* quad, SDL_Texture* tex) {
+        // The draw list's quads: two triangles sharing a diagonal.
+        if (quad[3] != quad[0] || quad[4] != quad[2]) return false;
+        const SDL_Vertex* v[4] = {&_sdlVerts[quad[0]], &_sdlVerts[quad[1]], &_sdlVerts[quad[2]], &_sdlVerts[quad[5]]};
+        float x0 = v[0]->position.x, x1 = x0, y0 = v[0]->position.y, y1 = y0;
+        for (const SDL_Vertex* p : v) {
+            x0 = std::min(x0, p->position.x);
+            x1 = std::max(x1, p->position.x);
+            y0 = std::min(y0, p->position.y);
+            y1 = std::max(y1, p->position.y);
+        }
+        // Each corner of the box holds one vertex, whose texture coordinates
+        // grow with x and y, and all four share a colour.
+        const SDL_Vertex* corner[2][2] = {};
+        for (const SDL_Vertex* p : v) {
+            const int cx = p->position.x == x1, cy = p->position.y == y1;
+            if ((!cx && p->position.x != x0) || (!cy && p->position.y != y0) || corner[cx][cy]) return false;
+            corner[cx][cy] = p;
+            const SDL_Color a = p->color, b = v[0]->color;
+            if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) return false;
+        }
+        const SDL_FPoint lo = corner[0][0]->tex_coord, hi = corner[1][1]->tex_coord;
+        if (corner[0][1]->tex_coord.x != lo.x || corner[1][0]->tex_coord.x != hi.x ||
+            corner[1][0]->tex_coord.y != lo.y || corner[0][1]->tex_coord.y != hi.y || hi.x <= lo.x || hi.y <= lo.y)
+            return false;
+        int w = 0, h = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+        const SDL_Rect from{static_cast<int>(std::lround(lo.x * w)), static_cast<int>(std::lround(lo.y * h)),
+                            static_cast<int>(std::lround((hi.x - lo.x) * w)),
+                            static_cast<int>(std::lround((hi.y - lo.y) * h))};
+        if (from.w <= 0 || from.h <= 0 || std::fabs(x1 - x0 - from.w) > 0.5f || std::fabs(y1 - y0 - from.h) > 0.5f)
+            return false;
+        // The nearest whole pixel, halves down, where SDL's own blit of such a
+        // quad puts it; its triangles drop the fraction, which differs only
+        // past a half.
+        const SDL_Rect to{static_cast<int>(std::ceil(x0 - 0.5f)), static_cast<int>(std::ceil(y0 - 0.5f)), from.w,
+                          from.h};
+        const SDL_Color c = v[0]->color;
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_RenderCopy(_renderer, tex, &from, &to);
+        // SDL takes the modulation as the copy is queued; the texture's
+        // triangles carry their own colours.
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
         return true;
     }
 
@@ -291,6 +377,7 @@ private:
     std::vector<SDL_Vertex> _sdlVerts;
     std::vector<uint32_t> _released;  // ids of the pictures a prune let go
     std::vector<uint32_t> _part;      // the triangles of a command that meet the area redrawn
+    std::vector<int> _rebased;        // indices handed to SDL, from the first vertex handed over
     std::optional<ShapeCache> _shapes;
     size_t _nextShape = 0;  // the first of the list's shapes not yet drawn
     uint64_t _seenGeneration = 0;

@@ -84,6 +84,11 @@ ShapeCache::Picture ShapeCache::Find(const SDL_Vertex* verts, size_t vertexCount
         if (it->second.key != _key) return {};  // another shape of the same hash is drawn as triangles
         it->second.lastFrame = _frame;
         at.texture = it->second.texture;
+        const Picture& o = it->second.opaque;
+        at.opaqueX = o.opaqueX;
+        at.opaqueY = o.opaqueY;
+        at.opaqueW = o.opaqueW;
+        at.opaqueH = o.opaqueH;
         return at;
     }
     auto seen = _seen.find(hash);
@@ -96,7 +101,7 @@ ShapeCache::Picture ShapeCache::Find(const SDL_Vertex* verts, size_t vertexCount
     SDL_Texture* texture = Render(at, verts, lo, hi, indices, count, source);
     if (!texture) return {};
     _seen.erase(seen);
-    _entries.emplace(hash, Entry{texture, _key, _frame, bytes});
+    _entries.emplace(hash, Entry{texture, at, _key, _frame, bytes});
     _bytes += bytes;
     at.texture = texture;
     return at;
@@ -119,8 +124,8 @@ bool ShapeCache::MakeRoom(size_t bytes) {
     return true;
 }
 
-SDL_Texture* ShapeCache::Render(const Picture& at, const SDL_Vertex* verts, uint32_t lo, uint32_t hi,
-                                const uint32_t* indices, uint32_t count, SDL_Texture* source) {
+SDL_Texture* ShapeCache::Render(Picture& at, const SDL_Vertex* verts, uint32_t lo, uint32_t hi, const uint32_t* indices,
+                                uint32_t count, SDL_Texture* source) {
     SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
     if (!texture) return nullptr;
     const float ox = static_cast<float>(at.x), oy = static_cast<float>(at.y);
@@ -149,6 +154,7 @@ SDL_Texture* ShapeCache::Render(const Picture& at, const SDL_Vertex* verts, uint
         ok = SDL_RenderClear(_renderer) == 0 &&
              SDL_RenderGeometry(_renderer, source, _local.data(), static_cast<int>(_local.size()), _localIndices.data(),
                                 static_cast<int>(count)) == 0;
+        if (ok) FindOpaque(at);
     }
     SDL_SetRenderTarget(_renderer, target);
     if (source) SDL_SetTextureBlendMode(source, sourceMode);
@@ -183,6 +189,55 @@ void ShapeCache::ReleaseSources(const std::vector<uint32_t>& sourceIds) {
         _bytes -= e.second.bytes;
         return true;
     });
+}
+
+void ShapeCache::FindOpaque(Picture& at) {
+    at.opaqueW = at.opaqueH = 0;
+    // Too small a part saves less than the extra blits cost.
+    constexpr int MinArea = 1024;
+    if (at.w * at.h < MinArea) return;
+    // Whether pixels [from, from + count) of a row (or a column) are all
+    // opaque; read a line at a time, so that a picture the size of the
+    // screen needs no second copy of its pixels.
+    auto opaque = [&](bool row, int line, int from, int count, int* runFrom = nullptr, int* runTo = nullptr) {
+        _pixels.resize(static_cast<size_t>(count));
+        const SDL_Rect rect = row ? SDL_Rect{from, line, count, 1} : SDL_Rect{line, from, 1, count};
+        if (SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_ARGB8888, _pixels.data(), row ? count * 4 : 4) != 0)
+            return false;
+        auto solid = [&](int i) { return _pixels[static_cast<size_t>(i)] >> 24 == 0xFF; };
+        if (runFrom) {
+            // The opaque run through the middle of the line.
+            int a = count / 2, b = a;
+            if (!solid(a)) return false;
+            while (a > 0 && solid(a - 1)) --a;
+            while (b + 1 < count && solid(b + 1)) ++b;
+            *runFrom = a;
+            *runTo = b;
+            return true;
+        }
+        return std::all_of(_pixels.begin(), _pixels.end(), [](uint32_t p) { return p >> 24 == 0xFF; });
+    };
+    // The opaque run through the middle row, grown up and down while each
+    // row holds it whole; then the same through the middle column, grown
+    // sideways. Rounded shapes leave their corners out one way or the other;
+    // the larger of the two is kept.
+    auto grow = [&](bool rows) {
+        const int length = rows ? at.w : at.h, across = rows ? at.h : at.w, mid = across / 2;
+        int from = 0, to = 0;
+        if (!opaque(rows, mid, 0, length, &from, &to)) return SDL_Rect{};
+        int lo = mid, hi = mid;
+        while (lo > 0 && opaque(rows, lo - 1, from, to - from + 1)) --lo;
+        while (hi + 1 < across && opaque(rows, hi + 1, from, to - from + 1)) ++hi;
+        return rows ? SDL_Rect{from, lo, to - from + 1, hi - lo + 1} : SDL_Rect{lo, from, hi - lo + 1, to - from + 1};
+    };
+    const SDL_Rect byRows = grow(true), byColumns = grow(false);
+    const SDL_Rect& best = byRows.w * byRows.h >= byColumns.w * byColumns.h ? byRows : byColumns;
+    _pixels.clear();
+    if (best.w * best.h < MinArea) return;
+    at.opaqueX = best.x;
+    at.opaqueY = best.y;
+    at.opaqueW = best.w;
+    at.opaqueH = best.h;
 }
 
 void ShapeCache::EndFrame() {

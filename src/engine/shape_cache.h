@@ -25,10 +25,14 @@ namespace engine {
 /// for another: past the budget, new shapes are drawn as triangles.
 class ShapeCache {
 public:
-    /// Where a shape's picture goes, in the renderer's pixels.
+    /// Where a shape's picture goes, in the renderer's pixels, and the part
+    /// of it (from its top left; empty when small or none) whose every pixel
+    /// is opaque: that part may be copied rather than blended, which the
+    /// software renderer does many times faster.
     struct Picture {
         SDL_Texture* texture = nullptr;
         int x = 0, y = 0, w = 0, h = 0;
+        int opaqueX = 0, opaqueY = 0, opaqueW = 0, opaqueH = 0;
     };
 
     ShapeCache(SDL_Renderer* renderer, size_t budgetBytes);
@@ -61,13 +65,17 @@ public:
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
+        Picture opaque;             // only the opaque part's fields are used
         std::vector<uint32_t> key;  // the shape's triangles, relative to the picture's origin
         uint64_t lastFrame = 0;
         size_t bytes = 0;
     };
     bool MakeRoom(size_t bytes);
-    SDL_Texture* Render(const Picture& at, const SDL_Vertex* verts, uint32_t lo, uint32_t hi, const uint32_t* indices,
+    /// Draws the picture; `at` gets its opaque part.
+    SDL_Texture* Render(Picture& at, const SDL_Vertex* verts, uint32_t lo, uint32_t hi, const uint32_t* indices,
                         uint32_t count, SDL_Texture* source);
+    /// Finds a large opaque rectangle in the picture that is the target now.
+    void FindOpaque(Picture& at);
 
     SDL_Renderer* _renderer;
     size_t _budget, _bytes = 0;
@@ -77,6 +85,7 @@ private:
     std::vector<uint32_t> _key;
     std::vector<SDL_Vertex> _local;
     std::vector<int> _localIndices;
+    std::vector<uint32_t> _pixels;  // a line of a picture read back, while its opaque part is sought
 };
 
 }  // namespace engine

@@ -86,9 +86,10 @@ TEST(OffscreenRenderer, RedrawsOnlyWhatChangedToTheSamePixels) {
 }
 
 // From its second frame on, the software renderer draws a shape it drew the
-// frame before from a picture of it: the pixels stay those of its triangles,
-// over any background, in clips, at fractional places, and when only a part
-// of the frame is redrawn.
+// frame before from a picture of it, copying the picture's opaque middle and
+// blending the rest: the pixels stay those of its triangles, over any
+// background, in clips, at fractional places, and when only a part of the
+// frame is redrawn.
 TEST(OffscreenRenderer, ShapesDrawnFromPicturesMatchTheirTriangles) {
     auto frame = [](float x) {
         DrawList l;

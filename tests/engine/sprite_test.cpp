@@ -282,3 +282,59 @@ TEST_F(Sprites, AnEmojisNaturalSizeIsMeasuredWithoutAPicture) {
                 << px;
     }
 }
+
+// A picture drawn upright at its own size is blitted, not traced as two
+// triangles: the pixels stay those of the triangles, tinted, faded, at
+// fractional places, in a clip and when only part of the frame is redrawn.
+TEST_F(Sprites, PicturesAtTheirOwnSizeAreBlittedToTheTrianglesPixels) {
+    Sprite sky = Sprite::Named("skyline");
+    const TextureId tex = sky.GetTexture(100);
+    ASSERT_NE(tex, 0u);
+    const Vec2 ts = textures::Size(tex);
+    // The same quads, as the draw list makes them and as raw triangles in
+    // another order, which the renderer traces.
+    auto frame = [&](bool traced, float x) {
+        DrawList l;
+        l.FillRect({0, 0, 200, 150}, {0.2f, 0.3f, 0.5f, 1});
+        auto quad = [&](Rect r, Color tint) {
+            // A mark between the quads keeps each one a command of its own.
+            l.FillRect({190, 140, 4, 4}, Color::White());
+            if (!traced) return l.Image(tex, r, tint);
+            l.Triangles(tex,
+                        {{{r.x, r.y}, tint, {0, 1}},
+                         {{r.x + r.w, r.y}, tint, {1, 1}},
+                         {{r.x + r.w, r.y + r.h}, tint, {1, 0}},
+                         {{r.x, r.y + r.h}, tint, {0, 0}}},
+                        {1, 2, 3, 3, 0, 1});
+        };
+        // Fractions at which the triangles and the blit round alike: up to a
+        // half across, from a half up.
+        quad({x, 80.7f, ts.x, ts.y}, Color::White());
+        quad({20.5f, 10.5f, ts.x, ts.y}, {1, 0.6f, 0.4f, 0.7f});
+        l.PushClip({100, 0, 40, 150});
+        quad({90.2f, 40, ts.x, ts.y}, Color::White());
+        l.PopClip();
+        return l;
+    };
+    const Vec2 size{200, 150};
+    auto blitted = MakeOffscreenRenderer(size), traced = MakeOffscreenRenderer(size);
+    ASSERT_TRUE(blitted && traced);
+    auto expectSame = [&](const char* what) {
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x) {
+                Color a, b;
+                ASSERT_TRUE(blitted->ReadPixel({x + 0.5f, y + 0.5f}, a) && traced->ReadPixel({x + 0.5f, y + 0.5f}, b));
+                const float d = std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
+                ASSERT_LT(d, 0.005f) << what << " at " << x << "," << y;
+            }
+    };
+    const DrawList still = frame(false, 10.3f), moved = frame(false, 60.2f);
+    blitted->Render(still, Color::Black());
+    traced->Render(frame(true, 10.3f), Color::Black());
+    expectSame("whole frame");
+    Rect area;
+    ASSERT_TRUE(moved.ChangedArea(still, area));
+    blitted->RenderArea(moved, Color::Black(), area);
+    traced->Render(frame(true, 60.2f), Color::Black());
+    expectSame("part redrawn");
+}
