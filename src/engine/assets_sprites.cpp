@@ -318,6 +318,7 @@ size_t ReleaseIdleTextures(long idleFrames, long briefFrames) {
                 DropRaster(e, i);
             }
         }
+    text::detail::ReleaseIdleFonts(idleFrames);
     return freed + text::detail::ReleaseIdleRuns(idleFrames, briefFrames);
 }
 

@@ -52,7 +52,8 @@ struct Store {
     bool ready = false;
     MappedFile data[SlotCount];  // the font files, mapped; fonts read from memory
     std::map<FontKey, TTF_Font*> fonts;
-    std::list<FontKey> fontOrder;  // least recently opened first
+    std::map<FontKey, long> fontUsed;  // the frame each open font was last asked for
+    std::list<FontKey> fontOrder;      // least recently opened first
     std::unordered_map<char32_t, bool> mainCovers;
     std::unordered_map<std::string, float> widths;
     std::unordered_map<std::string, CachedTexture> textures;
@@ -75,12 +76,14 @@ TTF_Font* Font(int slot, int size, int outline = 0) {
     if (!s.ready || s.data[slot].Empty()) return nullptr;
     if (slot == EmojiSlot) size = EmojiStrike, outline = 0;
     FontKey key{slot, std::clamp(size, 1, 1000), outline};
+    s.fontUsed[key] = time::FrameCount();
     if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
     if (s.fonts.size() >= MaxFonts) {
         FontKey old = s.fontOrder.front();
         s.fontOrder.pop_front();
         TTF_CloseFont(s.fonts[old]);
         s.fonts.erase(old);
+        s.fontUsed.erase(old);
     }
     SDL_RWops* rw = SDL_RWFromConstMem(s.data[slot].Data(), static_cast<int>(s.data[slot].Size()));
     TTF_Font* f = TTF_OpenFontRW(rw, 1, key.size);
@@ -303,6 +306,23 @@ Vec2 EmojiPictureSize(std::string_view sequence, float pixelHeight) {
     return ScaledSize(w, h, bucket);
 }
 
+void ReleaseIdleFonts(long idleFrames) {
+    Store& s = S();
+    const long before = time::FrameCount() - idleFrames;
+    for (auto it = s.fontOrder.begin(); it != s.fontOrder.end();) {
+        if (s.fontUsed[*it] >= before) {
+            ++it;
+            continue;
+        }
+        TTF_CloseFont(s.fonts[*it]);
+        s.fonts.erase(*it);
+        s.fontUsed.erase(*it);
+        it = s.fontOrder.erase(it);
+    }
+    if (idleFrames == 0)
+        for (const MappedFile& file : s.data) file.DropResidentPages();
+}
+
 size_t ReleaseIdleRuns(long idleFrames, long briefFrames) {
     Store& s = S();
     const long now = time::FrameCount();
@@ -393,6 +413,7 @@ void Shutdown() {
     Store& s = S();
     for (auto& [key, font] : s.fonts) TTF_CloseFont(font);
     s.fonts.clear();
+    s.fontUsed.clear();
     s.fontOrder.clear();
     s.mainCovers.clear();
     for (auto& d : s.data) d.Reset();
