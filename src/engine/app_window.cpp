@@ -172,6 +172,13 @@ void App::Draw(bool present) {
     for (auto& l : impl.lists)
         if (!l) l = std::make_unique<DrawList>();
     DrawList& next = *impl.lists[1 - impl.current];
+    if (const void* scene = scenes::Current(); scene != impl.shownScene) {
+        // A new scene: the pictures of the one left behind go before the new
+        // one makes its own, rather than pile up with them for a frame. What
+        // both draw (the persistent overlays) is simply made again.
+        impl.shownScene = scene;
+        TrimHeap(assets::ReleaseIdleTextures(0) + (_renderer ? _renderer->ReleaseCached() : 0));
+    }
     BuildDrawList(next);
     const DrawList& last = *impl.lists[impl.current];
     const bool same = !impl.forceDraw && next == last;
@@ -192,15 +199,8 @@ void App::Draw(bool present) {
         if (present && impl.drawn == 0) log::Info("First frame presented");
         ++impl.drawn;
     }
-    if (const void* scene = scenes::Current(); scene != impl.shownScene) {
-        // The first frame of a new scene: what it did not draw belonged to
-        // the screen left behind, and goes now rather than pile up with the
-        // pictures the new one is about to make.
-        impl.shownScene = scene;
-        TrimHeap(assets::ReleaseIdleTextures(0) + (_renderer && !same ? _renderer->ReleaseUnused() : 0));
-    } else if (time::FrameCount() % SweepEveryFrames == 0) {
+    if (time::FrameCount() % SweepEveryFrames == 0)
         TrimHeap(assets::ReleaseIdleTextures(IdlePictureFrames, BriefPictureFrames));
-    }
     impl.lastDrawMs = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
 }
 

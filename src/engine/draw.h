@@ -137,9 +137,11 @@ public:
     /// Bytes the renderer keeps between frames of its own making (pictures
     /// of what it drew), besides the pictures it was given; for the memory figures.
     virtual size_t CachedBytes() const { return 0; }
-    /// Lets go of what it keeps of its own making that its last frame did not
-    /// draw (a screen left behind); gives the bytes freed.
-    virtual size_t ReleaseUnused() { return 0; }
+    /// Lets go of every picture of its own making, and of its copies of the
+    /// pictures released since it last drew: a new screen is about to be
+    /// drawn, and what the old one needed would only add to what it makes.
+    /// Gives the bytes freed.
+    virtual size_t ReleaseCached() { return 0; }
 };
 
 /// The SDL renderer of a window (an `SDL_Window*`); null with a log line on failure.

@@ -101,7 +101,10 @@ public:
     }
 
     size_t CachedBytes() const override { return _shapes ? _shapes->Bytes() : 0; }
-    size_t ReleaseUnused() override { return _shapes ? _shapes->ReleaseUnused() : 0; }
+    size_t ReleaseCached() override {
+        PruneTextures();
+        return _shapes ? _shapes->ReleaseAll() : 0;
+    }
 
 private:
     // Draws the list, or only the part of it within `area` (SDL pixels) over

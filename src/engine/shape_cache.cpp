@@ -168,16 +168,13 @@ SDL_Texture* ShapeCache::Render(Picture& at, const SDL_Vertex* verts, uint32_t l
     return texture;
 }
 
-size_t ShapeCache::ReleaseUnused() {
+size_t ShapeCache::ReleaseAll() {
     const size_t before = _bytes;
-    std::erase_if(_entries, [&](auto& e) {
-        if (e.second.lastFrame + 1 >= _frame) return false;
-        SDL_DestroyTexture(e.second.texture);
-        _bytes -= e.second.bytes;
-        return true;
-    });
-    std::erase_if(_seen, [&](const auto& s) { return s.second + 1 < _frame; });
-    return before - _bytes;
+    for (auto& [hash, entry] : _entries) SDL_DestroyTexture(entry.texture);
+    _entries.clear();
+    _seen.clear();
+    _bytes = 0;
+    return before;
 }
 
 void ShapeCache::ReleaseSources(const std::vector<uint32_t>& sourceIds) {

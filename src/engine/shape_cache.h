@@ -52,8 +52,8 @@ public:
                  SDL_Texture* source = nullptr, uint32_t sourceId = 0);
     /// Ends a frame: shapes not drawn in it lose their claim to a picture.
     void EndFrame();
-    /// Gives up the pictures the last frame did not draw; gives the bytes freed.
-    size_t ReleaseUnused();
+    /// Gives up every picture; gives the bytes freed.
+    size_t ReleaseAll();
     /// Gives up the pictures made from the sources `sourceIds` (sorted), whose
     /// pictures are gone: nothing can draw them again.
     void ReleaseSources(const std::vector<uint32_t>& sourceIds);
