@@ -115,8 +115,9 @@ bool App::Init(const AppConfig& config) {
     // Pictures are large blocks that come and go with the screens. At a fixed
     // threshold each is mapped on its own and handed back when freed; glibc's
     // own threshold rises with the first large free, after which they pile up
-    // in the heap, which then never shrinks.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // in the heap, which then never shrinks. 32 KiB takes in text runs and
+    // card pictures too, whose churn otherwise leaves holes among small blocks.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024);
 #endif
     time::SetTargetFrameRate(config.fps);
     input::SetScreenSize({static_cast<float>(config.width), static_cast<float>(config.height)});
