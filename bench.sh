@@ -12,6 +12,7 @@
 #                           frame in a window and takes about an hour
 #   ./bench.sh --draw       only the memory and drawing of a 4x5 board
 source "$(dirname "$0")/scripts/common.sh"
+source "$ROOT/scripts/xvfb.sh"
 quick=0 draw_only=0
 for arg in "$@"; do
   case "$arg" in
@@ -36,15 +37,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x1280x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xpid=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+start_xvfb "$work" 1280x1280
 export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 ticks=$(getconf CLK_TCK)
 

@@ -26,11 +26,6 @@ namespace hooks = engine::playtest;
 
 namespace {
 
-std::string Trim(std::string_view s) {
-    size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
-    return b == std::string_view::npos ? std::string() : std::string(s.substr(b, e - b + 1));
-}
-
 std::string Unquote(const std::string& word) {
     return word.size() >= 2 && word.front() == '"' && word.back() == '"' ? word.substr(1, word.size() - 2) : word;
 }
@@ -82,6 +77,11 @@ ResidentMemory ReadResidentMemory() {
 }
 
 }  // namespace
+
+std::string Trim(std::string_view s) {
+    size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
+    return b == std::string_view::npos ? std::string() : std::string(s.substr(b, e - b + 1));
+}
 
 std::vector<std::string> SplitWords(std::string_view line) {
     std::vector<std::string> words;

@@ -77,6 +77,8 @@ private:
 /// Calls `fn` on every node of the current scene, then of the persistent
 /// root, depth first: what the screen-reading commands look through.
 void ForEachSceneNode(const std::function<void(engine::Node&)>& fn);
+/// The text without the blanks (spaces, tabs, line ends) at both ends.
+std::string Trim(std::string_view text);
 /// Splits a line into words; a double-quoted text is one word and keeps its quotes.
 std::vector<std::string> SplitWords(std::string_view line);
 /// Strips a comment (a # outside quotes) and surrounding blanks.

@@ -18,9 +18,6 @@
 #include "liveops/purchase_service.h"
 #include "liveops/remote_shop_service.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace game {
 
 namespace {
@@ -79,11 +76,8 @@ sdk::backend::Environment LiveOpsSystemSettings::GetEnvironment() const {
 }
 
 void LiveOpsSystemSettings::LoadFromContent() {
-    std::ifstream in(engine::assets::ContentRoot() + "/settings/liveops.json");
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
-    engine::Json j = engine::Json::Parse(text.str());
+    engine::Json j;
+    if (!engine::assets::ReadJson("settings", "liveops", j)) return;
     ApiGameID = j["ApiGameID"].AsString(ApiGameID);
     PublicKey = j["PublicKey"].AsString(PublicKey);
 }

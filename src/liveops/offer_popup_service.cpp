@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/clock.h"
+#include "engine/enum_names.h"
 #include "engine/prefs.h"
 #include "liveops/balancy_service.h"
 #include "liveops/models/data_editor.h"
@@ -15,16 +16,14 @@
 namespace game {
 
 namespace {
-const char* FrequencyName(Schema::FrequencyType type) {
-    switch (type) {
-        case Schema::FrequencyType::ALWAYS:
-            return "ALWAYS";
-        case Schema::FrequencyType::IMPRESSIONS_COUNT:
-            return "IMPRESSIONS_COUNT";
-        case Schema::FrequencyType::INTERVAL_SECONDS:
-            return "INTERVAL_SECONDS";
-    }
-    return "UNKNOWN";
+constexpr engine::EnumName<Schema::FrequencyType> kFrequencies[] = {
+    {Schema::FrequencyType::ALWAYS, "ALWAYS"},
+    {Schema::FrequencyType::IMPRESSIONS_COUNT, "IMPRESSIONS_COUNT"},
+    {Schema::FrequencyType::INTERVAL_SECONDS, "INTERVAL_SECONDS"}};
+
+std::string_view FrequencyName(Schema::FrequencyType type) {
+    auto name = engine::NameOf(kFrequencies, type);
+    return name.empty() ? "UNKNOWN" : name;
 }
 }  // namespace
 

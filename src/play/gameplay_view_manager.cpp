@@ -95,18 +95,20 @@ GameplayViewManager::GameplayViewManager()
     OutPanelBoosterButtons.push_back(&BotGroupView.Add<BoosterButton>(
         "TimeFreeze", engine::BottomRight({30, 40}, {150, 150}), game::GameItemType::TimeFreeze, "\u2744\uFE0F"));
     // Spotlights sit where their elements stand once the bars have slid in,
-    // above the tutorial's shade.
-    auto spot = [this](std::string name, const engine::Layout& layout) {
+    // above the tutorial's shade. The element a spotlight names is lit with
+    // it; only the toggle still takes touches then, as its step asks for it.
+    auto spot = [this](std::string name, const engine::Layout& layout) -> board::TutorialSpotlight& {
         auto& light = SpotlightLayer.Add<board::TutorialSpotlight>(name + "Spotlight", layout);
         light.ImmediateHide();
         _spotlights.emplace_back(std::move(name), &light);
+        return light;
     };
-    spot("toggle", ToggleView.GetLayout());
-    spot("criminalCount", CriminalBar.GetLayout());
-    spot("lives", ChancesViewRef.GetLayout());
-    spot("timer", LevelBarView.GetLayout());
-    spot("hint", OutPanelBoosterButtons[0]->GetLayout());
-    spot("timeFreeze", OutPanelBoosterButtons[1]->GetLayout());
+    spot("toggle", ToggleView.GetLayout()).SetTarget(ToggleView, true);
+    spot("criminalCount", CriminalBar.GetLayout()).SetTarget(CriminalBar, false);
+    spot("lives", ChancesViewRef.GetLayout()).SetTarget(ChancesViewRef, false);
+    spot("timer", LevelBarView.GetLayout()).SetTarget(LevelBarView, false);
+    spot("hint", OutPanelBoosterButtons[0]->GetLayout()).SetTarget(*OutPanelBoosterButtons[0], false);
+    spot("timeFreeze", OutPanelBoosterButtons[1]->GetLayout()).SetTarget(*OutPanelBoosterButtons[1], false);
     spot("witness", engine::BottomLeft({0, BoardBottomGap}, {board::Witness::Size.x + 20, WitnessBandHeight}));
     // The witness's note reads beside it, in the witness's band over the bottom bar.
     if (auto* note = GetSpotlight("witness")->Find("Note"))

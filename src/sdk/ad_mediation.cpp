@@ -1,6 +1,7 @@
 #include "sdk/ad_mediation.h"
 
 #include "engine/app.h"
+#include "engine/enum_names.h"
 #include "engine/global_slot.h"
 
 namespace sdk {
@@ -16,27 +17,19 @@ void SetAppPaused(bool paused) {
 }
 }  // namespace
 
-const char* AdBehaviourName(AdBehaviour behaviour) {
-    switch (behaviour) {
-        case AdBehaviour::Reward:
-            return "reward";
-        case AdBehaviour::Skip:
-            return "skip";
-        case AdBehaviour::Fail:
-            return "fail";
-        case AdBehaviour::None:
-            return "none";
-    }
-    return "";
-}
+namespace {
+constexpr engine::EnumName<AdBehaviour> kBehaviours[] = {{AdBehaviour::Reward, "reward"},
+                                                         {AdBehaviour::Skip, "skip"},
+                                                         {AdBehaviour::Fail, "fail"},
+                                                         {AdBehaviour::None, "none"}};
+}  // namespace
+
+std::string_view AdBehaviourName(AdBehaviour behaviour) { return engine::NameOf(kBehaviours, behaviour); }
 
 bool ParseAdBehaviour(std::string_view text, AdBehaviour& out) {
-    for (auto b : {AdBehaviour::Reward, AdBehaviour::Skip, AdBehaviour::Fail, AdBehaviour::None})
-        if (text == AdBehaviourName(b)) {
-            out = b;
-            return true;
-        }
-    return false;
+    auto parsed = engine::ParseName(kBehaviours, text);
+    if (parsed) out = *parsed;
+    return parsed.has_value();
 }
 
 AdMediation& AdMediation::Get() { return engine::GlobalInstance<AdMediation>(); }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/math.h"
 #include "engine/object.h"
@@ -21,7 +22,7 @@ enum class AdBehaviour {
     Fail,    ///< loads, but fails to display
     None,    ///< nothing loads: no advert is ever ready
 };
-const char* AdBehaviourName(AdBehaviour behaviour);
+std::string_view AdBehaviourName(AdBehaviour behaviour);
 /// "reward", "skip", "fail", "none"; false for anything else.
 bool ParseAdBehaviour(std::string_view text, AdBehaviour& out);
 

@@ -1,6 +1,7 @@
 // Local stand-ins of the four outside analytics SDKs: each records what it is
 // asked in its own analytics/<service>.jsonl and sends nothing anywhere.
 #include "engine/app.h"
+#include "engine/enum_names.h"
 #include "engine/global_slot.h"
 #include "engine/json.h"
 #include "engine/object.h"
@@ -14,17 +15,10 @@ namespace sdk {
 
 namespace {
 
-const char* Name(ByteBrewProgressionType t) {
-    switch (t) {
-        case ByteBrewProgressionType::Started:
-            return "started";
-        case ByteBrewProgressionType::Completed:
-            return "completed";
-        case ByteBrewProgressionType::Failed:
-            return "failed";
-    }
-    return "";
-}
+constexpr engine::EnumName<ByteBrewProgressionType> kByteBrewProgressions[] = {
+    {ByteBrewProgressionType::Started, "started"},
+    {ByteBrewProgressionType::Completed, "completed"},
+    {ByteBrewProgressionType::Failed, "failed"}};
 
 class LocalByteBrew final : public ByteBrew, public engine::Object {
 public:
@@ -37,7 +31,7 @@ public:
     void NewProgressionEvent(ByteBrewProgressionType type, const std::string& environment, const std::string& stage,
                              float value) override {
         auto r = Record("progression");
-        r.Set("type", Name(type)).Set("environment", environment).Set("stage", stage);
+        r.Set("type", engine::NameOf(kByteBrewProgressions, type)).Set("environment", environment).Set("stage", stage);
         if (type != ByteBrewProgressionType::Started) r.Set("value", value);
         _log.Append(r);
     }
@@ -68,17 +62,9 @@ private:
     bool _started = false, _initialized = false;
 };
 
-const char* Name(GAProgressionStatus s) {
-    switch (s) {
-        case GAProgressionStatus::Start:
-            return "start";
-        case GAProgressionStatus::Complete:
-            return "complete";
-        case GAProgressionStatus::Fail:
-            return "fail";
-    }
-    return "";
-}
+constexpr engine::EnumName<GAProgressionStatus> kGAProgressions[] = {{GAProgressionStatus::Start, "start"},
+                                                                     {GAProgressionStatus::Complete, "complete"},
+                                                                     {GAProgressionStatus::Fail, "fail"}};
 
 class LocalGameAnalytics final : public GameAnalytics {
 public:
@@ -88,7 +74,7 @@ public:
                              const std::string& progression2, std::optional<int> score) override {
         auto r = engine::Json::Object()
                      .Set("kind", "progression")
-                     .Set("status", Name(status))
+                     .Set("status", engine::NameOf(kGAProgressions, status))
                      .Set("progression1", progression1)
                      .Set("progression2", progression2);
         if (score) r.Set("score", *score);

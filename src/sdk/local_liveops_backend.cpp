@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/app.h"
 #include "engine/assets.h"
@@ -42,14 +40,6 @@ engine::Json ActivationJson(const std::string& instanceId, const char* idKey, co
     return j;
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
 /// Collects reference fields that name no model.
 struct DanglingRefs : RefVisitor {
     const ModelTable& table;
@@ -80,17 +70,20 @@ void LocalLiveOpsBackend::LoadConfiguration() {
     _assets = engine::Json::Object();
     _products.clear();
     _abTests.clear();
-    const std::filesystem::path folder = std::filesystem::path(engine::assets::ContentRoot()) / "remote";
-    std::vector<std::filesystem::path> paths;
-    std::error_code ec;
-    for (auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.path().extension() == ".json") paths.push_back(entry.path());
-    if (ec) engine::log::Error(fmt::format("Live-ops: no remote configuration in {}", folder.string()));
-    std::sort(paths.begin(), paths.end());
-    for (auto& path : paths) {
-        bool ok = false;
-        std::string text = ReadWholeFile(path, ok);
-        const std::string file = "remote/" + path.filename().string();
+    // Every JSON file of the content's "remote" kind, in the order of their paths.
+    std::vector<std::pair<std::string, std::string>> found;  // path, name
+    for (const std::string& name : engine::assets::Names("remote")) {
+        std::string path = engine::assets::Find("remote", name);
+        if (std::filesystem::path(path).extension() == ".json") found.emplace_back(std::move(path), name);
+    }
+    if (found.empty())
+        engine::log::Error(
+            fmt::format("Live-ops: no remote configuration in {}/remote", engine::assets::ContentRoot()));
+    std::sort(found.begin(), found.end());
+    for (auto& [path, name] : found) {
+        std::string text;
+        const bool ok = engine::assets::ReadText("remote", name, text);
+        const std::string file = "remote/" + std::filesystem::path(path).filename().string();
         if (!ok) {
             engine::log::Error(fmt::format("Live-ops: {} cannot be read; skipped", file));
             continue;

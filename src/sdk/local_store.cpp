@@ -3,11 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/app.h"
 #include "engine/assets.h"
+#include "engine/enum_names.h"
 #include "engine/files.h"
 #include "engine/global_slot.h"
 #include "engine/log.h"
@@ -19,26 +18,21 @@
 
 namespace sdk {
 
-const char* PurchaseFailureReasonName(PurchaseFailureReason reason) {
-    switch (reason) {
-        case PurchaseFailureReason::PurchasingUnavailable:
-            return "PurchasingUnavailable";
-        case PurchaseFailureReason::ExistingPurchasePending:
-            return "ExistingPurchasePending";
-        case PurchaseFailureReason::ProductUnavailable:
-            return "ProductUnavailable";
-        case PurchaseFailureReason::SignatureInvalid:
-            return "SignatureInvalid";
-        case PurchaseFailureReason::UserCancelled:
-            return "UserCancelled";
-        case PurchaseFailureReason::PaymentDeclined:
-            return "PaymentDeclined";
-        case PurchaseFailureReason::DuplicateTransaction:
-            return "DuplicateTransaction";
-        case PurchaseFailureReason::Unknown:
-            return "Unknown";
-    }
-    return "Unknown";
+namespace {
+constexpr engine::EnumName<PurchaseFailureReason> kFailureReasons[] = {
+    {PurchaseFailureReason::PurchasingUnavailable, "PurchasingUnavailable"},
+    {PurchaseFailureReason::ExistingPurchasePending, "ExistingPurchasePending"},
+    {PurchaseFailureReason::ProductUnavailable, "ProductUnavailable"},
+    {PurchaseFailureReason::SignatureInvalid, "SignatureInvalid"},
+    {PurchaseFailureReason::UserCancelled, "UserCancelled"},
+    {PurchaseFailureReason::PaymentDeclined, "PaymentDeclined"},
+    {PurchaseFailureReason::DuplicateTransaction, "DuplicateTransaction"},
+    {PurchaseFailureReason::Unknown, "Unknown"}};
+}  // namespace
+
+std::string_view PurchaseFailureReasonName(PurchaseFailureReason reason) {
+    auto name = engine::NameOf(kFailureReasons, reason);
+    return name.empty() ? "Unknown" : name;
 }
 
 LocalStore::LocalStore() {
@@ -57,10 +51,9 @@ void LocalStore::ShowSheet(const StoreProduct& product, std::function<void(bool)
 void LocalStore::Initialize(std::vector<ProductDefinition> products, StoreListener& listener) {
     _listener = &listener;
     engine::app::Later(*this, [this, products = std::move(products)] {
-        std::ifstream in(engine::assets::ContentRoot() + "/store/catalogue.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        engine::Json catalogue = engine::Json::Parse(text.str())["products"];
+        engine::Json file;
+        engine::assets::ReadJson("store", "catalogue", file);
+        engine::Json catalogue = file["products"];
         _products.clear();
         for (auto& def : products) {
             for (size_t i = 0; i < catalogue.Size(); ++i) {

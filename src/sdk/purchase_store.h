@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/object.h"
@@ -38,7 +39,8 @@ enum class PurchaseFailureReason : int {
     DuplicateTransaction = 6,
     Unknown = 7,
 };
-const char* PurchaseFailureReasonName(PurchaseFailureReason reason);
+/// The member's name; "Unknown" for a number that is no member.
+std::string_view PurchaseFailureReasonName(PurchaseFailureReason reason);
 
 enum class InitializationFailureReason : int { PurchasingUnavailable = 0, NoProductsAvailable = 1, AppNotKnown = 2 };
 

@@ -1,6 +1,7 @@
 #include "sdk/store_review.h"
 
 #include "engine/app.h"
+#include "engine/enum_names.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "sdk/network.h"
@@ -34,21 +35,16 @@ public:
 };
 }  // namespace
 
-const char* ReviewErrorName(ReviewErrorCode code) {
-    switch (code) {
-        case ReviewErrorCode::NoError:
-            return "NoError";
-        case ReviewErrorCode::NetworkError:
-            return "NetworkError";
-        case ReviewErrorCode::PlayStoreNotFound:
-            return "PlayStoreNotFound";
-        case ReviewErrorCode::ErrorRequestingFlow:
-            return "ErrorRequestingFlow";
-        case ReviewErrorCode::ErrorLaunchingFlow:
-            return "ErrorLaunchingFlow";
-    }
-    return "";
-}
+namespace {
+constexpr engine::EnumName<ReviewErrorCode> kReviewErrors[] = {
+    {ReviewErrorCode::NoError, "NoError"},
+    {ReviewErrorCode::NetworkError, "NetworkError"},
+    {ReviewErrorCode::PlayStoreNotFound, "PlayStoreNotFound"},
+    {ReviewErrorCode::ErrorRequestingFlow, "ErrorRequestingFlow"},
+    {ReviewErrorCode::ErrorLaunchingFlow, "ErrorLaunchingFlow"}};
+}  // namespace
+
+std::string_view ReviewErrorName(ReviewErrorCode code) { return engine::NameOf(kReviewErrors, code); }
 
 std::unique_ptr<ReviewClient> review::MakeClient() {
     if (auto& f = Factory()) return f();

@@ -5,11 +5,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace sdk {
 
 enum class ReviewErrorCode { NoError, NetworkError, PlayStoreNotFound, ErrorRequestingFlow, ErrorLaunchingFlow };
-const char* ReviewErrorName(ReviewErrorCode code);
+std::string_view ReviewErrorName(ReviewErrorCode code);
 
 /// What a review request hands to the launch.
 struct ReviewInfo {

@@ -16,7 +16,7 @@ enum class Outcome {
 Outcome GetOutcome();
 void SetOutcome(Outcome outcome);
 /// "ask", "ok", "cancel", "fail".
-const char* OutcomeName(Outcome outcome);
+std::string_view OutcomeName(Outcome outcome);
 bool ParseOutcome(std::string_view text, Outcome& out);
 
 }  // namespace sdk::store

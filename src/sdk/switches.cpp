@@ -1,4 +1,5 @@
 #include "engine/app.h"
+#include "engine/enum_names.h"
 #include "sdk/network.h"
 #include "sdk/store_switch.h"
 
@@ -15,27 +16,19 @@ void network::SetOnline(bool online) { g_online = online; }
 store::Outcome store::GetOutcome() { return g_outcome; }
 void store::SetOutcome(Outcome outcome) { g_outcome = outcome; }
 
-const char* store::OutcomeName(Outcome outcome) {
-    switch (outcome) {
-        case Outcome::Ask:
-            return "ask";
-        case Outcome::Ok:
-            return "ok";
-        case Outcome::Cancel:
-            return "cancel";
-        case Outcome::Fail:
-            return "fail";
-    }
-    return "";
-}
+namespace {
+constexpr engine::EnumName<store::Outcome> kOutcomes[] = {{store::Outcome::Ask, "ask"},
+                                                          {store::Outcome::Ok, "ok"},
+                                                          {store::Outcome::Cancel, "cancel"},
+                                                          {store::Outcome::Fail, "fail"}};
+}  // namespace
+
+std::string_view store::OutcomeName(Outcome outcome) { return engine::NameOf(kOutcomes, outcome); }
 
 bool store::ParseOutcome(std::string_view text, Outcome& out) {
-    for (auto o : {Outcome::Ask, Outcome::Ok, Outcome::Cancel, Outcome::Fail})
-        if (text == OutcomeName(o)) {
-            out = o;
-            return true;
-        }
-    return false;
+    auto parsed = engine::ParseName(kOutcomes, text);
+    if (parsed) out = *parsed;
+    return parsed.has_value();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // ready, with its retries, and the reports of what the mediation does.
 #include <fmt/format.h>
 
+#include "engine/enum_names.h"
 #include "engine/routine.h"
 #include "sdk/ad_mediation.h"
 #include "sdk/tavo_ads_state.h"
@@ -45,23 +46,15 @@ const TavoAdsEventList::Format& EventsOf(Format f) {
     return f == Format::Rewarded ? e.rewarded : f == Format::InterOpen ? e.interOpen : e.interstitial;
 }
 
-const char* Prefix(Format f) {
-    switch (f) {
-        case Format::Rewarded:
-            return "rewarded";
-        case Format::Interstitial:
-            return "interstitial";
-        case Format::InterOpen:
-            return "inter_open";
-        case Format::Banner:
-            return "banner";
-    }
-    return "";
-}
+/// What each format's reports begin with.
+constexpr engine::EnumName<Format> kPrefixes[] = {{Format::Rewarded, "rewarded"},
+                                                  {Format::Interstitial, "interstitial"},
+                                                  {Format::InterOpen, "inter_open"},
+                                                  {Format::Banner, "banner"}};
 
 void Report(const char* event, Format f, const std::string& placement, const std::string& network,
             const engine::Json& data) {
-    TavoAnalytics::AdEvent(std::string(Prefix(f)) + "_" + event, placement, network, data);
+    TavoAnalytics::AdEvent(std::string(engine::NameOf(kPrefixes, f)) + "_" + event, placement, network, data);
 }
 
 engine::Json ToJson(const AdInfo& info) {

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/app.h"
+#include "engine/enum_names.h"
 #include "engine/object.h"
 #include "engine/signal.h"
 #include "sdk/event_log.h"
@@ -12,39 +13,15 @@ namespace sdk {
 
 namespace {
 
-const char* Name(ReceiptStatus s) {
-    switch (s) {
-        case ReceiptStatus::Success:
-            return "Success";
-        case ReceiptStatus::Failure:
-            return "Failure";
-        case ReceiptStatus::Unknown:
-            return "Unknown";
-        case ReceiptStatus::NoValidation:
-            return "NoValidation";
-        case ReceiptStatus::Error:
-            return "Error";
-    }
-    return "";
-}
+constexpr engine::EnumName<ReceiptStatus> kReceiptStatuses[] = {{ReceiptStatus::Success, "Success"},
+                                                                {ReceiptStatus::Failure, "Failure"},
+                                                                {ReceiptStatus::Unknown, "Unknown"},
+                                                                {ReceiptStatus::NoValidation, "NoValidation"},
+                                                                {ReceiptStatus::Error, "Error"}};
 
-const char* Name(ErrorEventType t) {
-    switch (t) {
-        case ErrorEventType::Undefined:
-            return "Undefined";
-        case ErrorEventType::Debug:
-            return "Debug";
-        case ErrorEventType::Info:
-            return "Info";
-        case ErrorEventType::Warning:
-            return "Warning";
-        case ErrorEventType::Error:
-            return "Error";
-        case ErrorEventType::Critical:
-            return "Critical";
-    }
-    return "";
-}
+constexpr engine::EnumName<ErrorEventType> kErrorTypes[] = {
+    {ErrorEventType::Undefined, "Undefined"}, {ErrorEventType::Debug, "Debug"}, {ErrorEventType::Info, "Info"},
+    {ErrorEventType::Warning, "Warning"},     {ErrorEventType::Error, "Error"}, {ErrorEventType::Critical, "Critical"}};
 
 /// The scheduler: events wait here, in arrival order, until the module is ready.
 struct Module : engine::Object {
@@ -135,7 +112,9 @@ void TavoAnalytics::RewardVideoCollect(const std::string& placement, const analy
 }
 
 void TavoAnalytics::ErrorEvent(ErrorEventType errorType, const std::string& message, const Data& additionalData) {
-    M().Schedule(Event("error", additionalData).Set("error_type", Name(errorType)).Set("message", message));
+    M().Schedule(Event("error", additionalData)
+                     .Set("error_type", engine::NameOf(kErrorTypes, errorType))
+                     .Set("message", message));
 }
 
 void TavoAnalytics::EconomyEvent(const std::string& purchaseName, const Product& spentProducts,
@@ -149,7 +128,7 @@ void TavoAnalytics::EconomyEvent(const std::string& purchaseName, const Product&
                      .Set("location", purchaseLocation)
                      .Set("product_id", productID)
                      .Set("transaction_id", transactionID)
-                     .Set("receipt_status", Name(receiptStatus)));
+                     .Set("receipt_status", engine::NameOf(kReceiptStatuses, receiptStatus)));
 }
 
 void TavoAnalytics::ShopEntered(const std::string& shopName, const std::string& shopID, const std::string& shopType,

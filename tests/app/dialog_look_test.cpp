@@ -20,6 +20,7 @@
 #include "hub/foundation/purchase_success_popup.h"
 #include "hub/foundation/reward_popup.h"
 #include "hub/foundation/tip_popup.h"
+#include "hub/foundation/view_fixture.h"
 #include "menu/energy/energy_currency_view.h"
 #include "menu/shell/no_ads_currency_view.h"
 #include "menu/shell/no_internet_popup.h"
@@ -31,19 +32,6 @@ namespace {
 using game::GameItem;
 using game::GameItemType;
 using game::SystemLanguage;
-
-/// Icons for every kind, as the inventory gives them.
-class Icons : public game::IItemSource {
-public:
-    bool IsReady() const override { return true; }
-    bool HasDefinition(GameItemType) const override { return true; }
-    int GetItemQuantity(GameItemType) const override { return 0; }
-    engine::Sprite GetItemSprite(GameItemType t) const override {
-        return engine::Sprite::Emoji(t == GameItemType::Coin ? "🪙" : "🎁");
-    }
-    engine::Signal<const GameItem&>& ItemChangedCallback() override { return changed; }
-    engine::Signal<const GameItem&> changed;
-};
 
 class DialogLook : public ::testing::Test {
 protected:
@@ -86,7 +74,7 @@ protected:
     }
 
     game::VEKL10NManager l10n;
-    Icons icons;
+    viewtest::IconSource icons;
     engine::App& app = engine::app::Get();
     std::FILE* out = std::tmpfile();
     casebook::Playtest driver{app, out};

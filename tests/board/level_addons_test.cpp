@@ -7,6 +7,7 @@
 #include "board/views/level_addons.h"
 #include "board/views/tutorial_overlays.h"
 #include "board_fixture.h"
+#include "engine/app.h"
 #include "engine/input.h"
 
 namespace board {
@@ -122,6 +123,42 @@ TEST_F(Addons, TutorialStepsAllowOnlyTheirTargetsOnTheirSide) {
     EXPECT_FALSE(screen.running);
     EXPECT_TRUE(lv.CanSelectSlot(At("S1-1")));
     EXPECT_TRUE(lv.CanSwitchToggle(true));
+}
+
+TEST_F(Addons, ACriminalStepShowsItsTextAndLightsTheToggleBeforeTheSwitch) {
+    auto& lv = Build({"id: S0-0", "id: S0-1\nisCriminal: true"});
+    Tutorial(lv, {{"toggle", {"", "Switch to Criminal, then tap the card."}, {}, "bottom", "bottom", {"S0-1"}, true}});
+    lv.OnLevelIntroStart(false);
+    lv.OnLevelIntroEnd(false);
+    for (int i = 0; i < 60; ++i) engine::app::Get().Step(1.f / 60);
+    auto focusText = [this] {
+        auto* focus = dynamic_cast<TutorialFocus*>(screen.layer.Find("TutorialFocus"));
+        return focus ? focus->GetText() : std::string();
+    };
+    EXPECT_EQ(focusText(), "Switch to Criminal, then tap the card.");
+    EXPECT_GT(screen.toggle.GetDrawOrder(), screen.blocker.GetDrawOrder());  // bright above the shade
+    lv.OnOpenModeSwitched(false);
+    EXPECT_EQ(focusText(), "Switch to Criminal, then tap the card.");  // still there, not dimmed again
+    EXPECT_TRUE(lv.CanSelectSlot(At("S0-1")));
+}
+
+TEST_F(Addons, ASpotlightLightsItsPartAndKeepsItsNoteOnScreen) {
+    engine::Node root("Screen", engine::Center({1080, 1920}));
+    TutorialBlocker& blocker = root.Add<TutorialBlocker>();
+    const engine::Layout atLeftEdge = engine::TopLeft({30, 150}, {220, 88});
+    engine::Node& lives = root.Add<engine::Node>("Lives", atLeftEdge);
+    TutorialSpotlight& light = root.Add<TutorialSpotlight>("livesSpotlight", atLeftEdge);
+    light.SetTarget(lives, false);
+    light.SetText("Don't make 3 mistakes or you'll fail the level!");
+    light.AnimateShow(0.3f);
+    EXPECT_GT(lives.GetDrawOrder(), blocker.GetDrawOrder());
+    EXPECT_FALSE(lives.GetBlocksTouches());  // a touch on it reaches the blocker
+    const engine::Rect note = light.Find("Note")->GetWorldRect(), screenRect = root.GetWorldRect();
+    EXPECT_GE(note.x, screenRect.x);
+    EXPECT_LE(note.x + note.w, screenRect.x + screenRect.w);
+    light.ImmediateHide();
+    EXPECT_FALSE(lives.HasDrawOrder());
+    EXPECT_TRUE(lives.GetBlocksTouches());
 }
 
 TEST_F(Addons, RestoredLevelsSkipTutorialsButStillHideViews) {

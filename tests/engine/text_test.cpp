@@ -33,12 +33,6 @@ protected:
         }
         return lines;
     }
-    static float LineWidth(const TextLayout& l, float y) {
-        float lo = 1e9f, hi = -1e9f;
-        for (const auto& r : l.runs)
-            if (r.pos.y == y) lo = std::min(lo, r.pos.x), hi = std::max(hi, r.pos.x + r.width);
-        return hi - lo;
-    }
 };
 
 }  // namespace

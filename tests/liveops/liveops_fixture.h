@@ -116,7 +116,11 @@ protected:
         std::filesystem::remove_all(content);
     }
 
-    void Write(const std::string& relative, const std::string& text) { std::ofstream(content / relative) << text; }
+    /// Writes a content file and indexes the content again, as a start does.
+    void Write(const std::string& relative, const std::string& text) {
+        std::ofstream(content / relative) << text;
+        engine::assets::BuildIndex();
+    }
     void WriteConfig();
 
     void Step(int frames = 1) {

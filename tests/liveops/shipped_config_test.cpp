@@ -20,6 +20,7 @@ protected:
     void SetUp() override {
         LiveOpsTest::SetUp();
         engine::assets::SetContentRoot(CASEBOOK_TEST_CONTENT);
+        ASSERT_TRUE(engine::assets::BuildIndex());
         Boot();
     }
 };

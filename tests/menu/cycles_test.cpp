@@ -1,4 +1,7 @@
 // The spin wheel and the piggy bank share one cycle record.
+#include <limits>
+#include <tuple>
+
 #include "engine/random.h"
 #include "menu/piggy_bank/game_piggy_bank_manager.h"
 #include "menu/spin/game_spin_manager.h"
@@ -81,6 +84,20 @@ TEST_F(CyclesTest, SpinTablesReadAndDrawByWeight) {
     table.Elements.clear();
     EXPECT_EQ(table.GetRandomElement().second, nullptr);
     EXPECT_TRUE(Logged("empty"));
+}
+
+// A record read from a damaged save may hold any number: adding to it stops
+// at the ends of int instead of wrapping round.
+TEST_F(CyclesTest, BothCyclesHoldAtTheEndsOfInt) {
+    constexpr int Max = std::numeric_limits<int>::max(), Min = std::numeric_limits<int>::min();
+    for (auto [start, add, expected] : {std::tuple{Max - 1, 5, Max}, {Max, 1, Max}, {Min + 1, -5, Min}, {10, 2, 12}}) {
+        spin.SetValue(start);
+        spin.AddValue(add);
+        EXPECT_EQ(spin.GetProgressData().CurrentValue, expected) << start << " + " << add;
+        piggy.SetPiggyBankValue(start);
+        piggy.AddPiggyBankValue(add);
+        EXPECT_EQ(piggy.GetPiggyBankData().CurrentValue, expected) << start << " + " << add;
+    }
 }
 
 TEST_F(CyclesTest, PiggyBankFillsFromTheFirstCoinItemAndRetargets) {

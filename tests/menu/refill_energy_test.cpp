@@ -1,4 +1,5 @@
 // The energy counter and the refill popup in the menu, with the play check.
+#include "engine/clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "hub/foundation/kit_views.h"
@@ -31,6 +32,12 @@ struct RefillProbe : game::BaseAnalyticClient {
 
 class RefillTest : public MenuTest {
 protected:
+    // The counts below are seconds from "now": a wall clock that ticked between
+    // setting a start and reading the counter would put them one second out.
+    void SetUp() override {
+        MenuTest::SetUp();
+        engine::clock::Set(std::make_unique<engine::ManualClock>(engine::MakeSystemClock()->UtcMicros()));
+    }
     void Open(int energyHeld, int coins) {
         OpenMenu();
         hub->GetAnalyticManager().AddClient<RefillProbe>(&reports);

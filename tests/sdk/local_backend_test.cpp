@@ -1,6 +1,6 @@
 // The local back end's bad input: broken configuration files, dangling
 // references and an unreadable backend.json; and its own timing of offers.
-#include "../liveops/liveops_fixture.h"
+#include "liveops/liveops_fixture.h"
 #include "liveops/models/data_editor.h"
 
 namespace liveopstest {

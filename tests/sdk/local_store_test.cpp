@@ -1,7 +1,7 @@
 // The local store's own sheet: marked as a test purchase, shown with the
 // application paused, answering buy or cancel on a later frame.
-#include "../liveops/liveops_fixture.h"
 #include "engine/scene.h"
+#include "liveops/liveops_fixture.h"
 #include "sdk/test_purchase_sheet.h"
 
 namespace liveopstest {
@@ -15,7 +15,7 @@ struct Listener : sdk::StoreListener {
         return Processing::Complete;
     }
     void OnPurchaseFailed(const sdk::StoreProduct& p, sdk::PurchaseFailureReason r) override {
-        heard.push_back(std::string("failed ") + sdk::PurchaseFailureReasonName(r));
+        heard.push_back("failed " + std::string(sdk::PurchaseFailureReasonName(r)));
     }
 };
 

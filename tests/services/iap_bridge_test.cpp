@@ -1,7 +1,7 @@
 // The store-purchase bridge: deliveries matched by product, one purchase at a
 // time, paid deliveries that nobody took kept for the next purchase, direct
 // purchases validated and reported without their receipts in any log.
-#include "../liveops/liveops_fixture.h"
+#include "liveops/liveops_fixture.h"
 #include "liveops/no_ads_service.h"
 #include "liveops/purchase_providers.h"
 #include "sdk/iap_validation.h"

@@ -1,4 +1,4 @@
-#include "../menu/meta_fixture.h"
+#include "menu/meta_fixture.h"
 #include "town/new_year/cny_town_personal_data.h"
 #include "town/objects/town_personal_data.h"
 #include "town/rules/game_town_manager.h"

@@ -4,6 +4,7 @@
 #   window_click.sh WINDOW_CHECK CONTENT_DIR
 # Exits 77 (skipped) when Xvfb or xdotool is not installed.
 set -uo pipefail
+source "$(dirname "$0")/../../scripts/xvfb.sh"
 check="$1" content="$2"
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
   echo "Xvfb or xdotool is missing"
@@ -18,15 +19,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1024x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xpid=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+start_xvfb "$work" 1024x1024
 # The system's window libraries (X11, D-Bus, GL) keep small allocations until
 # exit; the sanitizer build would report them as our leaks.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"

@@ -100,6 +100,8 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "try") return Try(args);
     if (!args.empty() && args[0] == "make") return Make(dir, seed, mainCount);
     if (!args.empty() && args[0] == "check") return files.empty() ? CheckDir(dir) : CheckFiles(files);
-    fmt::print(stderr, "usage: levelsmith make|check [--content DIR] [--seed N] [--main N] [FILE...]\n");
+    fmt::print(stderr,
+               "usage: levelsmith make|check [--content DIR] [--seed N] [--main N] [FILE...]\n"
+               "       levelsmith try SEED ROWS COLS CLUES [LIARS JOBS HOLES [LEVEL]]\n");
     return 2;
 }

@@ -95,6 +95,9 @@ void TutorialCountLifeLevelAddon::OnLevelIntroEnd(bool isProgressLoaded) {
     auto* lives = screen->GetSpotlight("lives");
     if (!blocker) return;
     const int maxLife = _level->MaxLife();
+    if (count)
+        count->SetText(
+            L10NString("UI/tutorial.criminal_count", "The criminals still hidden on the board").LocalizedValue());
     blocker->AnimateShow(
         [this, blocker, count, lives, maxLife] {
             if (count) count->ImmediateHide();

@@ -119,6 +119,7 @@ private:
     void ShowFocus(const TutorialStep& step);
     void KeepClearOfTargets(engine::Node& layer, engine::Node& focus, const TutorialStep& step);
     void ShowFingers(const TutorialStep& step);
+    bool NeedsSwitch(const TutorialStep& step) const;
     void DestroySlotFinger(const std::string& id);
     LevelPlayScreen* Screen() const;
 
@@ -129,6 +130,7 @@ private:
     engine::Tween _stepTween;
     engine::Ref<TutorialFocus> _focus;
     engine::Ref<engine::Node> _shade;
+    engine::Ref<engine::Node> _litToggle;
     std::map<std::string, engine::Ref<TutorialFinger>> _fingerMap;
 };
 

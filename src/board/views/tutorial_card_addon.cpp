@@ -105,6 +105,10 @@ void TutorialCardLevelAddon::OnOpenModeSwitched(bool isOpenMode) {
     if (auto* mask = screen->GetSpotlight("toggle")) mask->ImmediateHide();
     engine::Node* blocker = _shade.Get();
     const TutorialStep copy = *step;
+    if (_focus.Get()) {
+        ShowFingers(copy);  // the text already shows: no need to dim it again
+        return;
+    }
     _stepTween.Kill();
     _stepTween = engine::Sequence(*this);
     if (blocker) _stepTween.Append(engine::tween::Fade(*blocker, 0.f, 0.3f));
@@ -133,6 +137,9 @@ void TutorialCardLevelAddon::HideAll() {
     if (_level)
         for (Slot* s : _level->GetSlots())
             if (s->GetDrawOrder() == TargetOrder) s->SetDrawOrder(0, false);
+    if (auto* toggle = _litToggle.Get(); toggle && toggle->GetDrawOrder() == TargetOrder)
+        toggle->SetDrawOrder(0, false);
+    _litToggle.Reset();
 }
 
 void TutorialCardLevelAddon::ShowFocus(const TutorialStep& step) {
@@ -187,7 +194,20 @@ void TutorialCardLevelAddon::KeepClearOfTargets(engine::Node& layer, engine::Nod
     focus.SetLayout(layout);
 }
 
+bool TutorialCardLevelAddon::NeedsSwitch(const TutorialStep& step) const {
+    for (const auto& id : step.TargetSlotIds)
+        if (const Slot* slot = _level->GetSlot(id); slot && !slot->IsOpened() && _isOpenMode == slot->IsCriminal())
+            return true;
+    return false;
+}
+
 void TutorialCardLevelAddon::ShowFingers(const TutorialStep& step) {
+    // A step whose text asks for the toggle's other side keeps the toggle as
+    // bright as its cards, so it reads as the thing to touch, not a dimmed one.
+    if (engine::Node* toggle = Screen() ? Screen()->GetToggleView() : nullptr; toggle && NeedsSwitch(step)) {
+        toggle->SetDrawOrder(TargetOrder);
+        _litToggle.Reset(toggle);
+    }
     for (const auto& id : step.TargetSlotIds) {
         Slot* slot = _level->GetSlot(id);
         if (!slot) continue;
@@ -229,7 +249,12 @@ void TutorialCardLevelAddon::ActivateSteps(int index) {
         });
         if (blocker) _stepTween.Append(engine::tween::Fade(*blocker, 1.f, 0.2f));
         if (toggle) _stepTween.Join(engine::tween::Scale(*toggle, 1.f, 0.2f));
-        _stepTween.AppendCallback([this, step] { ShowFingers(step); });  // targets stay bright
+        // The step's text says to switch first, so it shows while the toggle
+        // waits for that, not only once it is done.
+        _stepTween.AppendCallback([this, step] {
+            ShowFocus(step);
+            ShowFingers(step);  // targets stay bright
+        });
     } else {
         _stepTween.AppendInterval(index == 0 ? FirstNoCriminalWaitDuration : NextNoCriminalWaitDuration)
             .AppendCallback([this, step] { ShowFocus(step); });

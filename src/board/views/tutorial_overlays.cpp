@@ -1,5 +1,7 @@
 #include "board/views/tutorial_overlays.h"
 
+#include <algorithm>
+
 #include "engine/input.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/theme.h"
@@ -14,8 +16,10 @@ TutorialBlocker::TutorialBlocker()
     : engine::Node("IrisBlocker", engine::Fill()),
       _shade(Add<ui::Image>("Shade", ui::ShapeStyle{theme::Shade}, engine::Fill(-400))),
       _tapToContinue(
-          Add<ui::Label>("TapToContinue", theme::OnDark, engine::BottomStrip(120, 80),
+          Add<ui::Label>("TapToContinue", theme::OnDark, engine::BottomStrip(4, 54),
                          game::L10NString("UI/general.tap_to_continue", "Tap to continue").LocalizedValue())) {
+    // The invitation sits along the bottom edge, under the toggle and the
+    // boosters, so it never reads as one of their captions.
     SetTouchable(true);
     SetDrawOrder(OverlayOrder);
     _shade.SetRaycastTarget(false);
@@ -91,16 +95,73 @@ TutorialSpotlight::TutorialSpotlight(std::string name, const engine::Layout& lay
     SetActive(false);
 }
 
+void TutorialSpotlight::SetTarget(engine::Node& target, bool touchable) {
+    LowerTarget();
+    _target.Reset(&target);
+    _targetTouchable = touchable;
+    if (_isShow) RaiseTarget();
+}
+
 engine::Tween TutorialSpotlight::AnimateShow(float duration) {
     _isShow = true;
     _front.SetOpacity(0);
     SetActive(true);
+    RaiseTarget();
+    KeepNoteInside();
     return engine::tween::Fade(_front, 1.f, duration);
 }
 
 void TutorialSpotlight::ImmediateHide() {
     _isShow = false;
+    LowerTarget();
     SetActive(false);
+}
+
+void TutorialSpotlight::SetText(const std::string& text) {
+    _text.SetText(text);
+    KeepNoteInside();
+}
+
+void TutorialSpotlight::RaiseTarget() {
+    engine::Node* target = _target.Get();
+    if (!target || _raised) return;
+    _targetOrder = target->GetDrawOrder();
+    _targetOverride = target->HasDrawOrder();
+    _targetBlocks = target->GetBlocksTouches();
+    // Above the blocker's shade, under this spotlight's ring, which comes later.
+    target->SetDrawOrder(OverlayOrder + 1);
+    if (!_targetTouchable) target->SetBlocksTouches(false);
+    _raised = true;
+}
+
+void TutorialSpotlight::LowerTarget() {
+    if (!_raised) return;
+    _raised = false;
+    engine::Node* target = _target.Get();
+    if (!target) return;
+    target->SetDrawOrder(_targetOrder, _targetOverride);
+    target->SetBlocksTouches(_targetBlocks);
+}
+
+void TutorialSpotlight::KeepNoteInside() {
+    // The note hangs centred under the lit part; beside a screen edge it
+    // slides inward until it fits, so none of its text is cut off.
+    constexpr float Margin = 20;
+    const engine::Node* parent = GetParent();
+    if (!parent) return;
+    engine::Layout layout = _text.GetLayout();
+    layout.position.x = 0;
+    _text.SetLayout(layout);
+    const engine::Rect bounds = parent->GetLocalRect();
+    const engine::Rect note = _text.GetWorldRect();
+    const engine::Vec2 a = parent->WorldToLocal({note.x, note.y}), b = parent->WorldToLocal({note.x + note.w, note.y});
+    const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+    float shift = 0;
+    if (left < bounds.x + Margin) shift = bounds.x + Margin - left;
+    if (right > bounds.x + bounds.w - Margin) shift = bounds.x + bounds.w - Margin - right;
+    if (shift == 0) return;
+    layout.position.x = shift;
+    _text.SetLayout(layout);
 }
 
 TutorialFocus::TutorialFocus(std::string name, const std::string& text, Place place)

@@ -35,20 +35,34 @@ private:
 };
 
 /// A bright ring with a note, drawn over one part of the screen above the blocker.
+/// The part it lights, when given, is drawn above the blocker while the
+/// spotlight shows, so it stands out bright, and goes back to its own order
+/// when the spotlight hides. The note stays wholly inside the spotlight's parent.
 class TutorialSpotlight : public engine::Node {
 public:
     TutorialSpotlight(std::string name, const engine::Layout& layout);
+    /// `touchable`: whether the lit part still takes touches while it shows
+    /// (otherwise a touch on it reaches the blocker).
+    void SetTarget(engine::Node& target, bool touchable);
     engine::Tween AnimateShow(float duration);
     void ImmediateHide();
     bool IsShow() const { return _isShow; }
     engine::Node& FrontGroup() { return _front; }
-    void SetText(const std::string& text) { _text.SetText(text); }
+    void SetText(const std::string& text);
     const std::string& GetText() const { return _text.GetText(); }
 
 private:
+    void RaiseTarget();
+    void LowerTarget();
+    void KeepNoteInside();
+
     engine::Node& _front;
     ui::Image& _ring;
     ui::Label& _text;
+    engine::Ref<engine::Node> _target;
+    bool _targetTouchable = true, _raised = false;
+    int _targetOrder = 0;
+    bool _targetOverride = false, _targetBlocks = true;
     bool _isShow = false;
 };
 

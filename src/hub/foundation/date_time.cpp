@@ -1,6 +1,7 @@
 #include "hub/foundation/date_time.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace game {
@@ -109,13 +110,6 @@ DateTime DateTime::AddMonths(int months) const {
     if (y > 9999) return MaxValue();
     const int d = std::min(c.d, DaysIn(y, static_cast<int>(m + 1)));
     return Clamped(DaysFromCivil(y, m + 1, d) * MsPerDay + TimeOfDay().TotalMilliseconds());
-}
-
-std::chrono::year_month_day DateTime::YearMonthDay() const {
-    auto c = CivilFromDays(FloorDiv(_ms, MsPerDay));
-    return std::chrono::year_month_day{std::chrono::year(static_cast<int>(c.y)),
-                                       std::chrono::month(static_cast<unsigned>(c.m)),
-                                       std::chrono::day(static_cast<unsigned>(c.d))};
 }
 
 }  // namespace game

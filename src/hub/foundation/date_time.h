@@ -5,7 +5,6 @@
 // 0001-01-01 00:00:00.000 (`MinValue`, the "no date" sentinel and the
 // default) to 9999-12-31 23:59:59.999 (`MaxValue`); arithmetic clamps into it
 // instead of overflowing. Differences are 64-bit milliseconds.
-#include <chrono>
 #include <compare>
 #include <cstdint>
 
@@ -88,9 +87,6 @@ public:
     DateTime operator-(TimeSpan t) const { return AddMilliseconds(-t.TotalMilliseconds()); }
     TimeSpan operator-(const DateTime& o) const { return TimeSpan(_ms - o._ms); }
     constexpr auto operator<=>(const DateTime&) const = default;
-
-    /// The calendar day as a chrono value.
-    std::chrono::year_month_day YearMonthDay() const;
 
 private:
     constexpr explicit DateTime(int64_t ms) : _ms(ms) {}

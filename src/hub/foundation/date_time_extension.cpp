@@ -91,7 +91,6 @@ DateTime GetGameNow() {
 }
 
 void SetDebugSecondAdd(int64_t seconds) { g_debugSecondAdd = seconds; }
-int64_t GetDebugSecondAdd() { return g_debugSecondAdd; }
 
 int64_t ToEpoch(const DateTime& date) { return (date - OriginDateTime()).WholeSeconds(); }
 

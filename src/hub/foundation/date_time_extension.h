@@ -25,7 +25,6 @@ DateTime OriginDateTime();
 DateTime GetGameNow();
 /// The hub's debug offset in seconds; ignored unless the engine runs as a debug build.
 void SetDebugSecondAdd(int64_t seconds);
-int64_t GetDebugSecondAdd();
 
 /// Whole calendar seconds from `OriginDateTime`, truncated toward zero.
 int64_t ToEpoch(const DateTime& date);

@@ -1,10 +1,10 @@
 #include "hub/foundation/game_item.h"
 
 #include <charconv>
-#include <limits>
 
 #include "engine/enum_names.h"
 #include "engine/random.h"
+#include "hub/foundation/saturating.h"
 #include "hub/foundation/string_extension.h"
 
 namespace game {
@@ -28,23 +28,6 @@ constexpr engine::EnumName<GameItemType> kTypes[] = {
     {GameItemType::NoAds, "NoAds"},
     {GameItemType::Ads, "Ads"},
 };
-
-int32_t Saturate(int64_t v) {
-    if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(v);
-}
-
-int32_t SaturatingMul(int64_t a, int64_t b) {
-    int64_t r = 0;
-    if (__builtin_mul_overflow(a, b, &r)) return (a < 0) != (b < 0) ? INT32_MIN : INT32_MAX;
-    return Saturate(r);
-}
-int32_t SaturatingAdd(int64_t a, int64_t b) {
-    int64_t r = 0;
-    if (__builtin_add_overflow(a, b, &r)) return b < 0 ? INT32_MIN : INT32_MAX;
-    return Saturate(r);
-}
 }  // namespace
 
 const std::vector<GameItemType>& AllGameItemTypes() {
@@ -79,12 +62,12 @@ std::optional<GameItemType> ParseGameItemType(std::string_view text) {
 }
 
 GameItem& GameItem::Multiply(int64_t n) {
-    IntValue = SaturatingMul(IntValue, n);
+    IntValue = SaturatingMul32(IntValue, n);
     return *this;
 }
 
 GameItem& GameItem::AddIntValue(int64_t n) {
-    IntValue = SaturatingAdd(IntValue, n);
+    IntValue = SaturatingAdd32(IntValue, n);
     return *this;
 }
 

@@ -1,5 +1,6 @@
 #include "hub/foundation/tip_popup.h"
 
+#include "engine/enum_names.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
 #include "hub/foundation/kit_views.h"
@@ -9,15 +10,8 @@
 namespace game {
 
 namespace {
-const char* TypeName(TipTemplateType type) {
-    switch (type) {
-        case TipTemplateType::AdsUnavailable:
-            return "AdsUnavailable";
-        case TipTemplateType::PurchaseFail:
-            return "PurchaseFail";
-    }
-    return "Unknown";
-}
+constexpr engine::EnumName<TipTemplateType> kTypeNames[] = {{TipTemplateType::AdsUnavailable, "AdsUnavailable"},
+                                                            {TipTemplateType::PurchaseFail, "PurchaseFail"}};
 }  // namespace
 
 std::string TipTemplateData::Desc() const { return BaseL10NManager::Unescape(_descL10N.LocalizedValue()); }
@@ -59,7 +53,8 @@ const TipTemplateData* TipPopup::GetTemplateData(TipTemplateType type) const {
 void TipPopup::SetupWithTemplate(TipTemplateType type) {
     const auto* data = GetTemplateData(type);
     if (!data) {
-        engine::log::Error(std::string("Tip Popup: No template data found for ") + TypeName(type));
+        auto name = engine::NameOf(kTypeNames, type);
+        engine::log::Error("Tip Popup: No template data found for " + std::string(name.empty() ? "Unknown" : name));
         return;
     }
     SetTitle(data->Title());

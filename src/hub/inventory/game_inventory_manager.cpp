@@ -2,29 +2,22 @@
 
 #include <fmt/format.h>
 
-#include <limits>
-
 #include "engine/assets.h"
 #include "engine/json.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "hub/foundation/saturating.h"
 
 namespace game {
 
 namespace {
-
-int32_t Saturate(int64_t v) {
-    if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(v);
-}
 
 /// Reads a member as an integer only when it is a number: a cloud text with a
 /// word where a count belongs must not zero the player's balance.
 bool ReadNumber(const engine::Json& object, const std::string& key, int32_t& out) {
     engine::Json value = object[key];
     if (!value.IsNumber()) return false;
-    out = Saturate(value.AsInt64());
+    out = SaturateInt32(value.AsInt64());
     return true;
 }
 
@@ -92,7 +85,7 @@ int GameInventoryManager::GetItemQuantity(GameItemType type) const {
 }
 
 void GameInventoryManager::SetItem(GameItemType type, int64_t amount) {
-    int32_t value = Saturate(amount < 0 ? 0 : amount);
+    int32_t value = SaturateInt32(amount < 0 ? 0 : amount);
     GameItem* item = Find(type);
     if (item)
         item->IntValue = value;

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "engine/assets.h"
+#include "engine/enum_names.h"
 #include "engine/log.h"
 #include "hub/foundation/date_time_extension.h"
+#include "hub/foundation/saturating.h"
 #include "leagues/engine/leagues_analytics.h"
 #include "sdk/live_ops_controller.h"
 #include "sdk/tavo_analytics.h"
@@ -49,15 +51,14 @@ std::optional<RankRewards> League::GetRankRewardsCopy(int rank) const {
     return rewards[rank].Copy();
 }
 
+namespace {
+constexpr engine::EnumName<Zone> kZoneNames[] = {
+    {Zone::Promotion, "promotion"}, {Zone::Stable, "stable"}, {Zone::Demotion, "demotion"}};
+}  // namespace
+
 std::string ZoneName(Zone zone) {
-    switch (zone) {
-        case Zone::Promotion:
-            return "promotion";
-        case Zone::Demotion:
-            return "demotion";
-        default:
-            return "stable";
-    }
+    auto name = engine::NameOf(kZoneNames, zone);
+    return std::string(name.empty() ? "stable" : name);
 }
 
 LeagueRemoteConfig LeagueRemoteConfig::FromJSON(const engine::Json& j) {
@@ -202,8 +203,7 @@ DateTime LeaguesManager::StartTime() {
 
 DateTime LeaguesManager::LastStartTime() {
     auto now = TimeUtils::LocalNow();
-    int64_t e64 = (now - StartTime()).WholeSeconds();
-    auto e = static_cast<int32_t>(std::clamp<int64_t>(e64, INT32_MIN, INT32_MAX));
+    const int32_t e = SaturateInt32((now - StartTime()).WholeSeconds());
     int32_t offset = Duration > 0 ? e % Duration : 0;
     return TimeUtils::Round(now.AddSeconds(-static_cast<int64_t>(offset)));
 }

@@ -7,6 +7,7 @@
 #include "engine/json.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "hub/foundation/saturating.h"
 #include "leagues/engine/leaderboard_time.h"
 #include "sdk/tavo_game_interfaces.h"
 
@@ -110,8 +111,7 @@ void ScoresStorage::SetScore(const std::string& id, const ParticipantProfile& pr
 void ScoresStorage::IncrementScore(const std::string& id, const ParticipantProfile& profile, int32_t amount,
                                    const DateTime& start, const DateTime& end) {
     auto* old = GetStoredScore(id, start);
-    int64_t sum = static_cast<int64_t>(old ? old->score : 0) + amount;
-    SetScore(id, profile, static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)), start, end);
+    SetScore(id, profile, SaturatingAdd32(old ? old->score : 0, amount), start, end);
 }
 
 bool ScoresStorage::HasOutdatedScores(const DateTime& currentStart) const {

@@ -196,11 +196,6 @@ void GameDailyChallengeManager::SetChestClaimed(const DateTime& date, int index)
     if (_links.Analytics) _links.Analytics->ClaimDailyChallengeChest(date, index, GetChestReward(index));
 }
 
-int GameDailyChallengeManager::GetChestProgress(const DateTime& date) {
-    auto& month = GetMonthProgress(date);
-    return IsUsingStars ? month.GetCollectiveStarsCount() : month.WonCount();
-}
-
 // ---- level play ---------------------------------------------------------------
 
 int GameDailyChallengeManager::GetLevelNumber(const DateTime& date) {

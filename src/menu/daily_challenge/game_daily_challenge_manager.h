@@ -101,8 +101,6 @@ public:
     std::vector<GameItem> GetChestReward(int index) const;
     void SetChestClaimed(const DateTime& date, int index);
     void SetBuyPassCalDate(const DateTime& date) { BuyPassCalDate = date; }
-    /// Chest progress of a month: stars in star mode, else won days.
-    int GetChestProgress(const DateTime& date);
 
     // ---- level play --------------------------------------------------------
     void SetPlayDate(std::optional<DateTime> date) { PlayDate = date; }

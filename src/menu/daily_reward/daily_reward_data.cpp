@@ -14,8 +14,6 @@ int64_t NowEpoch() { return DTE::ToEpoch(DTE::GetGameNow()); }
 DateTime EpochToDateTime(int64_t seconds) { return DTE::OriginDateTime().AddSeconds(seconds); }
 }  // namespace
 
-std::string DailyRewardTypeName(DailyRewardType type) { return type == DailyRewardType::Hexa ? "Hexa" : "AllDaily"; }
-
 int32_t DailyRewardClaimData::GetClaimEpoch(int index) const {
     return index >= 0 && index < static_cast<int>(ClaimEpochs.size()) ? ClaimEpochs[index] : 0;
 }

@@ -14,8 +14,6 @@ namespace game {
 
 /// Which rule set the row follows; the remote configuration uses the same numbers.
 enum class DailyRewardType { AllDaily = 10, Hexa = 20 };
-/// "AllDaily" or "Hexa".
-std::string DailyRewardTypeName(DailyRewardType type);
 
 enum class DailyRewardItemState { None = 10, Locked = 20, Cooldown = 25, Claimable = 30, Claimed = 40 };
 /// Claimable or Claimed.

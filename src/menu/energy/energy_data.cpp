@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/enum_names.h"
 #include "engine/json.h"
 #include "hub/foundation/date_time_extension.h"
 
@@ -68,15 +69,14 @@ void EnergyPersonalData::SetFromData(const EnergyData& data) {
     EternalDuration = data.EternalDuration;
 }
 
+namespace {
+constexpr engine::EnumName<EnergyUsageType> kUsageNames[] = {
+    {EnergyUsageType::None, "none"}, {EnergyUsageType::Quit, "quit"}, {EnergyUsageType::Fail, "fail"}};
+}  // namespace
+
 std::string ToAnalyticName(EnergyUsageType type) {
-    switch (type) {
-        case EnergyUsageType::Quit:
-            return "quit";
-        case EnergyUsageType::Fail:
-            return "fail";
-        default:
-            return "none";
-    }
+    auto name = engine::NameOf(kUsageNames, type);
+    return std::string(name.empty() ? "none" : name);
 }
 
 }  // namespace game

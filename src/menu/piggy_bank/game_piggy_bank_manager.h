@@ -1,9 +1,6 @@
 #pragma once
 // The piggy bank: main-level wins fill it with piggy coins; breaking it (a
 // store purchase) pays its target in coins and starts the next one.
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -38,11 +35,7 @@ public:
     /// Adds the quantity of the first piggy-coin item of the list.
     void ProcessGameItems(const std::vector<GameItem>& items);
     /// Saturates at the ends of int rather than wrapping round.
-    void AddPiggyBankValue(int n) {
-        const int64_t sum = static_cast<int64_t>(GetPiggyBankData().CurrentValue) + n;
-        SetPiggyBankValue(static_cast<int>(
-            std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
-    }
+    void AddPiggyBankValue(int n) { SetPiggyBankValue(GetPiggyBankData().ValuePlus(n)); }
     void SetPiggyBankValue(int value);
     void SavePiggyBank();
 

@@ -35,7 +35,8 @@ public:
     SpinProgressData& GetProgressData();
     /// Starts, retargets or stops the cycle; true when it saved a change.
     bool RefreshSpinData();
-    void AddValue(int n) { SetValue(GetProgressData().CurrentValue + n); }
+    /// Saturates at the ends of int rather than wrapping round.
+    void AddValue(int n) { SetValue(GetProgressData().ValuePlus(n)); }
     void SetValue(int value);
     void SaveProgress();
     /// The target of cycle `number`; 0 (logged) without targets.

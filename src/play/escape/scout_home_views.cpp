@@ -38,8 +38,13 @@ ScoutHomeButton::ScoutHomeButton()
     : Node("ScoutHomeButton", engine::Layout{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {-19, 260}, {200, 200}}),
       _button(Add<ui::Button>("EscapeRoomButton", theme::IconButton, engine::Fill(), "\U0001F5DD\uFE0F")),
       _notif(Add<ui::Image>("Notif", theme::BadgeDot, engine::TopRight({-8, -8}, {56, 56}))),
-      _timer(Add<ui::Label>("Timer", theme::Number, engine::Bottom(-30, {240, 56}))) {
+      // The time left reads on a dark plate under the button, clear of the
+      // screen edge the button tucks behind, whatever the sky behind it.
+      _timer(Add<ui::Image>("TimerPlate", theme::Flat(theme::NightDeep.WithAlpha(0.85f), 28),
+                            engine::Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {20, 16}, {170, 56}})
+                 .Add<ui::Label>("Timer", theme::Number, engine::Fill(8, 0, 8, 0))) {
     _button.GetLabel().SetFontSize(90);
+    if (engine::Node* plate = _timer.GetParent()) plate->SetTouchable(false);
     _notif.SetRaycastTarget(false);
     _notif.Add<ui::Label>("Mark", theme::Number, engine::Fill()).SetText("!");
     _button.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(); });

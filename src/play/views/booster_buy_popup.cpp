@@ -32,7 +32,7 @@ BoosterBuyPopup::BoosterBuyPopup()
 void BoosterBuyPopup::SetupView(game::GameItemType type, const game::CoinRVPayOption& option, float freezeSeconds) {
     _boosterType = type;
     _icon.SetSprite(game::GameItemView::GetItemSprite(type));
-    std::string qty;
+    std::string qty, qtyOne;  // qtyOne: the text for a single one, where the language needs its own
     if (type == game::GameItemType::TimeFreeze) {
         _frame.SetTitle(game::L10NString("UI/buy_booster.time_freeze_title", "Buy Time Freeze?").LocalizedValue());
         // A float: 30 prints as "30", 12.5 as "12.5".
@@ -45,12 +45,16 @@ void BoosterBuyPopup::SetupView(game::GameItemType type, const game::CoinRVPayOp
         _frame.SetTitle(game::L10NString("UI/buy_booster.title", "Buy Hints?").LocalizedValue());
         _desc.SetText(game::L10NString("UI/buy_booster.hint_desc", "Instantly opens a card").LocalizedValue());
         qty = game::L10NString("UI/buy_booster.hint_qty_text", "+{0} Hints").LocalizedValue();
+        qtyOne = game::L10NString("UI/buy_booster.hint_qty_one", "+1 Hint").LocalizedValue();
     }
+    auto amount = [&qty, &qtyOne](int n) {
+        return n == 1 && !qtyOne.empty() ? qtyOne : game::StringExtension::FormatArgs(qty, n);
+    };
     _coin.SetActive(option.IsCoinActive());
     _ad.SetActive(option.IsRVActive());
-    _coin.SetText(fmt::format("{}   \U0001FA99 {}", game::StringExtension::FormatArgs(qty, option.CoinRewardQty()),
+    _coin.SetText(fmt::format("{}   \U0001FA99 {}", amount(option.CoinRewardQty()),
                               game::IntExtension::FormatNumber(option.CoinCost())));
-    _ad.SetText(fmt::format("{}   \U0001F3AC {}", game::StringExtension::FormatArgs(qty, option.RVRewardQty()),
+    _ad.SetText(fmt::format("{}   \U0001F3AC {}", amount(option.RVRewardQty()),
                             game::L10NString("UI/common.free", "Free").LocalizedValue()));
     // The buttons stack under the text and the dialog ends under the last one.
     const int shown = (option.IsCoinActive() ? 1 : 0) + (option.IsRVActive() ? 1 : 0);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "board/slot_card.h"
@@ -16,6 +17,7 @@ namespace play {
 namespace {
 constexpr engine::Vec2 CardSize{640, 760};
 constexpr float CardY = 160;
+constexpr float ClueTop = 430, ClueHeight = 290, RowHeight = 60;
 
 ui::ShapeStyle CardFace() {
     ui::ShapeStyle s = theme::Panel;
@@ -33,14 +35,13 @@ FocusSlotView::FocusSlotView()
       _portrait(_card.Add<ui::Image>("Portrait", engine::Sprite::Emoji("\U0001F9D1"), engine::Top(40, {300, 300}))),
       _name(_card.Add<ui::Label>("Name", theme::Body, engine::Top(350, {560, 70}))),
       _grid(_card.Add<ui::Label>("Grid", theme::Body, engine::TopLeft({24, 16}, {120, 56}))),
-      _clue(_card.Add<ui::Label>("Clue", theme::Body, engine::Top(430, {560, 290}))) {
+      _clue(_card.Add<ui::Label>("Clue", theme::Body, engine::Top(ClueTop, {560, ClueHeight}))) {
     _portrait.SetRaycastTarget(false);
     static_cast<ui::Image&>(_card).SetRaycastTarget(false);
-    for (int i = 0; i < 3; ++i) {
-        auto& row = Add<ui::Label>(fmt::format("Row{}", i), theme::OnDark,
-                                   engine::Center({0, CardY - CardSize.y / 2 - 70 - i * 80.f}, {760, 70}));
-        _rows.push_back(&row);
-    }
+    // The person's facts read on the card itself, under the clue or, on a
+    // closed card, right under the name; Fill() places them and sizes the card.
+    for (int i = 0; i < 3; ++i)
+        _rows.push_back(&_card.Add<ui::Label>(fmt::format("Row{}", i), theme::Body, engine::Top(0, {560, RowHeight})));
     ResetFocus();
 }
 
@@ -52,11 +53,20 @@ void FocusSlotView::Fill(board::Slot& card, const std::vector<std::pair<std::str
     _portrait.SetSprite(sprite.empty() ? engine::Sprite::Emoji("\U0001F9D1") : engine::Sprite::Named(sprite));
     _name.SetText(person ? person->GetPersonName() : std::string());
     _grid.SetText(card.GetGridLabelText());
-    _clue.SetText(card.IsOpened() ? card.GetClueText() : std::string());
+    const bool hasClue = card.IsOpened() && !card.GetClueText().empty();
+    _clue.SetText(hasClue ? card.GetClueText() : std::string());
+    _clue.SetActive(hasClue);
+    float y = hasClue ? ClueTop + ClueHeight + 10 : ClueTop;
     for (size_t i = 0; i < _rows.size(); ++i) {
         _rows[i]->SetActive(i < labels.size());
-        if (i < labels.size()) _rows[i]->SetText(fmt::format("<b>{}:</b> {}", labels[i].first, labels[i].second));
+        if (i >= labels.size()) continue;
+        _rows[i]->SetText(fmt::format("<b>{}:</b> {}", labels[i].first, labels[i].second));
+        _rows[i]->SetLayout(engine::Top(y, {560, RowHeight}));
+        y += RowHeight + 6;
     }
+    // The card ends a margin under its last line, never shorter than its
+    // portrait and name call for.
+    _card.SetSizeDelta({CardSize.x, std::max(ClueTop + 40, y + 30)});
 }
 
 void FocusSlotView::ReportHidden() {

@@ -209,9 +209,14 @@ BoosterButton::BoosterButton(std::string name, const engine::Layout& layout, gam
     : Node(std::move(name), layout),
       _type(type),
       _icon(Add<game::IconButton>("Icon", engine::Fill(), engine::Sprite::Emoji(icon))),
-      _lock(_icon.GetButton().Add<ui::Label>("Lock", theme::Number, engine::BottomStrip(6, 44))),
+      // The unlock level reads on a dark plate along the button's foot, at
+      // full strength while the dimmed glyph shows through above it.
+      _lockPlate(Add<ui::Image>("LockPlate", theme::Flat(theme::NightDeep.WithAlpha(0.85f), 22),
+                                engine::BottomStrip(14, 48, 8))),
+      _lock(_lockPlate.Add<ui::Label>("Lock", theme::Number, engine::Fill(4, 0, 4, 0))),
       _armed(Add<ui::Image>("Armed", ArmedRing(), engine::Fill(-10))) {
     _armed.SetRaycastTarget(false);
+    _lockPlate.SetRaycastTarget(false);
     _icon.GetButton().Clicked.Connect(*this, [this] { ClickedCallback.Emit(*this); });
     ApplyLook();
 }
@@ -239,7 +244,7 @@ ui::Button& BoosterButton::GetButton() { return _icon.GetButton(); }
 
 void BoosterButton::ApplyLook() {
     const bool locked = _state == BoosterButtonState::Locked;
-    _lock.SetActive(locked);
+    _lockPlate.SetActive(locked);
     _lock.SetText(
         locked ? "\U0001F512 " +
                      game::StringExtension::FormatArgs(

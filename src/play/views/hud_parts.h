@@ -102,6 +102,7 @@ private:
     void ApplyLook();
     game::GameItemType _type;
     game::IconButton& _icon;
+    ui::Image& _lockPlate;
     ui::Label& _lock;
     ui::Image& _armed;
     BoosterButtonState _state = BoosterButtonState::Idle;

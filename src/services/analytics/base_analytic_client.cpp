@@ -1,5 +1,6 @@
 #include "services/analytics/base_analytic_client.h"
 
+#include "engine/enum_names.h"
 #include "hub/foundation/game_modes.h"
 
 namespace game {
@@ -43,22 +44,16 @@ std::string BaseAnalyticClient::GetTownTutorialMissionName(int stepNumber) {
     }
 }
 
+namespace {
+constexpr engine::EnumName<GameplayMode> kModes[] = {
+    {GameplayMode::Undefined, "Undefined"},           {GameplayMode::Main, "Main"},
+    {GameplayMode::DailyChallenge, "DailyChallenge"}, {GameplayMode::Story, "Story"},
+    {GameplayMode::StoryXmas, "StoryXmas"},           {GameplayMode::EscapeRoom, "EscapeRoom"}};
+}  // namespace
+
 std::string AnalyticModeName(GameplayMode mode) {
-    switch (mode) {
-        case GameplayMode::Undefined:
-            return "Undefined";
-        case GameplayMode::Main:
-            return "Main";
-        case GameplayMode::DailyChallenge:
-            return "DailyChallenge";
-        case GameplayMode::Story:
-            return "Story";
-        case GameplayMode::StoryXmas:
-            return "StoryXmas";
-        case GameplayMode::EscapeRoom:
-            return "EscapeRoom";
-    }
-    return std::to_string(static_cast<int>(mode));
+    auto name = engine::NameOf(kModes, mode);
+    return name.empty() ? std::to_string(static_cast<int>(mode)) : std::string(name);
 }
 
 }  // namespace game

@@ -27,30 +27,6 @@ public:
     std::vector<int> values;
 };
 
-/// Icons for every kind, as the inventory gives them.
-class Icons : public game::IItemSource {
-public:
-    bool IsReady() const override { return true; }
-    bool HasDefinition(GameItemType) const override { return true; }
-    int GetItemQuantity(GameItemType) const override { return 0; }
-    engine::Sprite GetItemSprite(GameItemType t) const override {
-        switch (t) {
-            case GameItemType::Coin:
-                return engine::Sprite::Emoji("🪙");
-            case GameItemType::Hammer:
-                return engine::Sprite::Emoji("🔨");
-            case GameItemType::Hint:
-                return engine::Sprite::Emoji("💡");
-            case GameItemType::TimeFreeze:
-                return engine::Sprite::Emoji("❄️");
-            default:
-                return engine::Sprite::Emoji("🎁");
-        }
-    }
-    engine::Signal<const GameItem&>& ItemChangedCallback() override { return changed; }
-    engine::Signal<const GameItem&> changed;
-};
-
 class RewardViewsTest : public viewtest::ViewTest {
 protected:
     void SetUp() override {
@@ -68,7 +44,7 @@ protected:
         for (auto* e : found) n += !e->IsDestroying();
         return n;
     }
-    class Icons icons;
+    viewtest::IconSource icons;
 };
 
 TEST(RewardCollectTest, IconCountsAndIntervals) {

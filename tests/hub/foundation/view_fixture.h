@@ -1,7 +1,8 @@
 #pragma once
 // What the view tests share: a headless frame loop with a shown 1080 x 1920
 // scene, a bare 1080 x 1920 root for views that need no frames, and the look
-// check that every label fits its box at a readable size.
+// check that every label fits its box at a readable size, and an item source
+// that gives every kind its icon.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/scene.h"
 #include "engine/text.h"
 #include "engine/ui/label.h"
+#include "hub/foundation/item_source.h"
 #include "hub/foundation/theme.h"
 
 namespace viewtest {
@@ -62,6 +64,30 @@ protected:
     }
     void TearDown() override { root.UnmarkAsRoot(); }
     engine::Node root{"Screen"};
+};
+
+/// An inventory stand-in that holds nothing and gives every kind its icon.
+class IconSource : public game::IItemSource {
+public:
+    bool IsReady() const override { return true; }
+    bool HasDefinition(game::GameItemType) const override { return true; }
+    int GetItemQuantity(game::GameItemType) const override { return 0; }
+    engine::Sprite GetItemSprite(game::GameItemType t) const override {
+        switch (t) {
+            case game::GameItemType::Coin:
+                return engine::Sprite::Emoji("🪙");
+            case game::GameItemType::Hammer:
+                return engine::Sprite::Emoji("🔨");
+            case game::GameItemType::Hint:
+                return engine::Sprite::Emoji("💡");
+            case game::GameItemType::TimeFreeze:
+                return engine::Sprite::Emoji("❄️");
+            default:
+                return engine::Sprite::Emoji("🎁");
+        }
+    }
+    engine::Signal<const game::GameItem&>& ItemChangedCallback() override { return changed; }
+    engine::Signal<const game::GameItem&> changed;
 };
 
 }  // namespace viewtest
