@@ -281,9 +281,13 @@ RunTexture EmojiPicture(std::string_view sequence, float pixelHeight) {
     std::string seq(sequence);
     SDL_Surface* surface = TTF_RenderUTF8_Blended(f, seq.c_str(), {255, 255, 255, 255});
     if (!surface) return {};
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
-    if (!argb) return {};
+    // Blended glyphs come as ARGB already; a conversion would only copy them.
+    SDL_Surface* argb = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        if (!argb) return {};
+    }
     argb = ScaleTo(argb, bucket);
     RunTexture tex;
     tex.size = {static_cast<float>(argb->w), static_cast<float>(argb->h)};
