@@ -16,6 +16,7 @@ struct App::Impl {
     float lastDrawMs = 0;
     Color lastClear;
     bool forceDraw = true;
+    const void* shownScene = nullptr;  // the scene the last frame drew, known by address only
 };
 
 }  // namespace engine

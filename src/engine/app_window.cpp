@@ -13,6 +13,7 @@
 
 #include "engine/app.h"
 #include "engine/app_impl.h"
+#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/draw.h"
 #include "engine/input.h"
@@ -31,6 +32,23 @@ extern "C" void OnSignal(int sig) { g_signal = sig; }
 
 void ForgetSignal() { g_signal = 0; }
 const app::ResetHook signalReset(&ForgetSignal);
+
+// Pictures not drawn for this many frames are let go, so that after many
+// screens the game holds what the recent ones drew, not all its caches allow.
+// Those made for a few frames of a zoom or a fade go sooner.
+constexpr long IdlePictureFrames = 180;
+constexpr long BriefPictureFrames = 10;
+constexpr long SweepEveryFrames = 10;
+
+// Hands the heap's free pages back once a sweep has freed pictures: the small
+// ones live among other blocks, and glibc returns only the heap's free top.
+void TrimHeap(size_t freed) {
+#ifdef __GLIBC__
+    if (freed >= (1u << 20)) malloc_trim(0);
+#else
+    (void)freed;
+#endif
+}
 
 Key MapKey(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
@@ -97,8 +115,9 @@ bool App::Init(const AppConfig& config) {
     // Pictures are large blocks that come and go with the screens. At a fixed
     // threshold each is mapped on its own and handed back when freed; glibc's
     // own threshold rises with the first large free, after which they pile up
-    // in the heap, which then never shrinks.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // in the heap, which then never shrinks. 32 KiB takes in text runs and
+    // card pictures too, whose churn otherwise leaves holes among small blocks.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024);
 #endif
     time::SetTargetFrameRate(config.fps);
     input::SetScreenSize({static_cast<float>(config.width), static_cast<float>(config.height)});
@@ -154,6 +173,13 @@ void App::Draw(bool present) {
     for (auto& l : impl.lists)
         if (!l) l = std::make_unique<DrawList>();
     DrawList& next = *impl.lists[1 - impl.current];
+    if (const void* scene = scenes::Current(); scene != impl.shownScene) {
+        // A new scene: the pictures of the one left behind go before the new
+        // one makes its own, rather than pile up with them for a frame. What
+        // both draw (the persistent overlays) is simply made again.
+        impl.shownScene = scene;
+        TrimHeap(assets::ReleaseIdleTextures(0) + (_renderer ? _renderer->ReleaseCached() : 0));
+    }
     BuildDrawList(next);
     const DrawList& last = *impl.lists[impl.current];
     const bool same = !impl.forceDraw && next == last;
@@ -174,6 +200,8 @@ void App::Draw(bool present) {
         if (present && impl.drawn == 0) log::Info("First frame presented");
         ++impl.drawn;
     }
+    if (time::FrameCount() % SweepEveryFrames == 0)
+        TrimHeap(assets::ReleaseIdleTextures(IdlePictureFrames, BriefPictureFrames));
     impl.lastDrawMs = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
 }
 

@@ -2,6 +2,7 @@
 // The draw list. Each frame the tree walk asks every visible node to append
 // commands in screen space; when the list equals the previous frame's, the
 // frame presents nothing and the loop sleeps.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -152,6 +153,14 @@ public:
     /// The colour of the last rendered frame at a screen pixel (origin lower
     /// left); false where the renderer cannot read back. Tests check pictures with it.
     virtual bool ReadPixel(Vec2 screen, Color& out) const { return false; }
+    /// Bytes the renderer keeps between frames of its own making (pictures
+    /// of what it drew), besides the pictures it was given; for the memory figures.
+    virtual size_t CachedBytes() const { return 0; }
+    /// Lets go of every picture of its own making, and of its copies of the
+    /// pictures released since it last drew: a new screen is about to be
+    /// drawn, and what the old one needed would only add to what it makes.
+    /// Gives the bytes freed.
+    virtual size_t ReleaseCached() { return 0; }
 };
 
 /// The SDL renderer of a window (an `SDL_Window*`); null with a log line on failure.

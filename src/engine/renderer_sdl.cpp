@@ -102,6 +102,12 @@ public:
         return true;
     }
 
+    size_t CachedBytes() const override { return _shapes ? _shapes->Bytes() : 0; }
+    size_t ReleaseCached() override {
+        PruneTextures();
+        return _shapes ? _shapes->ReleaseAll() : 0;
+    }
+
 private:
     // Draws the list, or only the part of it within `area` (SDL pixels) over
     // the frame already there.
@@ -392,14 +398,19 @@ private:
         uint64_t gen = textures::ReleaseGeneration();
         if (gen == _seenGeneration) return;
         _seenGeneration = gen;
+        _released.clear();
         for (auto it = _textures.begin(); it != _textures.end();) {
             if (!textures::IsLive(it->first)) {
                 SDL_DestroyTexture(it->second);
+                _released.push_back(it->first);
                 it = _textures.erase(it);
             } else {
                 ++it;
             }
         }
+        // Scaled pictures of a released picture would only wait to be evicted.
+        std::sort(_released.begin(), _released.end());
+        if (_shapes) _shapes->ReleaseSources(_released);
     }
 
     SDL_Renderer* _renderer;
@@ -407,6 +418,7 @@ private:
     SDL_Surface* _target;
     std::unordered_map<TextureId, SDL_Texture*> _textures;
     std::vector<SDL_Vertex> _sdlVerts;
+    std::vector<uint32_t> _released;  // ids of the pictures a prune let go
     std::vector<uint32_t> _part;      // the triangles of a command that meet the area redrawn
     std::vector<uint32_t> _split;     // a command's triangles cut small enough for the rasteriser
     std::vector<int> _rebased;        // indices handed to SDL, from the first vertex handed over

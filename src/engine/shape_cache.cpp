@@ -250,6 +250,26 @@ SDL_Texture* ShapeCache::Render(Picture& at, const SDL_Vertex* verts, uint32_t l
     return texture;
 }
 
+size_t ShapeCache::ReleaseAll() {
+    const size_t before = _bytes;
+    for (auto& [hash, entry] : _entries) SDL_DestroyTexture(entry.texture);
+    _entries.clear();
+    _seen.clear();
+    _bytes = 0;
+    return before;
+}
+
+void ShapeCache::ReleaseSources(const std::vector<uint32_t>& sourceIds) {
+    if (sourceIds.empty()) return;
+    // The key holds the source's id after the picture's size.
+    std::erase_if(_entries, [&](auto& e) {
+        if (!std::binary_search(sourceIds.begin(), sourceIds.end(), e.second.key[2])) return false;
+        SDL_DestroyTexture(e.second.texture);
+        _bytes -= e.second.bytes;
+        return true;
+    });
+}
+
 void ShapeCache::FindOpaque(Picture& at) {
     at.opaqueW = at.opaqueH = 0;
     // Too small a part saves less than the extra blits cost.

@@ -63,6 +63,11 @@ public:
     Picture FindGroup(Picture at, const std::vector<uint32_t>& key, const std::function<void()>& draw);
     /// Ends a frame: shapes not drawn in it lose their claim to a picture.
     void EndFrame();
+    /// Gives up every picture; gives the bytes freed.
+    size_t ReleaseAll();
+    /// Gives up the pictures made from the sources `sourceIds` (sorted), whose
+    /// pictures are gone: nothing can draw them again.
+    void ReleaseSources(const std::vector<uint32_t>& sourceIds);
 
     /// Bytes held: pixels and what tells the shapes apart.
     size_t Bytes() const { return _bytes; }

@@ -197,3 +197,25 @@ TEST(OffscreenRenderer, AGroupDrawnFromItsPictureMatchesItsDraws) {
     fresh->Render(moved, clear);
     expectSame(*cached, *fresh, "part redrawn");
 }
+
+// Before a new screen is drawn the pictures of the old one's shapes go; the
+// new one's are made again and draw the same pixels.
+TEST(OffscreenRenderer, ReleasingCachedPicturesDrawsTheSame) {
+    DrawList cards;
+    for (int i = 0; i < 3; ++i) cards.FillRoundRect({8.3f + 50.6f * i, 10.7f, 44.2f, 30.4f}, 8, {1, 0.96f, 0.89f, 1});
+    auto renderer = MakeOffscreenRenderer({160, 120});
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->ReleaseCached(), 0u) << "nothing kept yet";
+    for (int i = 0; i < 2; ++i) renderer->Render(cards, Color::Black());
+    const size_t held = renderer->CachedBytes();
+    ASSERT_GT(held, 0u) << "a shape drawn twice has its picture";
+    Color before, after;
+    ASSERT_TRUE(renderer->ReadPixel({30, 25}, before));
+    EXPECT_EQ(renderer->ReleaseCached(), held);
+    EXPECT_EQ(renderer->CachedBytes(), 0u);
+    renderer->Render(cards, Color::Black());
+    ASSERT_TRUE(renderer->ReadPixel({30, 25}, after));
+    EXPECT_TRUE(Near(before, after)) << "drawn as triangles again";
+    renderer->Render(cards, Color::Black());
+    EXPECT_EQ(renderer->CachedBytes(), held) << "and pictured again";
+}
