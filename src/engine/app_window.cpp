@@ -39,6 +39,10 @@ const app::ResetHook signalReset(&ForgetSignal);
 constexpr long IdlePictureFrames = 180;
 constexpr long BriefPictureFrames = 10;
 constexpr long SweepEveryFrames = 10;
+// How often a screen that stayed still is looked at: every other frame after
+// half a second, every fourth after two seconds.
+constexpr int StillFramesBeforeSlowing = 30;
+constexpr int StillFramesBeforeSlowest = 120;
 
 // Hands the heap's free pages back once a sweep has freed pictures: the small
 // ones live among other blocks, and glibc returns only the heap's free top.
@@ -170,6 +174,18 @@ void App::Draw(bool present) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     auto& impl = *_impl;
+    // Most of a still screen's frame is building a draw list that then comes
+    // out the same; once a screen has stayed still for a while it is looked
+    // at less often. Any event, a forced redraw or a change seen brings back
+    // every frame at once.
+    const long every = impl.stillFrames >= StillFramesBeforeSlowest   ? 4
+                       : impl.stillFrames >= StillFramesBeforeSlowing ? 2
+                                                                      : 1;
+    if (!impl.forceDraw && !impl.eventSeen && time::FrameCount() % every != 0) {
+        impl.lastDrawMs = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
+        return;
+    }
+    impl.eventSeen = false;
     for (auto& l : impl.lists)
         if (!l) l = std::make_unique<DrawList>();
     DrawList& next = *impl.lists[1 - impl.current];
@@ -183,6 +199,7 @@ void App::Draw(bool present) {
     BuildDrawList(next);
     const DrawList& last = *impl.lists[impl.current];
     const bool same = !impl.forceDraw && next == last;
+    impl.stillFrames = same ? impl.stillFrames + 1 : 0;
     Rect changed;
     const Color clear = ClearColour();
     const bool part = !same && !impl.forceDraw && clear == impl.lastClear && next.ChangedArea(last, changed);
@@ -209,6 +226,7 @@ void App::PumpEvents() {
     auto* window = static_cast<SDL_Window*>(_window);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        _impl->eventSeen = true;
         switch (e.type) {
             case SDL_QUIT:
             case SDL_APP_TERMINATING:
