@@ -205,8 +205,8 @@ void Playtest::RunFrames(int frames) {
         // A frame's time is its update and layout; what a window's drawing
         // took is counted apart, for the frames that presented something.
         const float drawMs = _app.LastDrawMs();
-        _frameMs.push_back(std::max(0.f, ms - drawMs));
-        if (_app.DrawnFrames() > drawn) _drawMs.push_back(drawMs);
+        _frameMs.Add(std::max(0.f, ms - drawMs));
+        if (_app.DrawnFrames() > drawn) _drawMs.Add(drawMs);
         ++_framesRun;
     }
 }
@@ -242,19 +242,12 @@ bool Playtest::Tap(std::string_view target, std::string* error) {
 Json Playtest::Stats() {
     Json answer = Json::Object();
     // Sets COUNT, PREFIX_p50, PREFIX_p99 and PREFIX_max of the times taken, and empties them.
-    auto summarise = [&](std::vector<float>& taken, const char* count, const std::string& prefix) {
-        std::vector<float> ms = std::move(taken);
-        taken.clear();
-        std::sort(ms.begin(), ms.end());
-        auto rounded = [](float v) { return std::round(static_cast<double>(v) * 1000) / 1000; };
-        auto at = [&](double q) {
-            if (ms.empty()) return 0.0;
-            return rounded(ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))]);
-        };
-        answer.Set(count, static_cast<long long>(ms.size()));
-        answer.Set(prefix + "_p50", at(0.5));
-        answer.Set(prefix + "_p99", at(0.99));
-        answer.Set(prefix + "_max", ms.empty() ? 0.0 : rounded(ms.back()));
+    auto summarise = [&](FrameTimes& taken, const char* count, const std::string& prefix) {
+        answer.Set(count, static_cast<long long>(taken.Count()));
+        answer.Set(prefix + "_p50", taken.At(0.5));
+        answer.Set(prefix + "_p99", taken.At(0.99));
+        answer.Set(prefix + "_max", taken.Longest());
+        taken.Clear();
     };
     summarise(_frameMs, "frames", "frame_ms");
     if (_app.GetRenderer()) summarise(_drawMs, "drawn", "draw_ms");
@@ -272,7 +265,9 @@ Json Playtest::Stats() {
     answer.Set("rss_mib", memory.nowMib);
     answer.Set("peak_rss_mib", memory.peakMib);
     answer.Set("textures", engine::assets::TextureCount());
-    answer.Set("texture_mib", std::round(static_cast<double>(engine::assets::TextureBytes()) / (1 << 20) * 10) / 10);
+    auto mib = [](size_t bytes) { return std::round(static_cast<double>(bytes) / (1 << 20) * 10) / 10; };
+    answer.Set("texture_mib", mib(engine::assets::TextureBytes()));
+    if (const engine::Renderer* renderer = _app.GetRenderer()) answer.Set("shape_mib", mib(renderer->CachedBytes()));
     return answer;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame_times.h"
 #include "engine/json.h"
 #include "engine/math.h"
 #include "engine/playtest.h"
@@ -68,7 +69,7 @@ private:
 
     engine::App& _app;
     std::FILE* _out;
-    std::vector<float> _frameMs, _drawMs;
+    FrameTimes _frameMs, _drawMs;
     long _framesRun = 0;
     bool _stopping = false;  // a signal came: no more commands or frames
     bool _closing = false;   // the closing frame runs whatever came

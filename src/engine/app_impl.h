@@ -16,6 +16,9 @@ struct App::Impl {
     float lastDrawMs = 0;
     Color lastClear;
     bool forceDraw = true;
+    int stillFrames = 0;               // frames in a row whose draw list came out as the one before
+    bool eventSeen = false;            // an event arrived since the draw list was last built
+    const void* shownScene = nullptr;  // the scene the last frame drew, known by address only
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include "engine/app.h"
 #include "engine/app_impl.h"
+#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/draw.h"
 #include "engine/input.h"
@@ -31,6 +32,27 @@ extern "C" void OnSignal(int sig) { g_signal = sig; }
 
 void ForgetSignal() { g_signal = 0; }
 const app::ResetHook signalReset(&ForgetSignal);
+
+// Pictures not drawn for this many frames are let go, so that after many
+// screens the game holds what the recent ones drew, not all its caches allow.
+// Those made for a few frames of a zoom or a fade go sooner.
+constexpr long IdlePictureFrames = 180;
+constexpr long BriefPictureFrames = 10;
+constexpr long SweepEveryFrames = 10;
+// How often a screen that stayed still is looked at: every other frame after
+// half a second, every fourth after two seconds.
+constexpr int StillFramesBeforeSlowing = 30;
+constexpr int StillFramesBeforeSlowest = 120;
+
+// Hands the heap's free pages back once a sweep has freed pictures: the small
+// ones live among other blocks, and glibc returns only the heap's free top.
+void TrimHeap(size_t freed) {
+#ifdef __GLIBC__
+    if (freed >= (1u << 20)) malloc_trim(0);
+#else
+    (void)freed;
+#endif
+}
 
 Key MapKey(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
@@ -97,8 +119,9 @@ bool App::Init(const AppConfig& config) {
     // Pictures are large blocks that come and go with the screens. At a fixed
     // threshold each is mapped on its own and handed back when freed; glibc's
     // own threshold rises with the first large free, after which they pile up
-    // in the heap, which then never shrinks.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // in the heap, which then never shrinks. 32 KiB takes in text runs and
+    // card pictures too, whose churn otherwise leaves holes among small blocks.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024);
 #endif
     time::SetTargetFrameRate(config.fps);
     input::SetScreenSize({static_cast<float>(config.width), static_cast<float>(config.height)});
@@ -151,12 +174,32 @@ void App::Draw(bool present) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     auto& impl = *_impl;
+    // Most of a still screen's frame is building a draw list that then comes
+    // out the same; once a screen has stayed still for a while it is looked
+    // at less often. Any event, a forced redraw or a change seen brings back
+    // every frame at once.
+    const long every = impl.stillFrames >= StillFramesBeforeSlowest   ? 4
+                       : impl.stillFrames >= StillFramesBeforeSlowing ? 2
+                                                                      : 1;
+    if (!impl.forceDraw && !impl.eventSeen && time::FrameCount() % every != 0) {
+        impl.lastDrawMs = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
+        return;
+    }
+    impl.eventSeen = false;
     for (auto& l : impl.lists)
         if (!l) l = std::make_unique<DrawList>();
     DrawList& next = *impl.lists[1 - impl.current];
+    if (const void* scene = scenes::Current(); scene != impl.shownScene) {
+        // A new scene: the pictures of the one left behind go before the new
+        // one makes its own, rather than pile up with them for a frame. What
+        // both draw (the persistent overlays) is simply made again.
+        impl.shownScene = scene;
+        TrimHeap(assets::ReleaseIdleTextures(0) + (_renderer ? _renderer->ReleaseCached() : 0));
+    }
     BuildDrawList(next);
     const DrawList& last = *impl.lists[impl.current];
     const bool same = !impl.forceDraw && next == last;
+    impl.stillFrames = same ? impl.stillFrames + 1 : 0;
     Rect changed;
     const Color clear = ClearColour();
     const bool part = !same && !impl.forceDraw && clear == impl.lastClear && next.ChangedArea(last, changed);
@@ -174,6 +217,8 @@ void App::Draw(bool present) {
         if (present && impl.drawn == 0) log::Info("First frame presented");
         ++impl.drawn;
     }
+    if (time::FrameCount() % SweepEveryFrames == 0)
+        TrimHeap(assets::ReleaseIdleTextures(IdlePictureFrames, BriefPictureFrames));
     impl.lastDrawMs = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
 }
 
@@ -181,6 +226,7 @@ void App::PumpEvents() {
     auto* window = static_cast<SDL_Window*>(_window);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        _impl->eventSeen = true;
         switch (e.type) {
             case SDL_QUIT:
             case SDL_APP_TERMINATING:

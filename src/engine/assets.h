@@ -26,6 +26,12 @@ public:
     bool IsEmoji() const { return _emoji; }
     /// The texture for drawing at `pixelSize` (larger side in screen pixels).
     TextureId GetTexture(float pixelSize) const;
+    /// The texture for drawing over `drawnPixels` (screen pixels, stretched
+    /// if need be). An SVG drawn at the same size two frames running, as a
+    /// still picture is, gets a raster of exactly that size, which draws
+    /// without scaling; until then, and for a size that keeps changing, the
+    /// raster `GetTexture(float)` gives for its larger side.
+    TextureId GetTexture(Vec2 drawnPixels) const;
     /// Natural size in pixels (SVG: its view box; emoji: square).
     Vec2 NaturalSize() const;
     /// Nine-slice borders in natural pixels (l, b, r, t as x, y, w, h), from content.
@@ -60,6 +66,12 @@ std::vector<std::string> Names(std::string_view kind);
 bool BuildIndex();
 /// Frees every texture (scene changes keep them; tests call this).
 void ReleaseTextures();
+/// Frees the sprite and text pictures not drawn in the last `idleFrames`
+/// frames, so a long game holds what its recent screens drew rather than
+/// everything its caches have room for; and, sooner, those drawn for fewer
+/// than `briefFrames` frames and not since (the passing sizes of a zoom).
+/// Gives the bytes freed.
+size_t ReleaseIdleTextures(long idleFrames, long briefFrames = 0);
 int TextureCount();
 /// Bytes of the live pictures, one copy each, for the memory figures.
 size_t TextureBytes();

@@ -32,6 +32,7 @@ struct Raster {
     size_t pixels = 0;
     uint64_t used = 0;  // the store's use count when last drawn
     long frame = 0;     // the frame it was last drawn in
+    long first = 0;     // the frame it was made in
 };
 
 struct Entry {
@@ -39,6 +40,8 @@ struct Entry {
     std::string path;
     Vec2 natural;
     std::vector<Raster> rasters;  // most recently used last
+    int askedBucket = 0;          // the exact size last asked for, and when
+    long askedFrame = -1;
 };
 
 struct SpriteStore {
@@ -93,7 +96,7 @@ TextureId Keep(Entry& e, int bucket, TextureId id) {
         if (!oldest) break;
         DropRaster(*oldest, oldestAt);
     }
-    e.rasters.push_back({bucket, id, pixels});
+    e.rasters.push_back({bucket, id, pixels, 0, 0, time::FrameCount()});
     st.pixels += pixels;
     return Use(e.rasters.back());
 }
@@ -104,6 +107,29 @@ int BucketFor(float pixels) {
     for (int s : steps)
         if (s >= pixels) return s;
     return 2048;
+}
+
+// Rasters of an exact size are told apart from the steps by a negative bucket.
+int ExactBucket(int w, int h) { return -(std::min(w, 32767) << 16 | std::min(h, 32767)); }
+
+// Drops the raster of `bucket` when it was released from outside; gives its index or -1.
+int FindRaster(Entry& e, int bucket) {
+    for (size_t i = 0; i < e.rasters.size(); ++i) {
+        if (e.rasters[i].bucket != bucket) continue;
+        if (textures::IsLive(e.rasters[i].id)) return static_cast<int>(i);
+        DropRaster(e, i);
+        return -1;
+    }
+    return -1;
+}
+
+// Makes room for one more size of `e`, the least recently drawn going.
+void DropOldestSize(Entry& e) {
+    if (e.rasters.size() < SizesPerSprite) return;
+    size_t oldest = 0;
+    for (size_t i = 1; i < e.rasters.size(); ++i)
+        if (e.rasters[i].used < e.rasters[oldest].used) oldest = i;
+    DropRaster(e, oldest);
 }
 
 void ReportMissing(const std::string& name, const std::string& why) {
@@ -183,14 +209,7 @@ TextureId Sprite::GetTexture(float pixelSize) const {
         return again.rasters.empty() ? 0 : again.rasters[0].id;
     }
     const int bucket = BucketFor(pixelSize);
-    for (size_t i = 0; i < e.rasters.size(); ++i) {
-        if (e.rasters[i].bucket != bucket) continue;
-        if (!textures::IsLive(e.rasters[i].id)) {
-            DropRaster(e, i);
-            break;
-        }
-        return Use(e.rasters[i]);
-    }
+    if (int at = FindRaster(e, bucket); at >= 0) return Use(e.rasters[static_cast<size_t>(at)]);
     float aspect = e.natural.y > 0 ? e.natural.x / e.natural.y : 1;
     int w = aspect >= 1 ? bucket : std::max(1, static_cast<int>(std::lround(bucket * aspect)));
     int h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(bucket / aspect))) : bucket;
@@ -199,12 +218,47 @@ TextureId Sprite::GetTexture(float pixelSize) const {
         ReportMissing(_name, std::string("cannot be drawn: ") + IMG_GetError());
         return 0;
     }
-    if (e.rasters.size() >= SizesPerSprite) {
-        size_t oldest = 0;
-        for (size_t i = 1; i < e.rasters.size(); ++i)
-            if (e.rasters[i].used < e.rasters[oldest].used) oldest = i;
-        DropRaster(e, oldest);
+    DropOldestSize(e);
+    TextureId id = textures::Add(s);
+    return id ? Keep(e, bucket, id) : 0;
+}
+
+TextureId Sprite::GetTexture(Vec2 drawnPixels) const {
+    const float larger = std::max(drawnPixels.x, drawnPixels.y);
+    if (_name.empty() || _emoji) return GetTexture(larger);
+    Entry& e = Look(_name);
+    if (e.missing || !e.svg || e.natural.x <= 0 || e.natural.y <= 0) return GetTexture(larger);
+    const int w = static_cast<int>(std::lround(drawnPixels.x)), h = static_cast<int>(std::lround(drawnPixels.y));
+    // Past the largest step a picture is drawn from that step, as before.
+    if (w <= 0 || h <= 0 || std::max(w, h) > 2048) return GetTexture(larger);
+    const int bucket = ExactBucket(w, h);
+    if (int at = FindRaster(e, bucket); at >= 0) return Use(e.rasters[static_cast<size_t>(at)]);
+    const long now = time::FrameCount();
+    const bool settled = e.askedBucket == bucket && e.askedFrame == now - 1;
+    if (e.askedBucket != bucket || e.askedFrame != now) e.askedBucket = bucket, e.askedFrame = now;
+    if (!settled) return GetTexture(larger);
+
+    // The step this size replaces goes before the new raster is made, so the
+    // two are not both held; unless this frame draws it elsewhere.
+    if (int step = FindRaster(e, BucketFor(larger)); step >= 0 && e.rasters[static_cast<size_t>(step)].frame != now)
+        DropRaster(e, static_cast<size_t>(step));
+    // Drawn at no larger scale than either side needs, then stretched to the
+    // exact size where the sides differ from the picture's own proportions.
+    const float scale = std::max(static_cast<float>(w) / e.natural.x, static_cast<float>(h) / e.natural.y);
+    SDL_Surface* s = LoadSvg(e.path, std::max(w, static_cast<int>(std::ceil(e.natural.x * scale))),
+                             std::max(h, static_cast<int>(std::ceil(e.natural.y * scale))));
+    if (!s) return GetTexture(larger);
+    if (s->w != w || s->h != h) {
+        SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, s->format->format);
+        const bool ok = exact && SDL_SoftStretchLinear(s, nullptr, exact, nullptr) == 0;
+        SDL_FreeSurface(s);
+        if (!ok) {
+            if (exact) SDL_FreeSurface(exact);
+            return GetTexture(larger);
+        }
+        s = exact;
     }
+    DropOldestSize(e);
     TextureId id = textures::Add(s);
     return id ? Keep(e, bucket, id) : 0;
 }
@@ -212,7 +266,7 @@ TextureId Sprite::GetTexture(float pixelSize) const {
 Vec2 Sprite::NaturalSize() const {
     if (_name.empty()) return {};
     if (_emoji) {
-        Vec2 s = text::detail::EmojiPicture(_name, 128).size;
+        Vec2 s = text::detail::EmojiPictureSize(_name, 128);
         return s.x > 0 ? s : Vec2{128, 128};
     }
     return Look(_name).natural;
@@ -250,6 +304,22 @@ void ReleaseTextures() {
     for (auto& [name, e] : Store().entries) e.rasters.clear(), e.looked = e.looked && e.svg;
     Store().pixels = 0;
     text::ClearCache();
+}
+
+size_t ReleaseIdleTextures(long idleFrames, long briefFrames) {
+    SpriteStore& st = Store();
+    const long now = time::FrameCount();
+    size_t freed = 0;
+    for (auto& [name, e] : st.entries)
+        for (size_t i = e.rasters.size(); i-- > 0;) {
+            const Raster& r = e.rasters[i];
+            if (r.frame < now - idleFrames || (r.frame - r.first < briefFrames && r.frame < now - briefFrames)) {
+                freed += 4 * r.pixels;
+                DropRaster(e, i);
+            }
+        }
+    text::detail::ReleaseIdleFonts(idleFrames);
+    return freed + text::detail::ReleaseIdleRuns(idleFrames, briefFrames);
 }
 
 int TextureCount() { return textures::Count(); }

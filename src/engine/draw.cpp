@@ -75,7 +75,10 @@ void DrawList::Clear() {
     _indices.clear();
     _commands.clear();
     _shapes.clear();
+    _groups.clear();
     _clipStack.clear();
+    _groupDepth = _groupStart = 0;
+    _splitNext = false;
     _m = Matrix{};
     _opacity = 1;
 }
@@ -107,14 +110,28 @@ Vertex DrawList::Map(Vec2 local, Color c, Vec2 uv) const {
 void DrawList::AddCommand(TextureId tex, uint32_t first, uint32_t count) {
     if (count == 0) return;
     Rect clip = CurrentClip();
-    if (!_commands.empty()) {
+    if (!_commands.empty() && !_splitNext) {
         DrawCommand& last = _commands.back();
         if (last.texture == tex && last.clip == clip && last.firstIndex + last.indexCount == first) {
             last.indexCount += count;
             return;
         }
     }
+    _splitNext = false;
     _commands.push_back({tex, first, count, clip});
+}
+
+void DrawList::BeginGroup() {
+    if (_groupDepth++ > 0) return;
+    _groupStart = static_cast<uint32_t>(_commands.size());
+    _splitNext = true;
+}
+
+void DrawList::EndGroup() {
+    if (_groupDepth == 0 || --_groupDepth > 0) return;
+    const uint32_t count = static_cast<uint32_t>(_commands.size()) - _groupStart;
+    if (count > 0) _groups.push_back({_groupStart, count});
+    _splitNext = true;
 }
 
 void DrawList::AddShape(uint32_t firstIndex) {

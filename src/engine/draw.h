@@ -2,6 +2,7 @@
 // The draw list. Each frame the tree walk asks every visible node to append
 // commands in screen space; when the list equals the previous frame's, the
 // frame presents nothing and the loop sleeps.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -40,6 +41,13 @@ struct DrawShape {
     bool operator==(const DrawShape&) const = default;
 };
 
+/// A run of commands drawn by one subtree that asked to be drawn from a
+/// picture of it (`Node::SetDrawnAsPicture`).
+struct DrawGroup {
+    uint32_t firstCommand = 0, commandCount = 0;
+    bool operator==(const DrawGroup&) const = default;
+};
+
 /// The frame's drawing as triangles in screen pixels, filled by the tree walk.
 /// Shapes are given in the current local space and mapped at once; runs of the
 /// same texture and clip merge into one command. Two lists compare equal when
@@ -59,6 +67,12 @@ public:
     void PopClip();
     /// The clip in effect in screen pixels; w < 0 means none.
     Rect CurrentClip() const;
+
+    /// What is added between these two forms a group of commands of its
+    /// own, which no command outside shares; groups inside a group are
+    /// part of it.
+    void BeginGroup();
+    void EndGroup();
 
     /// Quads and shapes in the current local space.
     void FillRect(Rect r, Color c);
@@ -88,6 +102,9 @@ public:
     /// The flat shapes' index runs in drawing order: a renderer may draw a
     /// shape it has seen before from a picture of it instead of its triangles.
     const std::vector<DrawShape>& Shapes() const { return _shapes; }
+    /// The groups in drawing order: a renderer may draw a group it has seen
+    /// before from a picture of it instead of its commands.
+    const std::vector<DrawGroup>& Groups() const { return _groups; }
     bool operator==(const DrawList& o) const;
     /// The screen rectangle outside which this list draws the same pixels as
     /// `before` (the bounds of every triangle that moved, changed or changed
@@ -112,7 +129,10 @@ private:
     std::vector<uint32_t> _indices;
     std::vector<DrawCommand> _commands;
     std::vector<DrawShape> _shapes;
+    std::vector<DrawGroup> _groups;
     std::vector<Rect> _clipStack;
+    uint32_t _groupDepth = 0, _groupStart = 0;
+    bool _splitNext = false;  // the next command starts anew, at a group's edge
     Matrix _m;
     float _opacity = 1;
 };
@@ -133,6 +153,14 @@ public:
     /// The colour of the last rendered frame at a screen pixel (origin lower
     /// left); false where the renderer cannot read back. Tests check pictures with it.
     virtual bool ReadPixel(Vec2 screen, Color& out) const { return false; }
+    /// Bytes the renderer keeps between frames of its own making (pictures
+    /// of what it drew), besides the pictures it was given; for the memory figures.
+    virtual size_t CachedBytes() const { return 0; }
+    /// Lets go of every picture of its own making, and of its copies of the
+    /// pictures released since it last drew: a new screen is about to be
+    /// drawn, and what the old one needed would only add to what it makes.
+    /// Gives the bytes freed.
+    virtual size_t ReleaseCached() { return 0; }
 };
 
 /// The SDL renderer of a window (an `SDL_Window*`); null with a log line on failure.

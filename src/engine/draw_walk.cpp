@@ -19,6 +19,8 @@ void DrawNode(const Walk& w, const Node& node, float parentOpacity, bool layerRo
     if (m.Determinant() == 0) return;  // scaled to nothing or edge-on
     const float opacity = (node.GetIgnoreParentGroups() ? 1 : parentOpacity) * node.GetOpacity();
     if (opacity <= 0) return;
+    const bool group = node.IsDrawnAsPicture();
+    if (group) w.list->BeginGroup();
     if (node.IsEnabled()) {
         w.list->SetTransform(m);
         w.list->SetOpacity(opacity);
@@ -31,6 +33,7 @@ void DrawNode(const Walk& w, const Node& node, float parentOpacity, bool layerRo
     }
     for (const auto& child : node.Children()) DrawNode(w, *child, opacity, false);
     if (clip) w.list->PopClip();
+    if (group) w.list->EndGroup();
 }
 
 /// Pushes the clips of a layer's ancestors, outermost first; returns how many.

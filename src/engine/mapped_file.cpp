@@ -39,6 +39,10 @@ MappedFile::MappedFile(const std::string& path) {
     ::close(fd);
 }
 
+void MappedFile::DropResidentPages() const {
+    if (_mapped) ::madvise(const_cast<char*>(_data), _size, MADV_DONTNEED);
+}
+
 MappedFile::MappedFile(MappedFile&& other) noexcept
     : _data(std::exchange(other._data, nullptr)),
       _size(std::exchange(other._size, 0)),

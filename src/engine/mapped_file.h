@@ -26,6 +26,10 @@ public:
     bool Empty() const { return _size == 0; }
     /// Whether the pages are mapped rather than copied.
     bool IsMapped() const { return _mapped; }
+    /// Lets the kernel take back the pages read so far; they are read again,
+    /// from the page cache, when next touched. A long game touches much of the
+    /// emoji face, of which a screen uses little.
+    void DropResidentPages() const;
     void Reset();
 
 private:

@@ -175,6 +175,12 @@ public:
     /// Children are clipped to this node's rectangle (drawing and touches).
     void SetClipChildren(bool v) { _clip = v; }
     bool GetClipChildren() const { return _clip; }
+    /// A renderer may draw this subtree from one picture of it, made once it
+    /// was drawn the same two frames running and dropped as soon as anything
+    /// in it changes, moves by a fraction of a pixel or scales: for a still
+    /// subtree of many small draws, such as a card.
+    void SetDrawnAsPicture(bool v) { _asPicture = v; }
+    bool IsDrawnAsPicture() const { return _asPicture; }
     /// Draws this subtree after everything of lower order (default 0 = tree order).
     void SetDrawOrder(int order, bool overrideOrder = true) {
         _drawOrder = order;
@@ -300,7 +306,7 @@ private:
 
     float _opacity = 1;
     bool _blocksTouches = true, _interactable = true, _ignoreParentGroups = false;
-    bool _touchable = false, _clip = false, _overrideOrder = false;
+    bool _touchable = false, _clip = false, _overrideOrder = false, _asPicture = false;
     int _drawOrder = 0;
 
     bool _activeSelf = true, _activeInTree = false, _enabled = true, _isRoot = false;

@@ -11,6 +11,7 @@
 
 #include "engine/draw.h"
 #include "engine/log.h"
+#include "engine/sdl_pictures.h"
 #include "engine/sdl_triangles.h"
 #include "engine/shape_cache.h"
 #include "engine/texture_store.h"
@@ -19,7 +20,8 @@ namespace engine {
 
 namespace {
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.f)); }
+// Rounds half up, as lround does for these non-negative values, without its call.
+Uint8 ToByte(float v) { return static_cast<Uint8>(math::Clamp01(v) * 255.f + 0.5f); }
 
 // Room for the pictures of shapes, in screens' worth of pixels: a full board
 // needs about three.
@@ -100,6 +102,12 @@ public:
         return true;
     }
 
+    size_t CachedBytes() const override { return _shapes ? _shapes->Bytes() : 0; }
+    size_t ReleaseCached() override {
+        PruneTextures();
+        return _shapes ? _shapes->ReleaseAll() : 0;
+    }
+
 private:
     // Draws the list, or only the part of it within `area` (SDL pixels) over
     // the frame already there.
@@ -124,54 +132,117 @@ private:
                             {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                             {v.uv.x, v.uv.y}};
         }
-        const auto& indices = list.Indices();
         _nextShape = 0;
-        for (const DrawCommand& cmd : list.Commands()) {
-            if (cmd.firstIndex + cmd.indexCount > indices.size()) continue;
-            SDL_Texture* tex = nullptr;
-            if (cmd.texture != 0) {
-                tex = Texture(cmd.texture);
-                if (!tex) continue;  // released or failed: draw nothing rather than a flat block
-            }
-            SDL_Rect clip{0, 0, 0, 0};
-            const bool clipped = cmd.clip.w >= 0 || area;
-            if (cmd.clip.w >= 0) {
-                clip = {static_cast<int>(std::floor(cmd.clip.x)),
-                        static_cast<int>(std::floor(height - cmd.clip.y - cmd.clip.h)),
-                        static_cast<int>(std::ceil(cmd.clip.w)), static_cast<int>(std::ceil(cmd.clip.h))};
-                if (area && !SDL_IntersectRect(&clip, area, &clip)) continue;
-            } else if (area) {
-                clip = *area;
-            }
-            if (clipped && (clip.w <= 0 || clip.h <= 0)) continue;
-            SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
-            if (!tex && _shapes) {
-                DrawShapes(list, cmd, area ? &clip : nullptr);
+        const auto& commands = list.Commands();
+        const auto& groups = list.Groups();
+        size_t g = 0;
+        for (size_t c = 0; c < commands.size(); ++c) {
+            while (g < groups.size() && groups[g].firstCommand < c) ++g;
+            if (_shapes && g < groups.size() && groups[g].firstCommand == c &&
+                c + groups[g].commandCount <= commands.size() && DrawGroup(list, groups[g], area)) {
+                c += groups[g].commandCount - 1;
                 continue;
             }
-            if (tex && _shapes && DrawPicture(list, cmd, tex, area ? &clip : nullptr)) continue;
-            const uint32_t* first = indices.data() + cmd.firstIndex;
-            uint32_t count = cmd.indexCount;
-            if (area) {
-                // Each triangle costs the software rasteriser its set-up even
-                // when clipped away, so those outside the area are left out.
-                _part.clear();
-                for (uint32_t t = 0; t + 3 <= count; t += 3)
-                    if (Touches(first + t, clip)) _part.insert(_part.end(), first + t, first + t + 3);
-                if (_part.empty()) continue;
-                first = _part.data();
-                count = static_cast<uint32_t>(_part.size());
-            }
-            if (tex && HasLargeTriangle(_sdlVerts.data(), first, count)) {
-                SplitLargeTriangles(_sdlVerts, first, count, _split);
-                first = _split.data();
-                count = static_cast<uint32_t>(_split.size());
-            }
-            SDL_RenderGeometry(_renderer, tex, _sdlVerts.data(), static_cast<int>(_sdlVerts.size()),
-                               reinterpret_cast<const int*>(first), static_cast<int>(count));
+            DrawOne(list, commands[c], area);
         }
         SDL_RenderSetClipRect(_renderer, nullptr);
         if (_shapes) _shapes->EndFrame();
+    }
+
+    // Draws one command, its clip moved by the offset in effect (while a
+    // group's picture is drawn), within `area` when given.
+    void DrawOne(const DrawList& list, const DrawCommand& cmd, const SDL_Rect* area) {
+        const auto& indices = list.Indices();
+        const float height = OutputSize().y;
+        if (cmd.firstIndex + cmd.indexCount > indices.size()) return;
+        SDL_Texture* tex = nullptr;
+        if (cmd.texture != 0) {
+            tex = Texture(cmd.texture);
+            if (!tex) return;  // released or failed: draw nothing rather than a flat block
+        }
+        SDL_Rect clip{0, 0, 0, 0};
+        const bool clipped = cmd.clip.w >= 0 || area;
+        if (cmd.clip.w >= 0) {
+            clip = {static_cast<int>(std::floor(cmd.clip.x)) - _offsetX,
+                    static_cast<int>(std::floor(height - cmd.clip.y - cmd.clip.h)) - _offsetY,
+                    static_cast<int>(std::ceil(cmd.clip.w)), static_cast<int>(std::ceil(cmd.clip.h))};
+            if (area && !SDL_IntersectRect(&clip, area, &clip)) return;
+        } else if (area) {
+            clip = *area;
+        }
+        if (clipped && (clip.w <= 0 || clip.h <= 0)) return;
+        SetClip(clipped ? &clip : nullptr);
+        if (!tex && _shapes) {
+            DrawShapes(list, cmd, area ? &clip : nullptr);
+            return;
+        }
+        if (tex && _shapes && DrawPicture(list, cmd, tex, area ? &clip : nullptr)) return;
+        const uint32_t* first = indices.data() + cmd.firstIndex;
+        if (tex && cmd.indexCount == 6 && CopyQuad(first, tex)) return;
+        uint32_t count = cmd.indexCount;
+        if (area) {
+            // Each triangle costs the software rasteriser its set-up even
+            // when clipped away, so those outside the area are left out.
+            _part.clear();
+            for (uint32_t t = 0; t + 3 <= count; t += 3)
+                if (Touches(first + t, clip)) _part.insert(_part.end(), first + t, first + t + 3);
+            if (_part.empty()) return;
+            first = _part.data();
+            count = static_cast<uint32_t>(_part.size());
+        }
+        if (tex && HasLargeTriangle(_sdlVerts.data(), first, count)) {
+            SplitLargeTriangles(_sdlVerts, first, count, _split);
+            first = _split.data();
+            count = static_cast<uint32_t>(_split.size());
+        }
+        Geometry(tex, first, count);
+    }
+
+    // The clip of what is drawn now; set again after a picture is made,
+    // which leaves a target texture unclipped.
+    void SetClip(const SDL_Rect* clip) {
+        _clipOn = clip != nullptr;
+        if (clip) _clipRect = *clip;
+        SDL_RenderSetClipRect(_renderer, clip);
+    }
+    void RestoreClip() { SDL_RenderSetClipRect(_renderer, _clipOn ? &_clipRect : nullptr); }
+
+    // Draws a group of commands from one picture of them, made (or found)
+    // here; false when it is to be drawn command by command.
+    bool DrawGroup(const DrawList& list, const DrawGroup& group, const SDL_Rect* area) {
+        const auto& commands = list.Commands();
+        SDL_Rect bounds;
+        std::pair<uint32_t, uint32_t> vertices;
+        if (!GroupBounds(list, group, _sdlVerts.data(), _sdlVerts.size(), bounds, vertices)) return false;
+        const auto [lo, hi] = vertices;
+        ShapeCache::Picture at;
+        at.x = bounds.x;
+        at.y = bounds.y;
+        at.w = bounds.w;
+        at.h = bounds.h;
+        if (area && !SDL_HasIntersection(&bounds, area)) return true;  // nothing of it is redrawn
+
+        const float ox = static_cast<float>(at.x), oy = static_cast<float>(at.y);
+        GroupKey(list, group, _sdlVerts.data(), vertices, bounds, OutputSize().y, _groupKey);
+
+        const ShapeCache::Picture picture = _shapes->FindGroup(at, _groupKey, [&] {
+            // The group's commands, moved to the picture's origin.
+            auto move = [&](float dx, float dy) {
+                for (uint32_t v = lo; v <= hi; ++v)
+                    _sdlVerts[v].position = {_sdlVerts[v].position.x + dx, _sdlVerts[v].position.y + dy};
+            };
+            move(-ox, -oy);
+            _offsetX = at.x;
+            _offsetY = at.y;
+            for (uint32_t c = 0; c < group.commandCount; ++c) DrawOne(list, commands[group.firstCommand + c], nullptr);
+            _offsetX = _offsetY = 0;
+            move(ox, oy);
+            SetClip(nullptr);
+        });
+        if (!picture.texture) return false;
+        SetClip(area);
+        Blit(picture);
+        return true;
     }
 
     // Draws a flat command, its shapes from their pictures where they have
@@ -188,8 +259,7 @@ private:
         };
         auto flush = [&] {
             if (_part.empty()) return;
-            SDL_RenderGeometry(_renderer, nullptr, _sdlVerts.data(), static_cast<int>(_sdlVerts.size()),
-                               reinterpret_cast<const int*>(_part.data()), static_cast<int>(_part.size()));
+            Geometry(nullptr, _part.data(), static_cast<uint32_t>(_part.size()));
             _part.clear();
         };
         uint32_t at = cmd.firstIndex;
@@ -201,6 +271,7 @@ private:
             at = shape.firstIndex + shape.indexCount;
             const ShapeCache::Picture picture =
                 _shapes->Find(_sdlVerts.data(), _sdlVerts.size(), indices + shape.firstIndex, shape.indexCount);
+            RestoreClip();
             if (!picture.texture) {
                 keep(shape.firstIndex, at);
                 continue;
@@ -208,7 +279,7 @@ private:
             const SDL_Rect to{picture.x, picture.y, picture.w, picture.h};
             if (area && !SDL_HasIntersection(&to, area)) continue;
             flush();
-            SDL_RenderCopy(_renderer, picture.texture, nullptr, &to);
+            Blit(picture);
         }
         keep(at, end);
         flush();
@@ -222,9 +293,64 @@ private:
         if (cmd.indexCount == 6 && !Scaled(indices, tex)) return false;
         const ShapeCache::Picture picture =
             _shapes->Find(_sdlVerts.data(), _sdlVerts.size(), indices, cmd.indexCount, tex, cmd.texture);
+        RestoreClip();
         if (!picture.texture) return false;
         const SDL_Rect to{picture.x, picture.y, picture.w, picture.h};
-        if (!area || SDL_HasIntersection(&to, area)) SDL_RenderCopy(_renderer, picture.texture, nullptr, &to);
+        if (!area || SDL_HasIntersection(&to, area)) Blit(picture);
+        return true;
+    }
+
+    // Copies a picture's opaque part as it is and blends the rest around it.
+    void Blit(const ShapeCache::Picture& p) {
+        if (p.opaqueW <= 0 || p.opaqueH <= 0) {
+            const SDL_Rect to{p.x, p.y, p.w, p.h};
+            SDL_RenderCopy(_renderer, p.texture, nullptr, &to);
+            return;
+        }
+        auto copy = [&](int x, int y, int w, int h) {
+            if (w <= 0 || h <= 0) return;
+            const SDL_Rect from{x, y, w, h}, to{p.x + x, p.y + y, w, h};
+            SDL_RenderCopy(_renderer, p.texture, &from, &to);
+        };
+        // SDL takes the blend mode as each copy is queued.
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+        copy(p.opaqueX, p.opaqueY, p.opaqueW, p.opaqueH);
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        const int right = p.opaqueX + p.opaqueW, bottom = p.opaqueY + p.opaqueH;
+        copy(0, 0, p.w, p.opaqueY);
+        copy(0, bottom, p.w, p.h - bottom);
+        copy(0, p.opaqueY, p.opaqueX, p.opaqueH);
+        copy(right, p.opaqueY, p.w - right, p.opaqueH);
+    }
+
+    // Hands SDL only the vertices the triangles use: it checks the texture
+    // coordinates of every vertex it is given, in each call.
+    void Geometry(SDL_Texture* tex, const uint32_t* indices, uint32_t count) {
+        if (count == 0) return;
+        const auto [lo, hi] = std::minmax_element(indices, indices + count);
+        _rebased.resize(count);
+        for (uint32_t i = 0; i < count; ++i) _rebased[i] = static_cast<int>(indices[i] - *lo);
+        SDL_RenderGeometry(_renderer, tex, _sdlVerts.data() + *lo, static_cast<int>(*hi - *lo + 1), _rebased.data(),
+                           static_cast<int>(count));
+    }
+
+    // Draws an upright textured quad of one colour that shows its texture at
+    // its own size (a glyph run, an icon) as a blit, which copies rows: the
+    // software rasteriser works out each pixel of a textured triangle on its
+    // own. False when the quad is not such a one.
+    bool CopyQuad(const uint32_t* quad, SDL_Texture* tex) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+        SDL_Rect from, to;
+        if (!UprightQuad(_sdlVerts.data(), quad, w, h, from, to)) return false;
+        const SDL_Color c = _sdlVerts[quad[0]].color;
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_RenderCopy(_renderer, tex, &from, &to);
+        // SDL takes the modulation as the copy is queued; the texture's
+        // triangles carry their own colours.
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
         return true;
     }
 
@@ -272,14 +398,19 @@ private:
         uint64_t gen = textures::ReleaseGeneration();
         if (gen == _seenGeneration) return;
         _seenGeneration = gen;
+        _released.clear();
         for (auto it = _textures.begin(); it != _textures.end();) {
             if (!textures::IsLive(it->first)) {
                 SDL_DestroyTexture(it->second);
+                _released.push_back(it->first);
                 it = _textures.erase(it);
             } else {
                 ++it;
             }
         }
+        // Scaled pictures of a released picture would only wait to be evicted.
+        std::sort(_released.begin(), _released.end());
+        if (_shapes) _shapes->ReleaseSources(_released);
     }
 
     SDL_Renderer* _renderer;
@@ -287,8 +418,14 @@ private:
     SDL_Surface* _target;
     std::unordered_map<TextureId, SDL_Texture*> _textures;
     std::vector<SDL_Vertex> _sdlVerts;
-    std::vector<uint32_t> _split;  // a command's triangles cut small enough for the rasteriser
-    std::vector<uint32_t> _part;   // the triangles of a command that meet the area redrawn
+    std::vector<uint32_t> _released;  // ids of the pictures a prune let go
+    std::vector<uint32_t> _part;      // the triangles of a command that meet the area redrawn
+    std::vector<uint32_t> _split;     // a command's triangles cut small enough for the rasteriser
+    std::vector<int> _rebased;        // indices handed to SDL, from the first vertex handed over
+    std::vector<uint32_t> _groupKey;  // what tells a group's picture apart
+    int _offsetX = 0, _offsetY = 0;   // the origin of the group picture being drawn, in screen pixels
+    SDL_Rect _clipRect{};             // the clip in effect, when `_clipOn`
+    bool _clipOn = false;
     std::optional<ShapeCache> _shapes;
     size_t _nextShape = 0;  // the first of the list's shapes not yet drawn
     uint64_t _seenGeneration = 0;

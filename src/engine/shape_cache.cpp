@@ -82,26 +82,106 @@ ShapeCache::Picture ShapeCache::Find(const SDL_Vertex* verts, size_t vertexCount
     for (uint32_t i = 0; i < count; ++i) _key.push_back(indices[i] - lo);
     const uint64_t hash = Hash(_key);
 
-    if (auto it = _entries.find(hash); it != _entries.end()) {
-        if (it->second.key != _key) return {};  // another shape of the same hash is drawn as triangles
-        it->second.lastFrame = _frame;
-        at.texture = it->second.texture;
-        return at;
-    }
-    auto seen = _seen.find(hash);
-    if (seen == _seen.end() || seen->second + 1 < _frame) {
-        _seen[hash] = _frame;
-        return {};
-    }
+    if (_entries.count(hash)) return Kept(at, hash, _key);
+    if (!SeenBefore(hash)) return {};
     const size_t bytes = static_cast<size_t>(at.w) * static_cast<size_t>(at.h) * 4 + _key.size() * 4 + EntryOverhead;
     if (!MakeRoom(bytes)) return {};
     SDL_Texture* texture = Render(at, verts, lo, hi, indices, count, source);
     if (!texture) return {};
-    _seen.erase(seen);
-    _entries.emplace(hash, Entry{texture, _key, _frame, bytes});
+    _seen.erase(hash);
+    _entries.emplace(hash, Entry{texture, at, _key, _frame, bytes});
     _bytes += bytes;
     at.texture = texture;
     return at;
+}
+
+ShapeCache::Picture ShapeCache::Kept(Picture at, uint64_t hash, const std::vector<uint32_t>& key) {
+    auto it = _entries.find(hash);
+    if (it == _entries.end() || it->second.key != key) return {};  // another of the same hash is drawn as it is
+    it->second.lastFrame = _frame;
+    at.texture = it->second.texture;
+    const Picture& o = it->second.opaque;
+    at.opaqueX = o.opaqueX;
+    at.opaqueY = o.opaqueY;
+    at.opaqueW = o.opaqueW;
+    at.opaqueH = o.opaqueH;
+    return at;
+}
+
+bool ShapeCache::SeenBefore(uint64_t hash) {
+    auto seen = _seen.find(hash);
+    if (seen != _seen.end() && seen->second + 1 >= _frame) return true;
+    _seen[hash] = _frame;
+    return false;
+}
+
+ShapeCache::Picture ShapeCache::FindGroup(Picture at, const std::vector<uint32_t>& key,
+                                          const std::function<void()>& draw) {
+    // A group as large as a good part of the screen would rarely stay still.
+    if (at.w <= 0 || at.h <= 0 || static_cast<size_t>(at.w) * static_cast<size_t>(at.h) * 4 > _budget / 8) return {};
+    const uint64_t hash = Hash(key);
+    if (_entries.count(hash)) return Kept(at, hash, key);
+    if (!SeenBefore(hash)) return {};
+    const size_t bytes = static_cast<size_t>(at.w) * static_cast<size_t>(at.h) * 4 + key.size() * 4 + EntryOverhead;
+    if (!MakeRoom(bytes)) return {};
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
+    if (!texture) return {};
+    SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(_renderer, &r, &g, &b, &a);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(_renderer, &mode);
+    bool ok = SDL_SetRenderTarget(_renderer, texture) == 0;
+    if (ok) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        ok = SDL_RenderClear(_renderer) == 0;
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    }
+    if (ok) {
+        draw();
+        ok = Unblend(at);
+        if (ok) FindOpaque(at);
+    }
+    SDL_SetRenderTarget(_renderer, target);
+    SDL_SetRenderDrawBlendMode(_renderer, mode);
+    SDL_SetRenderDrawColor(_renderer, r, g, b, a);
+    if (!ok) {
+        SDL_DestroyTexture(texture);
+        return {};
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    _seen.erase(hash);
+    // A shape drawn within may have taken room meanwhile; the budget holds
+    // within a picture or so.
+    _entries.emplace(hash, Entry{texture, at, key, _frame, bytes});
+    _bytes += bytes;
+    at.texture = texture;
+    return at;
+}
+
+bool ShapeCache::Unblend(const Picture& at) {
+    // Blending into a transparent target leaves each colour multiplied by
+    // the cover over it; a blit multiplies once more, so it is divided out.
+    _pixels.resize(static_cast<size_t>(at.w) * static_cast<size_t>(at.h));
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _pixels.data(), at.w * 4) != 0) return false;
+    // Blending over an opaque pixel can leave its cover a level or two short
+    // of whole, by rounding; such a pixel is taken as opaque, which shows
+    // at most a level of what lies behind it less.
+    constexpr uint32_t Whole = 253;
+    for (uint32_t& p : _pixels) {
+        const uint32_t a = p >> 24;
+        if (a == 0 || a == 255) continue;
+        auto part = [&](int shift) {
+            return std::min<uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a) << shift;
+        };
+        p = (a >= Whole ? 255u : a) << 24 | part(16) | part(8) | part(0);
+    }
+    SDL_Texture* texture = SDL_GetRenderTarget(_renderer);
+    const bool ok = SDL_UpdateTexture(texture, nullptr, _pixels.data(), at.w * 4) == 0;
+    _pixels.clear();
+    _pixels.shrink_to_fit();
+    return ok;
 }
 
 bool ShapeCache::MakeRoom(size_t bytes) {
@@ -121,8 +201,8 @@ bool ShapeCache::MakeRoom(size_t bytes) {
     return true;
 }
 
-SDL_Texture* ShapeCache::Render(const Picture& at, const SDL_Vertex* verts, uint32_t lo, uint32_t hi,
-                                const uint32_t* indices, uint32_t count, SDL_Texture* source) {
+SDL_Texture* ShapeCache::Render(Picture& at, const SDL_Vertex* verts, uint32_t lo, uint32_t hi, const uint32_t* indices,
+                                uint32_t count, SDL_Texture* source) {
     SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
     if (!texture) return nullptr;
     const float ox = static_cast<float>(at.x), oy = static_cast<float>(at.y);
@@ -156,6 +236,7 @@ SDL_Texture* ShapeCache::Render(const Picture& at, const SDL_Vertex* verts, uint
         ok = SDL_RenderClear(_renderer) == 0 &&
              SDL_RenderGeometry(_renderer, source, _local.data(), static_cast<int>(_local.size()),
                                 reinterpret_cast<const int*>(drawn->data()), static_cast<int>(drawn->size())) == 0;
+        if (ok) FindOpaque(at);
     }
     SDL_SetRenderTarget(_renderer, target);
     if (source) SDL_SetTextureBlendMode(source, sourceMode);
@@ -167,6 +248,75 @@ SDL_Texture* ShapeCache::Render(const Picture& at, const SDL_Vertex* verts, uint
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
+}
+
+size_t ShapeCache::ReleaseAll() {
+    const size_t before = _bytes;
+    for (auto& [hash, entry] : _entries) SDL_DestroyTexture(entry.texture);
+    _entries.clear();
+    _seen.clear();
+    _bytes = 0;
+    return before;
+}
+
+void ShapeCache::ReleaseSources(const std::vector<uint32_t>& sourceIds) {
+    if (sourceIds.empty()) return;
+    // The key holds the source's id after the picture's size.
+    std::erase_if(_entries, [&](auto& e) {
+        if (!std::binary_search(sourceIds.begin(), sourceIds.end(), e.second.key[2])) return false;
+        SDL_DestroyTexture(e.second.texture);
+        _bytes -= e.second.bytes;
+        return true;
+    });
+}
+
+void ShapeCache::FindOpaque(Picture& at) {
+    at.opaqueW = at.opaqueH = 0;
+    // Too small a part saves less than the extra blits cost.
+    constexpr int MinArea = 1024;
+    if (at.w * at.h < MinArea) return;
+    // Whether pixels [from, from + count) of a row (or a column) are all
+    // opaque; read a line at a time, so that a picture the size of the
+    // screen needs no second copy of its pixels.
+    auto opaque = [&](bool row, int line, int from, int count, int* runFrom = nullptr, int* runTo = nullptr) {
+        _pixels.resize(static_cast<size_t>(count));
+        const SDL_Rect rect = row ? SDL_Rect{from, line, count, 1} : SDL_Rect{line, from, 1, count};
+        if (SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_ARGB8888, _pixels.data(), row ? count * 4 : 4) != 0)
+            return false;
+        auto solid = [&](int i) { return _pixels[static_cast<size_t>(i)] >> 24 == 0xFF; };
+        if (runFrom) {
+            // The opaque run through the middle of the line.
+            int a = count / 2, b = a;
+            if (!solid(a)) return false;
+            while (a > 0 && solid(a - 1)) --a;
+            while (b + 1 < count && solid(b + 1)) ++b;
+            *runFrom = a;
+            *runTo = b;
+            return true;
+        }
+        return std::all_of(_pixels.begin(), _pixels.end(), [](uint32_t p) { return p >> 24 == 0xFF; });
+    };
+    // The opaque run through the middle row, grown up and down while each
+    // row holds it whole; then the same through the middle column, grown
+    // sideways. Rounded shapes leave their corners out one way or the other;
+    // the larger of the two is kept.
+    auto grow = [&](bool rows) {
+        const int length = rows ? at.w : at.h, across = rows ? at.h : at.w, mid = across / 2;
+        int from = 0, to = 0;
+        if (!opaque(rows, mid, 0, length, &from, &to)) return SDL_Rect{};
+        int lo = mid, hi = mid;
+        while (lo > 0 && opaque(rows, lo - 1, from, to - from + 1)) --lo;
+        while (hi + 1 < across && opaque(rows, hi + 1, from, to - from + 1)) ++hi;
+        return rows ? SDL_Rect{from, lo, to - from + 1, hi - lo + 1} : SDL_Rect{lo, from, hi - lo + 1, to - from + 1};
+    };
+    const SDL_Rect byRows = grow(true), byColumns = grow(false);
+    const SDL_Rect& best = byRows.w * byRows.h >= byColumns.w * byColumns.h ? byRows : byColumns;
+    _pixels.clear();
+    if (best.w * best.h < MinArea) return;
+    at.opaqueX = best.x;
+    at.opaqueY = best.y;
+    at.opaqueW = best.w;
+    at.opaqueH = best.h;
 }
 
 void ShapeCache::EndFrame() {

@@ -2,6 +2,7 @@
 // Pictures of flat shapes kept by the software renderer between frames.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -25,10 +26,14 @@ namespace engine {
 /// for another: past the budget, new shapes are drawn as triangles.
 class ShapeCache {
 public:
-    /// Where a shape's picture goes, in the renderer's pixels.
+    /// Where a shape's picture goes, in the renderer's pixels, and the part
+    /// of it (from its top left; empty when small or none) whose every pixel
+    /// is opaque: that part may be copied rather than blended, which the
+    /// software renderer does many times faster.
     struct Picture {
         SDL_Texture* texture = nullptr;
         int x = 0, y = 0, w = 0, h = 0;
+        int opaqueX = 0, opaqueY = 0, opaqueW = 0, opaqueH = 0;
     };
 
     ShapeCache(SDL_Renderer* renderer, size_t budgetBytes);
@@ -46,8 +51,23 @@ public:
     /// as `sourceId`) is found alike: its picture holds it as drawn, scaled.
     Picture Find(const SDL_Vertex* verts, size_t vertexCount, const uint32_t* indices, uint32_t count,
                  SDL_Texture* source = nullptr, uint32_t sourceId = 0);
+    /// The picture of a group of draws told apart by `key` (every detail of
+    /// them, from the picture's origin, beginning with its width and height),
+    /// made now by `draw` when the group was drawn in this frame or the one
+    /// before: `draw` blends the group into a fresh transparent target of
+    /// at's size, and the blended colours are then divided by their cover,
+    /// so that the picture blends over the screen as its draws would have.
+    /// No texture when the caller draws the group itself. `draw` may find
+    /// and make shapes' pictures; the renderer's target and state are
+    /// restored, all but its clip.
+    Picture FindGroup(Picture at, const std::vector<uint32_t>& key, const std::function<void()>& draw);
     /// Ends a frame: shapes not drawn in it lose their claim to a picture.
     void EndFrame();
+    /// Gives up every picture; gives the bytes freed.
+    size_t ReleaseAll();
+    /// Gives up the pictures made from the sources `sourceIds` (sorted), whose
+    /// pictures are gone: nothing can draw them again.
+    void ReleaseSources(const std::vector<uint32_t>& sourceIds);
 
     /// Bytes held: pixels and what tells the shapes apart.
     size_t Bytes() const { return _bytes; }
@@ -56,13 +76,23 @@ public:
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
+        Picture opaque;             // only the opaque part's fields are used
         std::vector<uint32_t> key;  // the shape's triangles, relative to the picture's origin
         uint64_t lastFrame = 0;
         size_t bytes = 0;
     };
     bool MakeRoom(size_t bytes);
-    SDL_Texture* Render(const Picture& at, const SDL_Vertex* verts, uint32_t lo, uint32_t hi, const uint32_t* indices,
+    /// The kept picture of `key` at `at`, or none.
+    Picture Kept(Picture at, uint64_t hash, const std::vector<uint32_t>& key);
+    /// Whether a key was seen the frame before too; marks it seen now.
+    bool SeenBefore(uint64_t hash);
+    /// Divides the target's colours by their cover (see FindGroup).
+    bool Unblend(const Picture& at);
+    /// Draws the picture; `at` gets its opaque part.
+    SDL_Texture* Render(Picture& at, const SDL_Vertex* verts, uint32_t lo, uint32_t hi, const uint32_t* indices,
                         uint32_t count, SDL_Texture* source);
+    /// Finds a large opaque rectangle in the picture that is the target now.
+    void FindOpaque(Picture& at);
 
     SDL_Renderer* _renderer;
     size_t _budget, _bytes = 0;
@@ -73,6 +103,7 @@ private:
     std::vector<SDL_Vertex> _local;
     std::vector<uint32_t> _localIndices;
     std::vector<uint32_t> _localSplit;  // a textured run cut small enough for the rasteriser
+    std::vector<uint32_t> _pixels;      // a line of a picture read back, while its opaque part is sought
 };
 
 }  // namespace engine

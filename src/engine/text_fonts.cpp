@@ -44,6 +44,7 @@ struct CachedTexture {
     RunTexture tex;
     size_t pixels = 0;
     long frame = 0;  // the frame it was last drawn in
+    long first = 0;  // the frame it was made in
     std::list<std::string>::iterator order;
 };
 
@@ -51,7 +52,8 @@ struct Store {
     bool ready = false;
     MappedFile data[SlotCount];  // the font files, mapped; fonts read from memory
     std::map<FontKey, TTF_Font*> fonts;
-    std::list<FontKey> fontOrder;  // least recently opened first
+    std::map<FontKey, long> fontUsed;  // the frame each open font was last asked for
+    std::list<FontKey> fontOrder;      // least recently opened first
     std::unordered_map<char32_t, bool> mainCovers;
     std::unordered_map<std::string, float> widths;
     std::unordered_map<std::string, CachedTexture> textures;
@@ -74,12 +76,14 @@ TTF_Font* Font(int slot, int size, int outline = 0) {
     if (!s.ready || s.data[slot].Empty()) return nullptr;
     if (slot == EmojiSlot) size = EmojiStrike, outline = 0;
     FontKey key{slot, std::clamp(size, 1, 1000), outline};
+    s.fontUsed[key] = time::FrameCount();
     if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
     if (s.fonts.size() >= MaxFonts) {
         FontKey old = s.fontOrder.front();
         s.fontOrder.pop_front();
         TTF_CloseFont(s.fonts[old]);
         s.fonts.erase(old);
+        s.fontUsed.erase(old);
     }
     SDL_RWops* rw = SDL_RWFromConstMem(s.data[slot].Data(), static_cast<int>(s.data[slot].Size()));
     TTF_Font* f = TTF_OpenFontRW(rw, 1, key.size);
@@ -126,7 +130,7 @@ void Remember(const std::string& key, RunTexture tex) {
            (s.textures.size() >= MaxTextures || s.texturePixels + pixels > MaxTexturePixels))
         DropTexture(s.textureOrder.front());
     s.textureOrder.push_back(key);
-    s.textures[key] = {tex, pixels, now, std::prev(s.textureOrder.end())};
+    s.textures[key] = {tex, pixels, now, now, std::prev(s.textureOrder.end())};
     s.texturePixels += pixels;
 }
 
@@ -141,6 +145,22 @@ const RunTexture* Recall(const std::string& key) {
     s.textureOrder.splice(s.textureOrder.end(), s.textureOrder, it->second.order);
     it->second.frame = time::FrameCount();
     return &it->second.tex;
+}
+
+// A few sizes per glyph: the bitmap halved down towards what is drawn.
+int EmojiBucket(float pixelHeight) {
+    int bucket = 256;
+    while (bucket > 16 && bucket / 2 >= pixelHeight) bucket /= 2;
+    return bucket;
+}
+
+// The size `ScaleTo` gives a picture of `w` x `h` pixels.
+Vec2 ScaledSize(int w, int h, int height) {
+    if (h > 0 && h < height)
+        return {static_cast<float>(std::max(1, static_cast<int>(std::lround(static_cast<double>(w) * height / h)))),
+                static_cast<float>(height)};
+    while (h >= 2 * height && h > 2) w = std::max(1, w / 2), h = std::max(1, h / 2);
+    return {static_cast<float>(w), static_cast<float>(h)};
 }
 
 // Halves the picture until it is near the wanted height: a smooth downscale
@@ -253,9 +273,7 @@ RunTexture Render(std::string_view text, FontKind kind, FontFace face, float pix
 
 RunTexture EmojiPicture(std::string_view sequence, float pixelHeight) {
     if (!S().ready || sequence.empty()) return {};
-    // A few sizes per glyph: the bitmap halved down towards what is drawn.
-    int bucket = 256;
-    while (bucket > 16 && bucket / 2 >= pixelHeight) bucket /= 2;
+    const int bucket = EmojiBucket(pixelHeight);
     std::string key = "e" + std::to_string(bucket) + "|" + std::string(sequence);
     if (const RunTexture* t = Recall(key)) return *t;
     TTF_Font* f = Font(EmojiSlot, EmojiStrike);
@@ -263,9 +281,13 @@ RunTexture EmojiPicture(std::string_view sequence, float pixelHeight) {
     std::string seq(sequence);
     SDL_Surface* surface = TTF_RenderUTF8_Blended(f, seq.c_str(), {255, 255, 255, 255});
     if (!surface) return {};
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
-    if (!argb) return {};
+    // Blended glyphs come as ARGB already; a conversion would only copy them.
+    SDL_Surface* argb = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        if (!argb) return {};
+    }
     argb = ScaleTo(argb, bucket);
     RunTexture tex;
     tex.size = {static_cast<float>(argb->w), static_cast<float>(argb->h)};
@@ -273,6 +295,53 @@ RunTexture EmojiPicture(std::string_view sequence, float pixelHeight) {
     tex.id = textures::Add(argb);
     if (tex.id) Remember(key, tex);
     return tex;
+}
+
+Vec2 EmojiPictureSize(std::string_view sequence, float pixelHeight) {
+    if (!S().ready || sequence.empty()) return {};
+    const int bucket = EmojiBucket(pixelHeight);
+    // Looked at, not drawn: a picture kept only for its size would hold its pixels for nothing.
+    Store& s = S();
+    if (auto it = s.textures.find("e" + std::to_string(bucket) + "|" + std::string(sequence)); it != s.textures.end())
+        return it->second.tex.size;
+    TTF_Font* f = Font(EmojiSlot, EmojiStrike);
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, std::string(sequence).c_str(), &w, &h) != 0 || w <= 0 || h <= 0) return {};
+    return ScaledSize(w, h, bucket);
+}
+
+void ReleaseIdleFonts(long idleFrames) {
+    Store& s = S();
+    const long before = time::FrameCount() - idleFrames;
+    for (auto it = s.fontOrder.begin(); it != s.fontOrder.end();) {
+        if (s.fontUsed[*it] >= before) {
+            ++it;
+            continue;
+        }
+        TTF_CloseFont(s.fonts[*it]);
+        s.fonts.erase(*it);
+        s.fontUsed.erase(*it);
+        it = s.fontOrder.erase(it);
+    }
+    if (idleFrames == 0)
+        for (const MappedFile& file : s.data) file.DropResidentPages();
+}
+
+size_t ReleaseIdleRuns(long idleFrames, long briefFrames) {
+    Store& s = S();
+    const long now = time::FrameCount();
+    size_t freed = 0;
+    for (auto key = s.textureOrder.begin(); key != s.textureOrder.end();) {
+        const CachedTexture& t = s.textures.find(*key)->second;
+        const bool brief = t.frame - t.first < briefFrames && t.frame < now - briefFrames;
+        if (t.frame >= now - idleFrames && !brief) {
+            ++key;
+            continue;
+        }
+        freed += 4 * t.pixels;
+        DropTexture(*key++);
+    }
+    return freed;
 }
 
 }  // namespace detail
@@ -348,6 +417,7 @@ void Shutdown() {
     Store& s = S();
     for (auto& [key, font] : s.fonts) TTF_CloseFont(font);
     s.fonts.clear();
+    s.fontUsed.clear();
     s.fontOrder.clear();
     s.mainCovers.clear();
     for (auto& d : s.data) d.Reset();

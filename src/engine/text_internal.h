@@ -61,5 +61,14 @@ struct RunTexture {
 RunTexture Render(std::string_view text, FontKind kind, FontFace face, float pixelSize, int outlinePx);
 /// An emoji sequence as a picture about `pixelHeight` tall, cached.
 RunTexture EmojiPicture(std::string_view sequence, float pixelHeight);
+/// The size in pixels `EmojiPicture` would give, measured without drawing it.
+Vec2 EmojiPictureSize(std::string_view sequence, float pixelHeight);
+/// Closes the fonts not used in the last `idleFrames` frames, with the glyphs
+/// they cached (the emoji face caches each glyph it drew, in colour). With 0,
+/// at a change of screen, the font files' pages go too, to be read again when needed.
+void ReleaseIdleFonts(long idleFrames);
+/// Frees the rendered runs not drawn in the last `idleFrames` frames, and
+/// those drawn for fewer than `briefFrames` frames and not since; gives the bytes freed.
+size_t ReleaseIdleRuns(long idleFrames, long briefFrames);
 
 }  // namespace engine::text::detail

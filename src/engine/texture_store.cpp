@@ -15,6 +15,9 @@ struct SurfaceDeleter {
 };
 
 struct Picture {
+    // The surface whose pixels `pixels` shows under another format, when the
+    // pixels were converted in place; freed after it.
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> owner;
     std::unique_ptr<SDL_Surface, SurfaceDeleter> pixels;  // null once dropped after upload
     Vec2 size;
 };
@@ -37,6 +40,27 @@ size_t BytesOf(const SDL_Surface* s) { return s ? static_cast<size_t>(s->pitch) 
 void DropPixels(Picture& p) {
     GetStore().pixelBytes -= BytesOf(p.pixels.get());
     p.pixels.reset();
+    p.owner.reset();
+}
+
+// SVG rasters come as RGBA bytes (ABGR8888). Swapping red and blue in place
+// gives ARGB8888 without the second copy a conversion would hold for a while,
+// which for a large picture is what sets the peak. Gives a surface showing
+// `rgba`'s pixels as ARGB8888, or null when this cannot be done in place.
+SDL_Surface* SwapToArgb(SDL_Surface* rgba) {
+    if (rgba->format->format != SDL_PIXELFORMAT_ABGR8888 || SDL_MUSTLOCK(rgba) || !rgba->pixels) return nullptr;
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba->pixels, rgba->w, rgba->h, 32, rgba->pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (!view) return nullptr;
+    for (int y = 0; y < rgba->h; ++y) {
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch);
+        for (int x = 0; x < rgba->w; ++x) {
+            const uint32_t v = row[x];
+            row[x] = (v & 0xFF00FF00u) | (v & 0xFFu) << 16 | (v >> 16 & 0xFFu);
+        }
+    }
+    return view;
 }
 
 // Ids keep counting across tests, so a renderer never mistakes a new picture for an old one.
@@ -48,15 +72,21 @@ const app::ResetHook policyReset(&ResetPolicy);
 TextureId Add(SDL_Surface* surface) {
     if (!surface) return 0;
     SDL_Surface* rgba = surface;
+    SDL_Surface* owner = nullptr;
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(surface);
-        if (!rgba) return 0;
+        if ((rgba = SwapToArgb(surface))) {
+            owner = surface;
+        } else {
+            rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(surface);
+            if (!rgba) return 0;
+        }
     }
     Store& s = GetStore();
     TextureId id = s.next++;
     Picture& p = s.pictures[id];
     p.size = {static_cast<float>(rgba->w), static_cast<float>(rgba->h)};
+    p.owner.reset(owner);
     p.pixels.reset(rgba);
     s.pixelBytes += BytesOf(rgba);
     s.liveBytes += 4 * static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h);

@@ -235,9 +235,9 @@ private:
     engine::Tween AnimateLevelIntro(bool isProgressLoaded);
     void UpdateCameraPanBoundary(board::Level& level, float orthoSize);
     void OnInputManagerZoom(float delta);
-    /// The result panel's usual cover of the canvas bottom (its 40 px margin,
+    /// The result panel's usual cover of the canvas bottom (its 24 px margin,
     /// combo row, rewards, continue), and the room left between it and the board.
-    static constexpr float ResultPanelHeight = 666, ResultBoardGap = 16;
+    static constexpr float ResultPanelHeight = 566, ResultBoardGap = 16;
     void FrameCamera(const board::LevelArranger& arranger, float extraSize, bool immediate,
                      engine::Tween* into = nullptr, float duration = 0);
     void StartTimeUpIfExpired();

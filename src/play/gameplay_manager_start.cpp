@@ -88,7 +88,7 @@ GameplayManager::GameplayManager(GameplaySceneParts parts)
                                    ResultPanelHeight + ResultBoardGap)) {
     // The result is framed once, so it may take the board's exact fit: a
     // coarse step would give away part of the room the panel leaves.
-    //_resultArranger.OrthoStep = 0.01f;
+    _resultArranger.OrthoStep = 0.01f;
 }
 
 GameplayManager::~GameplayManager() {

@@ -2,6 +2,7 @@
 // win animation with the result screen, the doubled reward and leaving.
 #include <fmt/format.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "board/level_card.h"
@@ -187,10 +188,10 @@ engine::Tween GameplayManager::AnimateWinLevel() {
         _views.WinResult.SetComboResult({combo.IsFeatureEnabled(), combo.IsPerfectCombo, combo.HighestComboCount,
                                          IsComboBonusGranted() ? combo.TotalComboCoinReward : 0});
         auto show = _views.WinResult.AnimateShow(rewards, GetWinDoubleItemTypes());
-        // A panel taller than the board was framed for (stars, a double offer)
-        // draws the board back above it.
+        // A panel of another height than the board was framed for (stars, a
+        // double offer, no combo row) frames the board again just above it.
         const float covered = _views.WinResult.CoveredHeight() + ResultBoardGap;
-        if (covered > _resultArranger.RectGapUIPx.Bottom()) {
+        if (std::abs(covered - _resultArranger.RectGapUIPx.Bottom()) > 0.5f) {
             board::LevelArranger above = _resultArranger;
             above.RectGapUIPx.SetBottom(covered);
             engine::Tween reframe = engine::Sequence(*this);

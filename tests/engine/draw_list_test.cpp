@@ -56,6 +56,31 @@ TEST(DrawList, MergesRunsOfOneTextureAndClipAndSplitsOnChange) {
     ExpectWellFormed(l);
 }
 
+// A group's commands are its own: none merges across its edges, and a
+// group inside another is part of it.
+TEST(DrawList, GroupsHoldTheirOwnCommandsAndNestAsOne) {
+    DrawList l;
+    l.Image(7, {0, 0, 10, 10}, Color::White());
+    l.BeginGroup();
+    l.Image(7, {20, 0, 10, 10}, Color::White());
+    l.BeginGroup();
+    l.Image(7, {40, 0, 10, 10}, Color::White());
+    l.FillRect({0, 0, 10, 10}, Color::White());
+    l.EndGroup();
+    l.EndGroup();
+    l.FillRect({0, 20, 10, 10}, Color::White());
+    l.BeginGroup();  // an empty group is none
+    l.EndGroup();
+    l.EndGroup();  // one too many changes nothing
+    ASSERT_EQ(l.Commands().size(), 4u);
+    EXPECT_EQ(l.Commands()[1].indexCount, 12u);
+    ASSERT_EQ(l.Groups().size(), 1u);
+    EXPECT_EQ(l.Groups()[0], (DrawGroup{1, 2}));
+    l.Clear();
+    EXPECT_TRUE(l.Groups().empty());
+    ExpectWellFormed(l);
+}
+
 TEST(DrawList, ClipsMapToScreenAndNestByIntersection) {
     DrawList l;
     l.SetTransform(Matrix::Translate({100, 200}) * Matrix::Scale({2, 2}));

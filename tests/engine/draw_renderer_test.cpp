@@ -86,9 +86,10 @@ TEST(OffscreenRenderer, RedrawsOnlyWhatChangedToTheSamePixels) {
 }
 
 // From its second frame on, the software renderer draws a shape it drew the
-// frame before from a picture of it: the pixels stay those of its triangles,
-// over any background, in clips, at fractional places, and when only a part
-// of the frame is redrawn.
+// frame before from a picture of it, copying the picture's opaque middle and
+// blending the rest: the pixels stay those of its triangles, over any
+// background, in clips, at fractional places, and when only a part of the
+// frame is redrawn.
 TEST(OffscreenRenderer, ShapesDrawnFromPicturesMatchTheirTriangles) {
     auto frame = [](float x) {
         DrawList l;
@@ -136,4 +137,85 @@ TEST(OffscreenRenderer, ShapesDrawnFromPicturesMatchTheirTriangles) {
     cached->RenderArea(moved, clear, area);
     fresh->Render(moved, clear);
     expectSame(*cached, *fresh, "part redrawn");
+}
+
+// A group of draws is drawn from one picture of it once it was drawn the
+// same twice: the pixels stay those of its draws within a level or two
+// (translucent parts over the background included), a change inside it
+// shows on the next frame, and a partial redraw keeps to its area.
+TEST(OffscreenRenderer, AGroupDrawnFromItsPictureMatchesItsDraws) {
+    auto frame = [](Color badge, float x) {
+        DrawList l;
+        l.FillRoundRectGradient({0, 0, 160, 120}, 14, {0.2f, 0.3f, 0.6f, 1}, {0.1f, 0.1f, 0.3f, 1});
+        for (int i = 0; i < 2; ++i) {
+            const Rect card{10.4f + 70 * i, 20.6f, 60, 80};
+            l.BeginGroup();
+            l.FillRoundRect({card.x - 1.5f, card.y - 2.5f, card.w + 3, card.h + 3}, 9, {0, 0, 0, 0.35f});
+            l.FillRoundRect(card, 8, {1, 0.96f, 0.89f, 1});
+            l.FillRoundRect({card.x + 5, card.y + 40, 50, 30}, 6, {0, 0, 0, 0.2f});  // a shade over the face
+            l.PushClip({card.x, card.y, card.w, 30});
+            l.FillCircle({card.x + 30, card.y + 30}, 20, i ? badge : Color{0.9f, 0.2f, 0.2f, 0.8f});
+            l.PopClip();
+            l.StrokeRoundRect(card, 8, 2.5f, {0.16f, 0.13f, 0.22f, 0.9f});
+            l.EndGroup();
+        }
+        l.FillRoundRect({x, 100, 20, 12}, 4, {1, 0.8f, 0.2f, 1});
+        return l;
+    };
+    const Vec2 size{160, 120};
+    const Color clear{0.05f, 0.05f, 0.1f, 1};
+    auto expectSame = [&](Renderer& a, Renderer& b, const char* what) {
+        for (int y = 1; y + 1 < size.y; ++y)
+            for (int x = 1; x + 1 < size.x; ++x) {
+                Color ca, cb;
+                const Vec2 at{x + 0.5f, y + 0.5f};
+                ASSERT_TRUE(a.ReadPixel(at, ca) && b.ReadPixel(at, cb));
+                ASSERT_TRUE(Near(ca, cb, 0.015f)) << what << " at " << x << "," << y;
+            }
+    };
+    const Color green{0.2f, 0.8f, 0.3f, 0.7f}, blue{0.2f, 0.3f, 0.9f, 1};
+    const DrawList still = frame(green, 4), changed = frame(blue, 4), moved = frame(blue, 40);
+    auto cached = MakeOffscreenRenderer(size), fresh = MakeOffscreenRenderer(size);
+    ASSERT_TRUE(cached && fresh);
+    for (int i = 0; i < 3; ++i) cached->Render(still, clear);
+    fresh->Render(still, clear);
+    expectSame(*cached, *fresh, "still");
+
+    // The second card's badge changes colour: the next frame shows it.
+    cached->Render(changed, clear);
+    fresh->Render(changed, clear);
+    expectSame(*cached, *fresh, "changed");
+    Color c;
+    ASSERT_TRUE(cached->ReadPixel({110.4f, 40}, c));
+    EXPECT_TRUE(Near(c, blue, 0.05f));
+
+    // Only the bar below the cards moves: the cards come from their pictures.
+    for (int i = 0; i < 2; ++i) cached->Render(changed, clear);
+    Rect area;
+    ASSERT_TRUE(moved.ChangedArea(changed, area));
+    cached->RenderArea(moved, clear, area);
+    fresh->Render(moved, clear);
+    expectSame(*cached, *fresh, "part redrawn");
+}
+
+// Before a new screen is drawn the pictures of the old one's shapes go; the
+// new one's are made again and draw the same pixels.
+TEST(OffscreenRenderer, ReleasingCachedPicturesDrawsTheSame) {
+    DrawList cards;
+    for (int i = 0; i < 3; ++i) cards.FillRoundRect({8.3f + 50.6f * i, 10.7f, 44.2f, 30.4f}, 8, {1, 0.96f, 0.89f, 1});
+    auto renderer = MakeOffscreenRenderer({160, 120});
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->ReleaseCached(), 0u) << "nothing kept yet";
+    for (int i = 0; i < 2; ++i) renderer->Render(cards, Color::Black());
+    const size_t held = renderer->CachedBytes();
+    ASSERT_GT(held, 0u) << "a shape drawn twice has its picture";
+    Color before, after;
+    ASSERT_TRUE(renderer->ReadPixel({30, 25}, before));
+    EXPECT_EQ(renderer->ReleaseCached(), held);
+    EXPECT_EQ(renderer->CachedBytes(), 0u);
+    renderer->Render(cards, Color::Black());
+    ASSERT_TRUE(renderer->ReadPixel({30, 25}, after));
+    EXPECT_TRUE(Near(before, after)) << "drawn as triangles again";
+    renderer->Render(cards, Color::Black());
+    EXPECT_EQ(renderer->CachedBytes(), held) << "and pictured again";
 }

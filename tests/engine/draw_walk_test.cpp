@@ -82,6 +82,18 @@ TEST_F(DrawWalkTest, HiddenScaledAwayDisabledAndClipped) {
     EXPECT_EQ(commands[1].clip, (engine::Rect{245, 455, 50, 50}));
 }
 
+TEST_F(DrawWalkTest, ASubtreeDrawnAsAPictureIsAGroupOfItsCommands) {
+    Canvas().Add<Swatch>(0.1f, engine::Center({100, 100}));
+    auto& card = Canvas().Add<Swatch>(0.2f, engine::Center({100, 100}));
+    card.Add<Swatch>(0.3f, engine::Center({50, 50}));
+    card.SetDrawnAsPicture(true);
+    Canvas().Add<Swatch>(0.4f, engine::Center({100, 100}));
+    EXPECT_EQ(Ids(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f}));
+    ASSERT_EQ(list.Groups().size(), 1u);
+    EXPECT_EQ(list.Groups()[0], (engine::DrawGroup{1, 1}));
+    EXPECT_EQ(list.Commands()[1].indexCount, 12u) << "the card and its child, apart from their neighbours";
+}
+
 TEST_F(DrawWalkTest, AnUnchangedTreeGivesAnEqualList) {
     auto& a = Canvas().Add<Swatch>(0.1f, engine::Center({100, 100}));
     engine::DrawList first, second;

@@ -20,6 +20,8 @@ TEST(MappedFile, MapsAWholeFileAndMovesIt) {
     EXPECT_EQ(std::string(file.Data(), file.Size()), bytes);
     std::filesystem::remove(path);
     EXPECT_EQ(file.Data()[99999], bytes[99999]) << "the mapping outlives the file's name";
+    file.DropResidentPages();
+    EXPECT_EQ(std::string(file.Data(), file.Size()), bytes) << "pages let go are read again";
 
     MappedFile moved = std::move(file);
     EXPECT_TRUE(file.Empty());

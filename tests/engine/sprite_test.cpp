@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/assets.h"
 #include "engine/draw.h"
 #include "engine/text.h"
+#include "engine/text_internal.h"
 #include "engine/texture_store.h"
 #include "engine/time.h"
 
@@ -182,4 +184,155 @@ TEST_F(Sprites, RastersOfManyPicturesStayWithinOneBudgetButNotWithinAFrame) {
     for (TextureId id : frame) EXPECT_TRUE(textures::IsLive(id));
     time::BeginFrame(1.f / 60);
     EXPECT_EQ(Sprite::Named(names[0]).GetTexture(2000), frame[0]) << "and is found again the next frame";
+}
+
+// An SVG raster arrives as RGBA bytes and is made ARGB in place: its colours
+// must come through as drawn, red as red and blue as blue.
+TEST_F(Sprites, SvgRastersKeepTheirColoursAcrossTheFormatSwap) {
+    auto root = std::filesystem::temp_directory_path() / "casebook_svg_colour_test";
+    std::filesystem::create_directories(root / "art");
+    {
+        std::ofstream svg(root / "art" / "halves.svg");
+        svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
+            << R"(<rect x="0" y="0" width="20" height="20" fill="#ff0000"/>)"
+            << R"(<rect x="20" y="0" width="20" height="20" fill="#0000ff" fill-opacity="0.5"/></svg>)";
+    }
+    assets::SetContentRoot(root.string());
+    ASSERT_TRUE(assets::BuildIndex());
+    const TextureId id = Sprite::Named("halves").GetTexture(64);
+    ASSERT_NE(textures::Get(id), nullptr);
+    const Vec2 size = textures::Size(id);
+    auto renderer = MakeOffscreenRenderer(size);
+    DrawList list;
+    list.Image(id, {0, 0, size.x, size.y}, Color::White());
+    renderer->Render(list, Color::Black());
+    Color red, blue;
+    ASSERT_TRUE(renderer->ReadPixel({size.x / 4, size.y / 2}, red) &&
+                renderer->ReadPixel({size.x * 3 / 4, size.y / 2}, blue));
+    EXPECT_NEAR(red.r, 1, 0.01f);
+    EXPECT_NEAR(red.b, 0, 0.01f);
+    EXPECT_NEAR(blue.r, 0, 0.01f);
+    EXPECT_NEAR(blue.b, 0.5f, 0.02f) << "half its alpha over black";
+    EXPECT_NEAR(red.g + blue.g, 0, 0.01f);
+    textures::Release(id);
+    EXPECT_FALSE(textures::IsLive(id));
+    EXPECT_EQ(textures::PixelBytes(), 0u) << "the pixels go with the picture";
+    std::filesystem::remove_all(root);
+}
+
+// A long game meets many pictures; those its recent frames have not drawn go,
+// and those they have drawn stay, the same picture handed out again.
+TEST_F(Sprites, PicturesNotDrawnLatelyAreLetGo) {
+    Sprite sky = Sprite::Named("skyline"), hill = Sprite::Named("home_hill");
+    TextLayout words = text::Layout("Ada", TextStyle{}, {300, 100});
+    time::BeginFrame(1.f / 60);
+    const TextureId old = hill.GetTexture(300);
+    DrawList oldText;
+    text::Draw(oldText, words, TextStyle{}, {0, 0, 300, 100});
+    ASSERT_EQ(oldText.Commands().size(), 1u);
+    const TextureId oldRun = oldText.Commands()[0].texture;
+    TextureId kept = 0;
+    for (int i = 0; i < 100; ++i) {
+        time::BeginFrame(1.f / 60);
+        kept = sky.GetTexture(300);
+    }
+    EXPECT_EQ(assets::ReleaseIdleTextures(200), 0u) << "nothing has been idle that long";
+    const size_t freed = assets::ReleaseIdleTextures(50);
+    EXPECT_GE(freed, 4 * static_cast<size_t>(textures::Size(old).x * textures::Size(old).y));
+    EXPECT_FALSE(textures::IsLive(old));
+    EXPECT_FALSE(textures::IsLive(oldRun)) << "text runs go the same way";
+    EXPECT_TRUE(textures::IsLive(kept));
+    EXPECT_EQ(sky.GetTexture(300), kept);
+    EXPECT_NE(hill.GetTexture(300), 0u) << "a picture let go is drawn again on demand";
+
+    // The passing sizes of a zoom, each drawn a frame or two, go sooner than
+    // a picture that has stayed on screen.
+    std::vector<TextureId> passing;
+    for (int step = 0; step < 5; ++step) {
+        time::BeginFrame(1.f / 60);
+        kept = sky.GetTexture(300);
+        DrawList list;
+        list.SetTransform(Matrix::Scale({1 + 0.2f * step, 1 + 0.2f * step}));
+        text::Draw(list, words, TextStyle{}, {0, 0, 300, 100});
+        passing.push_back(list.Commands()[0].texture);
+    }
+    for (int i = 0; i < 20; ++i) {
+        time::BeginFrame(1.f / 60);
+        kept = sky.GetTexture(300);
+    }
+    EXPECT_GT(assets::ReleaseIdleTextures(200, 10), 0u);
+    for (TextureId id : passing) EXPECT_FALSE(textures::IsLive(id));
+    EXPECT_TRUE(textures::IsLive(kept)) << "drawn all along";
+}
+
+// An emoji's natural size is measured, not drawn: asking for it keeps no
+// picture, and it is the size the picture gets when one is drawn.
+TEST_F(Sprites, AnEmojisNaturalSizeIsMeasuredWithoutAPicture) {
+    for (const char* glyph : {"\U0001F46E\u200D\u2640\uFE0F", "\U0001F3E0", "\u2601\uFE0F", "\U0001F1EB\U0001F1F7"}) {
+        SCOPED_TRACE(glyph);
+        const int before = assets::TextureCount();
+        const Vec2 natural = Sprite::Emoji(glyph).NaturalSize();
+        EXPECT_EQ(assets::TextureCount(), before);
+        const TextureId drawn = Sprite::Emoji(glyph).GetTexture(128);
+        ASSERT_NE(drawn, 0u);
+        EXPECT_EQ(natural, textures::Size(drawn));
+        for (float px : {20.f, 60.f, 300.f})
+            EXPECT_EQ(text::detail::EmojiPictureSize(glyph, px),
+                      textures::Size(text::detail::EmojiPicture(glyph, px).id))
+                << px;
+    }
+}
+
+// A picture drawn upright at its own size is blitted, not traced as two
+// triangles: the pixels stay those of the triangles, tinted, faded, at
+// fractional places, in a clip and when only part of the frame is redrawn.
+TEST_F(Sprites, PicturesAtTheirOwnSizeAreBlittedToTheTrianglesPixels) {
+    Sprite sky = Sprite::Named("skyline");
+    const TextureId tex = sky.GetTexture(100);
+    ASSERT_NE(tex, 0u);
+    const Vec2 ts = textures::Size(tex);
+    // The same quads, as the draw list makes them and as raw triangles in
+    // another order, which the renderer traces.
+    auto frame = [&](bool traced, float x) {
+        DrawList l;
+        l.FillRect({0, 0, 200, 150}, {0.2f, 0.3f, 0.5f, 1});
+        auto quad = [&](Rect r, Color tint) {
+            // A mark between the quads keeps each one a command of its own.
+            l.FillRect({190, 140, 4, 4}, Color::White());
+            if (!traced) return l.Image(tex, r, tint);
+            l.Triangles(tex,
+                        {{{r.x, r.y}, tint, {0, 1}},
+                         {{r.x + r.w, r.y}, tint, {1, 1}},
+                         {{r.x + r.w, r.y + r.h}, tint, {1, 0}},
+                         {{r.x, r.y + r.h}, tint, {0, 0}}},
+                        {1, 2, 3, 3, 0, 1});
+        };
+        quad({x, 80.3f, ts.x, ts.y}, Color::White());
+        quad({20.5f, 10.5f, ts.x, ts.y}, {1, 0.6f, 0.4f, 0.7f});
+        l.PushClip({70, 0, 40, 150});
+        quad({60.2f, 40, ts.x, ts.y}, Color::White());
+        l.PopClip();
+        return l;
+    };
+    const Vec2 size{200, 150};
+    auto blitted = MakeOffscreenRenderer(size), traced = MakeOffscreenRenderer(size);
+    ASSERT_TRUE(blitted && traced);
+    auto expectSame = [&](const char* what) {
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x) {
+                Color a, b;
+                ASSERT_TRUE(blitted->ReadPixel({x + 0.5f, y + 0.5f}, a) && traced->ReadPixel({x + 0.5f, y + 0.5f}, b));
+                const float d = std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
+                ASSERT_LT(d, 0.005f) << what << " at " << x << "," << y;
+            }
+    };
+    const DrawList still = frame(false, 10.7f), moved = frame(false, 60.2f);
+    blitted->Render(still, Color::Black());
+    traced->Render(frame(true, 10.7f), Color::Black());
+    expectSame("whole frame");
+    Rect area;
+    ASSERT_TRUE(moved.ChangedArea(still, area));
+    blitted->RenderArea(moved, Color::Black(), area);
+    traced->Render(frame(true, 60.2f), Color::Black());
+    expectSame("part redrawn");
 }

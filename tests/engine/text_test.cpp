@@ -7,6 +7,7 @@
 
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "engine/texture_store.h"
 #include "engine/time.h"
 
 using namespace engine;
@@ -258,4 +259,27 @@ TEST(TextInit, MissingFontsFailWithOneClearLine) {
     EXPECT_FALSE(text::IsReady());
     std::filesystem::remove_all(dir);
     EXPECT_TRUE(text::Init(CASEBOOK_TEST_CONTENT));
+}
+
+// A change of screen closes the fonts and lets their files' pages go: text
+// and emoji drawn after it come out as before.
+TEST_F(Text, DrawsTheSameAfterItsFontsAreClosed) {
+    const char* words = "Ada \U0001F46E\u200D\u2640\uFE0F saw Bo";
+    auto draw = [&](std::vector<TextureId>& ids) {
+        DrawList list;
+        text::Draw(list, text::Layout(words, Style(44), {800, 100}), Style(44), {0, 0, 800, 100});
+        std::vector<Vec2> sizes;
+        for (const DrawCommand& c : list.Commands())
+            ids.push_back(c.texture), sizes.push_back(textures::Size(c.texture));
+        return sizes;
+    };
+    std::vector<TextureId> first, second;
+    time::BeginFrame(1.f / 60);
+    const auto before = draw(first);
+    ASSERT_EQ(before.size(), 3u);
+    time::BeginFrame(1.f / 60);
+    assets::ReleaseIdleTextures(0);
+    for (TextureId id : first) EXPECT_FALSE(textures::IsLive(id)) << "not drawn in this frame";
+    EXPECT_EQ(draw(second), before);
+    for (TextureId id : second) EXPECT_TRUE(textures::IsLive(id));
 }

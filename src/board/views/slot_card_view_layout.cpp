@@ -89,6 +89,8 @@ SlotCardView::SlotCardView(const SlotCardLayout& layout)
           _card.Add<ui::Image>("Highlight", theme::Flat(theme::White, theme::CardRadius + 4), engine::Fill()))),
       _topSpawn(_card.Add<engine::Node>("TopSpawn", engine::Top(0, {10, 10}))) {
     SetSizeDelta(layout.size);
+    // A still card is a dozen small draws: the renderer may keep it as one picture.
+    _card.SetDrawnAsPicture(true);
     _frame.SetTouchable(true);
     ui::ShapeStyle outline;
     outline.fill = engine::Color{0, 0, 0, 0};

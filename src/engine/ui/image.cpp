@@ -126,7 +126,11 @@ void Image::Draw(DrawList& list) const {
         Vec2 size = natural * k;
         r = {r.x + (r.w - size.x) * 0.5f, r.y + (r.h - size.y) * 0.5f, size.x, size.y};
     }
-    const engine::TextureId tex = _sprite.GetTexture(std::max(r.w, r.h) * list.PixelScale());
+    // A nine-slice stretches its middle whatever the raster's size; any other
+    // picture gets a raster of the size it is drawn at once it stays there.
+    const float ps = list.PixelScale();
+    const engine::TextureId tex =
+        _sliced ? _sprite.GetTexture(std::max(r.w, r.h) * ps) : _sprite.GetTexture(engine::Vec2{r.w * ps, r.h * ps});
     if (!tex) return;
     if (_sliced) {
         list.SlicedImage(tex, natural, r, _sprite.GetBorder(), 1, _color);

@@ -132,10 +132,10 @@ void ComboInfoBlock::Set(const ComboResult& combo) {
 // ---- combo bonus badge ------------------------------------------------------
 
 ComboBonusBadge::ComboBonusBadge(float restY)
-    : Node("ComboBonus", engine::Center({0, restY}, {230, 110})),
+    : Node("ComboBonus", engine::Center({0, restY}, {220, 100})),
       _restY(restY),
-      _title(Add<ui::Label>("ComboBonusTitle", Outlined(28), engine::Top(6, {216, 40}))),
-      _value(Add<ui::Label>("ComboBonusValue", Outlined(42, theme::Gold), engine::Top(46, {216, 56}))) {
+      _title(Add<ui::Label>("ComboBonusTitle", Outlined(28), engine::Top(4, {206, 38}))),
+      _value(Add<ui::Label>("ComboBonusValue", Outlined(42, theme::Gold), engine::Top(40, {206, 52}))) {
     ui::ShapeStyle back;
     back.fill = theme::Red;
     back.gradientTop = theme::RedTop;
@@ -158,10 +158,10 @@ void ComboBonusBadge::Set(int bonus) {
 
 PiggyTooltip::PiggyTooltip(const engine::Layout& layout)
     : Node("PiggyTooltip", layout),
-      _rewardRow(Add<engine::Node>("TooltipReward", engine::Top(18, {400, 56}))),
-      _rewardValue(_rewardRow.Add<ui::Label>("Value", Ink(34), engine::Right(0, {150, 56}))),
-      _comboRow(Add<engine::Node>("TooltipCombo", engine::Top(80, {400, 56}))),
-      _comboValue(_comboRow.Add<ui::Label>("Value", Ink(34), engine::Right(0, {150, 56}))) {
+      _rewardRow(Add<engine::Node>("TooltipReward", engine::Top(14, {400, 50}))),
+      _rewardValue(_rewardRow.Add<ui::Label>("Value", Ink(34), engine::Right(0, {150, 50}))),
+      _comboRow(Add<engine::Node>("TooltipCombo", engine::Top(68, {400, 50}))),
+      _comboValue(_comboRow.Add<ui::Label>("Value", Ink(34), engine::Right(0, {150, 50}))) {
     ui::ShapeStyle back;
     back.fill = theme::White;
     back.stroke = theme::CreamShade;
@@ -180,9 +180,9 @@ PiggyTooltip::PiggyTooltip(const engine::Layout& layout)
     // Longer languages shrink their titles rather than run into the amounts.
     left.autoSize = true;
     left.minSize = theme::TextMin;
-    _rewardRow.Add<ui::Label>("Title", left, engine::Left(0, {250, 56}))
+    _rewardRow.Add<ui::Label>("Title", left, engine::Left(0, {250, 50}))
         .SetText(game::L10NString("UI/result.tooltip.reward", "Reward").LocalizedValue());
-    _comboRow.Add<ui::Label>("Title", left, engine::Left(0, {250, 56}))
+    _comboRow.Add<ui::Label>("Title", left, engine::Left(0, {250, 50}))
         .SetText(game::L10NString("UI/result.tooltip.combobonus", "Combo Bonus").LocalizedValue());
     _restPosition = GetPosition();
     AddTag("tooltip");
@@ -194,9 +194,9 @@ void PiggyTooltip::Set(int piggyLevelReward, int bonus) {
     _rewardValue.SetText(CoinAmountText(piggyLevelReward));
     _comboValue.SetText(CoinAmountText(bonus));
     // With one row the balloon shrinks to it.
-    const float h = piggyLevelReward > 0 ? 156.f : 94.f;
+    const float h = piggyLevelReward > 0 ? 132.f : 78.f;
     SetSizeDelta({GetSizeDelta().x, h});
-    _comboRow.SetPosition({0, piggyLevelReward > 0 ? -80.f : -18.f});
+    _comboRow.SetPosition({0, piggyLevelReward > 0 ? -68.f : -14.f});
 }
 
 void PiggyTooltip::Open(engine::Vec2 world) {

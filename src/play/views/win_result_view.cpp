@@ -23,9 +23,18 @@ using game::GameItemType;
 namespace {
 
 // The panel stands this far over the canvas's bottom edge: low, so that the
-// board framed above it (five rows of tall cards under a daily's stars) keeps
-// its texts readable. The gameplay manager's usual cover counts it.
-constexpr float PanelBottom = 40;
+// board framed above it (five rows of tall cards under a combo row and the
+// double offer, or under a daily's stars) keeps its texts readable. The
+// gameplay manager's usual cover counts it.
+constexpr float PanelBottom = 24;
+
+// The rows of the panel, each as tall as it needs and no more: the combo line,
+// the reward items (icon over amount) and the buttons, which share one row when
+// the double offer shows.
+constexpr float ComboRow = 60, StarsRow = 124, RewardRow = 178, ButtonRow = 124;
+constexpr engine::Vec2 RewardItem{190, 170};
+constexpr engine::Vec2 LoneButton{660, 120}, PairedButton{400, 120};
+constexpr float PairedButtonX = 214;
 
 // Confetti draws from its own generator so that it never shifts the game's.
 engine::Random& Cosmetic() {
@@ -69,12 +78,12 @@ WinResultView::WinResultView(game::AudioManager* audio)
       _panel(Add<game::DialogFrame>("Panel", engine::Bottom(PanelBottom, {900, 760}),
                                     game::L10NString("UI/result.case_solved", "Case solved!").LocalizedValue(), false)),
       _title(static_cast<game::DialogFrame&>(_panel).GetTitle()),
-      _rewardBox(Content().Add<engine::Node>("Rewards", engine::Top(10, {820, 220}))),
-      _noRewardText(Content().Add<ui::Label>("NoReward", theme::Body, engine::Top(50, {760, 160}))),
+      _rewardBox(Content().Add<engine::Node>("Rewards", engine::Top(0, {820, RewardItem.y}))),
+      _noRewardText(Content().Add<ui::Label>("NoReward", theme::Body, engine::Top(0, {760, RewardItem.y}))),
       _double(Content().Add<ui::Button>(
-          "Double", theme::GreenButton, engine::Top(250, {660, 140}),
+          "Double", theme::GreenButton, engine::Top(0, PairedButton),
           "\U0001F3AC  " + game::L10NString("UI/result.double_reward", "x2 Reward").LocalizedValue())),
-      _continue(Content().Add<ui::Button>("Continue", theme::GoldButton, engine::Top(430, {660, 140}),
+      _continue(Content().Add<ui::Button>("Continue", theme::GoldButton, engine::Top(0, LoneButton),
                                           game::L10NString("UI/general.continue", "Continue").LocalizedValue())),
       _coinView(Add<game::CurrencyView>("ResultCoins", engine::TopLeft({30, 30}, {250, 88}),
                                         engine::Sprite::Emoji("\U0001FA99"))),
@@ -85,15 +94,16 @@ WinResultView::WinResultView(game::AudioManager* audio)
       _confetti(Add<Confetti>()),
       _perfectBanner(Add<PerfectComboBanner>()),
       _stars(Content().Add<ResultStarsBlock>(engine::Top(0, {700, 130}))),
-      _comboInfo(Content().Add<ComboInfoBlock>(engine::TopLeft({6, 0}, {560, 80}))),
-      _comboBadge(_rewardBox.Add<ComboBonusBadge>(150.f)),
-      _tooltip(Add<PiggyTooltip>(engine::Center({}, {440, 156}))),
+      _comboInfo(Content().Add<ComboInfoBlock>(engine::TopLeft({6, 0}, {560, ComboRow}))),
+      // The badge rests over the piggy item's top, under the combo row.
+      _comboBadge(_rewardBox.Add<ComboBonusBadge>(RewardItem.y / 2 + 24)),
+      _tooltip(Add<PiggyTooltip>(engine::Center({}, {440, 132}))),
       _piggyInfo(_rewardBox.Add<ui::Button>("PiggyInfo", theme::RoundButton, engine::Center({70, 80}, {88, 88}), "i")) {
     // Coins, hammers and piggy-bank coins, side by side.
     const GameItemType kinds[] = {GameItemType::Coin, GameItemType::Hammer, GameItemType::PiggyBankCoin,
                                   GameItemType::Trophy};
     for (int i = 0; i < 4; ++i) {
-        auto& v = _rewardBox.Add<game::GameItemView>(fmt::format("Reward{}", i), engine::Center({}, {190, 210}));
+        auto& v = _rewardBox.Add<game::GameItemView>(fmt::format("Reward{}", i), engine::Center({}, RewardItem));
         v.SetItemType(kinds[i]);
         _itemViews.push_back(&v);
     }
@@ -163,7 +173,7 @@ void WinResultView::UpdateRewardView(std::vector<game::GameItem>& rewards,
         shown[i]->SetPosition({(static_cast<float>(i) - (static_cast<float>(shown.size()) - 1) / 2) * 210, 0});
     const float piggyX = _itemViews[2]->GetPosition().x;
     _piggyInfo.SetActive(comboShown && _itemViews[2]->IsActiveSelf());
-    _piggyInfo.SetPosition({piggyX + 78, 88});
+    _piggyInfo.SetPosition({piggyX + 78, RewardItem.y / 2 - 20});
     _comboBadge.SetPosition({piggyX, _comboBadge.RestY()});
     _noRewardText.SetActive(shown.empty());
     if (shown.empty() && _noRewardText.GetText().empty())
@@ -179,21 +189,21 @@ void WinResultView::UpdateRewardView(std::vector<game::GameItem>& rewards,
     float y = 0;
     if (comboShown) {
         _comboInfo.SetPosition({6, -y});
-        y += 70;
+        y += ComboRow;
     }
     if (_isUsingStars) {
         _stars.SetPosition({0, -y});
-        y += 124;
+        y += StarsRow;
     }
-    _rewardBox.SetPosition({0, -(y + 6)});
-    _noRewardText.SetPosition({0, -(y + 46)});
-    y += 232;
-    if (_double.IsActiveSelf()) {
-        _double.SetPosition({0, -y});
-        y += 168;
-    }
-    _continue.SetPosition({0, -y});
-    y += 144;
+    _rewardBox.SetPosition({0, -y});
+    _noRewardText.SetPosition({0, -y});
+    y += RewardRow;
+    // The double offer and continue side by side; continue alone is wider.
+    const bool paired = _double.IsActiveSelf();
+    _double.SetPosition({-PairedButtonX, -y});
+    _continue.SetSizeDelta(paired ? PairedButton : LoneButton);
+    _continue.SetPosition({paired ? PairedButtonX : 0, -y});
+    y += ButtonRow;
     // The frame's ribbon and margins around the content (see DialogFrame).
     _panel.SetSizeDelta({900, y + 180});
 }

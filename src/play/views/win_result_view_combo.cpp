@@ -18,10 +18,10 @@ void WinResultView::AppendComboBonus(engine::Tween& seq) {
     seq.AppendInterval(0.5f);
     seq.AppendCallback([&badge, x] {
         badge.SetScale(0.25f);
-        badge.SetPosition({x, -165});
+        badge.SetPosition({x, -140});
         badge.SetActive(true);
     });
-    seq.Append(engine::tween::AnchorMoveY(badge, -80, 0.25f).Eased(engine::Ease::Linear));
+    seq.Append(engine::tween::AnchorMoveY(badge, -70, 0.25f).Eased(engine::Ease::Linear));
     seq.Join(engine::tween::Scale(badge, 1.1f, 0.1f).Eased(engine::Ease::Linear));
     seq.Append(engine::tween::AnchorMoveY(badge, restY, 0.25f).Eased(engine::Ease::Linear));
     seq.Join(engine::tween::Scale(badge, 1, 0.25f).Eased(engine::Ease::Linear));
@@ -53,9 +53,10 @@ void WinResultView::AppendComboBonus(engine::Tween& seq) {
 
 void WinResultView::OnPiggyInfoButtonClicked() {
     if (_tooltip.IsOpen()) return;
-    // Over the piggy item, its pointer just above the item's top.
+    // Over the piggy item, its pointer just above the item's top, so that it
+    // hides as little of the panel as it can.
     game::GameItemView& piggy = PiggyItemView();
-    const engine::Vec2 above = piggy.LocalToWorld({0, piggy.GetSize().y / 2 + 100});
+    const engine::Vec2 above = piggy.LocalToWorld({0, piggy.GetSize().y / 2 + _tooltip.GetSizeDelta().y / 2 + 16});
     _tooltip.Open(above);
 }
 

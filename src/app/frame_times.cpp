@@ -1,0 +1,46 @@
+#include "app/frame_times.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace casebook {
+
+void FrameTimes::Add(float ms) {
+    const auto micros = static_cast<int64_t>(std::llround(std::max(0.0, static_cast<double>(ms)) * 1000));
+    ++_count;
+    if (micros >= TableMicros) {
+        _long.push_back(micros);
+        return;
+    }
+    if (_table.empty()) _table.assign(TableMicros, 0);
+    ++_table[static_cast<size_t>(micros)];
+}
+
+double FrameTimes::At(double q) const {
+    if (_count == 0) return 0;
+    const long rank = std::min(_count - 1, static_cast<long>(q * static_cast<double>(_count)));
+    long seen = 0;
+    for (size_t us = 0; us < _table.size(); ++us) {
+        seen += _table[us];
+        if (seen > rank) return static_cast<double>(us) / 1000;
+    }
+    std::vector<int64_t> rest = _long;
+    const auto at = rest.begin() + (rank - seen);
+    std::nth_element(rest.begin(), at, rest.end());
+    return static_cast<double>(*at) / 1000;
+}
+
+double FrameTimes::Longest() const {
+    if (!_long.empty()) return static_cast<double>(*std::max_element(_long.begin(), _long.end())) / 1000;
+    for (size_t us = _table.size(); us-- > 0;)
+        if (_table[us]) return static_cast<double>(us) / 1000;
+    return 0;
+}
+
+void FrameTimes::Clear() {
+    std::fill(_table.begin(), _table.end(), 0);
+    _long.clear();
+    _count = 0;
+}
+
+}  // namespace casebook

@@ -1,0 +1,110 @@
+#include "engine/sdl_pictures.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Starts a group's key: no texture has this id, so no shape's key is alike.
+constexpr uint32_t GroupMark = 0xFFFFFFFF;
+
+}  // namespace
+
+bool UprightQuad(const SDL_Vertex* verts, const uint32_t* quad, int texW, int texH, SDL_Rect& from, SDL_Rect& to) {
+    // The draw list's quads: two triangles sharing a diagonal.
+    if (quad[3] != quad[0] || quad[4] != quad[2]) return false;
+    const SDL_Vertex* v[4] = {&verts[quad[0]], &verts[quad[1]], &verts[quad[2]], &verts[quad[5]]};
+    float x0 = v[0]->position.x, x1 = x0, y0 = v[0]->position.y, y1 = y0;
+    for (const SDL_Vertex* p : v) {
+        x0 = std::min(x0, p->position.x);
+        x1 = std::max(x1, p->position.x);
+        y0 = std::min(y0, p->position.y);
+        y1 = std::max(y1, p->position.y);
+    }
+    // Each corner of the box holds one vertex, whose texture coordinates
+    // grow with x and y, and all four share a colour.
+    const SDL_Vertex* corner[2][2] = {};
+    for (const SDL_Vertex* p : v) {
+        const int cx = p->position.x == x1, cy = p->position.y == y1;
+        if ((!cx && p->position.x != x0) || (!cy && p->position.y != y0) || corner[cx][cy]) return false;
+        corner[cx][cy] = p;
+        const SDL_Color a = p->color, b = v[0]->color;
+        if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) return false;
+    }
+    const SDL_FPoint lo = corner[0][0]->tex_coord, hi = corner[1][1]->tex_coord;
+    if (corner[0][1]->tex_coord.x != lo.x || corner[1][0]->tex_coord.x != hi.x || corner[1][0]->tex_coord.y != lo.y ||
+        corner[0][1]->tex_coord.y != hi.y || hi.x <= lo.x || hi.y <= lo.y)
+        return false;
+    from = {static_cast<int>(std::lround(lo.x * texW)), static_cast<int>(std::lround(lo.y * texH)),
+            static_cast<int>(std::lround((hi.x - lo.x) * texW)), static_cast<int>(std::lround((hi.y - lo.y) * texH))};
+    if (from.w <= 0 || from.h <= 0 || std::fabs(x1 - x0 - from.w) > 0.5f || std::fabs(y1 - y0 - from.h) > 0.5f)
+        return false;
+    // SDL puts a triangle's corners on whole pixels by dropping the
+    // fraction; the blit lands where its triangles would.
+    to = {static_cast<int>(x0), static_cast<int>(y0), from.w, from.h};
+    return true;
+}
+
+bool GroupBounds(const DrawList& list, const DrawGroup& group, const SDL_Vertex* verts, size_t vertexCount,
+                 SDL_Rect& picture, std::pair<uint32_t, uint32_t>& vertices) {
+    const auto& commands = list.Commands();
+    const auto& indices = list.Indices();
+    if (group.commandCount == 0 || group.firstCommand + group.commandCount > commands.size()) return false;
+    const DrawCommand& first = commands[group.firstCommand];
+    const DrawCommand& last = commands[group.firstCommand + group.commandCount - 1];
+    const uint32_t from = first.firstIndex, end = last.firstIndex + last.indexCount;
+    if (end <= from || end > indices.size()) return false;
+    const auto [lo, hi] = std::minmax_element(indices.begin() + from, indices.begin() + end);
+    if (*hi >= vertexCount) return false;
+    vertices = {*lo, *hi};
+    float x0 = verts[*lo].position.x, x1 = x0, y0 = verts[*lo].position.y, y1 = y0;
+    for (uint32_t v = *lo; v <= *hi; ++v) {
+        x0 = std::min(x0, verts[v].position.x);
+        x1 = std::max(x1, verts[v].position.x);
+        y0 = std::min(y0, verts[v].position.y);
+        y1 = std::max(y1, verts[v].position.y);
+    }
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return false;
+    picture.x = static_cast<int>(std::floor(x0)) - 1;
+    picture.y = static_cast<int>(std::floor(y0)) - 1;
+    picture.w = static_cast<int>(std::ceil(x1)) - picture.x + 1;
+    picture.h = static_cast<int>(std::ceil(y1)) - picture.y + 1;
+    return true;
+}
+
+void GroupKey(const DrawList& list, const DrawGroup& group, const SDL_Vertex* verts,
+              std::pair<uint32_t, uint32_t> vertices, const SDL_Rect& picture, float height,
+              std::vector<uint32_t>& key) {
+    const auto& commands = list.Commands();
+    const auto& indices = list.Indices();
+    const float ox = static_cast<float>(picture.x), oy = static_cast<float>(picture.y);
+    key.clear();
+    key.insert(key.end(), {static_cast<uint32_t>(picture.w), static_cast<uint32_t>(picture.h), GroupMark});
+    for (uint32_t c = 0; c < group.commandCount; ++c) {
+        const DrawCommand& cmd = commands[group.firstCommand + c];
+        key.insert(key.end(), {cmd.texture, cmd.indexCount});
+        if (cmd.clip.w >= 0)
+            key.insert(key.end(), {std::bit_cast<uint32_t>(cmd.clip.x - ox),
+                                   std::bit_cast<uint32_t>(height - cmd.clip.y - cmd.clip.h - oy),
+                                   std::bit_cast<uint32_t>(cmd.clip.w), std::bit_cast<uint32_t>(cmd.clip.h)});
+    }
+    for (uint32_t v = vertices.first; v <= vertices.second; ++v) {
+        const SDL_Vertex& p = verts[v];
+        const SDL_Color k = p.color;
+        key.insert(key.end(), {std::bit_cast<uint32_t>(p.position.x - ox), std::bit_cast<uint32_t>(p.position.y - oy),
+                               static_cast<uint32_t>(k.r) | static_cast<uint32_t>(k.g) << 8 |
+                                   static_cast<uint32_t>(k.b) << 16 | static_cast<uint32_t>(k.a) << 24,
+                               std::bit_cast<uint32_t>(p.tex_coord.x), std::bit_cast<uint32_t>(p.tex_coord.y)});
+    }
+    const DrawCommand& first = commands[group.firstCommand];
+    const DrawCommand& last = commands[group.firstCommand + group.commandCount - 1];
+    for (uint32_t i = first.firstIndex; i < last.firstIndex + last.indexCount; ++i)
+        key.push_back(indices[i] - vertices.first);
+}
+
+}  // namespace engine

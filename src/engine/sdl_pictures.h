@@ -1,0 +1,36 @@
+#pragma once
+// What the software renderer reads off a draw list to draw parts of it as
+// blits and pictures rather than triangles. Only the SDL renderer uses it.
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/draw.h"
+
+struct SDL_Rect;
+struct SDL_Vertex;
+
+namespace engine {
+
+/// Whether the quad `quad[0..6)` of `verts` (SDL pixels) is two triangles
+/// sharing a diagonal, upright, of one colour, showing part of a `texW` x
+/// `texH` texture unflipped at its own size (within half a pixel); then
+/// `from` is that part and `to` the whole pixels its triangles would cover.
+bool UprightQuad(const SDL_Vertex* verts, const uint32_t* quad, int texW, int texH, SDL_Rect& from, SDL_Rect& to);
+
+/// The whole pixels a group of the list covers, with a pixel of margin for
+/// soft edges (`picture`), and the first and last of `verts` it uses; false
+/// when the group is broken or not finite.
+bool GroupBounds(const DrawList& list, const DrawGroup& group, const SDL_Vertex* verts, size_t vertexCount,
+                 SDL_Rect& picture, std::pair<uint32_t, uint32_t>& vertices);
+
+/// Every detail of a group's drawing (commands, clips, its vertices and
+/// indices) from the top left of its picture, whose size leads the key: two
+/// keys are equal only when the group draws the same pixels in its picture.
+/// `height` is the screen's.
+void GroupKey(const DrawList& list, const DrawGroup& group, const SDL_Vertex* verts,
+              std::pair<uint32_t, uint32_t> vertices, const SDL_Rect& picture, float height,
+              std::vector<uint32_t>& key);
+
+}  // namespace engine
