@@ -21,6 +21,6 @@ install_missing() {
 build_preset() {
   local preset="$1"
   local jobs="${CASEBOOK_JOBS:-$(nproc)}"
-  cmake --preset "$preset" -S "$ROOT" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
+  # Presets are read from the working folder, so both steps run in the checkout.
+  (cd "$ROOT" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" -j "$jobs")
 }
