@@ -10,6 +10,7 @@
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "hub/foundation/float_extension.h"
+#include "hub/foundation/saturating.h"
 
 namespace board {
 
@@ -164,7 +165,7 @@ Slot* GenerateLevelQuestGiver(Level& level, const GameLevelQuestManager* setting
     else if (!criminals.empty())
         picked = criminals[0];
 
-    counter += cards;
+    counter = game::SaturatingAdd32(counter, cards);  // the saved counter may hold any number
     const bool allowed = picked && settings && settings->IsFeatureEnabled &&
                          level.GetName() != engine::prefs::GetString(PrefKeyLastLevelName) &&
                          mainLevelNumber >= settings->MinMainLevelNumber &&

@@ -48,6 +48,8 @@ void SetValue(std::string_view key, const T& value) {
 
 /// The stored value of `key`. One of another kind than asked for is read as the
 /// caller's fallback, and said once a run.
+constexpr int LargestInt = 1 << 30;
+
 Json Stored(std::string_view key, std::string_view kind) {
     State& s = S();
     Json value = s.data[key];
@@ -88,7 +90,19 @@ void Load() {
     }
 }
 
-int GetInt(std::string_view key, int fallback) { return Stored(key, "a number").AsInt(fallback); }
+int GetInt(std::string_view key, int fallback) {
+    const Json value = Stored(key, "a number");
+    if (!value.IsNumber()) return fallback;
+    // Nothing the game counts comes near a billion; a number past it is
+    // damage, and is held well inside int so that counting on from it cannot
+    // overflow.
+    const double stored = value.AsDouble();
+    if (std::fabs(stored) <= LargestInt) return value.AsInt(fallback);
+    const int held = stored < 0 ? -LargestInt : LargestInt;
+    if (S().wrongKinds.insert(std::string(key)).second)
+        log::Warning(fmt::format("Load {} error: {} holds {}, out of range; {} is used", FileName, key, stored, held));
+    return held;
+}
 float GetFloat(std::string_view key, float fallback) { return Stored(key, "a number").AsFloat(fallback); }
 std::string GetString(std::string_view key, std::string_view fallback) {
     return Stored(key, "a text").AsString(fallback);

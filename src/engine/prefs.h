@@ -11,6 +11,8 @@ namespace engine::prefs {
 /// Reads preferences.json through files::Get() (called at start). A missing
 /// file is an empty set; an unreadable one is set aside and logged.
 void Load();
+/// A stored number beyond 2^30 either way is damage: it is read as 2^30 (or
+/// its negative), once with a warning naming the key.
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});

@@ -28,7 +28,7 @@ CycleProgressData::Refresh CycleProgressData::RefreshCycle(bool active, const st
     TargetValue = target(Number);
     if (StartEpoch > 0 && ClaimEpoch <= 0) return TargetValue != oldTarget ? Refresh::Retargeted : Refresh::Unchanged;
     CycleProgressData next;
-    next.Number = Number + 1;
+    next.Number = SaturatingAdd32(Number, 1);
     next.TargetValue = target(next.Number);
     next.StartEpoch = static_cast<int32_t>(DateTimeExtension::ToEpoch(DateTimeExtension::GetGameNow()));
     *this = next;

@@ -165,6 +165,21 @@ TEST(Prefs, AValueOfTheWrongKindIsReportedOnceAndReadAsTheFallback) {
     EXPECT_EQ(lines[1], "Load preferences.json error: name is not a text; its default is used");
 }
 
+// Counting on from a damaged huge number must not overflow int.
+TEST(Prefs, AHugeNumberIsReportedOnceAndHeldWellInsideInt) {
+    files::Get().Write("preferences.json", R"({"coins":1e30,"debt":-9223372036854775808,"level":1073741824})");
+    prefs::Load();
+    std::vector<std::string> lines;
+    log::SetHook([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(prefs::GetInt("coins"), 1 << 30);
+    EXPECT_EQ(prefs::GetInt("coins"), 1 << 30);
+    EXPECT_EQ(prefs::GetInt("debt"), -(1 << 30));
+    EXPECT_EQ(prefs::GetInt("level"), 1 << 30) << "the limit itself is a number like any other";
+    log::SetHook(nullptr);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("Load preferences.json error: coins holds"), std::string::npos) << lines[0];
+}
+
 TEST(Prefs, FrozenPreferencesAreNeverWritten) {
     prefs::SetInt("k", 1);
     prefs::Freeze();

@@ -42,8 +42,11 @@ std::vector<GameItem> GameMainLevelManager::GetLevelReward(game::LevelDifficulty
     std::vector<GameItem> out;
     out.emplace_back(GameItemType::Coin,
                      difficulty == game::LevelDifficulty::Hard ? _winHardRewardCoin : _winNonHardRewardCoin);
-    if (n + 1 - _returnMenuMinLevel >= 0 && !_winRewardHammers.empty()) {
-        int index = std::clamp(n - _returnMenuMinLevel, 0, static_cast<int>(_winRewardHammers.size()) - 1);
+    // Both numbers may come from saves or the remote tuning, so they are
+    // compared in 64 bits.
+    const int64_t past = static_cast<int64_t>(n) - _returnMenuMinLevel;
+    if (past + 1 >= 0 && !_winRewardHammers.empty()) {
+        const auto index = std::clamp<int64_t>(past, 0, static_cast<int64_t>(_winRewardHammers.size()) - 1);
         out.emplace_back(GameItemType::Hammer, _winRewardHammers[static_cast<size_t>(index)]);
     }
     return out;

@@ -11,6 +11,7 @@
 #include "engine/object.h"
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/game_modes.h"
+#include "hub/foundation/saturating.h"
 #include "hub/main_level/main_level_order.h"
 #include "services/ads/coin_rv_pay_option.h"
 #include "services/cloud/cloud_save_client.h"
@@ -28,7 +29,7 @@ public:
     int LevelNumber() const { return _levelNumber; }
     /// Values below 2 become 1; stored and flushed at once.
     void SetLevelNumber(int n);
-    void AddLevelNumber(int d) { SetLevelNumber(_levelNumber + d); }
+    void AddLevelNumber(int d) { SetLevelNumber(SaturatingAdd32(_levelNumber, d)); }
     bool CanGoToMenu() const { return CanGoToMenu(_levelNumber); }
     bool CanGoToMenu(int n) const { return n >= _returnMenuMinLevel; }
     int ReturnMenuMinLevel() const { return _returnMenuMinLevel; }

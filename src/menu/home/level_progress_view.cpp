@@ -6,6 +6,7 @@
 #include "engine/draw.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "hub/foundation/saturating.h"
 #include "hub/foundation/theme.h"
 
 namespace game {
@@ -140,8 +141,9 @@ void LevelProgressView::UpdateNodesView(int first, const LevelLookup& lookup) {
     _row.SetPosition({RestX, 0});
     for (int i = 0; i < static_cast<int>(_nodes.size()); ++i) {
         LevelProgressNode& node = *_nodes[i];
-        node.SetLevelText(first + i);
-        node.UpdateNodeView(i == 0, IsHard(lookup, first + i));
+        const int number = SaturatingAdd32(first, i);  // a saved level number may be any int
+        node.SetLevelText(number);
+        node.UpdateNodeView(i == 0, IsHard(lookup, number));
         node.SetBarFill(0);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "board/slot.h"
 #include "engine/log.h"
+#include "hub/foundation/saturating.h"
 #include "liveops/models/config_models.h"
 #include "play/gameplay_view_manager.h"
 
@@ -77,8 +78,10 @@ void GameComboManager::SetComboRewardAndDuration() {
         _currentComboCoinReward = _comboCoinRewards[static_cast<size_t>(i)];
         d = static_cast<float>(_comboDurationsInSec[static_cast<size_t>(i)]);
     } else {
+        // The remote tuning may hold any increment.
         _currentComboCoinReward =
-            _comboCoinRewards[static_cast<size_t>(n - 1)] + _higherComboCoinIncrement * (i - n + 1);
+            game::SaturatingAdd32(_comboCoinRewards[static_cast<size_t>(n - 1)],
+                                  game::SaturatingMul32(_higherComboCoinIncrement, static_cast<int64_t>(i) - n + 1));
         d = _currentComboDuration * _higherComboDurationMultiplier;
         d = d < _higherComboMinDuration ? _higherComboMinDuration : std::min(d, 9999.f);
         engine::log::Info(fmt::format("Current combo reward : {}", _currentComboCoinReward));
