@@ -105,6 +105,10 @@ public:
     size_t CachedBytes() const override { return _shapes ? _shapes->Bytes() : 0; }
     size_t ReleaseCached() override {
         PruneTextures();
+        // The buffers a busy screen grew go with it.
+        std::vector<SDL_Vertex>().swap(_sdlVerts);
+        for (auto* buffer : {&_part, &_split, &_groupKey}) std::vector<uint32_t>().swap(*buffer);
+        std::vector<int>().swap(_rebased);
         return _shapes ? _shapes->ReleaseAll() : 0;
     }
 
