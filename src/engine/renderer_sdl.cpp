@@ -195,7 +195,13 @@ private:
             count = static_cast<uint32_t>(_part.size());
         }
         if (tex && HasLargeTriangle(_sdlVerts.data(), first, count)) {
-            SplitLargeTriangles(_sdlVerts, first, count, _split);
+            // What is drawn lands within the clip, or else the target (the
+            // viewport is the whole of the target it was last set to).
+            SDL_Rect visible;
+            SDL_RenderGetViewport(_renderer, &visible);
+            visible.x = visible.y = 0;
+            if (clipped) SDL_IntersectRect(&clip, &visible, &visible);
+            SplitLargeTriangles(_sdlVerts, first, count, _split, &visible);
             first = _split.data();
             count = static_cast<uint32_t>(_split.size());
         }
