@@ -33,7 +33,10 @@ constexpr size_t MaxTextures = 512;
 // Runs are rendered at screen size: 2 Mpx (8 MiB) holds a few screens of text,
 // and a long game does not keep every text it has shown.
 constexpr size_t MaxTexturePixels = 2u << 20;
-constexpr size_t MaxWidths = 20000;
+// Measured widths, by face, size and text: a few screens' worth. Each entry
+// holds its text, and a long game measures every text it shows at the sizes
+// it tries, so the table starts afresh when full.
+constexpr size_t MaxWidths = 4096;
 
 struct FontKey {
     int slot, size, outline;
