@@ -1,7 +1,5 @@
 #include "hub/foundation/date_time_extension.h"
 
-#include <cctype>
-
 #include "engine/app.h"
 #include "engine/clock.h"
 #include "hub/foundation/l10n_string.h"

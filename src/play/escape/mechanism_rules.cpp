@@ -1,8 +1,10 @@
 #include "play/escape/mechanism_rules.h"
-#include "hub/foundation/string_extension.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+
+#include "hub/foundation/string_extension.h"
 
 namespace play::mechanism {
 
