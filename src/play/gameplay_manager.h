@@ -305,7 +305,6 @@ private:
     game::AudioManager& _audio;
     GameplayTimerManager& _timerManager;
     BoosterHighlighter& _highlighter;
-    std::vector<engine::Connection> _levelConnections;
     board::GameplayLevelQuestManager _questManager;
     board::WitnessManager _witnessManager;
     GameComboManager _ownCombo;
