@@ -83,6 +83,16 @@ void DrawList::Clear() {
     _opacity = 1;
 }
 
+void DrawList::Release() {
+    Clear();
+    std::vector<Vertex>().swap(_vertices);
+    std::vector<uint32_t>().swap(_indices);
+    std::vector<DrawCommand>().swap(_commands);
+    std::vector<DrawShape>().swap(_shapes);
+    std::vector<DrawGroup>().swap(_groups);
+    std::vector<Rect>().swap(_clipStack);
+}
+
 Rect DrawList::CurrentClip() const { return _clipStack.empty() ? Rect{0, 0, -1, -1} : _clipStack.back(); }
 
 void DrawList::PushClip(Rect r) {
