@@ -194,7 +194,13 @@ void App::Draw(bool present) {
         // one makes its own, rather than pile up with them for a frame. What
         // both draw (the persistent overlays) is simply made again.
         impl.shownScene = scene;
+        // Each of the two lists is built afresh once, at the new scene's size.
+        impl.listsToRelease = 2;
         TrimHeap(assets::ReleaseIdleTextures(0) + (_renderer ? _renderer->ReleaseCached() : 0));
+    }
+    if (impl.listsToRelease > 0) {
+        next.Release();
+        --impl.listsToRelease;
     }
     BuildDrawList(next);
     const DrawList& last = *impl.lists[impl.current];

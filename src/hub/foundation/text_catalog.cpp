@@ -44,13 +44,13 @@ const std::map<std::string, std::string>* TextCatalog::Load(const std::string& c
     if (code.empty()) return nullptr;
     if (auto it = _loaded.find(code); it != _loaded.end()) return &it->second;
     if (_missing.count(code)) return nullptr;
-    std::string text;
-    if (!engine::assets::ReadText("texts", code, text) && !engine::assets::ReadText("texts", code + ".json", text)) {
+    engine::Json json;
+    std::string error;
+    if (!engine::assets::ReadJson("texts", code, json, &error) &&
+        !engine::assets::ReadJson("texts", code + ".json", json, &error)) {
         _missing[code] = true;
         return nullptr;
     }
-    std::string error;
-    auto json = engine::Json::Parse(text, &error);
     if (!json.IsObject()) {
         engine::log::Error("Texts " + code + " are not a JSON object: " + error);
         _missing[code] = true;
