@@ -187,7 +187,7 @@ TEST(ClueWords, ReadPlainlyWithTheRightNumber) {
         {{chefs, std::nullopt, Rel::Eq, 1, true}, "Exactly 1 chef is innocent", "Justo 1 cocinera es inocente"},
         {{women, men, Rel::More}, "More women than men are criminals", "Son criminales más mujeres que hombres"},
         {{Area{Area::Col, -1, -1, 0}, std::nullopt, Rel::Odd},
-         "The_number of_criminals in_column_A is odd",
+         "The_number of_criminals in_column_A is_odd",
          "Hay un_número impar de_criminales en_la_columna_A"},
         {{Area{Area::Above, 4}, Area{Area::Below, 4}, Rel::Same},
          "As many criminals above {S1-1} as below",
@@ -226,7 +226,10 @@ TEST(KeepTogether, JoinsWhatReadsBadlyAcrossALineEnd) {
         {"Catch {TARGET} criminals within {DURATION} s!", Lang::En, "Catch {TARGET} criminals within {DURATION}_s!"},
         // A column's letter is not the article, except where a sentence starts.
         {"More in column A than in D", Lang::En, "More in_column_A than in_D"},
-        {"Phew. A close one", Lang::En, "Phew. A_close one"},
+        {"Phew. A close call", Lang::En, "Phew. A_close call"},
+        // Nor does a short last word stand alone.
+        {"A new clue. Follow it!", Lang::En, "A_new clue. Follow_it!"},
+        {"Tap me again to try a code.", Lang::En, "Tap me again to_try a_code."},
         {"", Lang::En, ""},
     };
     for (const Case& c : cases) {

@@ -33,6 +33,11 @@ bool IsIndex(std::string_view word) {
            std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+size_t Letters(std::string_view word) {
+    return std::count_if(word.begin(), word.end(),
+                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+}
+
 bool In(std::string_view word, std::initializer_list<std::string_view> list) {
     return std::find(list.begin(), list.end(), word) != list.end();
 }
@@ -58,6 +63,12 @@ bool Joined(std::string_view left, std::string_view right, Lang lang, bool opens
 
 }  // namespace
 
+Text KeepTogether(Text text) {
+    text.en = KeepTogether(text.en, Lang::En);
+    text.es = KeepTogether(text.es, Lang::Es);
+    return text;
+}
+
 std::string KeepTogether(const std::string& text, Lang lang) {
     std::vector<std::string_view> words;
     std::string_view rest(text);
@@ -70,9 +81,11 @@ std::string KeepTogether(const std::string& text, Lang lang) {
         const std::string_view before = words[i - 1];
         return !before.empty() && std::string_view(".!?:").find(before.back()) != std::string_view::npos;
     };
+    // A short last word ("Follow it!") does not stand alone on the last line.
+    auto widow = [&](size_t i) { return i + 1 == words.size() && i > 1 && Letters(Bare(words[i])) <= 3; };
     for (size_t i = 1; i < words.size(); ++i) {
-        const bool joined =
-            !words[i - 1].empty() && !words[i].empty() && Joined(words[i - 1], words[i], lang, opens(i - 1));
+        const bool joined = !words[i - 1].empty() && !words[i].empty() &&
+                            (Joined(words[i - 1], words[i], lang, opens(i - 1)) || widow(i));
         out += joined ? kNoBreakSpace : " ";
         out += words[i];
     }
