@@ -83,6 +83,14 @@ TEST_F(Text, NoBreakSpacesKeepWordsTogetherUnlessTheyCannotFitALine) {
     EXPECT_EQ(text::MeasureWidth("row\u00a01", style), text::MeasureWidth("row 1", style));
 }
 
+TEST_F(Text, TextInSmallLocalUnitsMeasuresAsItsLargerSelf) {
+    // A label in world units: 0.36 units tall, drawn some hundred times larger.
+    TextLayout small = text::Layout("Too late!", Style(0.36f), {10, 1});
+    EXPECT_EQ(Lines(small), (std::vector<std::string>{"Too late!"})) << "the space is kept";
+    EXPECT_NEAR(small.size.x * 100, text::MeasureWidth("Too late!", Style(36)),
+                text::MeasureWidth("Too late!", Style(36)) * 0.03f);
+}
+
 TEST_F(Text, AutoSizeShrinksToTheLargestSizeThatFitsButNotBelowTheMinimum) {
     TextStyle s = Style(60);
     s.autoSize = true;
