@@ -220,6 +220,11 @@ void GameplayManager::StartLevel() {
         boosterPanel ? std::max(witnessGap, GameplayViewManager::BoardBottomGapWithPanel) : witnessGap;
     _introArranger.RectGapUIPx.SetBottom(bottomGap);
     _levelArranger.RectGapUIPx.SetBottom(bottomGap);
+    // An add-on's row in the top bar (the New-Year ingot counter) pushes the board down.
+    float topGap = GameplayViewManager::BoardTopGap;
+    for (const BaseGameplayAddon* addon : _addons) topGap = std::max(topGap, addon->TopBarRoom());
+    _introArranger.RectGapUIPx.SetTop(topGap);
+    _levelArranger.RectGapUIPx.SetTop(topGap);
     FrameCamera(_introArranger, 1.5f, true);
     const float playSize = ForScreen(_levelArranger).GetOrthoSize(level->GetLevelSize().x, level->GetLevelSize().y);
     UpdateCameraPanBoundary(*level, playSize);
