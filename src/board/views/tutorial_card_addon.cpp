@@ -214,7 +214,7 @@ void TutorialCardLevelAddon::ShowFingers(const TutorialStep& step) {
         slot->SetDrawOrder(TargetOrder);
         if (!step.IsUseFinger || _fingerMap.count(id)) continue;
         auto& finger = slot->Add<TutorialFinger>();
-        finger.SetPosition({40, -60});
+        finger.SetPosition({70, 20});
         _fingerMap[id].Reset(&finger);
     }
 }
