@@ -342,7 +342,6 @@ void GameManager::OnDestroyed() {
 
 void GameManager::SwitchGameplayToStory(const std::string& storyId, GameplayMode mode) {
     _gameplayMode = mode;
-    _storyToPlay = storyId;
     _story->SetPlayStoryId(storyId);
 }
 
