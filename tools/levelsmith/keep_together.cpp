@@ -51,10 +51,8 @@ bool Joined(std::string_view left, std::string_view right, Lang lang, bool opens
     // The words that name what an index or a unit counts.
     if (IsIndex(right) && In(l, {"row", "column", "in", "fila", "columna", "la"})) return true;
     if (r == "s" && !l.empty() && (l.back() == '}' || (l.back() >= '0' && l.back() <= '9'))) return true;
-    if (lang == Lang::En) {
-        if (In(l, {"at"}) && In(r, {"least", "most"})) return true;
-        return In(l, {"a", "an", "the", "of", "in", "on", "to", "at", "for", "by", "with"});
-    }
+    // English "at" ("at least", "at most") is one of its short words.
+    if (lang == Lang::En) return In(l, {"a", "an", "the", "of", "in", "on", "to", "at", "for", "by", "with"});
     if (l == "al" && r == "menos") return true;
     if (l == "como" && r == "mucho") return true;
     return In(l, {"a", "al", "el", "la", "los", "las", "un", "una", "y", "o", "e", "u", "de", "del", "en", "con", "por",
