@@ -12,6 +12,7 @@
 #include "engine/draw.h"
 #include "engine/log.h"
 #include "engine/sdl_pictures.h"
+#include "engine/sdl_spans.h"
 #include "engine/sdl_triangles.h"
 #include "engine/shape_cache.h"
 #include "engine/texture_store.h"
@@ -198,6 +199,17 @@ private:
         Geometry(tex, first, count);
     }
 
+    // The pixels that can be drawn now: the target's, within the clip.
+    SDL_Rect TargetBounds() const {
+        SDL_Rect bounds{0, 0, 0, 0};
+        if (SDL_Texture* target = SDL_GetRenderTarget(_renderer))
+            SDL_QueryTexture(target, nullptr, nullptr, &bounds.w, &bounds.h);
+        else
+            SDL_GetRendererOutputSize(_renderer, &bounds.w, &bounds.h);
+        if (_clipOn && !SDL_IntersectRect(&bounds, &_clipRect, &bounds)) return {0, 0, 0, 0};
+        return bounds;
+    }
+
     // The clip of what is drawn now; set again after a picture is made,
     // which leaves a target texture unclipped.
     void SetClip(const SDL_Rect* clip) {
@@ -273,7 +285,14 @@ private:
                 _shapes->Find(_sdlVerts.data(), _sdlVerts.size(), indices + shape.firstIndex, shape.indexCount);
             RestoreClip();
             if (!picture.texture) {
-                keep(shape.firstIndex, at);
+                // The shape's inside as rows of pixels, its soft edge as triangles.
+                const uint32_t fan = _fan.Take(_sdlVerts.data(), _sdlVerts.size(), indices + shape.firstIndex,
+                                               shape.indexCount, TargetBounds());
+                if (fan > 0) {
+                    flush();
+                    _fan.Fill(_renderer);
+                }
+                keep(shape.firstIndex + fan, at);
                 continue;
             }
             const SDL_Rect to{picture.x, picture.y, picture.w, picture.h};
@@ -427,6 +446,7 @@ private:
     SDL_Rect _clipRect{};             // the clip in effect, when `_clipOn`
     bool _clipOn = false;
     std::optional<ShapeCache> _shapes;
+    FanRows _fan;           // the inside of the shape drawn now
     size_t _nextShape = 0;  // the first of the list's shapes not yet drawn
     uint64_t _seenGeneration = 0;
 };

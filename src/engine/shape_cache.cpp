@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/sdl_spans.h"
 #include "engine/sdl_triangles.h"
 
 namespace engine {
@@ -233,9 +234,18 @@ SDL_Texture* ShapeCache::Render(Picture& at, const SDL_Vertex* verts, uint32_t l
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
         if (source) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-        ok = SDL_RenderClear(_renderer) == 0 &&
-             SDL_RenderGeometry(_renderer, source, _local.data(), static_cast<int>(_local.size()),
-                                reinterpret_cast<const int*>(drawn->data()), static_cast<int>(drawn->size())) == 0;
+        ok = SDL_RenderClear(_renderer) == 0;
+        // A flat shape's inside goes as rows of pixels, the rest as triangles.
+        uint32_t fan = 0;
+        if (ok && !source) {
+            fan = _fan.Take(_local.data(), _local.size(), drawn->data(), static_cast<uint32_t>(drawn->size()),
+                            SDL_Rect{0, 0, at.w, at.h});
+            if (fan > 0) _fan.Fill(_renderer);
+        }
+        if (ok && fan < drawn->size())
+            ok = SDL_RenderGeometry(_renderer, source, _local.data(), static_cast<int>(_local.size()),
+                                    reinterpret_cast<const int*>(drawn->data() + fan),
+                                    static_cast<int>(drawn->size() - fan)) == 0;
         if (ok) FindOpaque(at);
     }
     SDL_SetRenderTarget(_renderer, target);

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/sdl_spans.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -104,6 +106,7 @@ private:
     std::vector<uint32_t> _localIndices;
     std::vector<uint32_t> _localSplit;  // a textured run cut small enough for the rasteriser
     std::vector<uint32_t> _pixels;      // a line of a picture read back, while its opaque part is sought
+    FanRows _fan;                       // the inside of the shape pictured now
 };
 
 }  // namespace engine

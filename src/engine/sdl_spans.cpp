@@ -1,0 +1,220 @@
+#include "engine/sdl_spans.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+// The rasteriser's fixed point: one bit below the pixel, so that a pixel's
+// centre is an odd number.
+constexpr int FixedBits = 1;
+
+// Pixels of bounding box past which a translucent fan is filled as rows: the
+// smaller ones cost the triangles little.
+constexpr float LargeTranslucentArea = 128.f * 128.f;
+
+struct Point {
+    int64_t x = 0, y = 0;
+};
+
+// As the software renderer takes a vertex: the fraction dropped, then fixed.
+Point Fixed(const SDL_FPoint& p) {
+    return {static_cast<int64_t>(static_cast<int>(p.x)) << FixedBits, static_cast<int64_t>(static_cast<int>(p.y))
+                                                                          << FixedBits};
+}
+
+int64_t Cross(Point a, Point b, int64_t x, int64_t y) { return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x); }
+
+// Whether the edge a -> b is a top or left edge, whose pixel centres the
+// triangle takes (the rasteriser's own test).
+bool TopLeft(Point a, Point b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+uint32_t Pack(const SDL_Color& c) {
+    return static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.g) << 8 | static_cast<uint32_t>(c.b) << 16 |
+           static_cast<uint32_t>(c.a) << 24;
+}
+
+int Channel(uint32_t packed, int i) { return static_cast<int>(packed >> (8 * i) & 0xFF); }
+
+// Floor and ceiling of n / d for d > 0.
+int64_t FloorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+int64_t CeilDiv(int64_t n, int64_t d) { return n >= 0 ? (n + d - 1) / d : -((-n) / d); }
+
+}  // namespace
+
+uint32_t FanRows::Take(const SDL_Vertex* verts, size_t vertexCount, const uint32_t* indices, uint32_t total,
+                       const SDL_Rect& bounds) {
+    _rows.clear();
+    if (total < 3 || indices[0] >= vertexCount) return 0;
+    const uint32_t first = indices[0];
+    uint32_t count = 0;
+    while (count + 3 <= total && indices[count] == first && indices[count + 1] < vertexCount &&
+           indices[count + 2] < vertexCount && (count == 0 || indices[count + 1] == indices[count - 1]))
+        count += 3;
+    if (count == 0) return 0;
+
+    // One colour, or one that follows the rows: fitted through the highest
+    // and the lowest corner, and every other corner within a level of it.
+    const uint32_t colour = Pack(verts[first].color);
+    bool uniform = true, opaque = true;
+    uint32_t top = first, bottom = first;
+    float left = verts[first].position.x, right = left;
+    auto eachCorner = [&](auto&& f) {
+        f(first);
+        for (uint32_t t = 0; t < count; t += 3) f(indices[t + 1]);
+        f(indices[count - 1]);
+    };
+    eachCorner([&](uint32_t v) {
+        uniform = uniform && Pack(verts[v].color) == colour;
+        opaque = opaque && verts[v].color.a == 255;
+        left = std::min(left, verts[v].position.x);
+        right = std::max(right, verts[v].position.x);
+        if (static_cast<int>(verts[v].position.y) < static_cast<int>(verts[top].position.y)) top = v;
+        if (static_cast<int>(verts[v].position.y) > static_cast<int>(verts[bottom].position.y)) bottom = v;
+    });
+    // Rows blend a level or two apart from the triangles (SDL rounds the
+    // two ways differently), which the eye does not see; tests that match a
+    // small translucent shape against its picture would.
+    if (!opaque && (right - left) * (verts[bottom].position.y - verts[top].position.y) < LargeTranslucentArea) return 0;
+    const float topY = static_cast<float>(static_cast<int>(verts[top].position.y));
+    const float spanY = static_cast<float>(static_cast<int>(verts[bottom].position.y)) - topY;
+    const uint32_t topColour = Pack(verts[top].color), bottomColour = Pack(verts[bottom].color);
+    // The rasteriser drops the fraction of each mix; the corners' own
+    // colours are rounded, and are checked against the fit with them.
+    auto colourAt = [&](float y, float Rounding = 0) {
+        const float k = std::clamp((y - topY) / spanY, 0.f, 1.f);
+        uint32_t out = 0;
+        for (int i = 0; i < 4; ++i) {
+            const float a = static_cast<float>(Channel(topColour, i)), b = static_cast<float>(Channel(bottomColour, i));
+            out |= static_cast<uint32_t>(a + (b - a) * k + Rounding) << (8 * i);
+        }
+        return out;
+    };
+    if (!uniform) {
+        if (spanY <= 0) return 0;
+        bool fits = true;
+        eachCorner([&](uint32_t v) {
+            const uint32_t want = Pack(verts[v].color);
+            const uint32_t got = colourAt(static_cast<float>(static_cast<int>(verts[v].position.y)), 0.5f);
+            for (int i = 0; i < 4; ++i) fits = fits && std::abs(Channel(want, i) - Channel(got, i)) <= 1;
+        });
+        if (!fits) return 0;
+    }
+
+    // Two triangles of one colour that make an upright rectangle, split from
+    // its top left corner to its bottom right, SDL fills as a rectangle
+    // instead: corner and size each cut to whole pixels, at least one wide.
+    if (uniform && count == 6) {
+        const SDL_FPoint p0 = verts[indices[0]].position, p1 = verts[indices[1]].position;
+        const SDL_FPoint p2 = verts[indices[2]].position, p3 = verts[indices[5]].position;
+        auto corner = [](SDL_FPoint p, float x, float y) { return p.x == x && p.y == y; };
+        const bool rectangle =
+            p0.x != p2.x && p0.y != p2.y &&
+            ((corner(p1, p0.x, p2.y) && corner(p3, p2.x, p0.y)) || (corner(p1, p2.x, p0.y) && corner(p3, p0.x, p2.y)));
+        if (rectangle && (p0.x < p2.x) == (p0.y < p2.y)) {
+            const float x = std::min(p0.x, p2.x), y = std::min(p0.y, p2.y);
+            const int64_t x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+            const int64_t x1 = x0 + std::max(static_cast<int>(std::fabs(p2.x - p0.x)), 1);
+            const int64_t y1 = y0 + std::max(static_cast<int>(std::fabs(p2.y - p0.y)), 1);
+            const int64_t fromX = std::max<int64_t>(x0, bounds.x), toX = std::min<int64_t>(x1, bounds.x + bounds.w);
+            for (int64_t row = std::max<int64_t>(y0, bounds.y); row < std::min<int64_t>(y1, bounds.y + bounds.h); ++row)
+                if (fromX < toX)
+                    _rows.push_back({static_cast<int>(row), static_cast<int>(fromX), static_cast<int>(toX), colour});
+            return count;
+        }
+    }
+
+    // Each triangle's rows, as the rasteriser walks its bounding box: a
+    // pixel is filled when its centre is inside every edge, or on a top or
+    // left one. An edge's test is linear along a row, so it bounds the row
+    // from one side.
+    for (uint32_t t = 0; t < count; t += 3) {
+        const Point a = Fixed(verts[indices[t]].position), b = Fixed(verts[indices[t + 1]].position),
+                    c = Fixed(verts[indices[t + 2]].position);
+        const int64_t area = Cross(a, b, c.x, c.y);
+        if (area == 0) continue;
+        const bool clockwise = area > 0;
+        const int64_t sign = clockwise ? 1 : -1;
+        const int64_t minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+        const int64_t minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+        const int64_t boxX = minX >> FixedBits, boxY = minY >> FixedBits;
+        const int64_t boxX1 = boxX + ((maxX - minX) >> FixedBits), boxY1 = boxY + ((maxY - minY) >> FixedBits);
+        const int64_t fromX = std::max<int64_t>(boxX, bounds.x), toX = std::min<int64_t>(boxX1, bounds.x + bounds.w);
+        const int64_t fromY = std::max<int64_t>(boxY, bounds.y), toY = std::min<int64_t>(boxY1, bounds.y + bounds.h);
+        if (fromX >= toX || fromY >= toY) continue;
+        const Point edges[3][2] = {{b, c}, {c, a}, {a, b}};
+        for (int64_t y = fromY; y < toY; ++y) {
+            const int64_t fy = (y << FixedBits) + 1;
+            int64_t lo = fromX, hi = toX - 1;
+            for (const auto& [p, q] : edges) {
+                // The edge's test at the centre of pixel x: step * x + at0 >= 0.
+                const int64_t bias = TopLeft(p, q, clockwise) ? 0 : -1;
+                const int64_t step = -sign * (q.y - p.y) * (1 << FixedBits);
+                const int64_t at0 = sign * ((q.x - p.x) * (fy - p.y) - (q.y - p.y) * (1 - p.x)) + bias;
+                if (step == 0) {
+                    if (at0 < 0) lo = hi + 1;
+                } else if (step > 0) {
+                    lo = std::max(lo, CeilDiv(-at0, step));
+                } else {
+                    hi = std::min(hi, FloorDiv(at0, -step));
+                }
+            }
+            if (lo <= hi)
+                _rows.push_back({static_cast<int>(y), static_cast<int>(lo), static_cast<int>(hi + 1), colour});
+        }
+    }
+
+    // The triangles' parts of a row meet along their shared sides: joined.
+    std::sort(_rows.begin(), _rows.end(),
+              [](const Row& l, const Row& r) { return l.y != r.y ? l.y < r.y : l.x0 < r.x0; });
+    size_t kept = 0;
+    for (const Row& r : _rows) {
+        if (kept > 0 && _rows[kept - 1].y == r.y && r.x0 <= _rows[kept - 1].x1)
+            _rows[kept - 1].x1 = std::max(_rows[kept - 1].x1, r.x1);
+        else
+            _rows[kept++] = r;
+    }
+    _rows.resize(kept);
+    if (!uniform)
+        for (Row& r : _rows) r.color = colourAt(static_cast<float>(r.y) + 0.5f);
+    return count;
+}
+
+void FanRows::Fill(SDL_Renderer* renderer) {
+    // Rows alike in place and colour stack into one rectangle; each run of
+    // one colour is one call.
+    _rects.clear();
+    uint32_t colour = 0;
+    auto flush = [&] {
+        if (_rects.empty()) return;
+        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(Channel(colour, 0)), static_cast<Uint8>(Channel(colour, 1)),
+                               static_cast<Uint8>(Channel(colour, 2)), static_cast<Uint8>(Channel(colour, 3)));
+        SDL_RenderFillRects(renderer, _rects.data(), static_cast<int>(_rects.size()));
+        _rects.clear();
+    };
+    for (size_t i = 0; i < _rows.size(); ++i) {
+        const Row& r = _rows[i];
+        if (!_rects.empty() && r.color != colour) flush();
+        colour = r.color;
+        if (!_rects.empty()) {
+            SDL_Rect& last = _rects.back();
+            if (last.x == r.x0 && last.x + last.w == r.x1 && last.y + last.h == r.y) {
+                ++last.h;
+                continue;
+            }
+        }
+        _rects.push_back({r.x0, r.y, r.x1 - r.x0, 1});
+    }
+    flush();
+}
+
+}  // namespace engine
