@@ -181,7 +181,7 @@ void App::Draw(bool present) {
     const long every = impl.stillFrames >= StillFramesBeforeSlowest   ? 4
                        : impl.stillFrames >= StillFramesBeforeSlowing ? 2
                                                                       : 1;
-    if (!impl.forceDraw && !impl.eventSeen && time::FrameCount() % every != 0) {
+    if (!impl.forceDraw && !impl.eventSeen && scenes::Current() == impl.shownScene && time::FrameCount() % every != 0) {
         impl.lastDrawMs = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
         return;
     }
@@ -193,8 +193,19 @@ void App::Draw(bool present) {
         // A new scene: the pictures of the one left behind go before the new
         // one makes its own, rather than pile up with them for a frame. What
         // both draw (the persistent overlays) is simply made again.
+        const bool replacing = impl.shownScene != nullptr;
         impl.shownScene = scene;
         TrimHeap(assets::ReleaseIdleTextures(0) + (_renderer ? _renderer->ReleaseCached() : 0));
+        // A scene switched to in this frame has not had its first-enable
+        // hooks, which hide its dialogs and set up its views: drawn now, it
+        // would flash as built. The last screen stays up one frame more, and
+        // the next frame draws the new one whole. (The first scene of all is
+        // drawn at once: nothing is on screen yet.)
+        if (replacing) {
+            impl.forceDraw = true;
+            impl.lastDrawMs = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
+            return;
+        }
     }
     BuildDrawList(next);
     const DrawList& last = *impl.lists[impl.current];
