@@ -27,6 +27,9 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(math::Clamp01(v) * 255.f + 0.5
 // Room for the pictures of shapes, in screens' worth of pixels: a full board
 // needs about three.
 constexpr size_t ShapeCacheScreens = 4;
+// Triangles past which a flat shape goes through one scratch picture rather
+// than to the rasteriser, which pays for each one's box.
+constexpr uint32_t ManyTriangles = 16;
 
 class SdlRenderer : public Renderer {
 public:
@@ -44,6 +47,7 @@ public:
     }
     ~SdlRenderer() override {
         _shapes.reset();
+        _raster.Release();
         for (auto& [id, tex] : _textures) SDL_DestroyTexture(tex);
         SDL_DestroyRenderer(_renderer);
         if (_target) SDL_FreeSurface(_target);
@@ -285,7 +289,15 @@ private:
                 _shapes->Find(_sdlVerts.data(), _sdlVerts.size(), indices + shape.firstIndex, shape.indexCount);
             RestoreClip();
             if (!picture.texture) {
-                // The shape's inside as rows of pixels, its soft edge as triangles.
+                // A shape of many small triangles (a rounded card, a circle)
+                // through one scratch picture; else its inside as rows of
+                // pixels and its soft edge as triangles.
+                if (shape.indexCount > ManyTriangles * 3) {
+                    flush();
+                    if (_raster.Draw(_sdlVerts.data(), _sdlVerts.size(), indices + shape.firstIndex, shape.indexCount,
+                                     TargetBounds()))
+                        continue;
+                }
                 const uint32_t fan = _fan.Take(_sdlVerts.data(), _sdlVerts.size(), indices + shape.firstIndex,
                                                shape.indexCount, TargetBounds());
                 if (fan > 0) {
@@ -446,8 +458,9 @@ private:
     SDL_Rect _clipRect{};             // the clip in effect, when `_clipOn`
     bool _clipOn = false;
     std::optional<ShapeCache> _shapes;
-    FanRows _fan;           // the inside of the shape drawn now
-    size_t _nextShape = 0;  // the first of the list's shapes not yet drawn
+    FanRows _fan;                    // the inside of the shape drawn now
+    ShapeRaster _raster{_renderer};  // a shape drawn through one scratch picture
+    size_t _nextShape = 0;           // the first of the list's shapes not yet drawn
     uint64_t _seenGeneration = 0;
 };
 

@@ -49,6 +49,77 @@ int Channel(uint32_t packed, int i) { return static_cast<int>(packed >> (8 * i) 
 int64_t FloorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
 int64_t CeilDiv(int64_t n, int64_t d) { return n >= 0 ? (n + d - 1) / d : -((-n) / d); }
 
+// A triangle as the rasteriser sets it up.
+struct Triangle {
+    Point p[3];
+    int64_t sign = 1;  // 1 when clockwise on screen
+    int64_t area = 0;  // twice its area in fixed point, positive
+};
+
+// Each row of pixels the rasteriser fills for the triangle a, b, c, within
+// `bounds`: f(triangle, y, first x, last x). A pixel is filled when its
+// centre is inside every edge, or on a top or left one; an edge's test is
+// linear along a row, so it bounds the row from one side.
+template <class F>
+void EachRow(const SDL_FPoint& pa, const SDL_FPoint& pb, const SDL_FPoint& pc, const SDL_Rect& bounds, F&& f) {
+    Triangle t{{Fixed(pa), Fixed(pb), Fixed(pc)}};
+    const Point a = t.p[0], b = t.p[1], c = t.p[2];
+    const int64_t area = Cross(a, b, c.x, c.y);
+    if (area == 0) return;
+    const bool clockwise = area > 0;
+    t.sign = clockwise ? 1 : -1;
+    t.area = area * t.sign;
+    const int64_t minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+    const int64_t minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+    // The rasteriser's box: from the lowest corner, as wide as the span.
+    const int64_t boxX = minX >> FixedBits, boxY = minY >> FixedBits;
+    const int64_t boxX1 = boxX + ((maxX - minX) >> FixedBits), boxY1 = boxY + ((maxY - minY) >> FixedBits);
+    const int64_t fromX = std::max<int64_t>(boxX, bounds.x), toX = std::min<int64_t>(boxX1, bounds.x + bounds.w);
+    const int64_t fromY = std::max<int64_t>(boxY, bounds.y), toY = std::min<int64_t>(boxY1, bounds.y + bounds.h);
+    if (fromX >= toX || fromY >= toY) return;
+    const Point edges[3][2] = {{b, c}, {c, a}, {a, b}};
+    int64_t bias[3];
+    for (int e = 0; e < 3; ++e) bias[e] = TopLeft(edges[e][0], edges[e][1], clockwise) ? 0 : -1;
+    for (int64_t y = fromY; y < toY; ++y) {
+        const int64_t fy = (y << FixedBits) + 1;
+        int64_t lo = fromX, hi = toX - 1;
+        for (int e = 0; e < 3; ++e) {
+            const Point p = edges[e][0], q = edges[e][1];
+            // The edge's test at the centre of pixel x: step * x + at0 >= 0.
+            const int64_t step = -t.sign * (q.y - p.y) * (1 << FixedBits);
+            const int64_t at0 = t.sign * ((q.x - p.x) * (fy - p.y) - (q.y - p.y) * (1 - p.x)) + bias[e];
+            if (step == 0) {
+                if (at0 < 0) lo = hi + 1;
+            } else if (step > 0) {
+                lo = std::max(lo, CeilDiv(-at0, step));
+            } else {
+                hi = std::min(hi, FloorDiv(at0, -step));
+            }
+        }
+        if (lo <= hi) f(t, y, lo, hi);
+    }
+}
+
+// Two triangles that make an upright rectangle, split from its top left
+// corner to its bottom right, SDL fills as a rectangle instead when they are
+// of one colour: corner and size each cut to whole pixels, at least one wide.
+// Whether `indices[0..6)` are such, and that rectangle.
+bool AsRectangle(const SDL_Vertex* verts, const uint32_t* indices, SDL_Rect& out) {
+    if (indices[3] != indices[0] || indices[4] != indices[2]) return false;
+    const SDL_FPoint p0 = verts[indices[0]].position, p1 = verts[indices[1]].position;
+    const SDL_FPoint p2 = verts[indices[2]].position, p3 = verts[indices[5]].position;
+    auto corner = [](SDL_FPoint p, float x, float y) { return p.x == x && p.y == y; };
+    const bool rectangle =
+        p0.x != p2.x && p0.y != p2.y &&
+        ((corner(p1, p0.x, p2.y) && corner(p3, p2.x, p0.y)) || (corner(p1, p2.x, p0.y) && corner(p3, p0.x, p2.y)));
+    if (!rectangle || (p0.x < p2.x) != (p0.y < p2.y)) return false;
+    out.x = static_cast<int>(std::min(p0.x, p2.x));
+    out.y = static_cast<int>(std::min(p0.y, p2.y));
+    out.w = std::max(static_cast<int>(std::fabs(p2.x - p0.x)), 1);
+    out.h = std::max(static_cast<int>(std::fabs(p2.y - p0.y)), 1);
+    return true;
+}
+
 }  // namespace
 
 uint32_t FanRows::Take(const SDL_Vertex* verts, size_t vertexCount, const uint32_t* indices, uint32_t total,
@@ -110,68 +181,20 @@ uint32_t FanRows::Take(const SDL_Vertex* verts, size_t vertexCount, const uint32
         if (!fits) return 0;
     }
 
-    // Two triangles of one colour that make an upright rectangle, split from
-    // its top left corner to its bottom right, SDL fills as a rectangle
-    // instead: corner and size each cut to whole pixels, at least one wide.
-    if (uniform && count == 6) {
-        const SDL_FPoint p0 = verts[indices[0]].position, p1 = verts[indices[1]].position;
-        const SDL_FPoint p2 = verts[indices[2]].position, p3 = verts[indices[5]].position;
-        auto corner = [](SDL_FPoint p, float x, float y) { return p.x == x && p.y == y; };
-        const bool rectangle =
-            p0.x != p2.x && p0.y != p2.y &&
-            ((corner(p1, p0.x, p2.y) && corner(p3, p2.x, p0.y)) || (corner(p1, p2.x, p0.y) && corner(p3, p0.x, p2.y)));
-        if (rectangle && (p0.x < p2.x) == (p0.y < p2.y)) {
-            const float x = std::min(p0.x, p2.x), y = std::min(p0.y, p2.y);
-            const int64_t x0 = static_cast<int>(x), y0 = static_cast<int>(y);
-            const int64_t x1 = x0 + std::max(static_cast<int>(std::fabs(p2.x - p0.x)), 1);
-            const int64_t y1 = y0 + std::max(static_cast<int>(std::fabs(p2.y - p0.y)), 1);
-            const int64_t fromX = std::max<int64_t>(x0, bounds.x), toX = std::min<int64_t>(x1, bounds.x + bounds.w);
-            for (int64_t row = std::max<int64_t>(y0, bounds.y); row < std::min<int64_t>(y1, bounds.y + bounds.h); ++row)
-                if (fromX < toX)
-                    _rows.push_back({static_cast<int>(row), static_cast<int>(fromX), static_cast<int>(toX), colour});
-            return count;
-        }
+    if (SDL_Rect r; uniform && count == 6 && AsRectangle(verts, indices, r)) {
+        const int64_t fromX = std::max<int64_t>(r.x, bounds.x), toX = std::min<int64_t>(r.x + r.w, bounds.x + bounds.w);
+        for (int64_t row = std::max<int64_t>(r.y, bounds.y); row < std::min<int64_t>(r.y + r.h, bounds.y + bounds.h);
+             ++row)
+            if (fromX < toX)
+                _rows.push_back({static_cast<int>(row), static_cast<int>(fromX), static_cast<int>(toX), colour});
+        return count;
     }
 
-    // Each triangle's rows, as the rasteriser walks its bounding box: a
-    // pixel is filled when its centre is inside every edge, or on a top or
-    // left one. An edge's test is linear along a row, so it bounds the row
-    // from one side.
-    for (uint32_t t = 0; t < count; t += 3) {
-        const Point a = Fixed(verts[indices[t]].position), b = Fixed(verts[indices[t + 1]].position),
-                    c = Fixed(verts[indices[t + 2]].position);
-        const int64_t area = Cross(a, b, c.x, c.y);
-        if (area == 0) continue;
-        const bool clockwise = area > 0;
-        const int64_t sign = clockwise ? 1 : -1;
-        const int64_t minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
-        const int64_t minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
-        const int64_t boxX = minX >> FixedBits, boxY = minY >> FixedBits;
-        const int64_t boxX1 = boxX + ((maxX - minX) >> FixedBits), boxY1 = boxY + ((maxY - minY) >> FixedBits);
-        const int64_t fromX = std::max<int64_t>(boxX, bounds.x), toX = std::min<int64_t>(boxX1, bounds.x + bounds.w);
-        const int64_t fromY = std::max<int64_t>(boxY, bounds.y), toY = std::min<int64_t>(boxY1, bounds.y + bounds.h);
-        if (fromX >= toX || fromY >= toY) continue;
-        const Point edges[3][2] = {{b, c}, {c, a}, {a, b}};
-        for (int64_t y = fromY; y < toY; ++y) {
-            const int64_t fy = (y << FixedBits) + 1;
-            int64_t lo = fromX, hi = toX - 1;
-            for (const auto& [p, q] : edges) {
-                // The edge's test at the centre of pixel x: step * x + at0 >= 0.
-                const int64_t bias = TopLeft(p, q, clockwise) ? 0 : -1;
-                const int64_t step = -sign * (q.y - p.y) * (1 << FixedBits);
-                const int64_t at0 = sign * ((q.x - p.x) * (fy - p.y) - (q.y - p.y) * (1 - p.x)) + bias;
-                if (step == 0) {
-                    if (at0 < 0) lo = hi + 1;
-                } else if (step > 0) {
-                    lo = std::max(lo, CeilDiv(-at0, step));
-                } else {
-                    hi = std::min(hi, FloorDiv(at0, -step));
-                }
-            }
-            if (lo <= hi)
-                _rows.push_back({static_cast<int>(y), static_cast<int>(lo), static_cast<int>(hi + 1), colour});
-        }
-    }
+    for (uint32_t t = 0; t < count; t += 3)
+        EachRow(verts[indices[t]].position, verts[indices[t + 1]].position, verts[indices[t + 2]].position, bounds,
+                [&](const Triangle&, int64_t y, int64_t lo, int64_t hi) {
+                    _rows.push_back({static_cast<int>(y), static_cast<int>(lo), static_cast<int>(hi + 1), colour});
+                });
 
     // The triangles' parts of a row meet along their shared sides: joined.
     std::sort(_rows.begin(), _rows.end(),
@@ -215,6 +238,116 @@ void FanRows::Fill(SDL_Renderer* renderer) {
         _rects.push_back({r.x0, r.y, r.x1 - r.x0, 1});
     }
     flush();
+}
+
+namespace {
+
+// The scratch picture's side: a card of the board at 1080 pixels wide fits.
+constexpr int ScratchSide = 256;
+
+// Sets a pixel of the scratch picture. Where a triangle meets one drawn
+// before (a thin shape's soft edge crosses its inside), it goes over it, so
+// that the picture blends over the screen as the two triangles would, one
+// after the other.
+// (Copied, a later triangle replaces what it covers, as there.)
+void Put(uint32_t& pixel, uint32_t colour, bool copy) {
+    const uint32_t under = pixel, a = colour >> 24, b = under >> 24;
+    if (copy || b == 0 || a == 255) {
+        pixel = colour;
+        return;
+    }
+    const uint32_t below = b * (255 - a) / 255, cover = a + below;
+    if (cover == 0) return;
+    uint32_t out = cover << 24;
+    for (int shift = 0; shift < 24; shift += 8)
+        out |= ((((colour >> shift) & 0xFF) * a + ((under >> shift) & 0xFF) * below + cover / 2) / cover) << shift;
+    pixel = out;
+}
+
+}  // namespace
+
+ShapeRaster::~ShapeRaster() { Release(); }
+
+void ShapeRaster::Release() {
+    if (_scratch) SDL_DestroyTexture(_scratch);
+    _scratch = nullptr;
+}
+
+bool ShapeRaster::Draw(const SDL_Vertex* verts, size_t vertexCount, const uint32_t* indices, uint32_t count,
+                       const SDL_Rect& bounds, bool copy) {
+    if (count < 3 || count % 3 != 0) return false;
+    // The box of every corner, as fixed points cut to whole pixels, within bounds.
+    int64_t x0 = std::numeric_limits<int64_t>::max(), y0 = x0, x1 = std::numeric_limits<int64_t>::min(), y1 = x1;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (indices[i] >= vertexCount) return false;
+        const Point p = Fixed(verts[indices[i]].position);
+        x0 = std::min(x0, p.x >> FixedBits);
+        y0 = std::min(y0, p.y >> FixedBits);
+        x1 = std::max(x1, (p.x >> FixedBits) + 1);
+        y1 = std::max(y1, (p.y >> FixedBits) + 1);
+    }
+    x0 = std::max<int64_t>(x0, bounds.x);
+    y0 = std::max<int64_t>(y0, bounds.y);
+    x1 = std::min<int64_t>(x1, bounds.x + bounds.w);
+    y1 = std::min<int64_t>(y1, bounds.y + bounds.h);
+    if (x0 >= x1 || y0 >= y1) return true;  // nothing of it is within bounds
+    if (x1 - x0 > ScratchSide || y1 - y0 > ScratchSide) return false;
+    for (uint32_t t = 0; t + 6 <= count; t += 6) {
+        SDL_Rect unused;
+        if (AsRectangle(verts, indices + t, unused)) return false;
+    }
+    if (!_scratch) {
+        _scratch = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ScratchSide,
+                                     ScratchSide);
+        if (!_scratch) return false;
+    }
+    const SDL_Rect box{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                       static_cast<int>(y1 - y0)};
+    void* pixels = nullptr;
+    int pitch = 0;
+    const SDL_Rect part{0, 0, box.w, box.h};
+    if (SDL_LockTexture(_scratch, &part, &pixels, &pitch) != 0) return false;
+    auto row = [&](int64_t y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + (y - y0) * pitch); };
+    for (int64_t y = y0; y < y1; ++y) std::fill_n(row(y), box.w, 0u);
+    for (uint32_t t = 0; t < count; t += 3) {
+        const SDL_Vertex* v[3] = {&verts[indices[t]], &verts[indices[t + 1]], &verts[indices[t + 2]]};
+        const SDL_Color c0 = v[0]->color, c1 = v[1]->color, c2 = v[2]->color;
+        const bool uniform = Pack(c0) == Pack(c1) && Pack(c1) == Pack(c2);
+        auto argb = [](int r, int g, int b, int a) {
+            return static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 |
+                   static_cast<uint32_t>(b);
+        };
+        const uint32_t flat = argb(c0.r, c0.g, c0.b, c0.a);
+        EachRow(v[0]->position, v[1]->position, v[2]->position, box,
+                [&](const Triangle& tri, int64_t y, int64_t lo, int64_t hi) {
+                    uint32_t* out = row(y) - x0;
+                    if (uniform) {
+                        for (int64_t x = lo; x <= hi; ++x) Put(out[x], flat, copy);
+                        return;
+                    }
+                    // Each corner's weight is the edge opposite it, at the
+                    // pixel's centre; the mix drops its fraction.
+                    const int64_t fy = (y << FixedBits) + 1;
+                    const Point& a = tri.p[0];
+                    const Point& b = tri.p[1];
+                    const Point& c = tri.p[2];
+                    for (int64_t x = lo; x <= hi; ++x) {
+                        const int64_t fx = (x << FixedBits) + 1;
+                        const int64_t w0 = tri.sign * Cross(b, c, fx, fy), w1 = tri.sign * Cross(c, a, fx, fy);
+                        const int64_t w2 = tri.sign * Cross(a, b, fx, fy);
+                        auto mix = [&](int k0, int k1, int k2) {
+                            return static_cast<int>((w0 * k0 + w1 * k1 + w2 * k2) / tri.area);
+                        };
+                        Put(out[x],
+                            argb(mix(c0.r, c1.r, c2.r), mix(c0.g, c1.g, c2.g), mix(c0.b, c1.b, c2.b),
+                                 mix(c0.a, c1.a, c2.a)),
+                            copy);
+                    }
+                });
+    }
+    SDL_UnlockTexture(_scratch);
+    SDL_SetTextureBlendMode(_scratch, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return SDL_RenderCopy(_renderer, _scratch, &part, &box) == 0;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace engine {
@@ -48,6 +49,37 @@ private:
     };
     std::vector<Row> _rows;
     std::vector<SDL_Rect> _rects;  // the rows stacked, while they are filled (complete where SDL is included)
+};
+
+/// A flat shape of middling size drawn as SDL's software rasteriser draws
+/// its triangles, but at a fraction of the cost: every pixel of it worked out
+/// into one scratch picture of the shape's bounds, then blitted once.
+///
+/// The rasteriser makes, fills, blends and frees a scratch surface of each
+/// triangle's bounding box; a rounded card's soft edge alone is a hundred
+/// thin triangles. The pixels here are the triangles' own (their rules, their
+/// mix of the corners' colours, the same blend); where two of them overlap
+/// once cut to whole pixels, the pixel is blended once rather than twice.
+class ShapeRaster {
+public:
+    explicit ShapeRaster(SDL_Renderer* renderer) : _renderer(renderer) {}
+    ~ShapeRaster();
+    ShapeRaster(const ShapeRaster&) = delete;
+    ShapeRaster& operator=(const ShapeRaster&) = delete;
+    /// Lets go of the scratch picture; called before the renderer goes.
+    void Release();
+
+    /// Draws the flat triangles `indices[0..count)` of `verts` (SDL pixels)
+    /// within `bounds` (the target's pixels, inside the clip), blended, or
+    /// copied with `copy` (into a cleared picture: the whole box is written).
+    /// False, drawing nothing, when the shape's box is too large for the
+    /// scratch picture, it is one SDL fills as a rectangle, or SDL fails.
+    bool Draw(const SDL_Vertex* verts, size_t vertexCount, const uint32_t* indices, uint32_t count,
+              const SDL_Rect& bounds, bool copy = false);
+
+private:
+    SDL_Renderer* _renderer;
+    SDL_Texture* _scratch = nullptr;
 };
 
 }  // namespace engine

@@ -35,7 +35,8 @@ constexpr uint64_t MaxIdleFrames = 120;
 
 }  // namespace
 
-ShapeCache::ShapeCache(SDL_Renderer* renderer, size_t budgetBytes) : _renderer(renderer), _budget(budgetBytes) {}
+ShapeCache::ShapeCache(SDL_Renderer* renderer, size_t budgetBytes)
+    : _renderer(renderer), _budget(budgetBytes), _raster(renderer) {}
 
 ShapeCache::~ShapeCache() {
     for (auto& [hash, entry] : _entries) SDL_DestroyTexture(entry.texture);
@@ -235,9 +236,14 @@ SDL_Texture* ShapeCache::Render(Picture& at, const SDL_Vertex* verts, uint32_t l
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
         if (source) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
         ok = SDL_RenderClear(_renderer) == 0;
-        // A flat shape's inside goes as rows of pixels, the rest as triangles.
+        // A flat shape through one scratch picture, or its inside as rows of
+        // pixels and the rest as triangles.
         uint32_t fan = 0;
-        if (ok && !source) {
+        if (ok && !source &&
+            _raster.Draw(_local.data(), _local.size(), drawn->data(), static_cast<uint32_t>(drawn->size()),
+                         SDL_Rect{0, 0, at.w, at.h}, true)) {
+            fan = static_cast<uint32_t>(drawn->size());
+        } else if (ok && !source) {
             fan = _fan.Take(_local.data(), _local.size(), drawn->data(), static_cast<uint32_t>(drawn->size()),
                             SDL_Rect{0, 0, at.w, at.h});
             if (fan > 0) _fan.Fill(_renderer);

@@ -107,6 +107,7 @@ private:
     std::vector<uint32_t> _localSplit;  // a textured run cut small enough for the rasteriser
     std::vector<uint32_t> _pixels;      // a line of a picture read back, while its opaque part is sought
     FanRows _fan;                       // the inside of the shape pictured now
+    ShapeRaster _raster;                // the shape pictured now, through one scratch picture
 };
 
 }  // namespace engine

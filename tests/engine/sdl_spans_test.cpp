@@ -181,3 +181,78 @@ TEST(FanRows, GradientsAndTranslucentShapes) {
                        {0, 0, Width, Height}),
               0u);
 }
+
+// Shapes of every kind, opaque, translucent and shaded, through one scratch
+// picture: the triangles' very pixels, copied into a cleared picture, or
+// blended over a backdrop within four levels where two triangles overlap.
+TEST(ShapeRaster, DrawsTheTrianglesPixels) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> place(-20, 150), size(2, 100), radius(0, 30), alpha(0.2f, 1);
+    DrawList list;
+    for (int i = 0; i < 200; ++i) {
+        const Color c{0.9f, 0.3f + 0.002f * i, 0.2f, i % 2 ? 1 : alpha(random)};
+        const Rect r{place(random), place(random), size(random), size(random)};
+        switch (i % 4) {
+            case 0:
+                list.FillRoundRect(r, radius(random), c);
+                break;
+            case 1:
+                list.FillRoundRectGradient(r, radius(random), c, {0.1f, 0.2f, 0.7f, 1});
+                break;
+            case 2:
+                list.FillCircle({r.x, r.y}, r.w / 2, c);
+                break;
+            default:
+                list.Polygon({{r.x, r.y}, {r.x + r.w, r.y + r.h * 0.3f}, {r.x + r.w * 0.6f, r.y + r.h}}, c);
+                break;
+        }
+    }
+    const std::vector<SDL_Vertex> verts = ToSdl(list);
+    for (const bool copy : {false, true}) {
+        int drawn = 0, near = 0, off = 0;
+        for (const DrawShape& shape : list.Shapes()) {
+            Target triangles, scratch;
+            for (Target* t : {&triangles, &scratch}) {
+                t->Clear(copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                if (copy) {
+                    SDL_SetRenderDrawColor(t->renderer.get(), 0, 0, 0, 0);
+                    SDL_RenderClear(t->renderer.get());
+                }
+            }
+            const uint32_t* indices = list.Indices().data() + shape.firstIndex;
+            std::vector<int> all(indices, indices + shape.indexCount);
+            SDL_RenderGeometry(triangles.renderer.get(), nullptr, verts.data(), static_cast<int>(verts.size()),
+                               all.data(), static_cast<int>(all.size()));
+            ShapeRaster raster(scratch.renderer.get());
+            if (raster.Draw(verts.data(), verts.size(), indices, shape.indexCount, {0, 0, Width, Height}, copy))
+                ++drawn;
+            else
+                SDL_RenderGeometry(scratch.renderer.get(), nullptr, verts.data(), static_cast<int>(verts.size()),
+                                   all.data(), static_cast<int>(all.size()));
+            SDL_RenderFlush(triangles.renderer.get());
+            SDL_RenderFlush(scratch.renderer.get());
+            for (int y = 0; y < Height; ++y)
+                for (int x = 0; x < Width; ++x) {
+                    const uint32_t a = triangles.At(x, y), b = scratch.At(x, y);
+                    int apart = 0;
+                    for (int c = 0; c < 32; c += 8)
+                        apart = std::max(apart,
+                                         std::abs(static_cast<int>(a >> c & 0xFF) - static_cast<int>(b >> c & 0xFF)));
+                    near += apart > 0 && apart <= 4;
+                    off += apart > 4;
+                }
+        }
+        EXPECT_EQ(drawn, 200) << "copy " << copy;
+        EXPECT_EQ(off, 0) << "copy " << copy;
+        // Copied, a later triangle replaces an earlier one as in SDL.
+        if (copy) {
+            EXPECT_EQ(near, 0);
+        }
+        // Blended, where a thin shape's soft edge crosses its inside SDL
+        // blends the edge over it and rounds the cover down a few levels
+        // (an opaque shape comes out a little translucent); no more.
+        if (!copy) {
+            EXPECT_LT(near, static_cast<int>(list.Shapes().size()) * 10);
+        }
+    }
+}
