@@ -17,6 +17,7 @@
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
+#include "hub/foundation/string_extension.h"
 
 namespace casebook {
 
@@ -365,8 +366,7 @@ Json Playtest::Dispatch(const std::string& command, const std::string& args) {
         return ok;
     }
     if (command == "key") {
-        std::string name = Trim(args);
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        const std::string name = game::StringExtension::ToLowerAscii(Trim(args));
         auto it = KeyNames().find(name);
         if (it == KeyNames().end()) return Fail("unknown key " + args);
         engine::input::PushKey(it->second, true);

@@ -195,6 +195,8 @@ void App::Draw(bool present) {
         // both draw (the persistent overlays) is simply made again.
         const bool replacing = impl.shownScene != nullptr;
         impl.shownScene = scene;
+        // Each of the two lists is built afresh once, at the new scene's size.
+        impl.listsToRelease = 2;
         TrimHeap(assets::ReleaseIdleTextures(0) + (_renderer ? _renderer->ReleaseCached() : 0));
         // A scene switched to in this frame has not had its first-enable
         // hooks, which hide its dialogs and set up its views: drawn now, it
@@ -206,6 +208,10 @@ void App::Draw(bool present) {
             impl.lastDrawMs = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
             return;
         }
+    }
+    if (impl.listsToRelease > 0) {
+        next.Release();
+        --impl.listsToRelease;
     }
     BuildDrawList(next);
     const DrawList& last = *impl.lists[impl.current];

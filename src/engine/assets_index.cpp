@@ -96,7 +96,9 @@ bool ReadText(std::string_view kind, std::string_view name, std::string& out) {
 bool ReadJson(std::string_view kind, std::string_view name, Json& out, std::string* error) {
     std::string text;
     if (!ReadText(kind, name, text)) return false;
-    out = Json::Parse(text, error);
+    // Named as the content folder lays it out, for the log lines of its readers.
+    const std::string file = std::filesystem::path(Find(kind, name)).filename().string();
+    out = Json::Parse(text, error, kind.empty() ? file : fmt::format("{}/{}", kind, file));
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include <map>
 #include <set>
 
 #include "engine/assets.h"
@@ -17,12 +16,15 @@ namespace engine::audio {
 namespace {
 
 constexpr int Rate = 48000;
+// About five seconds of sound: the clips of a screen and those played everywhere.
+constexpr size_t ClipBudgetBytes = 2u << 20;
 
 struct State {
     SDL_AudioDeviceID device = 0;
     bool subsystem = false, muted = false;
     Mixer mixer;
-    std::map<std::string, std::shared_ptr<const Clip>, std::less<>> clips;
+    ClipCache clips{ClipBudgetBytes};
+    std::set<std::string, std::less<>> checked;  // decoded once with no device to hear them, and not kept
     std::set<std::string, std::less<>> missing;  // logged once each
     int played = 0;
     std::string last;
@@ -67,9 +69,11 @@ std::shared_ptr<const Clip> Decode(const std::string& path) {
     return ok ? clip : nullptr;
 }
 
+// Only a device keeps what it decodes: silent, a clip is decoded once, to
+// know that it can be, and forgotten.
 std::shared_ptr<const Clip> Load(std::string_view name) {
     State& s = S();
-    if (auto it = s.clips.find(name); it != s.clips.end()) return it->second;
+    if (auto clip = s.clips.Find(name)) return clip;
     std::string path = assets::Find("sounds", name);
     std::shared_ptr<const Clip> clip = path.empty() ? nullptr : Decode(path);
     if (!clip) {
@@ -77,8 +81,17 @@ std::shared_ptr<const Clip> Load(std::string_view name) {
             log::Warning(fmt::format("Sound {} {}", name, path.empty() ? "not found" : "cannot be decoded"));
         return nullptr;
     }
-    s.clips.emplace(std::string(name), clip);
+    if (s.device) s.clips.Keep(std::string(name), clip);
     return clip;
+}
+
+bool Check(std::string_view name) {
+    State& s = S();
+    if (s.device) return Load(name) != nullptr;
+    if (s.checked.contains(name)) return true;
+    if (!Load(name)) return false;
+    s.checked.emplace(name);
+    return true;
 }
 
 }  // namespace
@@ -117,15 +130,19 @@ void Shutdown() {
     s.subsystem = false;
 }
 
-bool Preload(std::string_view name) { return Load(name) != nullptr; }
+bool Preload(std::string_view name) { return Check(name); }
 
 void PlayOneShot(std::string_view name, float volume, float pitch) {
     State& s = S();
     ++s.played;
     s.last = std::string(name);
     if (s.muted) return;
+    if (!s.device) {
+        Check(name);  // a missing clip is logged all the same
+        return;
+    }
     std::shared_ptr<const Clip> clip = Load(name);
-    if (!clip || !s.device) return;
+    if (!clip) return;
     Locked([&](State& st) { st.mixer.Play(clip, volume, pitch); });
 }
 
@@ -144,13 +161,16 @@ void StopAll() {
     Locked([](State& s) { s.mixer.StopAll(); });
 }
 
+size_t KeptClipBytes() { return S().clips.Bytes(); }
+
 int PlayedCount() { return S().played; }
 const std::string& LastPlayed() { return S().last; }
 
 void Reset() {
     StopAll();
     State& s = S();
-    s.clips.clear();
+    s.clips.Clear();
+    s.checked.clear();
     s.missing.clear();
     s.played = 0;
     s.last.clear();

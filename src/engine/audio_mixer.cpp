@@ -30,4 +30,28 @@ void Mixer::Mix(float* out, size_t frames) {
     for (size_t i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
 }
 
+std::shared_ptr<const Clip> ClipCache::Find(std::string_view name) {
+    for (auto it = _entries.begin(); it != _entries.end(); ++it)
+        if (it->name == name) {
+            _entries.splice(_entries.begin(), _entries, it);
+            return it->clip;
+        }
+    return nullptr;
+}
+
+void ClipCache::Keep(std::string name, std::shared_ptr<const Clip> clip) {
+    if (!clip) return;
+    _bytes += clip->Bytes();
+    _entries.push_front({std::move(name), std::move(clip)});
+    while (_bytes > _budget && _entries.size() > 1) {
+        _bytes -= _entries.back().clip->Bytes();
+        _entries.pop_back();
+    }
+}
+
+void ClipCache::Clear() {
+    _entries.clear();
+    _bytes = 0;
+}
+
 }  // namespace engine::audio

@@ -2,7 +2,12 @@
 // The engine's own sound mixer, free of SDL so it can be tested: clips of
 // interleaved stereo float samples at the output rate, played as overlapping
 // voices, each with its volume and its pitch (by linear resampling).
+#include <cstddef>
+#include <cstdint>
+#include <list>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::audio {
@@ -11,6 +16,31 @@ namespace engine::audio {
 struct Clip {
     std::vector<float> samples;  ///< left, right, left, right, ...
     size_t Frames() const { return samples.size() / 2; }
+    size_t Bytes() const { return samples.size() * sizeof(float); }
+};
+
+/// Decoded clips by name within a byte budget, least recently asked for
+/// going first: a long game plays many sounds once, and a decoded second of
+/// sound is 375 KiB. A clip dropped while a voice plays it lives on in the
+/// voice. The clip just kept stays, even over the budget.
+class ClipCache {
+public:
+    explicit ClipCache(size_t budgetBytes) : _budget(budgetBytes) {}
+    /// The clip kept under `name`, now the most recently asked for; null when not kept.
+    std::shared_ptr<const Clip> Find(std::string_view name);
+    /// Keeps `clip` under `name` (a new name), dropping the oldest past the budget.
+    void Keep(std::string name, std::shared_ptr<const Clip> clip);
+    void Clear();
+    size_t Bytes() const { return _bytes; }
+    size_t Count() const { return _entries.size(); }
+
+private:
+    struct Entry {
+        std::string name;
+        std::shared_ptr<const Clip> clip;
+    };
+    std::list<Entry> _entries;  // most recently asked for first
+    size_t _budget, _bytes = 0;
 };
 
 /// Mixes voices into an output buffer. Not thread-safe by itself: the device

@@ -83,6 +83,16 @@ void DrawList::Clear() {
     _opacity = 1;
 }
 
+void DrawList::Release() {
+    Clear();
+    std::vector<Vertex>().swap(_vertices);
+    std::vector<uint32_t>().swap(_indices);
+    std::vector<DrawCommand>().swap(_commands);
+    std::vector<DrawShape>().swap(_shapes);
+    std::vector<DrawGroup>().swap(_groups);
+    std::vector<Rect>().swap(_clipStack);
+}
+
 Rect DrawList::CurrentClip() const { return _clipStack.empty() ? Rect{0, 0, -1, -1} : _clipStack.back(); }
 
 void DrawList::PushClip(Rect r) {
@@ -221,10 +231,15 @@ void DrawList::FillRoundRectGradient(Rect r, float radius, Color top, Color bott
     static thread_local std::vector<Vec2> pts;
     static thread_local std::vector<Color> colors;
     RoundRectOutline(r, radius, CornerSegments(radius, segments), pts);
-    colors.assign(pts.size(), top);
-    if (!(top == bottom))
-        for (size_t i = 0; i < pts.size(); ++i)
-            colors[i] = Color::Lerp(bottom, top, math::Clamp01((pts[i].y - r.y) / r.h));
+    if (top == bottom) {
+        colors.assign(pts.size(), top);
+    } else {
+        // Walked by reference, not by index: with an index GCC 12 at -O3 loaded
+        // 16 bytes from each point's y, which at the second-last point ran
+        // 4 bytes past the list whenever the list had no spare storage.
+        colors.clear();
+        for (const Vec2& p : pts) colors.push_back(Color::Lerp(bottom, top, math::Clamp01((p.y - r.y) / r.h)));
+    }
     FillConvex(pts, colors);
 }
 

@@ -55,6 +55,9 @@ struct DrawGroup {
 class DrawList {
 public:
     void Clear();
+    /// Clears and gives back the memory the list grew to: a busy screen's
+    /// list would otherwise stay at its size for every screen after it.
+    void Release();
     /// The transform from the current node's local space to the screen,
     /// and the group opacity in effect. Set by the tree walk.
     void SetTransform(const Matrix& screenFromLocal) { _m = screenFromLocal; }

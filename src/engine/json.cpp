@@ -1,9 +1,15 @@
 #include "engine/json.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <unordered_map>
+
+#include "engine/log.h"
 
 namespace engine {
 
@@ -13,8 +19,19 @@ using Value = nlohmann::ordered_json;
 
 struct Doc {
     Value root;
-    uint64_t edits = 1;  // bumped by every write, so cached views look again
+    uint64_t edits = 1;                         // bumped by every write, so cached views look again
+    std::string source;                         // the file it was read from, when known
+    std::set<std::string, std::less<>> capped;  // members already said to be out of range
 };
+
+// A damaged file may hold hundreds of huge numbers: the first few members are
+// named, then one line says there are more.
+constexpr size_t MaxCappedNamed = 4;
+
+const JsonSource*& InnermostSource() {
+    thread_local const JsonSource* innermost = nullptr;
+    return innermost;
+}
 
 /// One step of a view's path: a member name or an element index.
 struct Step {
@@ -157,21 +174,41 @@ Value* WalkCreating(Value* v, const Step* step) {
     return &(*parent)[step->key];
 }
 
-int64_t ToInt64(const Value& v, int64_t fallback) {
+/// The number as an int64; `capped` is set when it lies outside int64's range.
+int64_t ToInt64(const Value& v, int64_t fallback, bool& capped) {
     if (v.is_number_integer() && !v.is_number_unsigned()) return v.get<int64_t>();
     if (v.is_number_unsigned()) {
         uint64_t u = v.get<uint64_t>();
-        return u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? std::numeric_limits<int64_t>::max()
-                                                                              : static_cast<int64_t>(u);
+        capped = u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+        return capped ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(u);
     }
     if (v.is_number_float()) {
         double d = v.get<double>();
         if (std::isnan(d)) return fallback;
+        // 2^63 itself is one past the largest int64; -2^63 is the smallest.
+        capped = d >= 9.2233720368547758e18 || d < -9.2233720368547758e18;
         if (d >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
         if (d <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min();
         return static_cast<int64_t>(std::trunc(d));
     }
     return fallback;
+}
+
+/// A view's path for a log line: members joined by dots, elements in brackets.
+void AppendPath(const Step* step, std::string& out) {
+    if (!step) return;
+    AppendPath(step->parent.get(), out);
+    if (step->isIndex) {
+        out += fmt::format("[{}]", step->index);
+        return;
+    }
+    if (!out.empty()) out += '.';
+    // A key is text from the file: quoted and escaped when it holds anything
+    // that could break the log line.
+    const bool plain = !step->key.empty() && std::all_of(step->key.begin(), step->key.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\';
+    });
+    out += plain ? step->key : Value(step->key).dump(-1, ' ', true, Value::error_handler_t::replace);
 }
 
 }  // namespace
@@ -207,6 +244,25 @@ struct Json::Impl {
         DocOf(out).root = std::move(v);
         return out;
     }
+    static Json ParseText(std::string_view text, std::string* error);
+    /// Says, on a named document, that the number `v` was read as `used`.
+    static void SayCapped(const Json& j, const Value& v, const std::string& used) {
+        Doc& doc = DocOf(j);
+        if (doc.source.empty()) return;
+        std::string path;
+        AppendPath(PathOf(j), path);
+        if (path.empty()) path = "the document";
+        if (doc.capped.size() > MaxCappedNamed || doc.capped.contains(path)) return;
+        if (doc.capped.size() == MaxCappedNamed) {
+            doc.capped.insert(path);
+            log::Warning(fmt::format("Load {} error: {} and further members hold numbers out of range; they are capped",
+                                     doc.source, path));
+            return;
+        }
+        doc.capped.insert(path);
+        log::Warning(
+            fmt::format("Load {} error: {} holds {}, out of range; {} is used", doc.source, path, v.dump(), used));
+    }
 };
 
 Json::Json() : _doc(std::make_shared<Doc>()) {}
@@ -230,7 +286,15 @@ Json::Json(const std::string& v) : Json() { Impl::DocOf(*this).root = v; }
 Json Json::Object() { return Impl::FromValue(Value::object()); }
 Json Json::Array() { return Impl::FromValue(Value::array()); }
 
-Json Json::Parse(std::string_view text, std::string* error) {
+Json Json::Parse(std::string_view text, std::string* error) { return Parse(text, error, {}); }
+
+Json Json::Parse(std::string_view text, std::string* error, std::string_view source) {
+    Json parsed = Impl::ParseText(text, error);
+    Impl::DocOf(parsed).source = source.empty() ? JsonSource::Current() : std::string(source);
+    return parsed;
+}
+
+Json Json::Impl::ParseText(std::string_view text, std::string* error) {
     if (TooDeep(text)) {
         if (error) *error = "nested too deeply";
         return Json();
@@ -249,8 +313,14 @@ Json Json::Parse(std::string_view text, std::string* error) {
 
 Json Json::Clone() const {
     const Value* v = Impl::Find(*this);
-    return v ? Impl::FromValue(*v) : Json();
+    Json copy = v ? Impl::FromValue(*v) : Json();
+    Impl::DocOf(copy).source = Impl::DocOf(*this).source;
+    return copy;
 }
+
+void Json::SetSource(std::string_view source) { Impl::DocOf(*this).source = std::string(source); }
+
+std::string Json::Source() const { return Impl::DocOf(*this).source; }
 
 bool Json::IsNull() const {
     const Value* v = Impl::Find(*this);
@@ -353,14 +423,21 @@ bool Json::AsBool(bool fallback) const {
 int Json::AsInt(int fallback) const {
     const Value* v = Impl::Find(*this);
     if (!v) return fallback;
-    int64_t wide = ToInt64(*v, fallback);
-    return static_cast<int>(
-        std::clamp<int64_t>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    bool capped = false;
+    const int64_t wide = ToInt64(*v, fallback, capped);
+    const int out =
+        static_cast<int>(std::clamp<int64_t>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    if (capped || out != wide) Impl::SayCapped(*this, *v, std::to_string(out));
+    return out;
 }
 
 int64_t Json::AsInt64(int64_t fallback) const {
     const Value* v = Impl::Find(*this);
-    return v ? ToInt64(*v, fallback) : fallback;
+    if (!v) return fallback;
+    bool capped = false;
+    const int64_t out = ToInt64(*v, fallback, capped);
+    if (capped) Impl::SayCapped(*this, *v, std::to_string(out));
+    return out;
 }
 
 double Json::AsDouble(double fallback) const {
@@ -373,7 +450,12 @@ float Json::AsFloat(float fallback) const {
     if (!v || !v->is_number()) return fallback;
     double d = v->get<double>();
     constexpr double max = std::numeric_limits<float>::max();
-    return static_cast<float>(std::clamp(d, -max, max));
+    // Past this a double no longer rounds to the largest float but to infinity:
+    // the float's own shortest text (3.4028235e38) still reads without a word.
+    constexpr double roundsToMax = 3.4028235677973366e38;
+    const float out = static_cast<float>(std::clamp(d, -max, max));
+    if (std::fabs(d) >= roundsToMax) Impl::SayCapped(*this, *v, fmt::format("{}", out));
+    return out;
 }
 
 std::string Json::AsString(std::string_view fallback) const {
@@ -454,6 +536,18 @@ std::string Json::Dump(int indent) const {
     const Value* v = Impl::Find(*this);
     if (!v) return "null";
     return v->dump(indent < 0 ? -1 : indent, ' ', false, Value::error_handler_t::replace);
+}
+
+JsonSource::JsonSource(std::string source) : _source(std::move(source)), _outer(InnermostSource()) {
+    InnermostSource() = this;
+}
+
+JsonSource::~JsonSource() { InnermostSource() = _outer; }
+
+const std::string& JsonSource::Current() {
+    static const std::string none;
+    const JsonSource* innermost = InnermostSource();
+    return innermost ? innermost->_source : none;
 }
 
 bool Json::operator==(const Json& o) const {

@@ -7,6 +7,13 @@
 // after any edit of the document it finds its value again by that path, and a
 // view whose value was removed reads as null (writing through it recreates
 // the missing objects on the way).
+//
+// A document may be named after the file it was read from. A reader asked for
+// a number its type cannot hold (an int past int's range, a float past
+// float's) caps it, as always, and on a named document also logs a warning
+// naming the file and the member, once for each member and only for the
+// first few members of a document, so that a damaged file says what was
+// wrong without flooding the log.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,7 +43,13 @@ public:
     static Json Array();
     /// Parses; on failure gives null and, if asked, the reason.
     static Json Parse(std::string_view text, std::string* error = nullptr);
-    Json Clone() const;
+    /// Parses and names the document after `source` (see above). Without a
+    /// source, the innermost live `JsonSource` names it, if any.
+    static Json Parse(std::string_view text, std::string* error, std::string_view source);
+    Json Clone() const;  ///< keeps the document's name
+    /// Names the whole document this view belongs to; "" leaves it nameless.
+    void SetSource(std::string_view source);
+    std::string Source() const;
 
     bool IsNull() const;
     bool IsObject() const;
@@ -59,7 +72,8 @@ public:
     void ForEach(const std::function<void(const std::string& key, const Json& value)>& fn) const;
 
     /// Readers: the wrong type or a missing value gives `fallback`. Integers
-    /// outside the target range saturate; fractions truncate toward zero.
+    /// outside the target range saturate (and a named document says so);
+    /// fractions truncate toward zero.
     bool AsBool(bool fallback = false) const;
     int AsInt(int fallback = 0) const;
     int64_t AsInt64(int64_t fallback = 0) const;
@@ -94,6 +108,25 @@ private:
     mutable uint64_t _edits = 0;
     Json(std::shared_ptr<void> doc, std::shared_ptr<const void> path) : _doc(std::move(doc)), _path(std::move(path)) {}
     friend struct Impl;
+};
+
+/// While one lives, documents parsed on this thread without a source of their
+/// own are named after `source`: a loader names the file for a parse it does
+/// not make itself (a record reading its own text). Scopes nest; the innermost
+/// names.
+class JsonSource {
+public:
+    explicit JsonSource(std::string source);
+    ~JsonSource();
+    JsonSource(const JsonSource&) = delete;
+    JsonSource& operator=(const JsonSource&) = delete;
+
+    /// The innermost live scope's source, or "".
+    static const std::string& Current();
+
+private:
+    std::string _source;
+    const JsonSource* _outer;
 };
 
 }  // namespace engine

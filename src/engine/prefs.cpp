@@ -72,7 +72,7 @@ void Load() {
     if (!fs.Read(FileName, text)) {
         error = "cannot be read";
     } else {
-        parsed = Json::Parse(text, &error);
+        parsed = Json::Parse(text, &error, FileName);
         if (error.empty() && !parsed.IsObject()) error = "not a JSON object";
     }
     if (error.empty()) {

@@ -110,6 +110,10 @@ public:
     size_t CachedBytes() const override { return _shapes ? _shapes->Bytes() : 0; }
     size_t ReleaseCached() override {
         PruneTextures();
+        // The buffers a busy screen grew go with it.
+        std::vector<SDL_Vertex>().swap(_sdlVerts);
+        for (auto* buffer : {&_part, &_split, &_groupKey}) std::vector<uint32_t>().swap(*buffer);
+        std::vector<int>().swap(_rebased);
         return _shapes ? _shapes->ReleaseAll() : 0;
     }
 
@@ -196,7 +200,13 @@ private:
             count = static_cast<uint32_t>(_part.size());
         }
         if (tex && HasLargeTriangle(_sdlVerts.data(), first, count)) {
-            SplitLargeTriangles(_sdlVerts, first, count, _split);
+            // What is drawn lands within the clip, or else the target (the
+            // viewport is the whole of the target it was last set to).
+            SDL_Rect visible;
+            SDL_RenderGetViewport(_renderer, &visible);
+            visible.x = visible.y = 0;
+            if (clipped) SDL_IntersectRect(&clip, &visible, &visible);
+            SplitLargeTriangles(_sdlVerts, first, count, _split, &visible);
             first = _split.data();
             count = static_cast<uint32_t>(_split.size());
         }

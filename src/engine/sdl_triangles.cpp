@@ -26,9 +26,21 @@ SDL_Vertex Middle(const SDL_Vertex& a, const SDL_Vertex& b) {
             {mid(a.tex_coord.x, b.tex_coord.x), mid(a.tex_coord.y, b.tex_coord.y)}};
 }
 
+// Whether a triangle's bounds lie wholly outside `r`, with a pixel to spare
+// for the rasteriser's rounding.
+bool Outside(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Rect& r) {
+    const float x0 = std::min({a.position.x, b.position.x, c.position.x});
+    const float x1 = std::max({a.position.x, b.position.x, c.position.x});
+    const float y0 = std::min({a.position.y, b.position.y, c.position.y});
+    const float y1 = std::max({a.position.y, b.position.y, c.position.y});
+    return x1 < static_cast<float>(r.x) - 1 || y1 < static_cast<float>(r.y) - 1 ||
+           x0 > static_cast<float>(r.x + r.w) + 1 || y0 > static_cast<float>(r.y + r.h) + 1;
+}
+
 struct Splitter {
     std::vector<SDL_Vertex>& verts;
     std::vector<uint32_t>& out;
+    const SDL_Rect* visible;
 
     uint32_t Between(uint32_t a, uint32_t b) {
         const SDL_Vertex m = Middle(verts[a], verts[b]);
@@ -37,6 +49,7 @@ struct Splitter {
     }
 
     void Split(uint32_t a, uint32_t b, uint32_t c) {
+        if (visible && Outside(verts[a], verts[b], verts[c], *visible)) return;
         if (!Large(verts[a], verts[b], verts[c])) {
             out.insert(out.end(), {a, b, c});
             return;
@@ -58,9 +71,9 @@ bool HasLargeTriangle(const SDL_Vertex* verts, const uint32_t* indices, uint32_t
 }
 
 void SplitLargeTriangles(std::vector<SDL_Vertex>& verts, const uint32_t* indices, uint32_t count,
-                         std::vector<uint32_t>& out) {
+                         std::vector<uint32_t>& out, const SDL_Rect* visible) {
     out.clear();
-    Splitter splitter{verts, out};
+    Splitter splitter{verts, out, visible};
     for (uint32_t t = 0; t + 3 <= count; t += 3) splitter.Split(indices[t], indices[t + 1], indices[t + 2]);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 struct SDL_Vertex;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -23,7 +24,11 @@ bool HasLargeTriangle(const SDL_Vertex* verts, const uint32_t* indices, uint32_t
 /// vertices appended to `verts` (positions, colours and texture coordinates
 /// interpolated). Two triangles that share a side cut it at the same point,
 /// so a quad leaves no seam. `indices` must not point into `out`.
+/// With `visible` (pixels), the pieces wholly outside it are left out before
+/// they are cut further: a picture scaled far past the screen would otherwise
+/// be cut into hundreds of thousands of pieces, nearly all of them unseen,
+/// and what they took would be kept by the rasteriser's own buffers.
 void SplitLargeTriangles(std::vector<SDL_Vertex>& verts, const uint32_t* indices, uint32_t count,
-                         std::vector<uint32_t>& out);
+                         std::vector<uint32_t>& out, const SDL_Rect* visible = nullptr);
 
 }  // namespace engine

@@ -280,6 +280,10 @@ RunTexture EmojiPicture(std::string_view sequence, float pixelHeight) {
     if (!f) return {};
     std::string seq(sequence);
     SDL_Surface* surface = TTF_RenderUTF8_Blended(f, seq.c_str(), {255, 255, 255, 255});
+    // The face keeps each colour glyph it drew, some 70 KiB apiece, for as
+    // long as it is open, while the picture made of it is cached on its own:
+    // setting the outline again empties the face's glyph cache.
+    TTF_SetFontOutline(f, 0);
     if (!surface) return {};
     // Blended glyphs come as ARGB already; a conversion would only copy them.
     SDL_Surface* argb = surface;

@@ -39,9 +39,9 @@
 #include "menu/event_calendar/game_xmas_story_manager.h"
 #include "menu/feature_links.h"
 #include "menu/piggy_bank/game_piggy_bank_manager.h"
+#include "menu/scout_case/game_scout_case_manager.h"
 #include "menu/spin/game_spin_manager.h"
 #include "play/combo/game_combo_manager.h"
-#include "play/escape/game_scout_case_manager.h"
 #include "sdk/haptics.h"
 #include "sdk/tavo_core.h"
 #include "sdk/tavo_game_interfaces.h"
@@ -342,7 +342,6 @@ void GameManager::OnDestroyed() {
 
 void GameManager::SwitchGameplayToStory(const std::string& storyId, GameplayMode mode) {
     _gameplayMode = mode;
-    _storyToPlay = storyId;
     _story->SetPlayStoryId(storyId);
 }
 

@@ -29,7 +29,7 @@
 #include "menu/energy/game_energy_manager.h"
 #include "menu/event_calendar/calendar_data.h"
 #include "menu/piggy_bank/game_piggy_bank_manager.h"
-#include "play/escape/scout_case_personal_data.h"
+#include "menu/scout_case/scout_case_personal_data.h"
 #include "services/balancy_manager.h"
 #include "services/cloud/game_cloud_save_manager.h"
 #include "town/new_year/cny_town_personal_data.h"

@@ -35,6 +35,18 @@ CycleProgressData::Refresh CycleProgressData::RefreshCycle(bool active, const st
     return Refresh::Started;
 }
 
+bool CycleProgressData::RefreshCycle(bool active, const std::function<int32_t(int32_t)>& target,
+                                     const RefreshReport& report) {
+    const Refresh outcome = RefreshCycle(active, target);
+    if (outcome == Refresh::Unchanged) return false;
+    // A new target alone is not saved: the target is set again at every refresh.
+    const bool save = outcome != Refresh::Retargeted;
+    if (save) report.save();
+    report.changed();
+    if (outcome == Refresh::Started) report.started();
+    return save;
+}
+
 engine::Json CycleProgressData::ToJSON() const {
     auto j = engine::Json::Object();
     j.Set(KeyNumber, Number);

@@ -55,8 +55,17 @@ public:
     /// `target(Number)`, and when none has started or the last was claimed the
     /// next begins: number + 1, its own target, empty, started at the game's
     /// now. While inactive a started cycle is stopped (start and claim
-    /// cleared). The caller saves and reports what changed.
+    /// cleared). The caller saves and reports what changed, or lets the
+    /// overload below do it.
     Refresh RefreshCycle(bool active, const std::function<int32_t(int32_t number)>& target);
+    /// What both services do with a refresh.
+    struct RefreshReport {
+        std::function<void()> save;     ///< a started or stopped cycle
+        std::function<void()> changed;  ///< any change, after the save
+        std::function<void()> started;  ///< a new cycle, last
+    };
+    /// `RefreshCycle`, then the report its outcome calls for; true when it saved.
+    bool RefreshCycle(bool active, const std::function<int32_t(int32_t number)>& target, const RefreshReport& report);
 
     engine::Json ToJSON() const;
     void FromJSON(const engine::Json& json);

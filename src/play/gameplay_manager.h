@@ -143,11 +143,8 @@ public:
     virtual bool IsLevelProgressSavable();
     /// Mode hooks: after a level is made and its views reset (before the
     /// intro), and when its result is decided (before a win pays its reward).
-    virtual void OnGameplayLevelStarted(board::LevelCard& level, bool isProgressLoaded) {
-        (void)level;
-        (void)isProgressLoaded;
-    }
-    virtual void OnGameplayLevelEnded(bool isWin) { (void)isWin; }
+    virtual void OnGameplayLevelStarted(board::LevelCard& level, bool isProgressLoaded) {}
+    virtual void OnGameplayLevelEnded(bool isWin) {}
 
     // ---- moves -------------------------------------------------------------------------
     void HandleOpenSlot(board::Slot& slot);
@@ -305,7 +302,6 @@ private:
     game::AudioManager& _audio;
     GameplayTimerManager& _timerManager;
     BoosterHighlighter& _highlighter;
-    std::vector<engine::Connection> _levelConnections;
     board::GameplayLevelQuestManager _questManager;
     board::WitnessManager _witnessManager;
     GameComboManager _ownCombo;

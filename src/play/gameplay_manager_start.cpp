@@ -136,7 +136,6 @@ void GameplayManager::StartLevel() {
     _timeUpShowing = false;
     _timerOfferClosing = false;
     _reviveDelay.Kill();
-    _levelConnections.clear();
 
     board::LevelCard* level = _levelManager.CreateLevel(_levelNumber);
     if (!level) {

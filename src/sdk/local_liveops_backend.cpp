@@ -96,7 +96,7 @@ void LocalLiveOpsBackend::LoadConfiguration() {
 
 void LocalLiveOpsBackend::LoadFile(const std::string& file, const std::string& text) {
     std::string error;
-    engine::Json root = engine::Json::Parse(text, &error);
+    engine::Json root = engine::Json::Parse(text, &error, file);
     if (!root.IsObject()) {
         engine::log::Error(fmt::format("Live-ops: {} is not a configuration object ({}); skipped", file, error));
         return;

@@ -10,7 +10,7 @@ namespace sdk {
 bool ReadStateFile(const std::string& path, const char* owner, engine::Json& out) {
     std::string text;
     if (!engine::files::Get().Exists(path) || !engine::files::Get().Read(path, text)) return false;
-    engine::Json root = engine::Json::Parse(text);
+    engine::Json root = engine::Json::Parse(text, nullptr, path);
     if (!root.IsObject()) {
         const std::string aside = engine::files::SetAside(path);
         engine::log::Error(fmt::format("{}: {} is unreadable; set aside as {}", owner, path, aside));

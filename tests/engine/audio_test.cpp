@@ -71,6 +71,31 @@ TEST(AudioMixer, ClampsAndBoundsVoices) {
     EXPECT_FLOAT_EQ(out[0], 1.f);
 }
 
+TEST(AudioClipCache, KeepsTheRecentlyAskedForWithinItsBudget) {
+    audio::ClipCache cache(3 * 80);  // three clips of ten stereo frames
+    for (const char* name : {"a", "b", "c"}) cache.Keep(name, Ramp(10));
+    EXPECT_EQ(cache.Bytes(), 240u);
+    ASSERT_NE(cache.Find("a"), nullptr);  // now the most recent: "b" is the oldest
+    cache.Keep("d", Ramp(10));
+    EXPECT_EQ(cache.Find("b"), nullptr);
+    EXPECT_NE(cache.Find("a"), nullptr);
+    EXPECT_EQ(cache.Count(), 3u);
+    // A clip over the whole budget is kept alone, until the next one.
+    cache.Keep("long", Ramp(100));
+    EXPECT_EQ(cache.Count(), 1u);
+    EXPECT_EQ(cache.Bytes(), 800u);
+    cache.Keep("e", Ramp(10));
+    EXPECT_EQ(cache.Find("long"), nullptr);
+    EXPECT_EQ(cache.Bytes(), 80u);
+    // A voice keeps playing a clip the cache let go.
+    audio::Mixer mixer;
+    mixer.Play(cache.Find("e"), 1, 1);
+    cache.Clear();
+    float out[4];
+    mixer.Mix(out, 2);
+    EXPECT_FLOAT_EQ(out[2], 0.01f);
+}
+
 TEST(Audio, WithoutADeviceEverythingIsAcceptedSilently) {
     auto root = std::filesystem::temp_directory_path() / ("casebook_audio_" + std::to_string(::getpid()));
     WriteWav(root / "sounds" / "click.wav", 22050, 2205);
@@ -83,6 +108,15 @@ TEST(Audio, WithoutADeviceEverythingIsAcceptedSilently) {
     audio::PlayOneShot("missing");
     EXPECT_EQ(audio::PlayedCount(), 2);
     EXPECT_EQ(audio::LastPlayed(), "missing");
+    // Nothing heard, nothing kept: the check decodes, and forgets.
+    EXPECT_EQ(audio::KeptClipBytes(), 0u);
+    {
+        std::ofstream noise(root / "sounds" / "noise.wav", std::ios::binary);
+        noise << "RIFF not a wave";
+    }
+    ASSERT_TRUE(assets::BuildIndex());
+    EXPECT_FALSE(audio::Preload("noise"));
+    EXPECT_TRUE(audio::Preload("click"));
     audio::Shutdown();
     std::filesystem::remove_all(root);
 }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/json.h"
+#include "engine/log.h"
 
 using engine::Json;
 
@@ -44,6 +45,88 @@ TEST(Json, IntegersSaturate) {
     EXPECT_EQ(j["huge"].AsInt64(), INT64_MAX);
     EXPECT_EQ(j["u"].AsInt64(), INT64_MAX);
     EXPECT_FLOAT_EQ(j["huge"].AsFloat(), std::numeric_limits<float>::max());
+}
+
+// A number too large for its reader is capped as above; a document read from a
+// file also says where, once for each member, and a nameless one says nothing.
+TEST(Json, ANamedDocumentLogsEachCappedMemberOnce) {
+    std::vector<std::string> lines;
+    engine::log::SetHook([&](engine::log::Level level, std::string_view line) {
+        EXPECT_EQ(level, engine::log::Level::Warning);
+        lines.emplace_back(line);
+    });
+    const char* text = R"({"big":-2147483649,"u":18446744073709551615,"f":3.4e39,"list":[{"n":1e30}],"ok":2147483647,)"
+                       R"("max":3.4028235e38,"wide":9223372036854775807,"half":2.5})";
+    Json nameless = Json::Parse(text);
+    EXPECT_EQ(nameless["big"].AsInt(), INT_MIN);
+    EXPECT_TRUE(lines.empty());
+
+    Json j = Json::Parse(text, nullptr, "Energy.dat");
+    EXPECT_EQ(j.Source(), "Energy.dat");
+    EXPECT_EQ(j["big"].AsInt(), INT_MIN);
+    EXPECT_EQ(j["big"].AsInt(), INT_MIN);
+    int n = 0;
+    EXPECT_TRUE(j.Get("big", n));
+    EXPECT_EQ(j["u"].AsInt64(), INT64_MAX);
+    EXPECT_EQ(j["f"].AsFloat(), std::numeric_limits<float>::max());
+    EXPECT_EQ(j["list"][0]["n"].AsInt(), INT_MAX);
+    // What fits its reader is read without a word, the largest float's own text included.
+    EXPECT_EQ(j["ok"].AsInt(), INT_MAX);
+    EXPECT_EQ(j["max"].AsFloat(), std::numeric_limits<float>::max());
+    EXPECT_EQ(j["wide"].AsInt64(), INT64_MAX);
+    EXPECT_EQ(j["half"].AsInt(), 2);
+    EXPECT_EQ(j["u"].AsDouble(), 18446744073709551615.0);
+    engine::log::SetHook(nullptr);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "Load Energy.dat error: big holds -2147483649, out of range; -2147483648 is used",
+                  "Load Energy.dat error: u holds 18446744073709551615, out of range; 9223372036854775807 is used",
+                  "Load Energy.dat error: f holds 3.4e+39, out of range; 3.4028235e+38 is used",
+                  "Load Energy.dat error: list[0].n holds 1e+30, out of range; 2147483647 is used",
+              }));
+}
+
+TEST(Json, ADamagedFileNamesAFewMembersThenSaysThereAreMore) {
+    Json j = Json::Object();
+    for (int i = 0; i < 40; ++i) j.Set(fmt::format("k{}", i), 1e30);
+    j.Set("bad\nkey", 1e30);
+    j.SetSource("levels/Level3.json");
+    std::vector<std::string> lines;
+    engine::log::SetHook([&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+    j.ForEach([](const std::string&, const Json& value) { value.AsInt(); });
+    Json copy = j.Clone();
+    engine::log::SetHook(nullptr);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[4],
+              "Load levels/Level3.json error: k4 and further members hold numbers out of range; they are capped");
+    EXPECT_EQ(copy.Source(), "levels/Level3.json");
+
+    // A key that could break the log line is quoted.
+    Json one = Json::Object();
+    one.Set("bad\nkey", 1e30);
+    one.SetSource("x.dat");
+    lines.clear();
+    engine::log::SetHook([&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+    one["bad\nkey"].AsInt();
+    engine::log::SetHook(nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].find('\n'), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(R"("bad\nkey")"), std::string::npos) << lines[0];
+}
+
+TEST(Json, ASourceScopeNamesTheDocumentsParsedInIt) {
+    EXPECT_EQ(Json::Parse("{}").Source(), "");
+    {
+        engine::JsonSource outer("Story.dat");
+        EXPECT_EQ(Json::Parse("{}").Source(), "Story.dat");
+        {
+            engine::JsonSource inner("Energy.dat");
+            EXPECT_EQ(Json::Parse("[]").Source(), "Energy.dat");
+            EXPECT_EQ(Json::Parse("[]", nullptr, "own.json").Source(), "own.json");
+        }
+        EXPECT_EQ(Json::Parse("1").Source(), "Story.dat");
+    }
+    EXPECT_EQ(Json::Parse("{}").Source(), "");
 }
 
 TEST(Json, StrictGettersReportAbsenceAndType) {

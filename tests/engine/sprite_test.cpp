@@ -220,6 +220,44 @@ TEST_F(Sprites, SvgRastersKeepTheirColoursAcrossTheFormatSwap) {
     std::filesystem::remove_all(root);
 }
 
+// A picture scaled far past the screen (the start of a zoom) is cut into
+// pieces small enough for the rasteriser only where it can be seen; what is
+// seen is the picture all the same, within a clip too.
+TEST_F(Sprites, APictureScaledFarPastTheScreenDrawsWhatIsSeen) {
+    auto root = std::filesystem::temp_directory_path() / "casebook_svg_huge_test";
+    std::filesystem::create_directories(root / "art");
+    {
+        std::ofstream svg(root / "art" / "halves.svg");
+        svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
+            << R"(<rect x="0" y="0" width="20" height="20" fill="#ff0000"/>)"
+            << R"(<rect x="20" y="0" width="20" height="20" fill="#0000ff"/></svg>)";
+    }
+    assets::SetContentRoot(root.string());
+    ASSERT_TRUE(assets::BuildIndex());
+    const TextureId id = Sprite::Named("halves").GetTexture(64);
+    ASSERT_TRUE(textures::IsLive(id));
+    auto renderer = MakeOffscreenRenderer({200, 100});
+    // 400,000 pixels wide, its two halves meeting at x = 100.
+    const Rect huge{100 - 200000, 50 - 100000, 400000, 200000};
+    for (const bool clipped : {false, true}) {
+        DrawList list;
+        if (clipped) list.PushClip({60, 20, 80, 60});
+        list.Image(id, huge, Color::White());
+        if (clipped) list.PopClip();
+        renderer->Render(list, Color::Black());
+        Color left, right, outside;
+        ASSERT_TRUE(renderer->ReadPixel({70, 50}, left) && renderer->ReadPixel({130, 50}, right) &&
+                    renderer->ReadPixel({10, 90}, outside));
+        EXPECT_NEAR(left.r, 1, 0.01f) << clipped;
+        EXPECT_NEAR(left.b, 0, 0.01f) << clipped;
+        EXPECT_NEAR(right.b, 1, 0.01f) << clipped;
+        EXPECT_NEAR(right.r, 0, 0.01f) << clipped;
+        EXPECT_NEAR(outside.r, clipped ? 0 : 1, 0.01f) << "the clip holds";
+    }
+    textures::Release(id);
+    std::filesystem::remove_all(root);
+}
+
 // A long game meets many pictures; those its recent frames have not drawn go,
 // and those they have drawn stay, the same picture handed out again.
 TEST_F(Sprites, PicturesNotDrawnLatelyAreLetGo) {

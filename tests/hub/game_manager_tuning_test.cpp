@@ -13,8 +13,8 @@
 #include "liveops/models/config_models.h"
 #include "liveops/models/data_editor.h"
 #include "liveops/remote_shop_service.h"
+#include "menu/scout_case/game_scout_case_manager.h"
 #include "play/combo/game_combo_manager.h"
-#include "play/escape/game_scout_case_manager.h"
 #include "services/ads/coin_rv_pay_option.h"
 
 namespace {

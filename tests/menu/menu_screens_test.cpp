@@ -10,10 +10,10 @@
 #include "menu/home/home_manager.h"
 #include "menu/home/home_play_button.h"
 #include "menu/home/level_progress_view.h"
+#include "menu/scout_case/game_scout_case_manager.h"
 #include "menu/shell/delete_progress_button.h"
 #include "menu/shell/setting_popup.h"
 #include "menu_fixture.h"
-#include "play/escape/game_scout_case_manager.h"
 #include "services/cloud/cloud_sync_conflict_popup.h"
 
 using namespace menutest;

@@ -62,6 +62,7 @@ class Runner:
         self.work = tempfile.mkdtemp(prefix="casebook-soak-")
         os.chmod(self.work, 0o755)  # the read-only check plays as another user
         self.keep = args.keep
+        self.corrupt_seed = args.corrupt_seed
 
     def close(self):
         if not self.keep:
@@ -495,7 +496,10 @@ def corruptions(text, rng):
         return {k: retype(x) for k, x in v.items()} if isinstance(v, dict) else retype(v)
 
     out["types"] = json.dumps(types(doc)).encode()
-    out["huge"] = json.dumps(huge(doc)).encode()
+    # A file without numbers has nothing to make huge: no damage, no case.
+    enlarged = huge(doc)
+    if enlarged != doc:
+        out["huge"] = json.dumps(enlarged).encode()
     return out
 
 
@@ -508,7 +512,7 @@ def check_corrupt(r):
             f"escape 1 {escape}", f"daily 2027-03-0{day}", f"story story_{story}", f"xmas xmas_story_{xmas}"))
 
     r.play(base, "solve 12\nwait 3\n" + modes(1, 2, 1, 1))
-    rng = random.Random(5)
+    rng = random.Random(r.corrupt_seed)
     cases = []
     for name in save_files(base):
         with open(os.path.join(base, name), "rb") as f:
@@ -553,7 +557,7 @@ def check_corrupt(r):
         stem = os.path.basename(name)
         named = [line for line in log.splitlines()
                  if (" [E] " in line or " [W] " in line) and (stem in line or stem.split(".")[0] in line)]
-        if not named and kind != "huge":
+        if not named:
             problems.append("no log line names " + stem)
         if content:
             shutil.rmtree(content, ignore_errors=True)
@@ -562,7 +566,7 @@ def check_corrupt(r):
     started = time.monotonic()
     results = r.parallel(one, cases)
     faults = [x for x in results if x[3]]
-    print(f"corrupt: {len(cases)} damaged files ({len(set(c[1] for c in cases))} files x "
+    print(f"corrupt (seed {r.corrupt_seed}): {len(cases)} damaged files ({len(set(c[1] for c in cases))} files x "
           f"empty, cut, noise, types, huge) in {time.monotonic() - started:.0f} s; {len(faults)} failed")
     for where, name, kind, problems, _ in faults:
         print(f"  {name} {kind}: {'; '.join(problems)}")
@@ -599,6 +603,7 @@ def main():
     parser.add_argument("--content", required=True)
     parser.add_argument("--short", action="store_true")
     parser.add_argument("--keep", action="store_true", help="keep the data folders")
+    parser.add_argument("--corrupt-seed", type=int, default=5, help="picks the corrupt check's damage")
     parser.add_argument("--jobs", type=int, default=max(1, min(8, (os.cpu_count() or 2) // 2)))
     parser.add_argument("checks", nargs="+", choices=sorted(CHECKS))
     args = parser.parse_args()

@@ -13,6 +13,9 @@ import subprocess
 import tempfile
 import time
 
+# The one place the server's command line is kept, shared with the shell scripts.
+XVFB_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "xvfb.sh")
+
 
 def available():
     return bool(shutil.which("Xvfb") and shutil.which("xdotool"))
@@ -20,19 +23,16 @@ def available():
 
 class XServer:
     def __init__(self, width=1024, height=1024):
-        self.size = f"{width}x{height}x24"
+        self.size = f"{width}x{height}"
         self.proc = None
         self.display = None
 
     def __enter__(self):
-        # Xvfb picks a free display and writes its number to the given pipe.
-        read, write = os.pipe()
+        # The script becomes Xvfb, which picks a free display and writes its number.
         self.log = tempfile.TemporaryFile()
-        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", self.size, "-nolisten", "tcp"],
-                                     pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=self.log)
-        os.close(write)
-        with os.fdopen(read) as pipe:
-            number = pipe.readline().strip()
+        self.proc = subprocess.Popen(["bash", XVFB_SCRIPT, self.size], stdout=subprocess.PIPE, stderr=self.log)
+        with self.proc.stdout as pipe:
+            number = pipe.readline().decode().strip()
         if not number:
             self.proc.kill()
             self.proc.wait()

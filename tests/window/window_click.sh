@@ -20,9 +20,6 @@ cleanup() {
 trap cleanup EXIT
 
 start_xvfb "$work" 1024x1024
-# The system's window libraries (X11, D-Bus, GL) keep small allocations until
-# exit; the sanitizer build would report them as our leaks.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 "$check" "$content" >"$work/out" 2>"$work/err" &
 gpid=$!

@@ -87,6 +87,8 @@ void PersonalDataManager::LoadPersonalData(BasePersonalData& record) {
         // The defaults could not be written out: nothing to compare with.
     }
     try {
+        // A number the record cannot hold is logged under the file's name.
+        engine::JsonSource source(path);
         record.Deserialize(text);
     } catch (const std::exception& e) {
         LogError("Load", e.what());

@@ -11,7 +11,7 @@
 #include "menu/energy/game_energy_manager.h"
 #include "menu/home/home_play_button.h"
 #include "menu/home/level_progress_view.h"
-#include "play/escape/game_scout_case_manager.h"
+#include "menu/scout_case/game_scout_case_manager.h"
 #include "play/escape/scout_home_views.h"
 #include "services/analytics/analytic_manager.h"
 

@@ -15,23 +15,11 @@ PiggyBankData& GamePiggyBankManager::GetPiggyBankData() { return Record().Progre
 bool GamePiggyBankManager::RefreshPiggyBankData() {
     auto& d = GetPiggyBankData();
     const bool active = IsFeatureActive && _links.GetMainLevelNumber() >= MinLevelReq;
-    switch (d.RefreshCycle(active, [this](int32_t) { return TargetValue; })) {
-        case CycleProgressData::Refresh::Started:
-            SavePiggyBank();
-            RefreshChangedCallback.Emit(d);
-            if (_links.Analytics) _links.Analytics->StartPiggyBank(d);
-            return true;
-        case CycleProgressData::Refresh::Stopped:
-            SavePiggyBank();
-            RefreshChangedCallback.Emit(d);
-            return true;
-        case CycleProgressData::Refresh::Retargeted:
-            RefreshChangedCallback.Emit(d);
-            return false;
-        case CycleProgressData::Refresh::Unchanged:
-            break;
-    }
-    return false;
+    return d.RefreshCycle(active, [this](int32_t) { return TargetValue; },
+                          {[this] { SavePiggyBank(); }, [this, &d] { RefreshChangedCallback.Emit(d); },
+                           [this, &d] {
+                               if (_links.Analytics) _links.Analytics->StartPiggyBank(d);
+                           }});
 }
 
 void GamePiggyBankManager::ProcessGameItems(const std::vector<GameItem>& items) {

@@ -74,7 +74,6 @@ engine::Tween MainMenuTabItem::AnimateItemActive(bool value, float duration) {
 }
 
 void MainMenuTabItem::SetNotifActive(bool value) { _notif.SetActive(value); }
-bool MainMenuTabItem::IsNotifActive() const { return _notif.IsActiveSelf(); }
 void MainMenuTabItem::RefreshText() { _nameText.SetText(_caption.LocalizedValue()); }
 
 MainMenuTab::MainMenuTab(std::string name, const engine::Layout& layout) : engine::Node(std::move(name), layout) {
@@ -106,12 +105,6 @@ MainMenuTabItem* MainMenuTab::GetItem(MainMenuContentType type) const {
     for (auto* item : _items)
         if (item->ContentType() == type) return item;
     return nullptr;
-}
-
-void MainMenuTab::SetItemShown(MainMenuContentType type, bool shown) {
-    for (auto* item : _items)
-        if (item->ContentType() == type) item->SetActive(shown);
-    Arrange();
 }
 
 void MainMenuTab::Arrange() {

@@ -35,7 +35,6 @@ public:
     engine::Tween AnimateItemActive(bool value, float duration = -1);
     /// Shows or hides the notification dot.
     void SetNotifActive(bool value);
-    bool IsNotifActive() const;
     /// Re-reads the caption in the current language.
     void RefreshText();
     ui::Button& GetButton() { return _button; }
@@ -76,8 +75,6 @@ public:
     void ActivateItem(MainMenuContentType type);
     MainMenuTabItem* GetItem(MainMenuContentType type) const;
     const std::vector<MainMenuTabItem*>& Items() const { return _items; }
-    /// Shows or hides an item (and lays the bar out again).
-    void SetItemShown(MainMenuContentType type, bool shown);
     void Arrange();
     void OnRectChanged() override { Arrange(); }
 

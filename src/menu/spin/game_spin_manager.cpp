@@ -39,23 +39,11 @@ int GameSpinManager::GetTargetValue(int number) const {
 bool GameSpinManager::RefreshSpinData() {
     auto& p = GetProgressData();
     const bool active = IsFeatureActive && _links.GetMainLevelNumber() >= MinLevelReq;
-    switch (p.RefreshCycle(active, [this](int32_t number) { return GetTargetValue(number); })) {
-        case CycleProgressData::Refresh::Started:
-            SaveProgress();
-            RefreshChangedCallback.Emit(p);
-            if (_links.Analytics) _links.Analytics->NewSpin(p);
-            return true;
-        case CycleProgressData::Refresh::Stopped:
-            SaveProgress();
-            RefreshChangedCallback.Emit(p);
-            return true;
-        case CycleProgressData::Refresh::Retargeted:
-            RefreshChangedCallback.Emit(p);
-            return false;
-        case CycleProgressData::Refresh::Unchanged:
-            break;
-    }
-    return false;
+    return p.RefreshCycle(active, [this](int32_t number) { return GetTargetValue(number); },
+                          {[this] { SaveProgress(); }, [this, &p] { RefreshChangedCallback.Emit(p); },
+                           [this, &p] {
+                               if (_links.Analytics) _links.Analytics->NewSpin(p);
+                           }});
 }
 
 void GameSpinManager::SetValue(int value) {

@@ -12,7 +12,7 @@
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/theme.h"
-#include "play/escape/game_scout_case_manager.h"
+#include "menu/scout_case/game_scout_case_manager.h"
 #include "play/escape/scout_win_effect.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "hub/foundation/game_constants.h"
 #include "hub/foundation/popup.h"
 #include "hub/game_manager.h"
-#include "play/escape/game_scout_case_manager.h"
+#include "menu/scout_case/game_scout_case_manager.h"
 #include "play/escape/gameplay_scout_case_manager.h"
 #include "play/escape/mechanism_rules.h"
 #include "play/escape/mechanism_systems.h"

@@ -14,7 +14,7 @@
 #include "liveops/balancy_service.h"
 #include "menu/daily_challenge/daily_challenge_month_progress.h"
 #include "menu/daily_challenge/game_daily_challenge_manager.h"
-#include "play/escape/game_scout_case_manager.h"
+#include "menu/scout_case/game_scout_case_manager.h"
 #include "play/gameplay_manager.h"
 #include "play/play_commands.h"
 #include "services/balancy_manager.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <stdexcept>
 
 #include "engine/files.h"
@@ -147,6 +148,17 @@ TEST_F(PersonalDataTest, UnreadableFileIsSetAsideAndWrongKindsAreNamed) {
     EXPECT_EQ(record.name, "kept");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Counter.dat: count is a list, not a number"), std::string::npos) << lines[0];
+}
+
+TEST_F(PersonalDataTest, AHugeNumberIsCappedAndNamedWithTheFile) {
+    engine::files::Get().Write("Counter.dat", R"({"count":9223372036854775807,"name":"kept"})");
+    auto& record = PersonalDataManager::Instance().GetPersonalData<CounterData>();
+    EXPECT_EQ(record.count, INT_MAX);
+    EXPECT_EQ(record.name, "kept");
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Load Counter.dat error: count holds 9223372036854775807, out of range; 2147483647 is used"}));
+    // A document parsed after the load is nameless again.
+    EXPECT_EQ(engine::Json::Parse("{}").Source(), "");
 }
 
 // Fails the n-th file operation of a save for every n until the save goes

@@ -1,4 +1,4 @@
-#include "play/escape/game_scout_case_manager.h"
+#include "menu/scout_case/game_scout_case_manager.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@
 #include "hub/foundation/game_constants.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "liveops/balancy_service.h"
-#include "play/escape/scout_case_personal_data.h"
+#include "menu/scout_case/scout_case_personal_data.h"
 #include "sdk/liveops_backend.h"
 #include "services/balancy_manager.h"
 

@@ -8,8 +8,8 @@
 #include "hub/foundation/personal_data.h"
 #include "hub/hub_fixture.h"
 #include "hub/main_level/game_main_level_manager.h"
-#include "play/escape/game_scout_case_manager.h"
-#include "play/escape/scout_case_personal_data.h"
+#include "menu/scout_case/game_scout_case_manager.h"
+#include "menu/scout_case/scout_case_personal_data.h"
 #include "services/balancy_manager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "play/escape/scout_case_personal_data.h"
+#include "menu/scout_case/scout_case_personal_data.h"
 
 #include <algorithm>
 
