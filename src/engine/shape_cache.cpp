@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -30,6 +31,10 @@ uint32_t Pack(SDL_Color c) {
 
 // What an entry costs besides its pixels and key: the map node and SDL's texture.
 constexpr size_t EntryOverhead = 256;
+// Milliseconds of a frame spent making pictures past which the rest wait for
+// the next: a new screen's cards are pictured over its first few frames and
+// drawn as they are meanwhile, rather than all in one long frame.
+constexpr double MakingMsPerFrame = 4;
 // Drawn frames after which a picture not drawn in them is given up.
 constexpr uint64_t MaxIdleFrames = 120;
 
@@ -85,10 +90,14 @@ ShapeCache::Picture ShapeCache::Find(const SDL_Vertex* verts, size_t vertexCount
     const uint64_t hash = Hash(_key);
 
     if (_entries.count(hash)) return Kept(at, hash, _key);
-    if (!SeenBefore(hash)) return {};
+    // Inside a group's picture being made, a shape's own would only be
+    // made to be drawn into that once.
+    if (!SeenBefore(hash) || _makingGroup || OverBudget()) return {};
     const size_t bytes = static_cast<size_t>(at.w) * static_cast<size_t>(at.h) * 4 + _key.size() * 4 + EntryOverhead;
     if (!MakeRoom(bytes)) return {};
+    const auto started = std::chrono::steady_clock::now();
     SDL_Texture* texture = Render(at, verts, lo, hi, indices, count, source);
+    Spent(started);
     if (!texture) return {};
     _seen.erase(hash);
     _entries.emplace(hash, Entry{texture, at, _key, _frame, bytes});
@@ -123,9 +132,19 @@ ShapeCache::Picture ShapeCache::FindGroup(Picture at, const std::vector<uint32_t
     if (at.w <= 0 || at.h <= 0 || static_cast<size_t>(at.w) * static_cast<size_t>(at.h) * 4 > _budget / 8) return {};
     const uint64_t hash = Hash(key);
     if (_entries.count(hash)) return Kept(at, hash, key);
-    if (!SeenBefore(hash)) return {};
+    if (!SeenBefore(hash) || _makingGroup || OverBudget()) return {};
     const size_t bytes = static_cast<size_t>(at.w) * static_cast<size_t>(at.h) * 4 + key.size() * 4 + EntryOverhead;
     if (!MakeRoom(bytes)) return {};
+    const auto started = std::chrono::steady_clock::now();
+    _makingGroup = true;
+    struct Made {
+        ShapeCache& cache;
+        std::chrono::steady_clock::time_point started;
+        ~Made() {
+            cache._makingGroup = false;
+            cache.Spent(started);
+        }
+    } made{*this, started};
     SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
     if (!texture) return {};
     SDL_Texture* target = SDL_GetRenderTarget(_renderer);
@@ -335,8 +354,15 @@ void ShapeCache::FindOpaque(Picture& at) {
     at.opaqueH = best.h;
 }
 
+bool ShapeCache::OverBudget() const { return _madeMs >= MakingMsPerFrame; }
+
+void ShapeCache::Spent(std::chrono::steady_clock::time_point started) {
+    _madeMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
 void ShapeCache::EndFrame() {
     ++_frame;
+    _madeMs = 0;
     // Shapes that moved leave a trail of one-off keys behind.
     if (_seen.size() > 2048) std::erase_if(_seen, [&](const auto& s) { return s.second + 1 < _frame; });
     // Pictures of a screen left behind go, rather than wait for the budget.

@@ -56,6 +56,8 @@ struct Store {
     std::list<FontKey> fontOrder;      // least recently opened first
     std::unordered_map<char32_t, bool> mainCovers;
     std::unordered_map<std::string, float> widths;
+    // Emoji sizes by bucket and sequence: measuring one decodes its picture.
+    std::unordered_map<std::string, Vec2> emojiSizes;
     std::unordered_map<std::string, CachedTexture> textures;
     std::list<std::string> textureOrder;  // least recently used first
     size_t texturePixels = 0;
@@ -308,10 +310,13 @@ Vec2 EmojiPictureSize(std::string_view sequence, float pixelHeight) {
     Store& s = S();
     if (auto it = s.textures.find("e" + std::to_string(bucket) + "|" + std::string(sequence)); it != s.textures.end())
         return it->second.tex.size;
+    const std::string key = std::to_string(bucket) + "|" + std::string(sequence);
+    if (auto it = s.emojiSizes.find(key); it != s.emojiSizes.end()) return it->second;
     TTF_Font* f = Font(EmojiSlot, EmojiStrike);
     int w = 0, h = 0;
     if (!f || TTF_SizeUTF8(f, std::string(sequence).c_str(), &w, &h) != 0 || w <= 0 || h <= 0) return {};
-    return ScaledSize(w, h, bucket);
+    if (s.emojiSizes.size() > MaxWidths) s.emojiSizes.clear();
+    return s.emojiSizes[key] = ScaledSize(w, h, bucket);
 }
 
 void ReleaseIdleFonts(long idleFrames) {
@@ -414,6 +419,7 @@ void ClearCache() {
     Store& s = S();
     while (!s.textureOrder.empty()) DropTexture(s.textureOrder.front());
     s.widths.clear();
+    s.emojiSizes.clear();
 }
 
 void Shutdown() {
