@@ -144,11 +144,24 @@ private:
         _nextShape = 0;
         const auto& commands = list.Commands();
         const auto& groups = list.Groups();
+        SDL_Rect drawn{0, 0, static_cast<int>(OutputSize().x), static_cast<int>(height)};
+        if (area) drawn = *area;
+        const size_t seen = _shapes ? FirstSeen(list, drawn) : 0;
         size_t g = 0;
         for (size_t c = 0; c < commands.size(); ++c) {
             while (g < groups.size() && groups[g].firstCommand < c) ++g;
-            if (_shapes && g < groups.size() && groups[g].firstCommand == c &&
-                c + groups[g].commandCount <= commands.size() && DrawGroup(list, groups[g], area)) {
+            const bool group =
+                g < groups.size() && groups[g].firstCommand == c && c + groups[g].commandCount <= commands.size();
+            if (c < seen) {
+                // Hidden: only its pictures are made, within the frame's time
+                // for them, ready for when the cover lifts.
+                if (group) {
+                    DrawGroup(list, groups[g], area, true);
+                    c += groups[g].commandCount - 1;
+                }
+                continue;
+            }
+            if (_shapes && group && DrawGroup(list, groups[g], area)) {
                 c += groups[g].commandCount - 1;
                 continue;
             }
@@ -233,9 +246,58 @@ private:
     }
     void RestoreClip() { SDL_RenderSetClipRect(_renderer, _clipOn ? &_clipRect : nullptr); }
 
+    // The first command that can be seen in `drawn`: the one holding the last
+    // opaque upright four-cornered shape unclipped over all of it (a loading
+    // cover), under which nothing shows; else 0.
+    size_t FirstSeen(const DrawList& list, const SDL_Rect& drawn) const {
+        const auto& shapes = list.Shapes();
+        const auto& commands = list.Commands();
+        const uint32_t* indices = list.Indices().data();
+        // Two triangles inside, eight at its soft edge.
+        constexpr uint32_t FourCornered = 30;
+        for (size_t s = shapes.size(); s-- > 0;) {
+            const DrawShape& shape = shapes[s];
+            if (shape.indexCount != FourCornered) continue;
+            const uint32_t* in = indices + shape.firstIndex;
+            const uint32_t corners[4] = {in[0], in[1], in[2], in[5]};
+            float x0 = _sdlVerts[corners[0]].position.x, x1 = x0, y0 = _sdlVerts[corners[0]].position.y, y1 = y0;
+            bool opaque = true;
+            for (uint32_t v : corners) {
+                const SDL_Vertex& p = _sdlVerts[v];
+                opaque = opaque && p.color.a == 255;
+                x0 = std::min(x0, p.position.x);
+                x1 = std::max(x1, p.position.x);
+                y0 = std::min(y0, p.position.y);
+                y1 = std::max(y1, p.position.y);
+            }
+            // Upright: every corner on the box's sides, two to a side.
+            int onX = 0, onY = 0;
+            for (uint32_t v : corners) {
+                const SDL_FPoint p = _sdlVerts[v].position;
+                onX += p.x == x0 || p.x == x1;
+                onY += p.y == y0 || p.y == y1;
+            }
+            if (!opaque || onX != 4 || onY != 4 || in[3] != in[0] || in[4] != in[2]) continue;
+            // Its inside's pixels, as the rasteriser cuts its corners.
+            if (static_cast<int>(x0) > drawn.x || static_cast<int>(y0) > drawn.y ||
+                static_cast<int>(x1) < drawn.x + drawn.w || static_cast<int>(y1) < drawn.y + drawn.h)
+                continue;
+            for (size_t c = commands.size(); c-- > 0;) {
+                const DrawCommand& cmd = commands[c];
+                if (cmd.firstIndex > shape.firstIndex) continue;
+                const bool holds = cmd.texture == 0 && cmd.clip.w < 0 &&
+                                   shape.firstIndex + shape.indexCount <= cmd.firstIndex + cmd.indexCount;
+                return holds ? c : 0;
+            }
+            return 0;
+        }
+        return 0;
+    }
+
     // Draws a group of commands from one picture of them, made (or found)
-    // here; false when it is to be drawn command by command.
-    bool DrawGroup(const DrawList& list, const DrawGroup& group, const SDL_Rect* area) {
+    // here; false when it is to be drawn command by command. A `hidden` one
+    // only has its picture made, when it is its time.
+    bool DrawGroup(const DrawList& list, const DrawGroup& group, const SDL_Rect* area, bool hidden = false) {
         const auto& commands = list.Commands();
         SDL_Rect bounds;
         std::pair<uint32_t, uint32_t> vertices;
@@ -265,7 +327,7 @@ private:
             move(ox, oy);
             SetClip(nullptr);
         });
-        if (!picture.texture) return false;
+        if (!picture.texture || hidden) return false;
         SetClip(area);
         Blit(picture);
         return true;
