@@ -217,11 +217,17 @@ void FanRows::Fill(SDL_Renderer* renderer) {
     // one colour is one call.
     _rects.clear();
     uint32_t colour = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(renderer, &mode);
     auto flush = [&] {
         if (_rects.empty()) return;
         SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(Channel(colour, 0)), static_cast<Uint8>(Channel(colour, 1)),
                                static_cast<Uint8>(Channel(colour, 2)), static_cast<Uint8>(Channel(colour, 3)));
+        // Opaque, a blend comes to a copy, which SDL does many times faster.
+        const bool copy = mode == SDL_BLENDMODE_BLEND && Channel(colour, 3) == 255;
+        if (copy) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRects(renderer, _rects.data(), static_cast<int>(_rects.size()));
+        if (copy) SDL_SetRenderDrawBlendMode(renderer, mode);
         _rects.clear();
     };
     for (size_t i = 0; i < _rows.size(); ++i) {
@@ -313,6 +319,8 @@ bool ShapeRaster::Draw(const SDL_Vertex* verts, size_t vertexCount, const uint32
         const SDL_Vertex* v[3] = {&verts[indices[t]], &verts[indices[t + 1]], &verts[indices[t + 2]]};
         const SDL_Color c0 = v[0]->color, c1 = v[1]->color, c2 = v[2]->color;
         const bool uniform = Pack(c0) == Pack(c1) && Pack(c1) == Pack(c2);
+        constexpr uint32_t Hue = 0xFFFFFF;
+        const bool oneHue = (Pack(c0) & Hue) == (Pack(c1) & Hue) && (Pack(c1) & Hue) == (Pack(c2) & Hue);
         auto argb = [](int r, int g, int b, int a) {
             return static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 |
                    static_cast<uint32_t>(b);
@@ -326,22 +334,28 @@ bool ShapeRaster::Draw(const SDL_Vertex* verts, size_t vertexCount, const uint32
                         return;
                     }
                     // Each corner's weight is the edge opposite it, at the
-                    // pixel's centre; the mix drops its fraction.
-                    const int64_t fy = (y << FixedBits) + 1;
+                    // pixel's centre, stepping along the row; the mix drops
+                    // its fraction. A soft edge changes only its cover.
+                    const int64_t fy = (y << FixedBits) + 1, fx = (lo << FixedBits) + 1;
                     const Point& a = tri.p[0];
                     const Point& b = tri.p[1];
                     const Point& c = tri.p[2];
-                    for (int64_t x = lo; x <= hi; ++x) {
-                        const int64_t fx = (x << FixedBits) + 1;
-                        const int64_t w0 = tri.sign * Cross(b, c, fx, fy), w1 = tri.sign * Cross(c, a, fx, fy);
-                        const int64_t w2 = tri.sign * Cross(a, b, fx, fy);
-                        auto mix = [&](int k0, int k1, int k2) {
-                            return static_cast<int>((w0 * k0 + w1 * k1 + w2 * k2) / tri.area);
-                        };
-                        Put(out[x],
-                            argb(mix(c0.r, c1.r, c2.r), mix(c0.g, c1.g, c2.g), mix(c0.b, c1.b, c2.b),
-                                 mix(c0.a, c1.a, c2.a)),
-                            copy);
+                    int64_t w0 = tri.sign * Cross(b, c, fx, fy), w1 = tri.sign * Cross(c, a, fx, fy);
+                    int64_t w2 = tri.sign * Cross(a, b, fx, fy);
+                    constexpr int64_t Pixel = 1 << FixedBits;
+                    const int64_t s0 = -tri.sign * (c.y - b.y) * Pixel, s1 = -tri.sign * (a.y - c.y) * Pixel;
+                    const int64_t s2 = -tri.sign * (b.y - a.y) * Pixel;
+                    auto mix = [&](int k0, int k1, int k2) {
+                        return static_cast<int>((w0 * k0 + w1 * k1 + w2 * k2) / tri.area);
+                    };
+                    for (int64_t x = lo; x <= hi; ++x, w0 += s0, w1 += s1, w2 += s2) {
+                        if (oneHue)
+                            Put(out[x], (flat & 0xFFFFFF) | static_cast<uint32_t>(mix(c0.a, c1.a, c2.a)) << 24, copy);
+                        else
+                            Put(out[x],
+                                argb(mix(c0.r, c1.r, c2.r), mix(c0.g, c1.g, c2.g), mix(c0.b, c1.b, c2.b),
+                                     mix(c0.a, c1.a, c2.a)),
+                                copy);
                     }
                 });
     }
