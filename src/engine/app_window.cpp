@@ -18,6 +18,7 @@
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/raster_budget.h"
 #include "engine/scene.h"
 #include "engine/texture_store.h"
 #include "engine/time.h"
@@ -43,6 +44,9 @@ constexpr long SweepEveryFrames = 10;
 // half a second, every fourth after two seconds.
 constexpr int StillFramesBeforeSlowing = 30;
 constexpr int StillFramesBeforeSlowest = 120;
+// Milliseconds of a frame's tree walk spent making sprites and emoji at new
+// sizes, past which another size of each stands in for a frame or two.
+constexpr double RasterMsPerFrame = 3;
 
 // Hands the heap's free pages back once a sweep has freed pictures: the small
 // ones live among other blocks, and glibc returns only the heap's free top.
@@ -213,7 +217,9 @@ void App::Draw(bool present) {
         next.Release();
         --impl.listsToRelease;
     }
+    raster_budget::Open(RasterMsPerFrame);
     BuildDrawList(next);
+    raster_budget::Close();
     const DrawList& last = *impl.lists[impl.current];
     const bool same = !impl.forceDraw && next == last;
     impl.stillFrames = same ? impl.stillFrames + 1 : 0;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 
 #include "engine/log.h"
 #include "engine/mapped_file.h"
+#include "engine/raster_budget.h"
 #include "engine/text_internal.h"
 #include "engine/texture_store.h"
 #include "engine/time.h"
@@ -278,6 +280,18 @@ RunTexture EmojiPicture(std::string_view sequence, float pixelHeight) {
     const int bucket = EmojiBucket(pixelHeight);
     std::string key = "e" + std::to_string(bucket) + "|" + std::string(sequence);
     if (const RunTexture* t = Recall(key)) return *t;
+    // Past the frame's budget, the picture a step larger or smaller stands in.
+    if (!raster_budget::Allows())
+        for (int near : {bucket * 2, bucket / 2})
+            if (const RunTexture* t = Recall("e" + std::to_string(near) + "|" + std::string(sequence))) return *t;
+    const auto started = std::chrono::steady_clock::now();
+    struct Spent {
+        std::chrono::steady_clock::time_point started;
+        ~Spent() {
+            raster_budget::Spend(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+        }
+    } spent{started};
     TTF_Font* f = Font(EmojiSlot, EmojiStrike);
     if (!f) return {};
     std::string seq(sequence);

@@ -1,0 +1,21 @@
+#pragma once
+// The time a window's frame may spend making pictures of sprites and emoji at
+// sizes not yet made. Only the engine's sprite and text code uses it.
+
+namespace engine::raster_budget {
+
+/// Opens a frame's budget of `ms`, for the tree walk of a frame to be shown
+/// in the window; `Close` ends it. Outside one (a screenshot, a headless
+/// run) there is no limit.
+void Open(double ms);
+void Close();
+/// Whether a picture at a new size may be made now. Past the budget, a
+/// picture of the same at another size that is already made stands in,
+/// drawn scaled, until a later frame makes the right one: when a zoom carries
+/// twenty portraits past a size step in one frame, they are made over a few.
+/// Where nothing stands in, the picture is always made.
+bool Allows();
+/// Counts `ms` spent making a picture.
+void Spend(double ms);
+
+}  // namespace engine::raster_budget
