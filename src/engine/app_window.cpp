@@ -47,6 +47,9 @@ constexpr int StillFramesBeforeSlowest = 120;
 // Milliseconds of a frame's tree walk spent making sprites and emoji at new
 // sizes, past which another size of each stands in for a frame or two.
 constexpr double RasterMsPerFrame = 3;
+// The first drawn frames of a scene switched to, which open behind its
+// loading cover: what has no picture yet may wait for a later one.
+constexpr int HiddenFramesOfAScene = 6;
 
 // Hands the heap's free pages back once a sweep has freed pictures: the small
 // ones live among other blocks, and glibc returns only the heap's free top.
@@ -199,6 +202,7 @@ void App::Draw(bool present) {
         // both draw (the persistent overlays) is simply made again.
         const bool replacing = impl.shownScene != nullptr;
         impl.shownScene = scene;
+        impl.framesOfScene = replacing ? 0 : HiddenFramesOfAScene;
         // Each of the two lists is built afresh once, at the new scene's size.
         impl.listsToRelease = 2;
         TrimHeap(assets::ReleaseIdleTextures(0) + (_renderer ? _renderer->ReleaseCached() : 0));
@@ -217,7 +221,8 @@ void App::Draw(bool present) {
         next.Release();
         --impl.listsToRelease;
     }
-    raster_budget::Open(RasterMsPerFrame);
+    raster_budget::Open(RasterMsPerFrame, impl.framesOfScene < HiddenFramesOfAScene);
+    ++impl.framesOfScene;
     BuildDrawList(next);
     raster_budget::Close();
     const DrawList& last = *impl.lists[impl.current];

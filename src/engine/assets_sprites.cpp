@@ -223,8 +223,10 @@ TextureId Sprite::GetTexture(float pixelSize) const {
     }
     const int bucket = BucketFor(pixelSize);
     if (int at = FindRaster(e, bucket); at >= 0) return Use(e.rasters[static_cast<size_t>(at)]);
-    if (!raster_budget::Allows())
+    if (!raster_budget::Allows()) {
         if (Raster* near = NearestStep(e, bucket)) return Use(*near);
+        if (raster_budget::Waits()) return 0;
+    }
     float aspect = e.natural.y > 0 ? e.natural.x / e.natural.y : 1;
     int w = aspect >= 1 ? bucket : std::max(1, static_cast<int>(std::lround(bucket * aspect)));
     int h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(bucket / aspect))) : bucket;

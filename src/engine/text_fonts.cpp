@@ -263,9 +263,12 @@ RunTexture Render(std::string_view text, FontKind kind, FontFace face, float pix
     std::string key = "t" + std::to_string(slot) + "|" + std::to_string(px) + "|" + std::to_string(outlinePx) + "|";
     key += text;
     if (const RunTexture* t = Recall(key)) return *t;
+    if (raster_budget::Waits()) return {};
+    const auto started = std::chrono::steady_clock::now();
     TTF_Font* f = Font(slot, px, outlinePx);
     if (!f) return {};
     SDL_Surface* surface = TTF_RenderUTF8_Blended(f, key.c_str() + key.size() - text.size(), {255, 255, 255, 255});
+    raster_budget::Spend(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
     if (!surface) return {};
     RunTexture tex;
     tex.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
@@ -281,9 +284,11 @@ RunTexture EmojiPicture(std::string_view sequence, float pixelHeight) {
     std::string key = "e" + std::to_string(bucket) + "|" + std::string(sequence);
     if (const RunTexture* t = Recall(key)) return *t;
     // Past the frame's budget, the picture a step larger or smaller stands in.
-    if (!raster_budget::Allows())
+    if (!raster_budget::Allows()) {
         for (int near : {bucket * 2, bucket / 2})
             if (const RunTexture* t = Recall("e" + std::to_string(near) + "|" + std::string(sequence))) return *t;
+        if (raster_budget::Waits()) return {};
+    }
     const auto started = std::chrono::steady_clock::now();
     struct Spent {
         std::chrono::steady_clock::time_point started;
