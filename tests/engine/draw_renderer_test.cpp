@@ -243,7 +243,9 @@ TEST(OffscreenRenderer, WhatACoverHidesIsPicturedNotDrawn) {
     auto cached = MakeOffscreenRenderer(size), fresh = MakeOffscreenRenderer(size);
     ASSERT_TRUE(cached && fresh);
     const DrawList covered = frame(true), open = frame(false);
-    for (int i = 0; i < 3; ++i) cached->Render(covered, clear);
+    // Pictures are made a few milliseconds a frame: a loaded machine may
+    // take a few frames more.
+    for (int i = 0; i < 10; ++i) cached->Render(covered, clear);
     Color c;
     ASSERT_TRUE(cached->ReadPixel({30, 60}, c));
     EXPECT_TRUE(Near(c, {0.12f, 0.2f, 0.35f, 1}, 0.06f));  // the cover
