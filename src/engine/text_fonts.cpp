@@ -36,6 +36,10 @@ constexpr size_t MaxTextures = 512;
 // and a long game does not keep every text it has shown.
 constexpr size_t MaxTexturePixels = 2u << 20;
 constexpr size_t MaxWidths = 20000;
+// Texts set in small local units (a label in world units, 0.36 tall) are
+// measured at this size and scaled: at a size of one pixel a space measures
+// nothing and every advance is rounded away.
+constexpr int MinMeasureSize = 16;
 
 struct FontKey {
     int slot, size, outline;
@@ -238,7 +242,7 @@ float Width(std::string_view text, FontKind kind, FontFace face, float size) {
         }
         return w * size * EmojiScale;
     }
-    int measureSize = std::max(1, static_cast<int>(std::lround(size)));
+    int measureSize = std::max(MinMeasureSize, static_cast<int>(std::lround(size)));
     int slot = SlotFor(kind, face);
     std::string key = std::to_string(slot) + "|" + std::to_string(measureSize) + "|";
     key += text;

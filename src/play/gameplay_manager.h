@@ -237,6 +237,8 @@ private:
     static constexpr float ResultPanelHeight = 566, ResultBoardGap = 16;
     void FrameCamera(const board::LevelArranger& arranger, float extraSize, bool immediate,
                      engine::Tween* into = nullptr, float duration = 0);
+    /// The arranger with the screen's shape, as the board is framed on it.
+    static board::LevelArranger ForScreen(const board::LevelArranger& arranger);
     void StartTimeUpIfExpired();
     /// The loading view comes down over the board, then the level starts
     /// afresh. A restart begun while another runs replaces it.
