@@ -6,14 +6,11 @@
 #include <cmath>
 
 #include "board/level_card.h"
-#include "board/slot_quest.h"
 #include "board/views/quest_effects.h"
 #include "board/witness_cards.h"
 #include "engine/scene.h"
-#include "hub/foundation/currency_view.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/spawn_effects.h"
-#include "hub/foundation/spawn_tweener.h"
 #include "hub/foundation/string_extension.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
