@@ -9,9 +9,6 @@
 #include <filesystem>
 
 #include "engine/app.h"
-#include "engine/assets.h"
-#include "engine/clock.h"
-#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "sdk/state_file.h"
