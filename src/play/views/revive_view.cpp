@@ -21,9 +21,8 @@ namespace play {
 namespace {
 std::string ChanceText(int n) {
     if (n == 1) return game::L10NString("UI/revive.button_chance_one", "+1 Chance").LocalizedValue();
-    std::string text = game::L10NString("UI/revive.button_chances", "+{0} Chances").LocalizedValue();
-    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(n));
-    return text;
+    return game::StringExtension::FormatArgs(
+        game::L10NString("UI/revive.button_chances", "+{0} Chances").LocalizedValue(), n);
 }
 }  // namespace
 

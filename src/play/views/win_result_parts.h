@@ -150,7 +150,6 @@ public:
     void AppendShow(engine::Tween& seq, game::AudioManager* audio);
     ui::Label& Title() { return _title; }
     engine::Node& Stars() { return _starsGroup; }
-    ui::Image& FullSetParticle() { return _fullParticle; }
 
 private:
     ui::Label& _title;
