@@ -119,8 +119,7 @@ void ReviveView::ImmediateShow(std::function<void()> onHide) {
 
 void ReviveView::StartPulse() {
     StopPulse();
-    _pulse =
-        engine::tween::Scale(_chances, 1.08f, 0.5f).Loops(-1, engine::LoopType::Yoyo).Eased(engine::Ease::InOutSine);
+    _pulse = FlyHome::Pulse(_chances);
 }
 
 void ReviveView::StopPulse() {
@@ -140,11 +139,7 @@ engine::Tween ReviveView::AnimateHighlightLife() {
 }
 
 engine::Tween ReviveView::AnimateReturnLife() {
-    auto seq = engine::Sequence(*this);
-    seq.Append(FlyHome::Out(_chances, _gameLifeRef.Get(), _chancesHome, 0.5f));
-    seq.Join(Popup::AnimateHide());
-    seq.AppendCallback([this] { FlyHome::Land(_chances, _chancesHome); });
-    return seq;
+    return FlyHome::Return(*this, _chances, _gameLifeRef.Get(), _chancesHome, 0.5f);
 }
 
 void ReviveView::OnPopupPrehide() {
