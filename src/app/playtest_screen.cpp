@@ -95,7 +95,9 @@ Node* Playtest::FindLabelByText(std::string_view text) {
     ForEachSceneNode([&](Node& n) {
         auto* label = dynamic_cast<ui::Label*>(&n);
         if (!label) return;
+        // A no-break space reads as a space to the script, as to the player.
         std::string plain = Trim(label->GetPlainText());
+        for (size_t i; (i = plain.find("\xC2\xA0")) != std::string::npos;) plain.replace(i, 2, " ");
         if (plain == text) {
             if (IsVisible(n)) exact = &n;
         } else if (!text.empty() && plain.find(text) != std::string::npos && IsVisible(n)) {

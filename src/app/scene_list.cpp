@@ -1,6 +1,7 @@
 // The scenes of the game and the driver commands of its features. Each
 // feature that owns a scene or a command adds its line here.
 #include "hub/boot/boot_scene.h"
+#include "hub/hub_commands.h"
 #include "hub/scenes.h"
 #include "menu/main_menu_scene.h"
 #include "play/gameplay_scene.h"

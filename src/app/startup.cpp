@@ -219,8 +219,7 @@ std::optional<int> Game::Start(const Options& options, bool playtest) {
         if (paused) engine::prefs::Flush();
     });
     _app->QuitCallback.Connect(*this, [] { engine::prefs::Flush(); });
-    auto& ticker = engine::scenes::Persistent().Add<PrefsTicker>();
-    (void)ticker;
+    engine::scenes::Persistent().Add<PrefsTicker>();
 
     game::RegisterScenes();
     if (engine::scenes::IsRegistered("Boot")) engine::scenes::Load("Boot");

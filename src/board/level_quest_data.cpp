@@ -7,6 +7,7 @@
 #include "engine/enum_names.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "hub/foundation/saturating.h"
 
 namespace board {
 
@@ -29,7 +30,7 @@ std::optional<LevelQuestType> ParseLevelQuestType(std::string_view name) {
 LevelQuestData::LevelQuestData(const LevelQuestGenData& row, std::optional<int> target)
     : Name(row.Name), QuestType(row.QuestType), Target(target ? *target : row.TargetRange.Get()) {
     Duration = row.DurationPerTarget * static_cast<float>(Target);
-    Reward = Target * row.RewardPerTarget;
+    Reward = game::SaturatingMul32(Target, row.RewardPerTarget);  // the remote tuning may hold any number
     TextL10NString = LevelTemplateTextRepo::GetRandomL10N(row.TextTemplates);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/raster_budget.h"
 #include "engine/scene.h"
 #include "engine/texture_store.h"
 #include "engine/time.h"
@@ -43,6 +44,12 @@ constexpr long SweepEveryFrames = 10;
 // half a second, every fourth after two seconds.
 constexpr int StillFramesBeforeSlowing = 30;
 constexpr int StillFramesBeforeSlowest = 120;
+// Milliseconds of a frame's tree walk spent making sprites and emoji at new
+// sizes, past which another size of each stands in for a frame or two.
+constexpr double RasterMsPerFrame = 3;
+// The first drawn frames of a scene switched to, which open behind its
+// loading cover: what has no picture yet may wait for a later one.
+constexpr int HiddenFramesOfAScene = 6;
 
 // Hands the heap's free pages back once a sweep has freed pictures: the small
 // ones live among other blocks, and glibc returns only the heap's free top.
@@ -181,7 +188,7 @@ void App::Draw(bool present) {
     const long every = impl.stillFrames >= StillFramesBeforeSlowest   ? 4
                        : impl.stillFrames >= StillFramesBeforeSlowing ? 2
                                                                       : 1;
-    if (!impl.forceDraw && !impl.eventSeen && time::FrameCount() % every != 0) {
+    if (!impl.forceDraw && !impl.eventSeen && scenes::Current() == impl.shownScene && time::FrameCount() % every != 0) {
         impl.lastDrawMs = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
         return;
     }
@@ -193,16 +200,31 @@ void App::Draw(bool present) {
         // A new scene: the pictures of the one left behind go before the new
         // one makes its own, rather than pile up with them for a frame. What
         // both draw (the persistent overlays) is simply made again.
+        const bool replacing = impl.shownScene != nullptr;
         impl.shownScene = scene;
+        impl.framesOfScene = replacing ? 0 : HiddenFramesOfAScene;
         // Each of the two lists is built afresh once, at the new scene's size.
         impl.listsToRelease = 2;
         TrimHeap(assets::ReleaseIdleTextures(0) + (_renderer ? _renderer->ReleaseCached() : 0));
+        // A scene switched to in this frame has not had its first-enable
+        // hooks, which hide its dialogs and set up its views: drawn now, it
+        // would flash as built. The last screen stays up one frame more, and
+        // the next frame draws the new one whole. (The first scene of all is
+        // drawn at once: nothing is on screen yet.)
+        if (replacing) {
+            impl.forceDraw = true;
+            impl.lastDrawMs = std::chrono::duration<float, std::milli>(Clock::now() - start).count();
+            return;
+        }
     }
     if (impl.listsToRelease > 0) {
         next.Release();
         --impl.listsToRelease;
     }
+    raster_budget::Open(RasterMsPerFrame, impl.framesOfScene < HiddenFramesOfAScene);
+    ++impl.framesOfScene;
     BuildDrawList(next);
+    raster_budget::Close();
     const DrawList& last = *impl.lists[impl.current];
     const bool same = !impl.forceDraw && next == last;
     impl.stillFrames = same ? impl.stillFrames + 1 : 0;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include "engine/app.h"
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "engine/raster_budget.h"
 #include "engine/text_internal.h"
 #include "engine/texture_store.h"
 #include "engine/time.h"
@@ -132,6 +134,17 @@ void DropOldestSize(Entry& e) {
     DropRaster(e, oldest);
 }
 
+// The live raster of a step nearest `bucket` (the next larger first), or none.
+Raster* NearestStep(Entry& e, int bucket) {
+    Raster* best = nullptr;
+    for (Raster& r : e.rasters) {
+        if (r.bucket <= 0 || !textures::IsLive(r.id)) continue;
+        auto apart = [&](const Raster& x) { return x.bucket >= bucket ? x.bucket / bucket : 2 * bucket / x.bucket; };
+        if (!best || apart(r) < apart(*best)) best = &r;
+    }
+    return best;
+}
+
 void ReportMissing(const std::string& name, const std::string& why) {
     if (Store().reported.insert(name).second) log::Warning("Sprite " + name + " " + why + "; it draws as nothing");
 }
@@ -210,10 +223,16 @@ TextureId Sprite::GetTexture(float pixelSize) const {
     }
     const int bucket = BucketFor(pixelSize);
     if (int at = FindRaster(e, bucket); at >= 0) return Use(e.rasters[static_cast<size_t>(at)]);
+    if (!raster_budget::Allows()) {
+        if (Raster* near = NearestStep(e, bucket)) return Use(*near);
+        if (raster_budget::Waits()) return 0;
+    }
     float aspect = e.natural.y > 0 ? e.natural.x / e.natural.y : 1;
     int w = aspect >= 1 ? bucket : std::max(1, static_cast<int>(std::lround(bucket * aspect)));
     int h = aspect >= 1 ? std::max(1, static_cast<int>(std::lround(bucket / aspect))) : bucket;
+    const auto started = std::chrono::steady_clock::now();
     SDL_Surface* s = LoadSvg(e.path, w, h);
+    raster_budget::Spend(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
     if (!s) {
         ReportMissing(_name, std::string("cannot be drawn: ") + IMG_GetError());
         return 0;
@@ -239,8 +258,10 @@ TextureId Sprite::GetTexture(Vec2 drawnPixels) const {
     if (!settled) return GetTexture(larger);
 
     // The step this size replaces goes before the new raster is made, so the
-    // two are not both held; unless this frame draws it elsewhere.
-    if (int step = FindRaster(e, BucketFor(larger)); step >= 0 && e.rasters[static_cast<size_t>(step)].frame != now)
+    // two are not both held; unless this frame or the one before drew it
+    // elsewhere (a second copy of the sprite, being zoomed), which would only
+    // make it again, every other frame.
+    if (int step = FindRaster(e, BucketFor(larger)); step >= 0 && e.rasters[static_cast<size_t>(step)].frame < now - 1)
         DropRaster(e, static_cast<size_t>(step));
     // Drawn at no larger scale than either side needs, then stretched to the
     // exact size where the sides differ from the picture's own proportions.

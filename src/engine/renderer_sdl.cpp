@@ -12,6 +12,7 @@
 #include "engine/draw.h"
 #include "engine/log.h"
 #include "engine/sdl_pictures.h"
+#include "engine/sdl_spans.h"
 #include "engine/sdl_triangles.h"
 #include "engine/shape_cache.h"
 #include "engine/texture_store.h"
@@ -26,6 +27,9 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(math::Clamp01(v) * 255.f + 0.5
 // Room for the pictures of shapes, in screens' worth of pixels: a full board
 // needs about three.
 constexpr size_t ShapeCacheScreens = 4;
+// Triangles past which a flat shape goes through one scratch picture rather
+// than to the rasteriser, which pays for each one's box.
+constexpr uint32_t ManyTriangles = 16;
 
 class SdlRenderer : public Renderer {
 public:
@@ -43,6 +47,7 @@ public:
     }
     ~SdlRenderer() override {
         _shapes.reset();
+        _raster.Release();
         for (auto& [id, tex] : _textures) SDL_DestroyTexture(tex);
         SDL_DestroyRenderer(_renderer);
         if (_target) SDL_FreeSurface(_target);
@@ -139,11 +144,24 @@ private:
         _nextShape = 0;
         const auto& commands = list.Commands();
         const auto& groups = list.Groups();
+        SDL_Rect drawn{0, 0, static_cast<int>(OutputSize().x), static_cast<int>(height)};
+        if (area) drawn = *area;
+        const size_t seen = _shapes ? FirstSeen(list, drawn) : 0;
         size_t g = 0;
         for (size_t c = 0; c < commands.size(); ++c) {
             while (g < groups.size() && groups[g].firstCommand < c) ++g;
-            if (_shapes && g < groups.size() && groups[g].firstCommand == c &&
-                c + groups[g].commandCount <= commands.size() && DrawGroup(list, groups[g], area)) {
+            const bool group =
+                g < groups.size() && groups[g].firstCommand == c && c + groups[g].commandCount <= commands.size();
+            if (c < seen) {
+                // Hidden: only its pictures are made, within the frame's time
+                // for them, ready for when the cover lifts.
+                if (group) {
+                    DrawGroup(list, groups[g], area, true);
+                    c += groups[g].commandCount - 1;
+                }
+                continue;
+            }
+            if (_shapes && group && DrawGroup(list, groups[g], area)) {
                 c += groups[g].commandCount - 1;
                 continue;
             }
@@ -208,6 +226,17 @@ private:
         Geometry(tex, first, count);
     }
 
+    // The pixels that can be drawn now: the target's, within the clip.
+    SDL_Rect TargetBounds() const {
+        SDL_Rect bounds{0, 0, 0, 0};
+        if (SDL_Texture* target = SDL_GetRenderTarget(_renderer))
+            SDL_QueryTexture(target, nullptr, nullptr, &bounds.w, &bounds.h);
+        else
+            SDL_GetRendererOutputSize(_renderer, &bounds.w, &bounds.h);
+        if (_clipOn && !SDL_IntersectRect(&bounds, &_clipRect, &bounds)) return {0, 0, 0, 0};
+        return bounds;
+    }
+
     // The clip of what is drawn now; set again after a picture is made,
     // which leaves a target texture unclipped.
     void SetClip(const SDL_Rect* clip) {
@@ -217,9 +246,58 @@ private:
     }
     void RestoreClip() { SDL_RenderSetClipRect(_renderer, _clipOn ? &_clipRect : nullptr); }
 
+    // The first command that can be seen in `drawn`: the one holding the last
+    // opaque upright four-cornered shape unclipped over all of it (a loading
+    // cover), under which nothing shows; else 0.
+    size_t FirstSeen(const DrawList& list, const SDL_Rect& drawn) const {
+        const auto& shapes = list.Shapes();
+        const auto& commands = list.Commands();
+        const uint32_t* indices = list.Indices().data();
+        // Two triangles inside, eight at its soft edge.
+        constexpr uint32_t FourCornered = 30;
+        for (size_t s = shapes.size(); s-- > 0;) {
+            const DrawShape& shape = shapes[s];
+            if (shape.indexCount != FourCornered) continue;
+            const uint32_t* in = indices + shape.firstIndex;
+            const uint32_t corners[4] = {in[0], in[1], in[2], in[5]};
+            float x0 = _sdlVerts[corners[0]].position.x, x1 = x0, y0 = _sdlVerts[corners[0]].position.y, y1 = y0;
+            bool opaque = true;
+            for (uint32_t v : corners) {
+                const SDL_Vertex& p = _sdlVerts[v];
+                opaque = opaque && p.color.a == 255;
+                x0 = std::min(x0, p.position.x);
+                x1 = std::max(x1, p.position.x);
+                y0 = std::min(y0, p.position.y);
+                y1 = std::max(y1, p.position.y);
+            }
+            // Upright: every corner on the box's sides, two to a side.
+            int onX = 0, onY = 0;
+            for (uint32_t v : corners) {
+                const SDL_FPoint p = _sdlVerts[v].position;
+                onX += p.x == x0 || p.x == x1;
+                onY += p.y == y0 || p.y == y1;
+            }
+            if (!opaque || onX != 4 || onY != 4 || in[3] != in[0] || in[4] != in[2]) continue;
+            // Its inside's pixels, as the rasteriser cuts its corners.
+            if (static_cast<int>(x0) > drawn.x || static_cast<int>(y0) > drawn.y ||
+                static_cast<int>(x1) < drawn.x + drawn.w || static_cast<int>(y1) < drawn.y + drawn.h)
+                continue;
+            for (size_t c = commands.size(); c-- > 0;) {
+                const DrawCommand& cmd = commands[c];
+                if (cmd.firstIndex > shape.firstIndex) continue;
+                const bool holds = cmd.texture == 0 && cmd.clip.w < 0 &&
+                                   shape.firstIndex + shape.indexCount <= cmd.firstIndex + cmd.indexCount;
+                return holds ? c : 0;
+            }
+            return 0;
+        }
+        return 0;
+    }
+
     // Draws a group of commands from one picture of them, made (or found)
-    // here; false when it is to be drawn command by command.
-    bool DrawGroup(const DrawList& list, const DrawGroup& group, const SDL_Rect* area) {
+    // here; false when it is to be drawn command by command. A `hidden` one
+    // only has its picture made, when it is its time.
+    bool DrawGroup(const DrawList& list, const DrawGroup& group, const SDL_Rect* area, bool hidden = false) {
         const auto& commands = list.Commands();
         SDL_Rect bounds;
         std::pair<uint32_t, uint32_t> vertices;
@@ -249,7 +327,7 @@ private:
             move(ox, oy);
             SetClip(nullptr);
         });
-        if (!picture.texture) return false;
+        if (!picture.texture || hidden) return false;
         SetClip(area);
         Blit(picture);
         return true;
@@ -283,7 +361,22 @@ private:
                 _shapes->Find(_sdlVerts.data(), _sdlVerts.size(), indices + shape.firstIndex, shape.indexCount);
             RestoreClip();
             if (!picture.texture) {
-                keep(shape.firstIndex, at);
+                // A shape of many small triangles (a rounded card, a circle)
+                // through one scratch picture; else its inside as rows of
+                // pixels and its soft edge as triangles.
+                if (shape.indexCount > ManyTriangles * 3) {
+                    flush();
+                    if (_raster.Draw(_sdlVerts.data(), _sdlVerts.size(), indices + shape.firstIndex, shape.indexCount,
+                                     TargetBounds()))
+                        continue;
+                }
+                const uint32_t fan = _fan.Take(_sdlVerts.data(), _sdlVerts.size(), indices + shape.firstIndex,
+                                               shape.indexCount, TargetBounds());
+                if (fan > 0) {
+                    flush();
+                    _fan.Fill(_renderer);
+                }
+                keep(shape.firstIndex + fan, at);
                 continue;
             }
             const SDL_Rect to{picture.x, picture.y, picture.w, picture.h};
@@ -437,7 +530,9 @@ private:
     SDL_Rect _clipRect{};             // the clip in effect, when `_clipOn`
     bool _clipOn = false;
     std::optional<ShapeCache> _shapes;
-    size_t _nextShape = 0;  // the first of the list's shapes not yet drawn
+    FanRows _fan;                    // the inside of the shape drawn now
+    ShapeRaster _raster{_renderer};  // a shape drawn through one scratch picture
+    size_t _nextShape = 0;           // the first of the list's shapes not yet drawn
     uint64_t _seenGeneration = 0;
 };
 

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
+#include "engine/sdl_spans.h"
 #include "engine/sdl_triangles.h"
 
 namespace engine {
@@ -29,12 +31,17 @@ uint32_t Pack(SDL_Color c) {
 
 // What an entry costs besides its pixels and key: the map node and SDL's texture.
 constexpr size_t EntryOverhead = 256;
+// Milliseconds of a frame spent making pictures past which the rest wait for
+// the next: a new screen's cards are pictured over its first few frames and
+// drawn as they are meanwhile, rather than all in one long frame.
+constexpr double MakingMsPerFrame = 4;
 // Drawn frames after which a picture not drawn in them is given up.
 constexpr uint64_t MaxIdleFrames = 120;
 
 }  // namespace
 
-ShapeCache::ShapeCache(SDL_Renderer* renderer, size_t budgetBytes) : _renderer(renderer), _budget(budgetBytes) {}
+ShapeCache::ShapeCache(SDL_Renderer* renderer, size_t budgetBytes)
+    : _renderer(renderer), _budget(budgetBytes), _raster(renderer) {}
 
 ShapeCache::~ShapeCache() {
     for (auto& [hash, entry] : _entries) SDL_DestroyTexture(entry.texture);
@@ -83,10 +90,14 @@ ShapeCache::Picture ShapeCache::Find(const SDL_Vertex* verts, size_t vertexCount
     const uint64_t hash = Hash(_key);
 
     if (_entries.count(hash)) return Kept(at, hash, _key);
-    if (!SeenBefore(hash)) return {};
+    // Inside a group's picture being made, a shape's own would only be
+    // made to be drawn into that once.
+    if (!SeenBefore(hash) || _makingGroup || OverBudget()) return {};
     const size_t bytes = static_cast<size_t>(at.w) * static_cast<size_t>(at.h) * 4 + _key.size() * 4 + EntryOverhead;
     if (!MakeRoom(bytes)) return {};
+    const auto started = std::chrono::steady_clock::now();
     SDL_Texture* texture = Render(at, verts, lo, hi, indices, count, source);
+    Spent(started);
     if (!texture) return {};
     _seen.erase(hash);
     _entries.emplace(hash, Entry{texture, at, _key, _frame, bytes});
@@ -121,9 +132,19 @@ ShapeCache::Picture ShapeCache::FindGroup(Picture at, const std::vector<uint32_t
     if (at.w <= 0 || at.h <= 0 || static_cast<size_t>(at.w) * static_cast<size_t>(at.h) * 4 > _budget / 8) return {};
     const uint64_t hash = Hash(key);
     if (_entries.count(hash)) return Kept(at, hash, key);
-    if (!SeenBefore(hash)) return {};
+    if (!SeenBefore(hash) || _makingGroup || OverBudget()) return {};
     const size_t bytes = static_cast<size_t>(at.w) * static_cast<size_t>(at.h) * 4 + key.size() * 4 + EntryOverhead;
     if (!MakeRoom(bytes)) return {};
+    const auto started = std::chrono::steady_clock::now();
+    _makingGroup = true;
+    struct Made {
+        ShapeCache& cache;
+        std::chrono::steady_clock::time_point started;
+        ~Made() {
+            cache._makingGroup = false;
+            cache.Spent(started);
+        }
+    } made{*this, started};
     SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
     if (!texture) return {};
     SDL_Texture* target = SDL_GetRenderTarget(_renderer);
@@ -233,9 +254,23 @@ SDL_Texture* ShapeCache::Render(Picture& at, const SDL_Vertex* verts, uint32_t l
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
         if (source) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-        ok = SDL_RenderClear(_renderer) == 0 &&
-             SDL_RenderGeometry(_renderer, source, _local.data(), static_cast<int>(_local.size()),
-                                reinterpret_cast<const int*>(drawn->data()), static_cast<int>(drawn->size())) == 0;
+        ok = SDL_RenderClear(_renderer) == 0;
+        // A flat shape through one scratch picture, or its inside as rows of
+        // pixels and the rest as triangles.
+        uint32_t fan = 0;
+        if (ok && !source &&
+            _raster.Draw(_local.data(), _local.size(), drawn->data(), static_cast<uint32_t>(drawn->size()),
+                         SDL_Rect{0, 0, at.w, at.h}, true)) {
+            fan = static_cast<uint32_t>(drawn->size());
+        } else if (ok && !source) {
+            fan = _fan.Take(_local.data(), _local.size(), drawn->data(), static_cast<uint32_t>(drawn->size()),
+                            SDL_Rect{0, 0, at.w, at.h});
+            if (fan > 0) _fan.Fill(_renderer);
+        }
+        if (ok && fan < drawn->size())
+            ok = SDL_RenderGeometry(_renderer, source, _local.data(), static_cast<int>(_local.size()),
+                                    reinterpret_cast<const int*>(drawn->data() + fan),
+                                    static_cast<int>(drawn->size() - fan)) == 0;
         if (ok) FindOpaque(at);
     }
     SDL_SetRenderTarget(_renderer, target);
@@ -319,8 +354,15 @@ void ShapeCache::FindOpaque(Picture& at) {
     at.opaqueH = best.h;
 }
 
+bool ShapeCache::OverBudget() const { return _madeMs >= MakingMsPerFrame; }
+
+void ShapeCache::Spent(std::chrono::steady_clock::time_point started) {
+    _madeMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
 void ShapeCache::EndFrame() {
     ++_frame;
+    _madeMs = 0;
     // Shapes that moved leave a trail of one-off keys behind.
     if (_seen.size() > 2048) std::erase_if(_seen, [&](const auto& s) { return s.second + 1 < _frame; });
     // Pictures of a screen left behind go, rather than wait for the budget.

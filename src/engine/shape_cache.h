@@ -1,10 +1,13 @@
 #pragma once
 // Pictures of flat shapes kept by the software renderer between frames.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/sdl_spans.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -24,6 +27,10 @@ namespace engine {
 /// anew every frame. The pictures are bounded in bytes; the least recently
 /// drawn go first, and none drawn in this frame or the one before is given up
 /// for another: past the budget, new shapes are drawn as triangles.
+/// Making pictures takes a few milliseconds of a frame at most: what is left
+/// is drawn as it is and pictured in the frames after (a new screen's cards
+/// over its first few frames, to the eye the same), and a shape inside a
+/// group whose picture is being made gets none of its own.
 class ShapeCache {
 public:
     /// Where a shape's picture goes, in the renderer's pixels, and the part
@@ -82,6 +89,10 @@ private:
         size_t bytes = 0;
     };
     bool MakeRoom(size_t bytes);
+    /// Whether this frame has spent its time for making pictures.
+    bool OverBudget() const;
+    /// Counts the time since `started` as spent making pictures.
+    void Spent(std::chrono::steady_clock::time_point started);
     /// The kept picture of `key` at `at`, or none.
     Picture Kept(Picture at, uint64_t hash, const std::vector<uint32_t>& key);
     /// Whether a key was seen the frame before too; marks it seen now.
@@ -97,6 +108,8 @@ private:
     SDL_Renderer* _renderer;
     size_t _budget, _bytes = 0;
     uint64_t _frame = 1;
+    double _madeMs = 0;         // spent making pictures in this frame
+    bool _makingGroup = false;  // a group's picture is being drawn
     std::unordered_map<uint64_t, Entry> _entries;
     std::unordered_map<uint64_t, uint64_t> _seen;  // shape without a picture -> the frame it was last drawn in
     std::vector<uint32_t> _key;
@@ -104,6 +117,8 @@ private:
     std::vector<uint32_t> _localIndices;
     std::vector<uint32_t> _localSplit;  // a textured run cut small enough for the rasteriser
     std::vector<uint32_t> _pixels;      // a line of a picture read back, while its opaque part is sought
+    FanRows _fan;                       // the inside of the shape pictured now
+    ShapeRaster _raster;                // the shape pictured now, through one scratch picture
 };
 
 }  // namespace engine

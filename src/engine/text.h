@@ -75,8 +75,12 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 /// ñ, ü...); every other character stays as it is.
 std::string ToUpper(std::string_view utf8);
 /// Lays out `text` in a box of `box` local units. Lines break at spaces (a
-/// word wider than the box breaks between characters); with `autoSize` the
-/// largest size from `size` down to `minSize` that fits is used.
+/// word wider than the box breaks between characters). A no-break space
+/// (U+00A0) draws as a space and keeps its neighbours on one line. Words so
+/// joined that are together wider than the box part at as few of their
+/// no-break spaces as they must, the earliest ones, so that a phrase's end
+/// stays whole ("in\u00a0the\u00a0row\u00a01" gives "in / the row 1"). With
+/// `autoSize` the largest size from `size` down to `minSize` that fits is used.
 TextLayout Layout(std::string_view text, const TextStyle& style, Vec2 box);
 /// Width of a single line at a size (local units).
 float MeasureWidth(std::string_view text, const TextStyle& style);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 
 #include "engine/log.h"
 #include "engine/mapped_file.h"
+#include "engine/raster_budget.h"
 #include "engine/text_internal.h"
 #include "engine/texture_store.h"
 #include "engine/time.h"
@@ -37,6 +39,10 @@ constexpr size_t MaxTexturePixels = 2u << 20;
 // holds its text, and a long game measures every text it shows at the sizes
 // it tries, so the table starts afresh when full.
 constexpr size_t MaxWidths = 4096;
+// Texts set in small local units (a label in world units, 0.36 tall) are
+// measured at this size and scaled: at a size of one pixel a space measures
+// nothing and every advance is rounded away.
+constexpr int MinMeasureSize = 16;
 
 struct FontKey {
     int slot, size, outline;
@@ -59,6 +65,8 @@ struct Store {
     std::list<FontKey> fontOrder;      // least recently opened first
     std::unordered_map<char32_t, bool> mainCovers;
     std::unordered_map<std::string, float> widths;
+    // Emoji sizes by bucket and sequence: measuring one decodes its picture.
+    std::unordered_map<std::string, Vec2> emojiSizes;
     std::unordered_map<std::string, CachedTexture> textures;
     std::list<std::string> textureOrder;  // least recently used first
     size_t texturePixels = 0;
@@ -237,7 +245,7 @@ float Width(std::string_view text, FontKind kind, FontFace face, float size) {
         }
         return w * size * EmojiScale;
     }
-    int measureSize = std::max(1, static_cast<int>(std::lround(size)));
+    int measureSize = std::max(MinMeasureSize, static_cast<int>(std::lround(size)));
     int slot = SlotFor(kind, face);
     std::string key = std::to_string(slot) + "|" + std::to_string(measureSize) + "|";
     key += text;
@@ -262,9 +270,12 @@ RunTexture Render(std::string_view text, FontKind kind, FontFace face, float pix
     std::string key = "t" + std::to_string(slot) + "|" + std::to_string(px) + "|" + std::to_string(outlinePx) + "|";
     key += text;
     if (const RunTexture* t = Recall(key)) return *t;
+    if (raster_budget::Waits()) return {};
+    const auto started = std::chrono::steady_clock::now();
     TTF_Font* f = Font(slot, px, outlinePx);
     if (!f) return {};
     SDL_Surface* surface = TTF_RenderUTF8_Blended(f, key.c_str() + key.size() - text.size(), {255, 255, 255, 255});
+    raster_budget::Spend(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
     if (!surface) return {};
     RunTexture tex;
     tex.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
@@ -279,6 +290,20 @@ RunTexture EmojiPicture(std::string_view sequence, float pixelHeight) {
     const int bucket = EmojiBucket(pixelHeight);
     std::string key = "e" + std::to_string(bucket) + "|" + std::string(sequence);
     if (const RunTexture* t = Recall(key)) return *t;
+    // Past the frame's budget, the picture a step larger or smaller stands in.
+    if (!raster_budget::Allows()) {
+        for (int near : {bucket * 2, bucket / 2})
+            if (const RunTexture* t = Recall("e" + std::to_string(near) + "|" + std::string(sequence))) return *t;
+        if (raster_budget::Waits()) return {};
+    }
+    const auto started = std::chrono::steady_clock::now();
+    struct Spent {
+        std::chrono::steady_clock::time_point started;
+        ~Spent() {
+            raster_budget::Spend(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+        }
+    } spent{started};
     TTF_Font* f = Font(EmojiSlot, EmojiStrike);
     if (!f) return {};
     std::string seq(sequence);
@@ -311,10 +336,13 @@ Vec2 EmojiPictureSize(std::string_view sequence, float pixelHeight) {
     Store& s = S();
     if (auto it = s.textures.find("e" + std::to_string(bucket) + "|" + std::string(sequence)); it != s.textures.end())
         return it->second.tex.size;
+    const std::string key = std::to_string(bucket) + "|" + std::string(sequence);
+    if (auto it = s.emojiSizes.find(key); it != s.emojiSizes.end()) return it->second;
     TTF_Font* f = Font(EmojiSlot, EmojiStrike);
     int w = 0, h = 0;
     if (!f || TTF_SizeUTF8(f, std::string(sequence).c_str(), &w, &h) != 0 || w <= 0 || h <= 0) return {};
-    return ScaledSize(w, h, bucket);
+    if (s.emojiSizes.size() > MaxWidths) s.emojiSizes.clear();
+    return s.emojiSizes[key] = ScaledSize(w, h, bucket);
 }
 
 void ReleaseIdleFonts(long idleFrames) {
@@ -417,6 +445,7 @@ void ClearCache() {
     Store& s = S();
     while (!s.textureOrder.empty()) DropTexture(s.textureOrder.front());
     s.widths.clear();
+    s.emojiSizes.clear();
 }
 
 void Shutdown() {

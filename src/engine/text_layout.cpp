@@ -1,5 +1,7 @@
 // Line breaking, automatic size and drawing of laid-out text.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/assets.h"
 #include "engine/text_internal.h"
@@ -10,6 +12,8 @@ using namespace detail;
 
 namespace {
 
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";  // U+00A0 in UTF-8
+
 // One unbreakable piece of a word, in one font and one span's style.
 struct Atom {
     std::string text;
@@ -17,6 +21,9 @@ struct Atom {
     int span = 0;
     bool sprite = false;
     float width = 0;
+    /// A no-break space: drawn as a space, it joins the words on either side,
+    /// which part there only when together they are wider than a line.
+    bool glue = false;
 };
 
 // A word, a space or a forced line break, in text order.
@@ -60,9 +67,13 @@ Prepared Prepare(std::string_view text, const TextStyle& style) {
             size_t start = 0;
             const std::string& t = piece.text;
             for (size_t i = 0; i <= t.size(); ++i) {
-                if (i < t.size() && t[i] != ' ') continue;
+                const bool glue = i + 1 < t.size() && t.compare(i, kNoBreakSpace.size(), kNoBreakSpace) == 0;
+                if (i < t.size() && t[i] != ' ' && !glue) continue;
                 if (i > start) word.atoms.push_back({t.substr(start, i - start), piece.kind, si});
-                if (i < t.size()) {
+                if (glue) {
+                    word.atoms.push_back({" ", FontKind::Main, si, false, 0, true});
+                    ++i;  // the second byte of U+00A0
+                } else if (i < t.size()) {
                     endWord();
                     p.items.push_back({Item::Space, {}, si});
                 }
@@ -117,6 +128,44 @@ std::vector<std::vector<Atom>> BreakWord(const std::vector<Atom>& atoms, const P
     return chunks;
 }
 
+// A word too wide for a line, cut at some of its no-break spaces into
+// groups: filled from the end, so that the cuts fall as early as they can.
+// Each group but the first follows the space it was cut at.
+struct GluedGroup {
+    std::optional<Atom> space;
+    std::vector<Atom> atoms;
+    float width = 0;  // of the atoms
+};
+std::vector<GluedGroup> SplitGlued(const std::vector<Atom>& atoms, float maxWidth) {
+    std::vector<GluedGroup> pieces(1);  // the pieces between no-break spaces
+    for (const Atom& a : atoms) {
+        if (a.glue) {
+            pieces.push_back({a, {}, 0});
+        } else {
+            pieces.back().atoms.push_back(a);
+            pieces.back().width += a.width;
+        }
+    }
+    std::vector<GluedGroup> groups;
+    for (size_t end = pieces.size(); end > 0;) {
+        size_t start = end - 1;
+        float w = pieces[start].width;
+        while (start > 0 && w + pieces[start].space->width + pieces[start - 1].width <= maxWidth) {
+            w += pieces[start].space->width + pieces[start - 1].width;
+            --start;
+        }
+        GluedGroup g{pieces[start].space, {}, w};
+        for (size_t i = start; i < end; ++i) {
+            if (i > start) g.atoms.push_back(*pieces[i].space);
+            g.atoms.insert(g.atoms.end(), pieces[i].atoms.begin(), pieces[i].atoms.end());
+        }
+        groups.push_back(std::move(g));
+        end = start;
+    }
+    std::reverse(groups.begin(), groups.end());
+    return groups;
+}
+
 struct Placed {
     Atom atom;
     float x = 0;
@@ -151,21 +200,9 @@ TextLayout LayoutAt(const Prepared& p, const TextStyle& style, Vec2 box, float s
     };
     float pendingSpace = 0;  // a space is placed only when a word follows it on the same line
     int pendingSpan = -1;
-    for (const Item& item : p.items) {
-        if (item.kind == Item::Break) {
-            newLine();
-            pendingSpace = 0;
-            pendingSpan = -1;
-            continue;
-        }
-        if (item.kind == Item::Space) {
-            pendingSpace += Width(" ", FontKind::Main, FaceOf(p.spans[item.span], style), size);
-            if (pendingSpan < 0) pendingSpan = item.span;
-            continue;
-        }
-        std::vector<Atom> atoms = item.atoms;
-        float w = 0;
-        for (Atom& a : atoms) w += a.width = AtomWidth(a, p, style, size);
+    // Places a word of width `w` after the pending space, on a new line if it
+    // does not fit this one; a word wider than a line breaks between characters.
+    auto placeWord = [&](const std::vector<Atom>& atoms, float w) {
         bool lineEmpty = lines.back().empty();
         if (!lineEmpty && widths.back() + pendingSpace + w > maxWidth) {
             newLine();
@@ -182,6 +219,40 @@ TextLayout LayoutAt(const Prepared& p, const TextStyle& style, Vec2 box, float s
             }
         } else {
             for (const Atom& a : atoms) place(a);
+        }
+    };
+    for (const Item& item : p.items) {
+        if (item.kind == Item::Break) {
+            newLine();
+            pendingSpace = 0;
+            pendingSpan = -1;
+            continue;
+        }
+        if (item.kind == Item::Space) {
+            pendingSpace += Width(" ", FontKind::Main, FaceOf(p.spans[item.span], style), size);
+            if (pendingSpan < 0) pendingSpan = item.span;
+            continue;
+        }
+        std::vector<Atom> atoms = item.atoms;
+        float w = 0;
+        bool glued = false;
+        for (Atom& a : atoms) {
+            w += a.width = AtomWidth(a, p, style, size);
+            glued = glued || a.glue;
+        }
+        if (w > maxWidth && style.wrap && glued) {
+            // Too wide for any line: it parts at some of its no-break spaces,
+            // the ones nearest its start, since a phrase's last words are the
+            // ones most closely bound ("en la columna D" keeps "la columna D").
+            for (const GluedGroup& group : SplitGlued(atoms, maxWidth)) {
+                if (group.space) {
+                    pendingSpace += group.space->width;
+                    if (pendingSpan < 0) pendingSpan = group.space->span;
+                }
+                if (!group.atoms.empty()) placeWord(group.atoms, group.width);
+            }
+        } else {
+            placeWord(atoms, w);
         }
     }
 

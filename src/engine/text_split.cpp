@@ -59,7 +59,7 @@ std::vector<Piece> SplitByFont(std::string_view text) {
             continue;
         }
         if (IsModifier(cp) || cp == 0x200D) continue;  // a stray joiner or selector shows nothing
-        bool main = cp == ' ' || cp == '\n' || MainCovers(cp);
+        bool main = cp == ' ' || cp == 0xA0 || cp == '\n' || MainCovers(cp);
         add(main ? FontKind::Main : FontKind::Fallback, text.substr(start, afterFirst - start));
     }
     return out;

@@ -140,7 +140,6 @@ public:
     void SwitchGameplayToDailyChallenge(const DateTime& playDate);
     void SwitchGameplayToScoutCase(int chapter, int level);
     void SwitchGameplayToStory(const std::string& storyId, GameplayMode mode);
-    const std::string& StoryToPlay() const { return _storyToPlay; }
 
     // ---- remote flags ------------------------------------------------------
     bool IsWinWhenCriminalsFound = false, IsIntAdAfterEnd = false, IsNoAdsOfferBeforeInt = false, IsUseTallCard = false;
@@ -229,7 +228,6 @@ private:
 
     bool _duplicate = false, _started = false, _isReady = false, _wiped = false;
     GameplayMode _gameplayMode = GameplayMode::Undefined;
-    std::string _storyToPlay;
     int _levelDefLife = 3;
     int _debugSecondAdd = 0;
     DateTime _lastPauseDateTime;

@@ -1,6 +1,8 @@
 // The playtest driver's commands for the hub: `items` lists the inventory by
 // kind name, `give KIND N` grants through the hub's item fan-out, `energy [N]`
 // sets the energy held (energy is no item) and answers it.
+#include "hub/hub_commands.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -8,7 +10,6 @@
 #include "engine/playtest.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
-#include "hub/scenes.h"
 #include "menu/energy/game_energy_manager.h"
 
 namespace game {

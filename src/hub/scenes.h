@@ -8,7 +8,4 @@ namespace game {
 /// with the program (src/app/scene_list.cpp), which sees every feature.
 void RegisterScenes();
 
-/// The playtest driver's commands of the hub (`items`, `give`).
-void RegisterHubCommands();
-
 }  // namespace game

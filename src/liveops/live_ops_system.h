@@ -39,6 +39,14 @@ public:
             throw std::logic_error("TAVO OFFER SYSTEM: Service of type " + TypeName(typeid(T)) + " not registered.");
         return static_cast<T&>(*it->second);
     }
+    /// The service of type T, or null where none is registered (a build or a
+    /// test without the live-ops services): for callers that carry on without it.
+    template <class T>
+    static T* Find() {
+        auto& services = State().services;
+        auto it = services.find(typeid(T));
+        return it == services.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
     template <class T>
     static T& Add(std::unique_ptr<T> service) {
         auto& services = State().services;

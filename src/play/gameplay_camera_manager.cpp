@@ -25,9 +25,11 @@ void GameplayCameraManager::Pan(engine::Vec2 delta) {
 
 bool GameplayCameraManager::Zoom(float delta) {
     if (!IsZoomEnabled) return false;
-    _camera.SetOrthoSize(std::clamp(_camera.GetOrthoSize() + ZoomMultiplier * delta, MinOrthoSize, MaxOrthoSize));
+    _camera.SetOrthoSize(std::clamp(_camera.GetOrthoSize() + ZoomMultiplier * delta, ZoomMin(), ZoomMax()));
     return true;
 }
+
+void GameplayCameraManager::FitZoomRange(float framedOrthoSize) { _framed = framedOrthoSize; }
 
 void GameplayCameraManager::ClampPositionToBoundary() {
     engine::Vec2 p = _camera.GetPosition();

@@ -1,6 +1,8 @@
 #pragma once
 // The board camera: pan with one finger, pinch to zoom, kept inside bounds
 // that the level-play controller sets for each level.
+#include <algorithm>
+
 #include "engine/math.h"
 #include "engine/tween.h"
 
@@ -21,8 +23,15 @@ public:
     engine::Vec2 MaxPanBoundary() const { return _max; }
     /// Screen pixels since the last frame (Y up, as touches report).
     void Pan(engine::Vec2 deltaPixels);
-    /// False (nothing changes) when zoom is off.
+    /// False (nothing changes) when zoom is off. The camera stays within the
+    /// zoom range (see FitZoomRange).
     bool Zoom(float delta);
+    /// Widens the zoom range of MinOrthoSize to MaxOrthoSize to take in the
+    /// camera size the board is framed at, so that a small board, framed
+    /// closer than MinOrthoSize, is not thrown back to it at the first pinch.
+    void FitZoomRange(float framedOrthoSize);
+    float ZoomMin() const { return std::min(MinOrthoSize, _framed); }
+    float ZoomMax() const { return std::max(MaxOrthoSize, _framed); }
     void ClampPositionToBoundary();
     engine::Tween AnimatePan(engine::Vec2 target, float duration = -1);
 
@@ -34,6 +43,7 @@ public:
 private:
     engine::Camera& _camera;
     engine::Vec2 _min{}, _max{};
+    float _framed = MinOrthoSize;  ///< the camera size the board is framed at
 };
 
 }  // namespace play

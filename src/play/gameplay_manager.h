@@ -143,11 +143,8 @@ public:
     virtual bool IsLevelProgressSavable();
     /// Mode hooks: after a level is made and its views reset (before the
     /// intro), and when its result is decided (before a win pays its reward).
-    virtual void OnGameplayLevelStarted(board::LevelCard& level, bool isProgressLoaded) {
-        (void)level;
-        (void)isProgressLoaded;
-    }
-    virtual void OnGameplayLevelEnded(bool isWin) { (void)isWin; }
+    virtual void OnGameplayLevelStarted(board::LevelCard& level, bool isProgressLoaded) {}
+    virtual void OnGameplayLevelEnded(bool isWin) {}
 
     // ---- moves -------------------------------------------------------------------------
     void HandleOpenSlot(board::Slot& slot);
@@ -240,6 +237,8 @@ private:
     static constexpr float ResultPanelHeight = 566, ResultBoardGap = 16;
     void FrameCamera(const board::LevelArranger& arranger, float extraSize, bool immediate,
                      engine::Tween* into = nullptr, float duration = 0);
+    /// The arranger with the screen's shape, as the board is framed on it.
+    static board::LevelArranger ForScreen(const board::LevelArranger& arranger);
     void StartTimeUpIfExpired();
     /// The loading view comes down over the board, then the level starts
     /// afresh. A restart begun while another runs replaces it.
@@ -305,7 +304,6 @@ private:
     game::AudioManager& _audio;
     GameplayTimerManager& _timerManager;
     BoosterHighlighter& _highlighter;
-    std::vector<engine::Connection> _levelConnections;
     board::GameplayLevelQuestManager _questManager;
     board::WitnessManager _witnessManager;
     GameComboManager _ownCombo;

@@ -180,8 +180,7 @@ void GameplayManager::HandleLevelFail() {
 void GameplayManager::CheckToUseEnergy() {
     GameManager* hub = Hub();
     if (!hub || !IsUseEnergy()) return;
-    const auto [used, left] = hub->EnergyManager().UseEnergy(1);
-    (void)used;
+    const int32_t left = hub->EnergyManager().UseEnergy(1).second;  // (used, remaining)
     hub->GetAnalyticManager().UseEnergy(Mode(), GetAnalyticLevelName(), _levelAttemptCount, left);
 }
 

@@ -136,7 +136,6 @@ void GameplayManager::StartLevel() {
     _timeUpShowing = false;
     _timerOfferClosing = false;
     _reviveDelay.Kill();
-    _levelConnections.clear();
 
     board::LevelCard* level = _levelManager.CreateLevel(_levelNumber);
     if (!level) {
@@ -220,9 +219,15 @@ void GameplayManager::StartLevel() {
         boosterPanel ? std::max(witnessGap, GameplayViewManager::BoardBottomGapWithPanel) : witnessGap;
     _introArranger.RectGapUIPx.SetBottom(bottomGap);
     _levelArranger.RectGapUIPx.SetBottom(bottomGap);
+    // An add-on's row in the top bar (the New-Year ingot counter) pushes the board down.
+    float topGap = GameplayViewManager::BoardTopGap;
+    for (const BaseGameplayAddon* addon : _addons) topGap = std::max(topGap, addon->TopBarRoom());
+    _introArranger.RectGapUIPx.SetTop(topGap);
+    _levelArranger.RectGapUIPx.SetTop(topGap);
     FrameCamera(_introArranger, 1.5f, true);
-    const float playSize = _levelArranger.GetOrthoSize(level->GetLevelSize().x, level->GetLevelSize().y);
+    const float playSize = ForScreen(_levelArranger).GetOrthoSize(level->GetLevelSize().x, level->GetLevelSize().y);
     UpdateCameraPanBoundary(*level, playSize);
+    _camera.FitZoomRange(playSize);
     ResetViewsForLevel(*level);
     OnGameplayLevelStarted(*level, isProgressLoaded);
 
@@ -319,13 +324,18 @@ engine::Tween GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
     return seq;
 }
 
+board::LevelArranger GameplayManager::ForScreen(const board::LevelArranger& arrangerIn) {
+    board::LevelArranger arranger = arrangerIn;
+    const engine::Vec2 screen = engine::input::ScreenSize();
+    if (screen.x > 0 && screen.y > 0) arranger.AspectRatio = screen.x / screen.y;
+    return arranger;
+}
+
 void GameplayManager::FrameCamera(const board::LevelArranger& arrangerIn, float extraSize, bool immediate,
                                   engine::Tween* into, float duration) {
     board::LevelCard* level = CurrentLevel();
     if (!level) return;
-    board::LevelArranger arranger = arrangerIn;
-    const engine::Vec2 screen = engine::input::ScreenSize();
-    if (screen.x > 0 && screen.y > 0) arranger.AspectRatio = screen.x / screen.y;
+    const board::LevelArranger arranger = ForScreen(arrangerIn);
     const engine::Vec2 size = level->GetLevelSize(), centre = level->GetLevelCenterPos();
     const float ortho = arranger.GetOrthoSize(size.x, size.y) + extraSize;
     const engine::Vec2 pos{centre.x, arranger.GetCenterTranslateY(ortho) - centre.y};
@@ -341,10 +351,11 @@ void GameplayManager::FrameCamera(const board::LevelArranger& arrangerIn, float 
 }
 
 void GameplayManager::UpdateCameraPanBoundary(board::Level& level, float orthoSize) {
+    const board::LevelArranger arranger = ForScreen(_levelArranger);
     float viewW = 0, viewH = 0;
-    _levelArranger.GetWorldSize(orthoSize, viewW, viewH);
+    arranger.GetWorldSize(orthoSize, viewW, viewH);
     const engine::Vec2 size = level.GetLevelSize(), centre = level.GetLevelCenterPos();
-    const engine::Vec2 base{centre.x, _levelArranger.GetCenterTranslateY(orthoSize) - centre.y};
+    const engine::Vec2 base{centre.x, arranger.GetCenterTranslateY(orthoSize) - centre.y};
     const float hx = std::max(size.x - viewW, 0.f) * 0.5f + _camPanExtra;
     const float hy = std::max(size.y - viewH, 0.f) * 0.5f + _camPanExtra;
     _camera.SetPanLevelBoundary({base.x - hx, base.y - hy}, {base.x + hx, base.y + hy});

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <stdexcept>
 
 #include "board/level_card.h"
 #include "engine/log.h"
@@ -261,12 +260,12 @@ void GameplayManager::PostWinResultTryShowIntWithOffer(const std::string& placem
 
 void GameplayManager::ShowLiveOpsOffers(const std::string& placement, std::function<void()> onClosed) {
     // Without the live-ops registry there are no offers: the flow goes on at once.
-    try {
-        game::LiveOpsSystem::Get<game::OfferPopupService>().ShowOffers(placement, std::move(onClosed));
-    } catch (const std::logic_error& e) {
-        engine::log::Warning(e.what());
-        if (onClosed) onClosed();
+    if (auto* offers = game::LiveOpsSystem::Find<game::OfferPopupService>()) {
+        offers->ShowOffers(placement, std::move(onClosed));
+        return;
     }
+    engine::log::Warning("Level play: no offers: the offer service is not registered");
+    if (onClosed) onClosed();
 }
 
 void GameplayManager::OnWinContinueClicked() {

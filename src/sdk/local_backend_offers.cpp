@@ -28,6 +28,14 @@ bool ParseDateTime(const std::string& text, int64_t& out) {
 
 constexpr int64_t NoEnd = INT32_MAX;
 
+/// a + b, stopping at the ends of int64: a duration or delay from the remote
+/// configuration may hold any number.
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+    int64_t r = 0;
+    if (__builtin_add_overflow(a, b, &r)) return b < 0 ? INT64_MIN : INT64_MAX;
+    return r;
+}
+
 }  // namespace
 
 bool LocalLiveOpsBackend::IsEventRunning(const GameEvent& e, int64_t now, int64_t* end) const {
@@ -44,7 +52,7 @@ bool LocalLiveOpsBackend::IsEventRunning(const GameEvent& e, int64_t now, int64_
     if (s.Kind == "repeating") {
         if (!ParseDateTime(s.Start, start) || s.Period <= 0 || s.Duration <= 0 || now < start) return false;
         const int64_t into = (now - start) % s.Period;
-        if (end) *end = now - into + s.Duration;
+        if (end) *end = SaturatingAdd(now - into, s.Duration);
         return into < s.Duration;
     }
     return false;
@@ -123,7 +131,7 @@ void LocalLiveOpsBackend::Refresh() {
     auto mayStart = [&](const std::string& id, int64_t delay) {
         if (delay < 0 && _boughtOut.count(id)) return false;
         auto ended = _endedAt.find(id);
-        return ended == _endedAt.end() || now >= ended->second + std::max<int64_t>(delay, 0);
+        return ended == _endedAt.end() || now >= SaturatingAdd(ended->second, std::max<int64_t>(delay, 0));
     };
     for (auto& [eventId, eventEnd] : running) {
         const GameEvent* e = Resolve<GameEvent>(eventId);
@@ -137,7 +145,7 @@ void LocalLiveOpsBackend::Refresh() {
                            offer->unnyId,
                            eventId,
                            now,
-                           offer->Duration > 0 ? now + offer->Duration : eventEnd,
+                           offer->Duration > 0 ? SaturatingAdd(now, offer->Duration) : eventEnd,
                            0};
             if (eventEnd > 0 && info.EndTime > eventEnd) info.EndTime = eventEnd;
             _offers.push_back(info);
@@ -152,7 +160,7 @@ void LocalLiveOpsBackend::Refresh() {
                                 group->unnyId,
                                 eventId,
                                 now,
-                                group->Duration > 0 ? now + group->Duration : eventEnd,
+                                group->Duration > 0 ? SaturatingAdd(now, group->Duration) : eventEnd,
                                 {}};
             if (eventEnd > 0 && info.EndTime > eventEnd) info.EndTime = eventEnd;
             _groups.push_back(info);
@@ -163,7 +171,8 @@ void LocalLiveOpsBackend::Refresh() {
     bool storeChanged = false;
     for (auto& [id, cycle] : _slotCycles) {
         auto* slot = Resolve<Slot>(id);
-        if (slot && slot->CycleSeconds > 0 && now >= cycle.Start + slot->CycleSeconds && cycle.Count > 0) {
+        if (slot && slot->CycleSeconds > 0 && now >= SaturatingAdd(cycle.Start, slot->CycleSeconds) &&
+            cycle.Count > 0) {
             cycle = {now, 0};
             storeChanged = true;
         }
@@ -218,7 +227,7 @@ const GameStore* LocalLiveOpsBackend::DefaultStore() const { return _models.Firs
 int LocalLiveOpsBackend::SlotPurchasesInCycle(const Slot& slot) const {
     auto it = _slotCycles.find(slot.unnyId);
     if (it == _slotCycles.end()) return 0;
-    if (slot.CycleSeconds > 0 && ServerNow() >= it->second.Start + slot.CycleSeconds) return 0;
+    if (slot.CycleSeconds > 0 && ServerNow() >= SaturatingAdd(it->second.Start, slot.CycleSeconds)) return 0;
     return it->second.Count;
 }
 
@@ -229,7 +238,9 @@ bool LocalLiveOpsBackend::IsSlotAvailable(const Slot& slot) const {
 int64_t LocalLiveOpsBackend::SlotSecondsLeft(const Slot& slot) const {
     if (IsSlotAvailable(slot) || slot.CycleSeconds <= 0) return 0;
     auto it = _slotCycles.find(slot.unnyId);
-    return it == _slotCycles.end() ? 0 : std::max<int64_t>(it->second.Start + slot.CycleSeconds - ServerNow(), 0);
+    return it == _slotCycles.end()
+               ? 0
+               : std::max<int64_t>(SaturatingAdd(SaturatingAdd(it->second.Start, slot.CycleSeconds), -ServerNow()), 0);
 }
 
 void LocalLiveOpsBackend::RequestProducts(const engine::Object& owner,
@@ -264,7 +275,8 @@ void LocalLiveOpsBackend::Record(const PurchaseTarget& target) {
     if (!target.SlotId.empty()) {
         auto& cycle = _slotCycles[target.SlotId];
         auto* slot = Resolve<Slot>(target.SlotId);
-        if (cycle.Count == 0 || (slot && slot->CycleSeconds > 0 && ServerNow() >= cycle.Start + slot->CycleSeconds))
+        if (cycle.Count == 0 ||
+            (slot && slot->CycleSeconds > 0 && ServerNow() >= SaturatingAdd(cycle.Start, slot->CycleSeconds)))
             cycle = {ServerNow(), 0};
         ++cycle.Count;
     }

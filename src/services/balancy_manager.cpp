@@ -2,12 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 
 #include "engine/json.h"
 #include "hub/foundation/date_time_extension.h"
+#include "hub/foundation/string_extension.h"
 #include "liveops/balancy_service.h"
 #include "liveops/debug_service.h"
 #include "liveops/models/data_editor.h"
@@ -115,8 +114,7 @@ bool BalancyManager::IsGameEventActive(const sdk::backend::GameEvent* event) con
 
 void BalancyManager::SetBalancyLanguage(SystemLanguage language) {
     if (!IsInitialized()) return;
-    std::string code(LanguageHelper::To2LetterISOCode(language));
-    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::string code = StringExtension::ToLowerAscii(LanguageHelper::To2LetterISOCode(language));
     if (language == SystemLanguage::Chinese) code += "-TW";
     _service->Backend().SetLanguage(code);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+
 #include "board/slot_quest.h"
 #include "board_fixture.h"
 #include "engine/prefs.h"
@@ -119,6 +122,15 @@ TEST_F(Quests, CandidateTargetsStayWithinWhatTheBoardHolds) {
     row.QuestType = LevelQuestType::OpenXFemale;  // women at S0-1, S1-0, S1-2
     row.TargetRange = game::RandomRangeInt(1, 9, 1);
     for (int i = 0; i < 20; ++i) EXPECT_LE(manager.GetLevelQuestCandidate(lv, At("S0-0"), row)->Target, 3);
+}
+
+// The reward per target comes from the remote tuning, which may hold any number.
+TEST_F(Quests, AHugeRewardPerTargetSaturates) {
+    LevelQuestGenData row = settings.GenDataList[0];
+    for (auto [perTarget, reward] : {std::pair{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {7, 14}}) {
+        row.RewardPerTarget = perTarget;
+        EXPECT_EQ(LevelQuestData(row).Reward, reward) << perTarget;
+    }
 }
 
 TEST_F(Quests, GeneratorMarksOneGiverOnlyWhenEveryConditionHolds) {

@@ -219,3 +219,49 @@ TEST(OffscreenRenderer, ReleasingCachedPicturesDrawsTheSame) {
     renderer->Render(cards, Color::Black());
     EXPECT_EQ(renderer->CachedBytes(), held) << "and pictured again";
 }
+
+// Under an opaque cover over the whole frame (a loading screen) nothing is
+// drawn, but the cards' pictures are made meanwhile: when the cover lifts,
+// the first frame draws the cards from them, the same as drawn afresh.
+TEST(OffscreenRenderer, WhatACoverHidesIsPicturedNotDrawn) {
+    auto frame = [](bool covered) {
+        DrawList l;
+        l.FillRect({0, 0, 160, 120}, {0.1f, 0.1f, 0.3f, 1});
+        for (int i = 0; i < 2; ++i) {
+            l.BeginGroup();
+            l.FillRoundRect({10.4f + 70 * i, 20.6f, 60, 80}, 8, {1, 0.96f, 0.89f, 1});
+            l.FillCircle({40.4f + 70 * i, 50}, 20, {0.9f, 0.2f, 0.2f, 0.8f});
+            l.EndGroup();
+        }
+        if (covered)
+            l.FillRoundRectGradient({-20, -20, 200, 160}, 0, {0.15f, 0.25f, 0.44f, 1}, {0.09f, 0.14f, 0.25f, 1});
+        l.FillCircle({80, 60}, 10, {1, 1, 1, 1});  // the cover's glyph
+        return l;
+    };
+    const Vec2 size{160, 120};
+    const Color clear{0, 0, 0, 1};
+    auto cached = MakeOffscreenRenderer(size), fresh = MakeOffscreenRenderer(size);
+    ASSERT_TRUE(cached && fresh);
+    const DrawList covered = frame(true), open = frame(false);
+    // Pictures are made a few milliseconds a frame: a loaded machine may
+    // take a few frames more.
+    for (int i = 0; i < 10; ++i) cached->Render(covered, clear);
+    Color c;
+    ASSERT_TRUE(cached->ReadPixel({30, 60}, c));
+    EXPECT_TRUE(Near(c, {0.12f, 0.2f, 0.35f, 1}, 0.06f));  // the cover
+    const size_t pictured = cached->CachedBytes();
+    EXPECT_GT(pictured, 2u * 60 * 80 * 4);  // both cards
+    // The backdrop under the cover was never drawn, so never pictured: the
+    // cards, the cover and its glyph are all there is.
+    EXPECT_LT(pictured, 2u * 64 * 84 * 4 + 204u * 164 * 4 + 24 * 24 * 4 + 16384);  // and their keys
+    cached->Render(open, clear);
+    EXPECT_EQ(cached->CachedBytes(), pictured);  // drawn from them, none made
+    fresh->Render(open, clear);
+    for (int y = 1; y + 1 < size.y; ++y)
+        for (int x = 1; x + 1 < size.x; ++x) {
+            Color a, b;
+            const Vec2 at{x + 0.5f, y + 0.5f};
+            ASSERT_TRUE(cached->ReadPixel(at, a) && fresh->ReadPixel(at, b));
+            ASSERT_TRUE(Near(a, b, 0.015f)) << x << "," << y;
+        }
+}

@@ -7,6 +7,7 @@
 
 #include "engine/assets.h"
 #include "engine/draw.h"
+#include "engine/raster_budget.h"
 #include "engine/text.h"
 #include "engine/text_internal.h"
 #include "engine/texture_store.h"
@@ -373,4 +374,30 @@ TEST_F(Sprites, PicturesAtTheirOwnSizeAreBlittedToTheTrianglesPixels) {
     blitted->RenderArea(moved, Color::Black(), area);
     traced->Render(frame(true, 60.2f), Color::Black());
     expectSame("part redrawn");
+}
+
+// Past a frame's time for making pictures, a sprite or emoji asked at a new
+// size is drawn from a size already made; the right one comes in a later
+// frame. With nothing made yet it is made, but in a new scene's first frames
+// (behind its cover), which leave it for a later one.
+TEST_F(Sprites, PastTheFramesBudgetAnotherSizeStandsIn) {
+    Sprite sky = Sprite::Named("skyline"), face = Sprite::Emoji("🙂");
+    const TextureId small = sky.GetTexture(100), smallFace = face.GetTexture(40);
+    ASSERT_NE(small, 0u);
+    ASSERT_NE(smallFace, 0u);
+    raster_budget::Open(1);
+    raster_budget::Spend(2);
+    EXPECT_EQ(sky.GetTexture(300), small);
+    EXPECT_EQ(face.GetTexture(100), smallFace);
+    EXPECT_NE(Sprite::Named("home_skyline").GetTexture(100), 0u) << "nothing to stand in: made";
+    raster_budget::Open(1);  // the next frames
+    EXPECT_NE(sky.GetTexture(300), small);
+    raster_budget::Open(1);
+    EXPECT_NE(face.GetTexture(100), smallFace);
+    // A new scene's first frames leave out what has nothing to stand in.
+    raster_budget::Open(1, true);
+    raster_budget::Spend(2);
+    EXPECT_EQ(Sprite::Named("star_empty").GetTexture(64), 0u);
+    EXPECT_EQ(face.GetTexture(300), face.GetTexture(100)) << "another size stands in";
+    raster_budget::Close();
 }

@@ -64,6 +64,33 @@ TEST_F(Text, WrapsAtSpacesWithinTheBoxAndBreaksOnlyWordsThatCannotFit) {
     EXPECT_TRUE(single.clipped);
 }
 
+TEST_F(Text, NoBreakSpacesKeepWordsTogetherUnlessTheyCannotFitALine) {
+    const TextStyle style = Style();
+    const float width = text::MeasureWidth("No criminals in row", style) + 2;
+    EXPECT_EQ(Lines(text::Layout("No criminals in row 1", style, {width, 400})),
+              (std::vector<std::string>{"No criminals in row", "1"}));
+    // The number goes with its row; across a tag too, and it draws as a space.
+    EXPECT_EQ(Lines(text::Layout("No criminals in row\u00a01", style, {width, 400})),
+              (std::vector<std::string>{"No criminals in", "row 1"}));
+    EXPECT_EQ(Lines(text::Layout("No criminals in\u00a0<u>row</u>\u00a01", style, {width, 400})),
+              (std::vector<std::string>{"No criminals", "in row 1"}));
+    // Joined words wider than the box part at their earliest no-break spaces, never inside a word.
+    const float narrow = text::MeasureWidth("the row 1", style) + 2;
+    EXPECT_EQ(Lines(text::Layout("in\u00a0the\u00a0row\u00a01", style, {narrow, 400})),
+              (std::vector<std::string>{"in", "the row 1"}));
+    EXPECT_EQ(Lines(text::Layout("Go in\u00a0the\u00a0row\u00a01", style, {narrow, 400})),
+              (std::vector<std::string>{"Go in", "the row 1"}));
+    EXPECT_EQ(text::MeasureWidth("row\u00a01", style), text::MeasureWidth("row 1", style));
+}
+
+TEST_F(Text, TextInSmallLocalUnitsMeasuresAsItsLargerSelf) {
+    // A label in world units: 0.36 units tall, drawn some hundred times larger.
+    TextLayout small = text::Layout("Too late!", Style(0.36f), {10, 1});
+    EXPECT_EQ(Lines(small), (std::vector<std::string>{"Too late!"})) << "the space is kept";
+    EXPECT_NEAR(small.size.x * 100, text::MeasureWidth("Too late!", Style(36)),
+                text::MeasureWidth("Too late!", Style(36)) * 0.03f);
+}
+
 TEST_F(Text, AutoSizeShrinksToTheLargestSizeThatFitsButNotBelowTheMinimum) {
     TextStyle s = Style(60);
     s.autoSize = true;

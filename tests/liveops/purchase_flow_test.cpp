@@ -24,6 +24,13 @@ TEST_F(LiveOpsTest, StartUpAnswersOnLaterFramesInOrder) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(LiveOpsTest, FindGivesNullBeforeTheServicesAreRegisteredAndThemAfter) {
+    EXPECT_EQ(game::LiveOpsSystem::Find<game::BalancyService>(), nullptr);
+    EXPECT_THROW(game::LiveOpsSystem::Get<game::BalancyService>(), std::logic_error);
+    game::LiveOpsSystem::Initialize();
+    EXPECT_EQ(game::LiveOpsSystem::Find<game::BalancyService>(), &Get<game::BalancyService>());
+}
+
 TEST_F(LiveOpsTest, FreeItemIsGrantedWithItsReports) {
     Boot();
     std::vector<std::string> order;

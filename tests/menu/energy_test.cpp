@@ -82,6 +82,18 @@ TEST_F(EnergyTest, EmptySwitchedOffAndEternal) {
     EXPECT_EQ(energy.Data.GetEternalSecondsRemaining(), -1);
 }
 
+// A damaged save may hold any duration and refill start: adding stops at int's end.
+TEST_F(EnergyTest, EternalTimeAddsUpToTheLargestDuration) {
+    energy.Initialize();
+    energy.AddEternalDuration(60);
+    energy.Data.EternalDuration = INT32_MAX;
+    energy.Data.RefillStartEpoch = INT32_MAX - 10;
+    energy.AddEternalDuration(600);
+    EXPECT_EQ(energy.Data.EternalDuration, INT32_MAX);
+    EXPECT_EQ(energy.Data.RefillStartEpoch, INT32_MAX);
+    EXPECT_TRUE(energy.Data.IsEternal());
+}
+
 TEST_F(EnergyTest, CoinRefillCostsEveryMissingUnit) {
     energy.Initialize();
     energy.RefillPayOption.SetCoinCost(40);

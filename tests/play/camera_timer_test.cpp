@@ -38,6 +38,23 @@ TEST_F(CameraTest, PanSpeedFollowsTheCameraSizeAndStaysInBounds) {
     EXPECT_EQ(scene.GetCamera().GetOrthoSize(), 30);
 }
 
+TEST_F(CameraTest, ASmallBoardFramedCloseIsNotThrownBackAtTheFirstPinch) {
+    engine::Scene& scene = OpenScene();
+    play::GameplayCameraManager cam(scene.GetCamera());
+    cam.FitZoomRange(7);  // three columns on a phone
+    scene.GetCamera().SetOrthoSize(7);
+    cam.Zoom(10);  // a touch further out
+    EXPECT_NEAR(scene.GetCamera().GetOrthoSize(), 7.3f, 1e-4);
+    cam.Zoom(-1e6f);
+    EXPECT_EQ(scene.GetCamera().GetOrthoSize(), 7) << "no closer than the framing";
+    cam.Zoom(1e6f);
+    EXPECT_EQ(scene.GetCamera().GetOrthoSize(), 30);
+    // A board framed past the range takes it in too.
+    cam.FitZoomRange(36);
+    cam.Zoom(1e6f);
+    EXPECT_EQ(scene.GetCamera().GetOrthoSize(), 36);
+}
+
 class TimerTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {

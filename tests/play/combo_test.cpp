@@ -2,6 +2,8 @@
 // the total with and without the timer, and a configuration it cannot use.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/node.h"
 #include "play/combo/game_combo_manager.h"
 
@@ -63,6 +65,18 @@ TEST_F(ComboTest, ARunOutStepPaysTheCoinsOfItsCountAndEndsThePerfectCombo) {
     combo.SetIsSettingPopupShow(true);
     for (int i = 0; i < 100; ++i) combo.DoUpdate(0.25f);
     EXPECT_EQ(combo.ComboCount, 2);
+}
+
+// The remote tuning may hold any reward: the total stops at int's end.
+TEST_F(ComboTest, HugeStepRewardsAddUpToTheLargestTotal) {
+    auto c = Timed();
+    c.CoinReward = {INT_MAX, INT_MAX};
+    Start(c);
+    for (int run = 0; run < 2; ++run) {
+        Correct(2);
+        for (int i = 0; i < 40 && combo.ComboCount > 0; ++i) combo.DoUpdate(0.25f);
+    }
+    EXPECT_EQ(combo.TotalComboCoinReward, INT_MAX);
 }
 
 TEST_F(ComboTest, WithoutTheTimerTheTotalIsTheBestRun) {

@@ -104,6 +104,25 @@ TEST_F(LiveOpsTest, OfferInstancesSurviveARestartAndExpireOnTime) {
     EXPECT_TRUE(find().InstanceId.empty());
 }
 
+// Durations and delays from the remote configuration may hold any number:
+// counting on from them stops at the end of time rather than wrapping into the past.
+TEST_F(LiveOpsTest, HugeDurationsKeepAnOfferRunning) {
+    Write("remote/endless.json", R"({"models": [
+        {"type": "GameEvent", "unnyId": "502", "Schedule": {"Kind": "repeating", "Start": "01/01/2026 00:00:00",
+         "Period": 86400, "Duration": 9223372036854775807}, "unnyIdOffers": ["offer_endless"]},
+        {"type": "QIV.Offers.OfferTLO", "unnyId": "offer_endless", "unnyIdStoreItem": "si_free",
+         "Duration": 9223372036854775807, "ReactivationDelay": 9223372036854775807, "unnyIdPopupUI": "tlo_popup",
+         "Priority": 5}]})");
+    Boot();
+    std::string id;
+    for (auto& o : sdk::backend::Get().ActiveOffers())
+        if (o.OfferId == "offer_endless") id = o.InstanceId;
+    ASSERT_FALSE(id.empty());
+    clock->Advance(86400 * 400);
+    sdk::backend::Get().Refresh();
+    EXPECT_GT(sdk::backend::Get().SecondsLeft(id), int64_t{1} << 40) << "still running, its end far away";
+}
+
 TEST_F(LiveOpsTest, ProfileResetClearsTheFileAtOnce) {
     Boot();
     auto* profile = Get<game::BalancyService>().GetProfile();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -93,6 +94,23 @@ TEST_F(PayOptionTest, ClonesAreIndependentOfTheOwnedRecordAndLaterUpdates) {
     freeLevel.SetIsRVActive(false);
     EXPECT_EQ(freeLevel, CoinRVPayOption(false, 2, 300, false, 3));
     EXPECT_EQ(CoinRVPayOption(), CoinRVPayOption(false, 0, 0, false, 0));
+}
+
+// Paying a cost below zero would hand coins out (and negating the smallest
+// int overflows): damaged tuning reads as free.
+TEST_F(PayOptionTest, ACostBelowZeroReadsAsFree) {
+    struct Model {
+        bool IsCoinActive = true;
+        int32_t CoinRewardQty = 1, CoinCost = INT32_MIN;
+        bool IsRVActive = false;
+        int32_t RVRewardQty = 0;
+    };
+    CoinRVPayOption option;
+    option.UpdateData(Model{});
+    EXPECT_EQ(option.CoinCost(), 0);
+    EXPECT_EQ(CoinRVPayOption(true, 1, -5, false, 0).CoinCost(), 0);
+    option.SetCoinCost(40);
+    EXPECT_EQ(option.CoinCost(), 40);
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 // Every shipped level drawn as the player sees it, each card open, in both
-// languages: every clue fits its card, uncut, at a readable size. With
+// languages: every clue fits its card, uncut, at a readable size, and its
+// lines break where they read well. With
 // CASEBOOK_SHOTS set to a folder, the levels named in CASEBOOK_SHOT_LEVELS
 // ("Level15:S1-1,S2-0;Daily3") are also drawn there with those cards open,
 // which is how a level is tried by eye.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <sstream>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "board/level_arranger.h"
 #include "board/level_template.h"
@@ -46,12 +52,13 @@ protected:
 
     /// The level in the world with `open` cards open (all when empty), framed
     /// as level play frames it; the screen pixels per level pixel.
-    std::pair<board::LevelCard*, float> Show(const std::string& name, const std::vector<std::string>& open) {
+    std::pair<board::LevelCard*, float> Show(const std::string& name, const std::vector<std::string>& open,
+                                             const board::SlotCardLayout& cards = board::SlotCardLayout::Default()) {
         const board::LevelTemplate* t = library.Find(name);
         EXPECT_NE(t, nullptr) << name;
         if (!t) return {nullptr, 0};
         auto made = board::CreateLevelFromTemplate(*t, {&portraits, &names, &templates});
-        made->SetSlotPrefab([] { return std::make_unique<board::SlotCardView>(board::SlotCardLayout::Default()); });
+        made->SetSlotPrefab([cards] { return std::make_unique<board::SlotCardView>(cards); });
         auto& lv = static_cast<board::LevelCard&>(engine::scenes::Current()->GetWorld().Adopt(std::move(made)));
         lv.Initialize();
         if (open.empty()) lv.DebugOpenAllSlots();
@@ -94,6 +101,71 @@ TEST_F(LevelViews, EveryClueFitsItsCardInBothLanguages) {
                     << language << " " << name << " " << s->SlotId() << ": " << card->GetClueText();
             }
             lv->DestroyImmediate();
+        }
+    }
+    game::BaseL10NManager::SetActive(nullptr);
+}
+
+// The words of each line of a laid-out text.
+std::vector<std::vector<std::string>> LineWords(const engine::TextLayout& layout) {
+    std::vector<std::string> lines;
+    float y = -1;
+    for (const auto& r : layout.runs) {
+        if (lines.empty() || r.pos.y != y) lines.emplace_back(), y = r.pos.y;
+        lines.back() += r.text;
+    }
+    std::vector<std::vector<std::string>> out;
+    for (const auto& line : lines) {
+        std::stringstream in(line);
+        out.emplace_back();
+        for (std::string w; in >> w;) out.back().push_back(w);
+    }
+    return out;
+}
+
+TEST_F(LevelViews, ClueLinesNeverStrandAnIndexOrEndOnAnArticle) {
+    // What may not end a line when the words after it would fit beside it,
+    // and the words whose index may not start the next.
+    const std::set<std::string> article{"a", "an", "the", "el", "la", "los", "las", "un", "una", "y", "o", "al"};
+    const std::set<std::string> indexed{"row", "column", "fila", "columna"};
+    game::VEKL10NManager l10n;
+    game::BaseL10NManager::SetActive(&l10n);
+    for (const char* language : {"en", "es"}) {
+        ASSERT_TRUE(l10n.Catalog().SetCurrentLanguage(language));
+        for (bool tall : {false, true}) {
+            for (const std::string& name : library.Names()) {
+                auto [lv, scale] =
+                    Show(name, {}, tall ? board::SlotCardLayout::Tall() : board::SlotCardLayout::Default());
+                if (!lv) continue;
+                for (board::Slot* s : lv->GetNonEmptySlots()) {
+                    auto* card = dynamic_cast<board::SlotCardView*>(s);
+                    if (card->GetClueText().empty()) continue;
+                    const ui::Label& label = card->ClueLabel();
+                    const auto lines = LineWords(label.GetTextLayout());
+                    engine::TextStyle style = label.GetStyle();
+                    style.size = label.GetTextLayout().fontSize;
+                    for (size_t i = 1; i < lines.size(); ++i) {
+                        if (lines[i - 1].empty() || lines[i].empty()) continue;
+                        const std::string& last = lines[i - 1].back();
+                        std::string lower = last;
+                        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                        std::string shown;
+                        for (const auto& line : lines)
+                            shown += fmt::format("{}{}", shown.empty() ? "" : " / ", fmt::join(line, " "));
+                        const std::string where =
+                            fmt::format("{} {}{} {}: {}", language, name, tall ? " (tall)" : "", s->SlotId(), shown);
+                        EXPECT_FALSE(indexed.count(lower) && lines[i][0].size() <= 2) << where;
+                        // A column's letter or a name ("Una", "Al") is not an article.
+                        const bool named = card->GetClueText().find("<u>" + last + "</u>") != std::string::npos;
+                        if (!article.count(lower) || named || (last.size() == 1 && std::isupper(last[0]))) continue;
+                        // Carried over, the article would have to fit with what follows it.
+                        std::string carried = last;
+                        for (const auto& w : lines[i]) carried += " " + w;
+                        EXPECT_GT(engine::text::MeasureWidth(carried, style), label.GetSize().x) << where;
+                    }
+                }
+                lv->DestroyImmediate();
+            }
         }
     }
     game::BaseL10NManager::SetActive(nullptr);

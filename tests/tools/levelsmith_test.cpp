@@ -13,6 +13,7 @@
 #include "levelsmith/catalogue.h"
 #include "levelsmith/check_content.h"
 #include "levelsmith/clue_text.h"
+#include "levelsmith/keep_together.h"
 
 namespace levelsmith {
 namespace {
@@ -173,28 +174,34 @@ TEST(ClueWords, ReadPlainlyWithTheRightNumber) {
     Area women{Area::Sex}, men{Area::Sex};
     women.gender = Gender::Female;
     const Case cases[] = {
-        {{row, std::nullopt, Rel::Eq, 1}, "Exactly 1 criminal is in row 2", "Hay justo 1 criminal en la fila 2"},
-        {{row, std::nullopt, Rel::Eq, 2}, "Exactly 2 criminals are in row 2", "Hay justo 2 criminales en la fila 2"},
+        {{row, std::nullopt, Rel::Eq, 1}, "Exactly 1 criminal is in_row_2", "Hay justo 1 criminal en_la_fila_2"},
+        {{row, std::nullopt, Rel::Eq, 2}, "Exactly 2 criminals are in_row_2", "Hay justo 2 criminales en_la_fila_2"},
         {{row, std::nullopt, Rel::Eq, 3, true},
-         "Everyone in row 2 is innocent",
-         "Todos los que están en la fila 2 son inocentes"},
+         "Everyone in_row_2 is innocent",
+         "Todos los_que están en_la_fila_2 son inocentes"},
         {{nb, std::nullopt, Rel::Eq, 1},
          "{S1-1} has exactly 1 criminal neighbour",
          "{S1-1} tiene justo 1 vecino criminal"},
         {{nb, std::nullopt, Rel::Eq, 0}, "{S1-1} has no criminal neighbours", "{S1-1} no tiene vecinos criminales"},
-        {{chefs, std::nullopt, Rel::Eq, 2}, "Both chefs are criminals", "Las dos cocineras son criminales"},
+        {{chefs, std::nullopt, Rel::Eq, 2}, "Both chefs are criminals", "Las_dos cocineras son criminales"},
         {{chefs, std::nullopt, Rel::Eq, 1, true}, "Exactly 1 chef is innocent", "Justo 1 cocinera es inocente"},
         {{women, men, Rel::More}, "More women than men are criminals", "Son criminales más mujeres que hombres"},
         {{Area{Area::Col, -1, -1, 0}, std::nullopt, Rel::Odd},
-         "The number of criminals in column A is odd",
-         "Hay un número impar de criminales en la columna A"},
+         "The_number of_criminals in_column_A is_odd",
+         "Hay un_número impar de_criminales en_la_columna_A"},
         {{Area{Area::Above, 4}, Area{Area::Below, 4}, Rel::Same},
          "As many criminals above {S1-1} as below",
-         "Tantos criminales encima de {S1-1} como debajo"},
+         "Tantos criminales encima de_{S1-1} como debajo"},
+    };
+    // "_" stands for a no-break space.
+    auto shown = [](std::optional<std::string> text) {
+        std::string s = text.value_or("?");
+        for (size_t i; (i = s.find("\xC2\xA0")) != std::string::npos;) s.replace(i, 2, "_");
+        return s;
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Render(b, cast, c.clue, Lang::En).value_or("?"), c.en);
-        EXPECT_EQ(Render(b, cast, c.clue, Lang::Es).value_or("?"), c.es);
+        EXPECT_EQ(shown(Render(b, cast, c.clue, Lang::En)), c.en);
+        EXPECT_EQ(shown(Render(b, cast, c.clue, Lang::Es)), c.es);
         bool liar = true;
         auto back = ReadNote(b, WriteNote(b, c.clue, false), &liar);
         ASSERT_TRUE(back) << WriteNote(b, c.clue, false);
@@ -204,6 +211,32 @@ TEST(ClueWords, ReadPlainlyWithTheRightNumber) {
     // Forms without plain words: "at least 0", comparing a row with a column.
     EXPECT_FALSE(Render(b, cast, Clue{row, std::nullopt, Rel::AtLeast, 0}, Lang::En));
     EXPECT_FALSE(Render(b, cast, Clue{row, Area{Area::Col, -1, -1, 0}, Rel::More}, Lang::En));
+}
+
+TEST(KeepTogether, JoinsWhatReadsBadlyAcrossALineEnd) {
+    struct Case {
+        const char* text;
+        Lang lang;
+        const char* kept;  // "_" for a no-break space
+    };
+    const Case cases[] = {
+        {"{S0-1} has at least 2 criminal neighbours", Lang::En, "{S0-1} has at_least 2 criminal neighbours"},
+        {"Ray tiene como mucho 1 vecino", Lang::Es, "Ray tiene como_mucho 1 vecino"},
+        {"Al menos uno de Rob y Pete", Lang::Es, "Al_menos uno de_Rob y_Pete"},
+        {"Catch {TARGET} criminals within {DURATION} s!", Lang::En, "Catch {TARGET} criminals within {DURATION}_s!"},
+        // A column's letter is not the article, except where a sentence starts.
+        {"More in column A than in D", Lang::En, "More in_column_A than in_D"},
+        {"Phew. A close call", Lang::En, "Phew. A_close call"},
+        // Nor does a short last word stand alone.
+        {"A new clue. Follow it!", Lang::En, "A_new clue. Follow_it!"},
+        {"Tap me again to try a code.", Lang::En, "Tap me again to_try a_code."},
+        {"", Lang::En, ""},
+    };
+    for (const Case& c : cases) {
+        std::string kept = KeepTogether(c.text, c.lang);
+        for (size_t i; (i = kept.find("\xC2\xA0")) != std::string::npos;) kept.replace(i, 2, "_");
+        EXPECT_EQ(kept, c.kept);
+    }
 }
 
 }  // namespace

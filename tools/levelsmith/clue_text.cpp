@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "levelsmith/clue_words.h"
+#include "levelsmith/keep_together.h"
 
 namespace levelsmith {
 
@@ -46,9 +47,8 @@ bool Comparable(const Area& x, const Area& y) {
     }
 }
 
-}  // namespace
-
-std::optional<std::string> Render(const Board& board, const Cast& cast, const Clue& clue, Lang lang) {
+/// The clue in plain words, before the no-break spaces go in.
+std::optional<std::string> Sentence(const Board& board, const Cast& cast, const Clue& clue, Lang lang) {
     Words w{board, cast, clue, Count(clue.first.Cells(board, cast))};
     const Area& f = clue.first;
     int n = w.n;
@@ -84,6 +84,14 @@ std::optional<std::string> Render(const Board& board, const Cast& cast, const Cl
             if (!IsPlace(f.kind)) return std::nullopt;
             return lang == Lang::En ? w.EnPlace() : w.EsPlace();
     }
+}
+
+}  // namespace
+
+std::optional<std::string> Render(const Board& board, const Cast& cast, const Clue& clue, Lang lang) {
+    auto words = Sentence(board, cast, clue, lang);
+    if (words) *words = KeepTogether(*words, lang);
+    return words;
 }
 
 int ShownLength(const std::string& text, int nameLength) {

@@ -8,6 +8,7 @@
 
 #include "levelsmith/catalogue.h"
 #include "levelsmith/generator.h"
+#include "levelsmith/keep_together.h"
 #include "levelsmith/level_parts.h"
 #include "levelsmith/random.h"
 
@@ -218,7 +219,7 @@ LevelDoc MainLevel(int n, uint64_t seed) {
         if (n > kQuestLevel && n % 7 == 0) AddQuest(doc, extra, *made);
         if (n >= 5 && n % 3 == 2) AddReward(doc, extra);
         Json addons = Json::array();
-        if (auto idea = NewIdea(n)) doc.intro = Text{doc.Key("intro"), idea->en, idea->es};
+        if (auto idea = NewIdea(n)) doc.intro = KeepTogether(Text{doc.Key("intro"), idea->en, idea->es});
         const Puzzle& p = doc.puzzle;
         if (n == FirstLevel(Kind::Job)) {
             // A spotlight on someone whose job shows, to try the close-up.
@@ -226,20 +227,21 @@ LevelDoc MainLevel(int n, uint64_t seed) {
             for (int cell : p.board.Cells(p.board.present))
                 if (p.cast.job[cell] != Job::None) workers.push_back(cell);
             if (workers.empty()) continue;
-            Text text{doc.Key("zoom"), "Hold this card to see it up close.",
-                      "Mantén pulsada esta carta para verla de cerca."};
+            Text text = KeepTogether(Text{doc.Key("zoom"), "Hold this card to see it up close.",
+                                          "Mantén pulsada esta carta para verla de cerca."});
             doc.extraTexts.push_back(text);
             addons.push_back(Spotlight(doc, "TutorialFixedIrisLevelAddon", workers[0], text));
         }
         if (n == kLiarLevel) {
             int liar = p.board.Cells(p.cast.liars)[0];
-            Text text{doc.Key("liar"), "This one is a liar: whatever it says is false.",
-                      "Esta persona miente: todo lo que dice es falso."};
+            Text text = KeepTogether(Text{doc.Key("liar"), "This one is a liar: whatever it says is false.",
+                                          "Esta persona miente: todo lo que dice es falso."});
             doc.extraTexts.push_back(text);
             addons.push_back(Spotlight(doc, "TutorialFixedIrisLevelAddon", liar, text));
         }
         if (n == kQuestLevel) {
-            Text text{doc.Key("quest"), "Open this card to get a quest.", "Abre esta carta para recibir una misión."};
+            Text text = KeepTogether(
+                Text{doc.Key("quest"), "Open this card to get a quest.", "Abre esta carta para recibir una misión."});
             doc.extraTexts.push_back(text);
             addons.push_back(Spotlight(doc, "TutorialQuestIrisLevelAddon", p.board.Cells(doc.quests)[0], text));
         }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "levelsmith/keep_together.h"
+
 namespace levelsmith {
 
 namespace {
@@ -9,7 +11,8 @@ namespace {
 std::vector<Text> Lines(const std::string& prefix, std::vector<std::pair<const char*, const char*>> lines) {
     std::vector<Text> out;
     for (size_t i = 0; i < lines.size(); ++i)
-        out.push_back(Text{fmt::format("Templates/{}_{}", prefix, i + 1), lines[i].first, lines[i].second});
+        out.push_back(Text{fmt::format("Templates/{}_{}", prefix, i + 1), KeepTogether(lines[i].first, Lang::En),
+                           KeepTogether(lines[i].second, Lang::Es)});
     return out;
 }
 
@@ -98,7 +101,8 @@ std::vector<QuestRow> QuestRows() {
     auto lines = [](const std::string& name, std::vector<std::pair<const char*, const char*>> l) {
         std::vector<Text> out;
         for (size_t i = 0; i < l.size(); ++i)
-            out.push_back(Text{fmt::format("Quests/{}_{}", name, i + 1), l[i].first, l[i].second});
+            out.push_back(Text{fmt::format("Quests/{}_{}", name, i + 1), KeepTogether(l[i].first, Lang::En),
+                               KeepTogether(l[i].second, Lang::Es)});
         return out;
     };
     // Every target starts at 2, so the plural always reads right.

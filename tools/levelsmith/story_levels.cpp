@@ -6,6 +6,7 @@
 
 #include "levelsmith/catalogue.h"
 #include "levelsmith/generator.h"
+#include "levelsmith/keep_together.h"
 #include "levelsmith/level_parts.h"
 #include "levelsmith/random.h"
 
@@ -94,8 +95,9 @@ LevelDoc DailyLevel(int number, uint64_t seed) {
         LevelDoc doc = FromMade(fmt::format("Daily{}", number), "DailyChallenge", *made, seed + 500 + number);
         // The daily challenge opens before the main levels teach liars.
         if (made->puzzle.cast.liars)
-            doc.intro = Text{doc.Key("intro"), "Careful: someone here is a liar. A liar's clue is always false.",
-                             "Cuidado: aquí hay alguien que miente. Su pista siempre es falsa."};
+            doc.intro =
+                KeepTogether(Text{doc.Key("intro"), "Careful: someone here is a liar. A liar's clue is always false.",
+                                  "Cuidado: aquí hay alguien que miente. Su pista siempre es falsa."});
         Rng extra(seed + number * 17);
         if (number % 4 == 0) AddReward(doc, extra);
         return doc;
@@ -113,7 +115,7 @@ LevelDoc StoryLevel(int number, uint64_t seed, bool xmas) {
         LevelDoc doc = FromMade(name, "Story", *made, seed + (xmas ? 900 : 800) + number);
         doc.icon = story.icon;
         doc.title = Text{doc.Key("title"), story.titleEn, story.titleEs};
-        doc.intro = Text{doc.Key("intro"), story.introEn, story.introEs};
+        doc.intro = KeepTogether(Text{doc.Key("intro"), story.introEn, story.introEs});
         if (made->puzzle.cast.liars) {
             doc.intro->en += " Beware: one of them always lies.";
             doc.intro->es += " Cuidado: alguien siempre miente.";

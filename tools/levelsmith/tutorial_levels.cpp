@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "levelsmith/catalogue.h"
+#include "levelsmith/keep_together.h"
 
 namespace levelsmith {
 
@@ -50,7 +51,7 @@ LevelDoc Build(int number, int rows, int cols, int open, const std::vector<Card>
 /// A tutorial step; its text goes into the level's texts.
 Json TutorialStep(LevelDoc& doc, const std::string& name, const std::vector<int>& targets, const std::string& en,
                   const std::string& es, const char* place = "bottom") {
-    Text text{doc.Key(name), en, es};
+    Text text = KeepTogether(Text{doc.Key(name), en, es});
     doc.extraTexts.push_back(text);
     Json ids = Json::array();
     for (int t : targets) ids.push_back(doc.puzzle.board.Id(t));
@@ -75,8 +76,8 @@ LevelDoc TutorialLevel(int number) {
                               {1, 1, false, F, Named(b.Cell(1, 0), false)},
                               {1, 0, false, M, std::nullopt}},
                              false);
-        doc.intro = Text{doc.Key("intro"), "Welcome, detective! Let's get to know the neighbours.",
-                         "¡Te damos la bienvenida, detective! Vamos a conocer a los vecinos."};
+        doc.intro = KeepTogether(Text{doc.Key("intro"), "Welcome, detective! Let's get to know the neighbours.",
+                                      "¡Te damos la bienvenida, detective! Vamos a conocer a los vecinos."});
         Json steps = Json::array();
         steps.push_back(TutorialStep(doc, "step1", {}, "Every card hides a person. Each one is innocent or a criminal.",
                                      "Cada carta esconde a una persona. Cada una es inocente o criminal."));
@@ -103,8 +104,8 @@ LevelDoc TutorialLevel(int number) {
                               {1, 1, false, M, std::nullopt},
                               {1, 0, false, F, std::nullopt}},
                              false);
-        doc.intro = Text{doc.Key("intro"), "Not everyone in town is as nice as they look.",
-                         "No todo el mundo en el pueblo es tan amable como parece."};
+        doc.intro = KeepTogether(Text{doc.Key("intro"), "Not everyone in town is as nice as they look.",
+                                      "No todo el mundo en el pueblo es tan amable como parece."});
         Json steps = Json::array();
         steps.push_back(TutorialStep(doc, "step1", {b.Cell(0, 1)}, "Open the card that the clue says is innocent.",
                                      "Abre la carta que según la pista es inocente."));
@@ -133,10 +134,10 @@ LevelDoc TutorialLevel(int number) {
                           {2, 2, false, F, std::nullopt},
                           {2, 0, true, M, std::nullopt}},
                          true);
-    doc.intro =
-        Text{doc.Key("intro"),
-             "Count the criminals still hiding. When only criminals are left closed, you know who they are.",
-             "Cuenta los criminales que quedan escondidos. Si solo quedan criminales por abrir, ya sabes quiénes son."};
+    doc.intro = KeepTogether(Text{
+        doc.Key("intro"),
+        "Count the criminals still hiding. When only criminals are left closed, you know who they are.",
+        "Cuenta los criminales que quedan escondidos. Si solo quedan criminales por abrir, ya sabes quiénes son."});
     Json addons = Json::array({Json{{"type", "TutorialCountLifeLevelAddon"}, {"showDuration", 0.3}}});
     doc.addonsJson = addons.dump();
     return doc;

@@ -1,6 +1,11 @@
 #include "board/views/quest_effects.h"
 
+#include <algorithm>
+
+#include "engine/text.h"
+
 #include "board/l10n.h"
+#include "board/level.h"
 #include "board/slot_card.h"
 #include "board/slot_quest.h"
 #include "hub/foundation/theme.h"
@@ -59,7 +64,10 @@ QuestCompleteEffect::QuestCompleteEffect()
       _barText(_bar.Add<ui::Label>("BarText", theme::OnDark, engine::Fill(0.08f))) {
     auto style = _barText.GetStyle();
     style.size = 0.36f;
-    style.autoSize = false;
+    style.wrap = false;
+    // A translation too long even for the widest bar shrinks, to about 26 px on a phone.
+    style.autoSize = true;
+    style.minSize = 0.26f;
     _barText.SetStyle(style);
     _bar.SetRaycastTarget(false);
     SetDrawOrder(50);
@@ -73,11 +81,26 @@ void QuestCompleteEffect::Initialize(Slot& slot, bool success) {
     _bar.SetShape(shape);
     _barText.SetText(success ? L10NString("UI/quest.success", "Quest done!").LocalizedValue()
                              : L10NString("UI/quest.fail", "Too late!").LocalizedValue());
+    // The bar is as wide as the card, or wider for a longer text, which it
+    // holds on one line; it may pass over the neighbours for the moment it shows.
+    constexpr float CardWidth = 2.4f, Padding = 0.3f, MaxWidth = 3.6f;
+    const float textWidth = engine::text::MeasureWidth(_barText.GetText(), _barText.GetStyle());
+    const float width = std::clamp(textWidth + 2 * Padding, CardWidth, MaxWidth);
+    SetSizeDelta({width, GetSizeDelta().y});
+    // A wide bar over a card of an edge column leans inwards, over the board.
+    _shiftX = 0;
+    for (engine::Node* n = slot.GetParent(); n; n = n->GetParent())
+        if (auto* level = dynamic_cast<Level*>(n)) {
+            const float centre = level->GetLevelCenterPos().x, half = level->GetLevelSize().x / 2;
+            const float x = slot.GetWorldPosition().x;
+            if (width / 2 <= half) _shiftX = std::clamp(x, centre - half + width / 2, centre + half - width / 2) - x;
+            break;
+        }
     LateUpdate();
 }
 
 void QuestCompleteEffect::LateUpdate() {
-    if (auto* s = _slot.Get(); s && _isAttach) SetWorldPosition(s->GetWorldPosition());
+    if (auto* s = _slot.Get(); s && _isAttach) SetWorldPosition(s->GetWorldPosition() + engine::Vec2{_shiftX, 0});
 }
 
 engine::Tween QuestCompleteEffect::AnimateSpawn() {

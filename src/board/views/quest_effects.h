@@ -37,6 +37,7 @@ private:
     ui::Image& _bar;
     ui::Label& _barText;
     bool _isAttach = true;
+    float _shiftX = 0;  ///< world units from the card's centre
 };
 
 }  // namespace board

@@ -214,7 +214,8 @@ void TutorialCardLevelAddon::ShowFingers(const TutorialStep& step) {
         slot->SetDrawOrder(TargetOrder);
         if (!step.IsUseFinger || _fingerMap.count(id)) continue;
         auto& finger = slot->Add<TutorialFinger>();
-        finger.SetPosition({40, -60});
+        // On the portrait's right, clear of the name the step's clue speaks of.
+        finger.SetPosition({70, 20});
         _fingerMap[id].Reset(&finger);
     }
 }

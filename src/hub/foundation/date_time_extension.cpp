@@ -1,10 +1,9 @@
 #include "hub/foundation/date_time_extension.h"
 
-#include <cctype>
-
 #include "engine/app.h"
 #include "engine/clock.h"
 #include "hub/foundation/l10n_string.h"
+#include "hub/foundation/string_extension.h"
 
 namespace game::DateTimeExtension {
 
@@ -16,11 +15,7 @@ const engine::app::ResetHook resetDebugOffset(&ResetDebugOffset);
 constexpr std::string_view kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                         "July",    "August",   "September", "October", "November", "December"};
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
+using StringExtension::ToLowerAscii;
 
 std::string Pad(int64_t v, int width) {
     std::string digits = std::to_string(v < 0 ? -v : v);
@@ -72,7 +67,7 @@ bool ReadDigits(std::string_view text, size_t& pos, int min, int max, int& out) 
 bool ReadMonthName(std::string_view text, size_t& pos, bool full, int& out) {
     for (int m = 0; m < 12; ++m) {
         std::string_view name = full ? kMonths[m] : kMonths[m].substr(0, 3);
-        if (text.size() - pos >= name.size() && Lower(text.substr(pos, name.size())) == Lower(name)) {
+        if (text.size() - pos >= name.size() && ToLowerAscii(text.substr(pos, name.size())) == ToLowerAscii(name)) {
             pos += name.size();
             out = m + 1;
             return true;
@@ -114,12 +109,12 @@ std::string_view EnglishShortMonthName(int month) { return EnglishMonthName(mont
 
 std::string GetLocalizedFullMonth(const DateTime& date) {
     auto name = EnglishMonthName(date.Month());
-    return L10NString("UI/general." + Lower(name), std::string(name)).LocalizedValue();
+    return L10NString("UI/general." + ToLowerAscii(name), std::string(name)).LocalizedValue();
 }
 
 std::string GetLocalizedShortMonth(const DateTime& date) {
     auto name = EnglishMonthName(date.Month());
-    return L10NString("UI/general." + Lower(name) + "_short", std::string(EnglishShortMonthName(date.Month())))
+    return L10NString("UI/general." + ToLowerAscii(name) + "_short", std::string(EnglishShortMonthName(date.Month())))
         .LocalizedValue();
 }
 

@@ -99,6 +99,13 @@ std::string GetUnicodeString(std::string_view hex) {
 
 std::string ToUpper(std::string_view text) { return engine::text::ToUpper(text); }
 
+std::string ToLowerAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 std::string Format(std::string_view text, const std::vector<std::string>& args) {
     std::string out;
     out.reserve(text.size());

@@ -34,6 +34,9 @@ std::string GetUnicodeString(std::string_view hex);
 /// Upper case for ASCII and the accented Latin letters of U+00E0..U+00FE
 /// ("difícil" gives "DIFÍCIL"); every other byte is kept as it is.
 std::string ToUpper(std::string_view text);
+/// Lower case for the ASCII letters only, as keys, codes and command words are
+/// written; every other byte is kept as it is.
+std::string ToLowerAscii(std::string_view text);
 
 /// Positional formatting: "{0}", "{1}" ... are replaced by the arguments, "{{"
 /// and "}}" give single braces. A placeholder that is broken or has no

@@ -5,22 +5,18 @@
 #include "engine/assets.h"
 #include "engine/json.h"
 #include "engine/log.h"
+#include "hub/foundation/string_extension.h"
 
 namespace game {
 
-namespace {
-std::string Lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return s;
-}
-}  // namespace
+using StringExtension::ToLowerAscii;
 
 std::vector<std::string> TextCatalog::Languages() const {
     std::vector<std::string> codes;
     for (auto& name : engine::assets::Names("texts")) {
         std::string code = name;
         if (auto dot = code.rfind(".json"); dot != std::string::npos && dot + 5 == code.size()) code.resize(dot);
-        codes.push_back(Lower(code));
+        codes.push_back(ToLowerAscii(code));
     }
     for (auto& [code, texts] : _loaded)
         if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
@@ -29,7 +25,7 @@ std::vector<std::string> TextCatalog::Languages() const {
 }
 
 bool TextCatalog::SetCurrentLanguage(const std::string& code) {
-    const std::string wanted = Lower(code);
+    const std::string wanted = ToLowerAscii(code);
     auto languages = Languages();
     for (auto& l : languages)
         if (l == wanted) return _current = l, true;
@@ -64,7 +60,7 @@ const std::map<std::string, std::string>* TextCatalog::Load(const std::string& c
 }
 
 std::optional<std::string> TextCatalog::GetTranslation(const std::string& key, const std::string& code) const {
-    const auto* texts = Load(code.empty() ? _current : Lower(code));
+    const auto* texts = Load(code.empty() ? _current : ToLowerAscii(code));
     if (!texts) return std::nullopt;
     auto it = texts->find(key);
     if (it == texts->end()) return std::nullopt;
@@ -72,8 +68,8 @@ std::optional<std::string> TextCatalog::GetTranslation(const std::string& key, c
 }
 
 void TextCatalog::AddTexts(const std::string& code, std::map<std::string, std::string> texts) {
-    auto& target = _loaded[Lower(code)];
-    _missing.erase(Lower(code));
+    auto& target = _loaded[ToLowerAscii(code)];
+    _missing.erase(ToLowerAscii(code));
     for (auto& [k, v] : texts) target[k] = std::move(v);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets.h"
 #include "engine/json.h"
+#include "hub/foundation/saturating.h"
 #include "services/cloud/cloud_save_utility.h"
 
 namespace game {
@@ -82,12 +83,13 @@ std::pair<int32_t, int32_t> GameEnergyManager::UseEnergy(int32_t usage) {
 
 void GameEnergyManager::AddEternalDuration(int32_t seconds) {
     if (Data.IsEternal()) {
-        Data.EternalDuration += seconds;
+        // A saved duration may hold any number.
+        Data.EternalDuration = SaturatingAdd32(Data.EternalDuration, seconds);
     } else {
         Data.EternalStartEpoch = EnergyData::Now();
         Data.EternalDuration = seconds;
     }
-    Data.RefillStartEpoch += seconds;
+    Data.RefillStartEpoch = SaturatingAdd32(Data.RefillStartEpoch, seconds);
     SaveCurrentValues();
 }
 

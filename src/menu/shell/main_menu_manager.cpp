@@ -161,13 +161,11 @@ void MainMenuManager::StartUp() {
     hub->TryShowBanner();
     // 24: the start offers.
     _lastOfferPlacement = StartOfferPlacement();
-    if (!_lastOfferPlacement.empty()) {
-        try {
-            if (LiveOpsSystem::IsInitialized())
-                LiveOpsSystem::Get<OfferPopupService>().ShowOffers(_lastOfferPlacement, nullptr);
-        } catch (const std::logic_error& e) {
-            engine::log::Warning(fmt::format("Main menu: no offers: {}", e.what()));
-        }
+    if (!_lastOfferPlacement.empty() && LiveOpsSystem::IsInitialized()) {
+        if (auto* offers = LiveOpsSystem::Find<OfferPopupService>())
+            offers->ShowOffers(_lastOfferPlacement, nullptr);
+        else
+            engine::log::Warning("Main menu: no offers: the offer service is not registered");
     }
     // 25-27.
     GameManager::MenuIsFirstTime = false;

@@ -28,6 +28,10 @@ engine::Vec2 RewardPlace(board::Slot& slot) {
     return image ? image->GetWorldPosition() : engine::Vec2{0, 0};
 }
 
+// The counter's place under the lives, in canvas pixels from the top, and the
+// room it leaves above the board.
+constexpr float CounterTop = 250, CounterHeight = 80, CounterGap = 16;
+
 int HeldIngots() {
     game::GameManager* hub = game::GameManager::Instance();
     return hub ? hub->InventoryManager().GetItemQuantity(game::GameItemType::Ingot) : 0;
@@ -48,7 +52,7 @@ CNYIngotGameplayAddon::CNYIngotGameplayAddon(GameplayViewManager& views)
       _effectParent(views.EffectParent),
       // Under the lives, in the column of what the player holds.
       _ingotCurrencyView(
-          views.TopGroupView.Add<game::CurrencyView>("Ingots", engine::TopLeft({30, 250}, {250, 80}),
+          views.TopGroupView.Add<game::CurrencyView>("Ingots", engine::TopLeft({30, CounterTop}, {250, CounterHeight}),
                                                      game::RewardCollect::CurrencySprite(game::GameItemType::Ingot))),
       _receiver(std::make_unique<game::CNYIngotSpawnReceiver>(_ingotCurrencyView, _ingotCurrencyView.GetIcon())) {
     _ingotCurrencyView.SetActive(false);
@@ -56,10 +60,16 @@ CNYIngotGameplayAddon::CNYIngotGameplayAddon(GameplayViewManager& views)
 
 CNYIngotGameplayAddon::~CNYIngotGameplayAddon() = default;
 
-void CNYIngotGameplayAddon::OnLevelStarted(GameplayManager& gm, bool isProgressLoaded) {
+bool CNYIngotGameplayAddon::IsRunning() const {
     game::GameManager* hub = game::GameManager::Instance();
+    return hub && hub->CalendarManager().IsEventActive(EventCalendarName);
+}
+
+float CNYIngotGameplayAddon::TopBarRoom() const { return IsRunning() ? CounterTop + CounterHeight + CounterGap : 0.f; }
+
+void CNYIngotGameplayAddon::OnLevelStarted(GameplayManager& gm, bool isProgressLoaded) {
     board::LevelCard* level = gm.CurrentLevel();
-    const bool running = hub && hub->CalendarManager().IsEventActive(EventCalendarName);
+    const bool running = IsRunning();
     // The counter stands while the calendar runs, a continued level's ingots included.
     _ingotCurrencyView.SetActive(running);
     if (running) _ingotCurrencyView.ImmediateValue(HeldIngots());

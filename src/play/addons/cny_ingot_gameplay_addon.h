@@ -34,12 +34,15 @@ public:
     ~CNYIngotGameplayAddon() override;
     void OnLevelStarted(GameplayManager& gm, bool isProgressLoaded) override;
     void OnAnimateOpenSlot(GameplayManager& gm, board::Slot& slot, bool isCorrect) override;
+    /// The counter's row under the lives, while the calendar runs.
+    float TopBarRoom() const override;
     game::CurrencyView& IngotCurrencyView() { return _ingotCurrencyView; }
 
     std::string EventCalendarName = "cny25_calendar";
     int GenSlotInterval = 10;
 
 private:
+    bool IsRunning() const;
     engine::Node& _effectParent;
     game::CurrencyView& _ingotCurrencyView;
     std::unique_ptr<game::CNYIngotSpawnReceiver> _receiver;

@@ -23,6 +23,10 @@ public:
     virtual void OnLevelIntroEnded(GameplayManager&, bool /*isProgressLoaded*/) {}
     virtual void OnAnimateOpenSlot(GameplayManager&, board::Slot&, bool /*isCorrect*/) {}
     virtual void OnLevelEnded(GameplayManager&, bool /*isWin*/) {}
+    /// The canvas pixels from the top that this add-on's own part of the top
+    /// bar takes during the level about to start (0 for none); the board is
+    /// framed below it. Asked before OnLevelStarted.
+    virtual float TopBarRoom() const { return 0; }
 };
 
 /// Introduces a booster at its unlock level, once per installation: a card,

@@ -92,7 +92,7 @@ void GameComboManager::SetComboRewardAndDuration() {
 
 void GameComboManager::StoreComboReward() {
     if (IsUsingTimer) {
-        TotalComboCoinReward += _currentComboCoinReward;
+        TotalComboCoinReward = game::SaturatingAdd32(TotalComboCoinReward, _currentComboCoinReward);
         engine::log::Info(fmt::format("Store combo reward : {}", TotalComboCoinReward));
     } else {
         TotalComboCoinReward = HighestComboCount;

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "hub/foundation/string_extension.h"
+
 namespace play::mechanism {
 
 namespace {
@@ -17,12 +19,6 @@ std::optional<int> ReadWhole(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
     if (!AllDigits(s) || s.size() > 6) return std::nullopt;
     return std::stoi(std::string(s));
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
 }
 
 }  // namespace
@@ -98,7 +94,7 @@ std::optional<int> PuzzlePictureNumber(std::string_view answer) {
 
 std::set<int> UnderlinedNumbers(std::string_view text) {
     std::set<int> out;
-    const std::string lower = Lower(text);
+    const std::string lower = game::StringExtension::ToLowerAscii(text);
     size_t pos = 0;
     while ((pos = lower.find("<u>", pos)) != std::string::npos) {
         const size_t end = lower.find("</u>", pos + 3);

@@ -16,7 +16,8 @@ namespace game {
 /// `NewClone`, adjusts the clone with `CoinRVPayOptionExtension::OverrideNewEconomy`
 /// and shows its buttons from the clone, so the owned record never changes per
 /// use. The quantities are in the action's own unit. A new record offers
-/// nothing and holds zeros.
+/// nothing and holds zeros. A coin cost below zero (damaged tuning) reads as
+/// free: paying it never hands coins out.
 class CoinRVPayOption {
 public:
     CoinRVPayOption() = default;
@@ -29,7 +30,7 @@ public:
 
     bool IsCoinActive() const { return _isCoinActive; }
     int32_t CoinRewardQty() const { return _coinRewardQty; }
-    int32_t CoinCost() const { return _coinCost; }
+    int32_t CoinCost() const { return _coinCost < 0 ? 0 : _coinCost; }
     bool IsRVActive() const { return _isRVActive; }
     int32_t RVRewardQty() const { return _rvRewardQty; }
 

@@ -65,6 +65,11 @@ TEST(StringExtensionTest, UpperCaseTakesTheAccentedLettersAlong) {
     EXPECT_EQ(str::ToUpper("\u00F7 \u03B1 \u23F1 ok"), "\u00F7 \u03B1 \u23F1 OK");
 }
 
+TEST(StringExtensionTest, LowerCaseChangesOnlyTheAsciiLetters) {
+    // Bytes of other letters are kept, so a UTF-8 text stays whole.
+    EXPECT_EQ(str::ToLowerAscii("ES-Tw Key_2 ÁÑ"), "es-tw key_2 ÁÑ");
+}
+
 TEST(StringExtensionTest, FormatLeavesBrokenPlaceholdersAsWritten) {
     EXPECT_EQ(str::FormatArgs("Level {0} of {1}", 3, "ten"), "Level 3 of ten");
     EXPECT_EQ(str::FormatArgs("{0:N0} coins", 5), "5 coins");
