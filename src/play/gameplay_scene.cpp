@@ -142,7 +142,6 @@ public:
           _audio(Add<game::AudioManager>("SceneAudio", game::DefaultAudioClips())),
           _camera(GetCamera()),
           _main(MakeController(*this, GameplaySceneParts{_views, _input, _camera, _levels, _audio})) {
-        (void)_background;
         // Level layouts are in canvas pixels; the world counts 100 to a unit.
         _levels.SetScale(0.01f);
         _main.SetActive(false);

@@ -4,6 +4,7 @@
 
 #include "engine/engine_fixture.h"
 #include "engine/scene.h"
+#include "hub/foundation/popup.h"
 #include "play/views/fly_home.h"
 
 namespace {
@@ -44,6 +45,30 @@ TEST_F(FlyHomeTest, StartsOverItsCounterpartAtItsSizeAndEndsHome) {
     // Without a counterpart the part simply stays home.
     play::FlyHome::In(strip, nullptr, home, 0.4f);
     EXPECT_NEAR(Centre(strip).y, homeCentre.y, 0.5f);
+}
+
+TEST_F(FlyHomeTest, ReturnsOntoItsCounterpartWhileThePopupHidesAndLandsHome) {
+    OpenScene();
+    auto& topBar = Canvas().Add<engine::Node>("TopBarStrip", engine::TopLeft({30, 150}, {250, 88}));
+    auto& popup = Canvas().Add<game::Popup>("Offer");
+    auto& strip = popup.Add<engine::Node>("Strip", engine::Top(20, {300, 96}));
+    const engine::Vec2 home = strip.GetPosition();
+    const engine::Vec2 homeCentre = Centre(strip);
+    popup.ImmediateShow();
+
+    bool hidden = false;
+    play::FlyHome::Return(popup, strip, &topBar, home, 0.5f).OnComplete([&] { hidden = true; });
+    EXPECT_FALSE(popup.IsShow());
+    EXPECT_TRUE(strip.GetIgnoreParentGroups());  // it does not fade with the popup
+    Step(3);                                     // 0.375 s: still in flight
+    EXPECT_FALSE(hidden);
+    EXPECT_TRUE(strip.GetIgnoreParentGroups());
+    Step(3);
+    EXPECT_TRUE(hidden);
+    EXPECT_NEAR(popup.GetOpacity(), 0, 0.01f);
+    EXPECT_NEAR(Centre(strip).y, homeCentre.y, 0.5f);
+    EXPECT_FALSE(strip.GetIgnoreParentGroups());
+    EXPECT_FALSE(strip.HasDrawOrder());
 }
 
 }  // namespace

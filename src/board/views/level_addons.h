@@ -101,8 +101,6 @@ public:
     void OnFocusSlotViewStart(Slot& slot) override;
     void Update(float dt) override;
 
-    /// The toggle's side as the tutorial last saw it (innocent: true).
-    void SetOpenMode(bool isOpenMode) { _isOpenMode = isOpenMode; }
     int ActiveStepIndex() const { return _activeStepIndex; }
     bool IsFinished() const { return _activeStepIndex >= static_cast<int>(Steps.size()); }
     const TutorialStep* ActiveStep() const;

@@ -10,11 +10,6 @@ namespace board {
 
 namespace {
 
-engine::TextStyle Sized(engine::TextStyle s, float size) {
-    s.size = size;
-    return s;
-}
-
 template <class T>
 T& Deco(T& node) {
     node.SetRaycastTarget(false);
@@ -34,9 +29,9 @@ WitnessCardView::WitnessCardView(engine::Vec2 size)
           _card.Add<ui::Image>("ClearStamp", engine::Sprite::Named("emoji:✅"), engine::BottomRight({6, 6}, {46, 46})))),
       _namePlate(Deco(_card.Add<ui::Image>("NamePlate", theme::Flat(theme::CardNamePlate, 10),
                                            engine::BottomStrip(theme::CardBorderWidth, 58, theme::CardBorderWidth)))),
-      _name(_namePlate.Add<ui::Label>("Name", Sized(theme::CardName, 32), engine::Fill(8, 2, 8, 2))),
+      _name(_namePlate.Add<ui::Label>("Name", theme::Sized(theme::CardName, 32), engine::Fill(8, 2, 8, 2))),
       _costPill(Deco(_card.Add<ui::Image>("Cost", theme::Flat(theme::NightDeep, 24), engine::Top(10, {150, 52})))),
-      _cost(_costPill.Add<ui::Label>("CostText", Sized(theme::Number, 30), engine::Fill(6, 0, 6, 0))),
+      _cost(_costPill.Add<ui::Label>("CostText", theme::Sized(theme::Number, 30), engine::Fill(6, 0, 6, 0))),
       _witnessMark(Deco(_card.Add<ui::Image>("WitnessMark", engine::Sprite::Named("emoji:👁️"),
                                              engine::TopLeft({8, 8}, {44, 44})))) {
     SetSizeDelta(size);
@@ -117,7 +112,8 @@ SlotCardBomb::SlotCardBomb(engine::Vec2 size)
       _clue(_card.Add<ui::Label>("Clue", theme::Clue, engine::Fill(14, 90, 14, 12))),
       _stamp(Deco(
           _card.Add<ui::Image>("ClearStamp", engine::Sprite::Named("emoji:✅"), engine::BottomRight({6, 6}, {46, 46})))),
-      _gridLabel(_card.Add<ui::Label>("GridLabel", Sized(theme::GridLabel, 26), engine::TopLeft({8, 8}, {60, 36}))) {
+      _gridLabel(
+          _card.Add<ui::Label>("GridLabel", theme::Sized(theme::GridLabel, 26), engine::TopLeft({8, 8}, {60, 36}))) {
     SetSizeDelta(size);
     _face.SetTouchable(true);
     _frontNote.Add<ui::Image>("Note", engine::Sprite::Named("emoji:📝"), engine::Top(6, {74, 74}))

@@ -13,11 +13,6 @@ namespace board {
 
 namespace {
 
-engine::TextStyle Sized(engine::TextStyle s, float size) {
-    s.size = size;
-    return s;
-}
-
 std::string Coins(int amount) { return "🪙 " + game::IntExtension::FormatNumber(amount); }
 
 }  // namespace
@@ -29,7 +24,7 @@ Witness::Witness()
       _cost(_button.Add<engine::Node>("Cost", engine::Fill())),
       _adGroup(_cost.Add<engine::Node>("AdCost", engine::BottomStrip(6, 48, 8))),
       _coinGroup(_cost.Add<engine::Node>("CoinCost", engine::BottomStrip(6, 48, 8))),
-      _coinCostText(_coinGroup.Add<ui::Label>("CoinCostText", Sized(theme::Number, 32), engine::Fill())),
+      _coinCostText(_coinGroup.Add<ui::Label>("CoinCostText", theme::Sized(theme::Number, 32), engine::Fill())),
       _bothGroup(_cost.Add<engine::Node>("BothCost", engine::BottomStrip(6, 48, 8))),
       // The balloon runs along the witness's band to the right, clear of the
       // board above and the toggle below; everything in it stays inside it.
@@ -45,13 +40,13 @@ Witness::Witness()
       _offerCloseButton(
           _offerGroup.Add<ui::Button>("OfferClose", theme::RoundButton, engine::TopRight({10, 10}, {88, 88}))),
       _clueGroup(_balloon.Add<engine::Node>("Clue", engine::Fill())),
-      _balloonText(_clueGroup.Add<ui::Label>("ClueText", Sized(theme::Body, 36), engine::Fill(24, 16, 84, 16))),
+      _balloonText(_clueGroup.Add<ui::Label>("ClueText", theme::Sized(theme::Body, 36), engine::Fill(24, 16, 84, 16))),
       _clearedStamp(_clueGroup.Add<ui::Image>("ClearedStamp", engine::Sprite::Named("emoji:✅"),
                                               engine::BottomRight({12, 12}, {56, 56}))) {
     _balloon.AddTag("balloon");
     _balloon.Add<ui::Image>("BalloonPanel", theme::Panel, engine::Fill()).SetAsFirstSibling();
-    _adGroup.Add<ui::Label>("AdIcon", Sized(theme::Number, 32), engine::Fill(), "🎬");
-    _bothGroup.Add<ui::Label>("BothIcon", Sized(theme::Number, 32), engine::Fill(), "❔");
+    _adGroup.Add<ui::Label>("AdIcon", theme::Sized(theme::Number, 32), engine::Fill(), "🎬");
+    _bothGroup.Add<ui::Label>("BothIcon", theme::Sized(theme::Number, 32), engine::Fill(), "❔");
     _offerCloseButton.Add<game::CloseCross>();
     _balloon.SetScale(0);
     _clearedStamp.SetScale(0);

@@ -53,8 +53,7 @@ void FullLoadingView::SetLoadingText(std::string text) {
 void FullLoadingView::Complete() { std::exchange(_showHideTween, engine::Tween()).Kill(true); }
 
 FadeFullLoadingView::FadeFullLoadingView(std::string name) : FullLoadingView(std::move(name), engine::Fill(-400)) {
-    auto& cover = Add<ui::Gradient>("Cover", theme::NightTop, theme::NightBottom, engine::Fill());
-    (void)cover;
+    Add<ui::Gradient>("Cover", theme::NightTop, theme::NightBottom, engine::Fill());
     auto& glyph = Add<ui::Image>("Glyph", engine::Sprite::Emoji("🔍"), engine::Center({0, 120}, {200, 200}));
     glyph.SetRaycastTarget(false);
     _loadingText = &Add<ui::Label>("Text", theme::Heading, engine::Center({0, -60}, {900, 120}));

@@ -38,6 +38,11 @@ ui::ButtonStyle Button(Color fill, Color top, Color lip, Color textColor, float 
 
 }  // namespace
 
+engine::TextStyle Sized(engine::TextStyle style, float size) {
+    style.size = size;
+    return style;
+}
+
 ui::ShapeStyle Flat(Color fill, float radius) {
     ui::ShapeStyle s;
     s.fill = fill;

@@ -96,6 +96,9 @@ extern const engine::TextStyle OnDark;     ///< white body text
 extern const engine::TextStyle CardName;   ///< white on the name plate
 extern const engine::TextStyle GridLabel;  ///< white, the corner tag of a card
 
+/// `style` at another type size, everything else kept.
+engine::TextStyle Sized(engine::TextStyle style, float size);
+
 // ---- widget styles ---------------------------------------------------------------
 extern const ui::ButtonStyle GoldButton;   ///< the main action
 extern const ui::ButtonStyle GreenButton;  ///< free

@@ -12,7 +12,7 @@
 #include "menu/home/home_play_button.h"
 #include "menu/home/level_progress_view.h"
 #include "menu/scout_case/game_scout_case_manager.h"
-#include "play/escape/scout_home_views.h"
+#include "menu/scout_case/scout_home_views.h"
 #include "services/analytics/analytic_manager.h"
 
 namespace game {

@@ -76,7 +76,6 @@ LevelProgressNode::LevelProgressNode(std::string name, const engine::Layout& lay
       _track(Add<ui::Image>("Track", ui::ShapeStyle{theme::White.WithAlpha(0.75f), 10},
                             engine::Layout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {0, 0}, {barLength, 20}})),
       _fill(_track.Add<ui::Image>("Fill", ui::ShapeStyle{theme::Green, 10}, engine::Fill())),
-      _barLength(barLength),
       _disabledNormal(AddLook(*this, "DisabledNormal", DisabledSize,
                               Disc(theme::Steel, theme::SteelTop, theme::SteelLip, 6),
                               NumberStyle(theme::TextBody, theme::White), false, _levelTexts)),

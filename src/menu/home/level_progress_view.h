@@ -36,7 +36,6 @@ public:
 private:
     ui::Image& _track;
     ui::Image& _fill;
-    float _barLength;
     std::vector<ui::Label*> _levelTexts;  // before the looks, which fill it
     engine::Node& _disabledNormal;
     engine::Node& _disabledHard;

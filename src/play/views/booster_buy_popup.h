@@ -20,7 +20,6 @@ public:
     BoosterBuyPopup();
     /// `freezeSeconds` fills the time freeze's description.
     void SetupView(game::GameItemType boosterType, const game::CoinRVPayOption& option, float freezeSeconds);
-    game::GameItemType BoosterType() const { return _boosterType; }
     void SetButtonInteractable(bool value);
     engine::Signal<game::GameItemType, game::GameItemType> BuyClickedCallback;
     engine::Signal<> CloseClickedCallback;

@@ -57,7 +57,6 @@ public:
     /// The close button takes taps or not.
     void SetButtonInteractable(bool value);
     bool IsShow() const { return _isShow; }
-    float AutoHideTick() const { return _autoHideTick; }
     ui::Button& CloseButton() { return _close; }
     void Update(float dt) override;
 

@@ -20,17 +20,12 @@ engine::Color CountColour(int count) {
     return tiers[std::clamp(count - 2, 0, 3)];
 }
 
-engine::TextStyle Outlined(float size) {
-    engine::TextStyle s = theme::Title;
-    s.size = size;
-    return s;
-}
 }  // namespace
 
 ComboFloatingText::ComboFloatingText()
     : Node("ComboText", engine::Center({}, {300, 180})),
-      _count(Add<ui::Label>("Count", Outlined(72), engine::Top(0, {300, 100}))),
-      _word(Add<ui::Label>("Word", Outlined(40), engine::Top(92, {300, 60}))),
+      _count(Add<ui::Label>("Count", theme::Sized(theme::Title, 72), engine::Top(0, {300, 100}))),
+      _word(Add<ui::Label>("Word", theme::Sized(theme::Title, 40), engine::Top(92, {300, 60}))),
       _ray(Add<ui::Image>("Ray", engine::Sprite::Emoji("\u2728"), engine::Center({}, {260, 260}))) {
     _ray.SetRaycastTarget(false);
     _ray.SetAsFirstSibling();
@@ -84,7 +79,7 @@ void ComboFloatingText::Hide() {
 
 ComboCounterFloatingBar::ComboCounterFloatingBar(const engine::Layout& layout, engine::Node* stand_in_for)
     : Node("ComboCounter", layout),
-      _count(Add<ui::Label>("Count", Outlined(44), engine::Top(0, {240, 58}))),
+      _count(Add<ui::Label>("Count", theme::Sized(theme::Title, 44), engine::Top(0, {240, 58}))),
       _timerBar(Add<game::ProgressPill>("ComboTimer", engine::Top(60, {200, 24}))),
       _covered(stand_in_for) {
     SetActive(false);

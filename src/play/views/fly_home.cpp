@@ -1,5 +1,7 @@
 #include "play/views/fly_home.h"
 
+#include "hub/foundation/popup.h"
+
 namespace play {
 
 namespace {
@@ -56,6 +58,19 @@ engine::Tween FlyHome::Out(engine::Node& part, const engine::Node* from, engine:
     seq.Append(engine::tween::AnchorMove(part, end.position, duration).Eased(engine::Ease::InQuad));
     seq.Join(engine::tween::Scale(part, end.scale, duration).Eased(engine::Ease::InQuad));
     return seq;
+}
+
+engine::Tween FlyHome::Return(game::Popup& popup, engine::Node& part, const engine::Node* from, engine::Vec2 home,
+                              float duration) {
+    auto seq = engine::Sequence(popup);
+    seq.Append(Out(part, from, home, duration));
+    seq.Join(popup.AnimateHide());
+    seq.AppendCallback([&part, home] { Land(part, home); });
+    return seq;
+}
+
+engine::Tween FlyHome::Pulse(engine::Node& part) {
+    return engine::tween::Scale(part, 1.08f, 0.5f).Loops(-1, engine::LoopType::Yoyo).Eased(engine::Ease::InOutSine);
 }
 
 }  // namespace play

@@ -6,6 +6,10 @@
 #include "engine/node.h"
 #include "engine/tween.h"
 
+namespace game {
+class Popup;
+}
+
 namespace play {
 
 /// `home` is the part's own anchored position in the popup; `from` is the
@@ -19,6 +23,12 @@ struct FlyHome {
     /// The flight from home back onto `from`; `Land` puts the part home again.
     static engine::Tween Out(engine::Node& part, const engine::Node* from, engine::Vec2 home, float duration);
     static void Land(engine::Node& part, engine::Vec2 home);
+    /// The offer's end: the flight back onto `from` while `popup` hides, and
+    /// the landing home once both are done. The popup owns the sequence.
+    static engine::Tween Return(game::Popup& popup, engine::Node& part, const engine::Node* from, engine::Vec2 home,
+                                float duration);
+    /// The part's throb while its offer waits for an answer; the caller kills it.
+    static engine::Tween Pulse(engine::Node& part);
 };
 
 }  // namespace play

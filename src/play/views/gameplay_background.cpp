@@ -36,10 +36,7 @@ engine::Color GameplayBackground::ColorOf(std::optional<bool> mode) const {
     return *mode ? _innocent : _criminal;
 }
 
-void GameplayBackground::Apply(engine::Color c) {
-    _current = c;
-    _bg.SetColors(c, Darker(c));
-}
+void GameplayBackground::Apply(engine::Color c) { _bg.SetColors(c, Darker(c)); }
 
 void GameplayBackground::ImmediateTint(std::optional<bool> mode) {
     _bgTween.Kill();

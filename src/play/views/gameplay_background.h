@@ -25,7 +25,6 @@ public:
     /// true: innocent, false: criminal, none: the neutral colour.
     void ImmediateTint(std::optional<bool> mode);
     engine::Tween AnimateTint(std::optional<bool> mode);
-    engine::Color CurrentColor() const { return _current; }
     void LateUpdate() override;
 
     static constexpr engine::Color InnocentDefault{0.153f, 0.251f, 0.435f, 1};  // #27406f
@@ -39,7 +38,7 @@ private:
     ui::Gradient& _bg;
     ui::Image& _effect;
     engine::Node& _skyline;
-    engine::Color _innocent = InnocentDefault, _criminal = CriminalDefault, _current = InnocentDefault;
+    engine::Color _innocent = InnocentDefault, _criminal = CriminalDefault;
     engine::Tween _bgTween;
 };
 

@@ -23,7 +23,6 @@ public:
     void SetQuitInteractable(bool value);
     ui::Button& SoundButton() { return _sound; }
     ui::Button& HapticButton() { return _haptic; }
-    ui::Button& QuitButton() { return _quit; }
     ui::Button& CloseButton();
     /// The localised "ON" or "OFF", upper-cased.
     std::string GetOnOffText(bool value) const;

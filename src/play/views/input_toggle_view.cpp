@@ -77,7 +77,6 @@ void InputToggleView::RefreshLabels() {
 }
 
 void InputToggleView::ApplyInstant(bool isOpenMode) {
-    _isOpenMode = isOpenMode;
     _open.SetInteractable(!isOpenMode);
     _capture.SetInteractable(isOpenMode);
     _focus.SetStyle(ChosenStyle(isOpenMode));

@@ -26,7 +26,6 @@ public:
     void SetCaptureText(const std::string& text);
     ui::Button& OpenButton() { return _open; }
     ui::Button& CaptureButton() { return _capture; }
-    bool IsOpenFocused() const { return _isOpenMode; }
 
     engine::Signal<bool> ToggleClickedCallback;
 
@@ -40,7 +39,6 @@ private:
     ui::Button& _capture;
     std::string _openIcon = "\U0001F607", _captureIcon = "\U0001F608";
     std::string _openText, _captureText;
-    bool _isOpenMode = true;
     engine::Tween _focusTween;
 };
 

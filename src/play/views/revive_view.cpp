@@ -21,9 +21,8 @@ namespace play {
 namespace {
 std::string ChanceText(int n) {
     if (n == 1) return game::L10NString("UI/revive.button_chance_one", "+1 Chance").LocalizedValue();
-    std::string text = game::L10NString("UI/revive.button_chances", "+{0} Chances").LocalizedValue();
-    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(n));
-    return text;
+    return game::StringExtension::FormatArgs(
+        game::L10NString("UI/revive.button_chances", "+{0} Chances").LocalizedValue(), n);
 }
 }  // namespace
 
@@ -120,8 +119,7 @@ void ReviveView::ImmediateShow(std::function<void()> onHide) {
 
 void ReviveView::StartPulse() {
     StopPulse();
-    _pulse =
-        engine::tween::Scale(_chances, 1.08f, 0.5f).Loops(-1, engine::LoopType::Yoyo).Eased(engine::Ease::InOutSine);
+    _pulse = FlyHome::Pulse(_chances);
 }
 
 void ReviveView::StopPulse() {
@@ -141,11 +139,7 @@ engine::Tween ReviveView::AnimateHighlightLife() {
 }
 
 engine::Tween ReviveView::AnimateReturnLife() {
-    auto seq = engine::Sequence(*this);
-    seq.Append(FlyHome::Out(_chances, _gameLifeRef.Get(), _chancesHome, 0.5f));
-    seq.Join(Popup::AnimateHide());
-    seq.AppendCallback([this] { FlyHome::Land(_chances, _chancesHome); });
-    return seq;
+    return FlyHome::Return(*this, _chances, _gameLifeRef.Get(), _chancesHome, 0.5f);
 }
 
 void ReviveView::OnPopupPrehide() {

@@ -137,8 +137,7 @@ engine::Tween GameplayTimeUpPopup::AnimateShow(std::function<void()> onHide) {
     seq.AppendCallback([this] {
         SetButtonInteractable(true);
         // The clock throbs while the offer waits for an answer.
-        _pulse =
-            engine::tween::Scale(_timer, 1.08f, 0.5f).Loops(-1, engine::LoopType::Yoyo).Eased(engine::Ease::InOutSine);
+        _pulse = FlyHome::Pulse(_timer);
     });
     seq.AppendInterval(1);
     seq.Append(engine::tween::Scale(CancelButton(), 1.5f, 0.3f).Eased(engine::Ease::OutSine));
@@ -161,11 +160,7 @@ engine::Tween GameplayTimeUpPopup::AnimateAddDuration(int from, int to) {
 }
 
 engine::Tween GameplayTimeUpPopup::AnimateReturnTimer() {
-    auto seq = engine::Sequence(*this);
-    seq.Append(FlyHome::Out(_timer, _gameTimerRef.Get(), _timerHome, 0.5f));
-    seq.Join(Popup::AnimateHide());
-    seq.AppendCallback([this] { FlyHome::Land(_timer, _timerHome); });
-    return seq;
+    return FlyHome::Return(*this, _timer, _gameTimerRef.Get(), _timerHome, 0.5f);
 }
 
 void GameplayTimeUpPopup::OnPopupPrehide() {

@@ -37,12 +37,6 @@ engine::TextStyle Ink(float size, engine::FontFace face = engine::FontFace::Bold
 constexpr engine::Color PerfectTone = theme::Rgb(0xff8a1f);
 constexpr engine::Color PerfectRing = theme::Rgb(0x8a2a12);
 
-ui::Image& Decoration(engine::Node& parent, std::string name, engine::Sprite sprite, const engine::Layout& layout) {
-    auto& image = parent.Add<ui::Image>(std::move(name), std::move(sprite), layout);
-    image.SetRaycastTarget(false);
-    image.SetPreserveAspect(true);
-    return image;
-}
 }  // namespace
 
 ComboRewardDisplay MakeComboRewardDisplay(std::vector<GameItem>& rewards, const ComboResult& combo) {
@@ -64,6 +58,13 @@ ComboRewardDisplay MakeComboRewardDisplay(std::vector<GameItem>& rewards, const 
 }
 
 std::string CoinAmountText(int amount) { return fmt::format("<sprite name=SpriteAsset_Coin>{}", amount); }
+
+ui::Image& Decoration(engine::Node& parent, std::string name, engine::Sprite sprite, const engine::Layout& layout) {
+    auto& image = parent.Add<ui::Image>(std::move(name), std::move(sprite), layout);
+    image.SetRaycastTarget(false);
+    image.SetPreserveAspect(true);
+    return image;
+}
 
 // ---- perfect-combo banner ---------------------------------------------------
 

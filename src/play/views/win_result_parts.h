@@ -11,6 +11,10 @@
 #include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace game {
 class AudioManager;
 }
@@ -43,6 +47,10 @@ ComboRewardDisplay MakeComboRewardDisplay(std::vector<game::GameItem>& rewards, 
 
 /// "<sprite name=SpriteAsset_Coin>15": a coin amount in rich text.
 std::string CoinAmountText(int amount);
+
+/// A picture of the result that only decorates: it keeps its aspect and lets
+/// touches through to what lies below.
+ui::Image& Decoration(engine::Node& parent, std::string name, engine::Sprite sprite, const engine::Layout& layout);
 
 /// The full-screen "PERFECT COMBO!" banner with a ray turning behind it.
 class PerfectComboBanner : public engine::Node {
@@ -142,7 +150,6 @@ public:
     void AppendShow(engine::Tween& seq, game::AudioManager* audio);
     ui::Label& Title() { return _title; }
     engine::Node& Stars() { return _starsGroup; }
-    ui::Image& FullSetParticle() { return _fullParticle; }
 
 private:
     ui::Label& _title;

@@ -22,12 +22,6 @@ engine::TextStyle StarTitleStyle() {
     return s;
 }
 
-ui::Image& Decoration(engine::Node& parent, std::string name, engine::Sprite sprite, const engine::Layout& layout) {
-    auto& image = parent.Add<ui::Image>(std::move(name), std::move(sprite), layout);
-    image.SetRaycastTarget(false);
-    image.SetPreserveAspect(true);
-    return image;
-}
 }  // namespace
 
 // ---- daily stars ------------------------------------------------------------

@@ -28,7 +28,6 @@ public:
     explicit WinResultView(game::AudioManager* audio = nullptr);
     /// The combo of the level just won, read by the next `AnimateShow`.
     void SetComboResult(const ComboResult& combo) { _combo = combo; }
-    const ComboResult& GetComboResult() const { return _combo; }
     /// The daily stars block (driven by the stars add-on). Its count is
     /// reset only when the view is made, once per gameplay scene.
     void ShowStars(bool show);

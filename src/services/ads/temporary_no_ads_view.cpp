@@ -1,8 +1,5 @@
 #include "services/ads/temporary_no_ads_view.h"
 
-#include <stdexcept>
-
-#include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -13,19 +10,6 @@
 
 namespace game {
 
-namespace {
-/// The service when the live-ops registry has it; the view stays inactive otherwise.
-template <class T>
-T* Service() {
-    try {
-        return &LiveOpsSystem::Get<T>();
-    } catch (const std::logic_error& e) {
-        engine::log::Warning(e.what());
-        return nullptr;
-    }
-}
-}  // namespace
-
 TemporaryNoAdsView::TemporaryNoAdsView(const engine::Layout& layout)
     : engine::Node("TemporaryNoAdsView", layout),
       _button(Add<ui::Button>("Button", theme::Pill, engine::Fill())),
@@ -33,12 +17,12 @@ TemporaryNoAdsView::TemporaryNoAdsView(const engine::Layout& layout)
       _titleText(_button.Add<ui::Label>("Title", theme::Number, engine::Fill(96, 8, 60, 8), "INACTIVE")),
       _plusIcon(_button.Add<ui::Label>("Plus", theme::Number, engine::Right(12, {48, 72}), "+")) {
     _button.Clicked.Connect(*this, [] {
-        if (auto* popups = Service<OfferPopupService>()) popups->ShowOffers(OfferPlacement, {});
+        if (auto* popups = LiveOpsSystem::Find<OfferPopupService>()) popups->ShowOffers(OfferPlacement, {});
     });
 }
 
 void TemporaryNoAdsView::OnEnable() {
-    _noAdsService = Service<NoAdsService>();
+    _noAdsService = LiveOpsSystem::Find<NoAdsService>();
     if (!_noAdsService) {
         UpdateNoAdsStatus(false);
         return;

@@ -1,4 +1,4 @@
-#include "play/escape/scout_home_views.h"
+#include "menu/scout_case/scout_home_views.h"
 
 #include <algorithm>
 #include <cmath>
