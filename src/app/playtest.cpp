@@ -6,17 +6,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 
 #include "engine/app.h"
-#include "engine/assets.h"
 #include "engine/clock.h"
 #include "engine/input.h"
-#include "engine/log.h"
 #include "engine/node.h"
 #include "engine/scene.h"
-#include "engine/tween.h"
 #include "hub/foundation/string_extension.h"
 
 namespace casebook {
@@ -60,85 +56,7 @@ const std::map<std::string, engine::Key, std::less<>>& KeyNames() {
     return names;
 }
 
-struct ResidentMemory {
-    double nowMib = 0, peakMib = 0;
-};
-
-/// The process's resident memory now and at its highest, from the kernel's
-/// account (zero where there is none).
-ResidentMemory ReadResidentMemory() {
-    ResidentMemory out;
-    std::ifstream status("/proc/self/status");
-    auto mib = [](const std::string& line) { return std::round(std::atof(line.c_str() + 6) / 1024 * 10) / 10; };
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) out.nowMib = mib(line);
-        if (line.starts_with("VmHWM:")) out.peakMib = mib(line);
-    }
-    return out;
-}
-
 }  // namespace
-
-std::string Trim(std::string_view s) {
-    size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
-    return b == std::string_view::npos ? std::string() : std::string(s.substr(b, e - b + 1));
-}
-
-std::vector<std::string> SplitWords(std::string_view line) {
-    std::vector<std::string> words;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        if (i >= line.size()) break;
-        size_t start = i;
-        if (line[i] == '"') {
-            size_t close = line.find('"', i + 1);
-            i = close == std::string_view::npos ? line.size() : close + 1;
-        } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-        }
-        words.emplace_back(line.substr(start, i - start));
-    }
-    return words;
-}
-
-std::string StripComment(std::string_view line) {
-    bool quoted = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '"') quoted = !quoted;
-        if (line[i] == '#' && !quoted) return Trim(line.substr(0, i));
-    }
-    return Trim(line);
-}
-
-Json AtPointer(const Json& doc, std::string_view pointer) {
-    if (pointer.empty()) return doc;
-    if (pointer[0] != '/') return Json();
-    Json at = doc;
-    size_t i = 1;
-    for (;;) {
-        size_t slash = pointer.find('/', i);
-        std::string token(pointer.substr(i, slash == std::string_view::npos ? std::string_view::npos : slash - i));
-        std::string key;
-        for (size_t k = 0; k < token.size(); ++k) {
-            if (token[k] == '~' && k + 1 < token.size()) {
-                key += token[k + 1] == '1' ? '/' : '~';
-                ++k;
-            } else {
-                key += token[k];
-            }
-        }
-        if (at.IsArray()) {
-            char* end = nullptr;
-            unsigned long index = std::strtoul(key.c_str(), &end, 10);
-            at = key.empty() || *end ? Json() : at[static_cast<size_t>(index)];
-        } else {
-            at = at[key];
-        }
-        if (slash == std::string_view::npos) return at;
-        i = slash + 1;
-    }
-}
 
 Playtest::Playtest(engine::App& app, std::FILE* out) : _app(app), _out(out) { hooks::SetDriver(this); }
 
@@ -238,38 +156,6 @@ bool Playtest::Tap(std::string_view target, std::string* error) {
     }
     TapAt(point);
     return true;
-}
-
-Json Playtest::Stats() {
-    Json answer = Json::Object();
-    // Sets COUNT, PREFIX_p50, PREFIX_p99 and PREFIX_max of the times taken, and empties them.
-    auto summarise = [&](FrameTimes& taken, const char* count, const std::string& prefix) {
-        answer.Set(count, static_cast<long long>(taken.Count()));
-        answer.Set(prefix + "_p50", taken.At(0.5));
-        answer.Set(prefix + "_p99", taken.At(0.99));
-        answer.Set(prefix + "_max", taken.Longest());
-        taken.Clear();
-    };
-    summarise(_frameMs, "frames", "frame_ms");
-    if (_app.GetRenderer()) summarise(_drawMs, "drawn", "draw_ms");
-    answer.Set("errors", engine::log::TakeErrorCount());
-    long nodes = 0;
-    auto count = [&](auto& self, const engine::Node& n) -> void {
-        ++nodes;
-        for (auto& c : n.Children()) self(self, *c);
-    };
-    if (engine::Scene* scene = engine::scenes::Current()) count(count, *scene);
-    count(count, engine::scenes::Persistent());
-    answer.Set("nodes", nodes);
-    answer.Set("tweens", engine::LiveTweenCount());
-    ResidentMemory memory = ReadResidentMemory();
-    answer.Set("rss_mib", memory.nowMib);
-    answer.Set("peak_rss_mib", memory.peakMib);
-    answer.Set("textures", engine::assets::TextureCount());
-    auto mib = [](size_t bytes) { return std::round(static_cast<double>(bytes) / (1 << 20) * 10) / 10; };
-    answer.Set("texture_mib", mib(engine::assets::TextureBytes()));
-    if (const engine::Renderer* renderer = _app.GetRenderer()) answer.Set("shape_mib", mib(renderer->CachedBytes()));
-    return answer;
 }
 
 Json Playtest::Expect(const std::string& args) {
