@@ -1,6 +1,7 @@
 // The tree walk that fills the draw list each frame.
 #include "engine/draw.h"
 #include "engine/node.h"
+#include "engine/raster_budget.h"
 #include "engine/tree.h"
 
 namespace engine {
@@ -49,20 +50,51 @@ int PushAncestorClips(const Walk& w, const Node& root) {
     return n;
 }
 
+/// Draws a subtree top down, what lies on top first, into a list that is
+/// thrown away, while the frame's picture budget lasts: the pictures it asks
+/// for are made in that order.
+void DrawTopFirst(const Walk& w, const Node& node, bool layerRoot) {
+    if (!node.IsActiveInTree() || (!layerRoot && node.HasDrawOrder())) return;
+    const Matrix m = w.screenFromWorld * node.GetWorldMatrix();
+    if (m.Determinant() == 0 || node.GetOpacity() <= 0) return;
+    const auto& children = node.Children();
+    for (auto child = children.rbegin(); child != children.rend() && raster_budget::Allows(); ++child)
+        DrawTopFirst(w, **child, false);
+    if (node.IsEnabled() && raster_budget::Allows()) {
+        w.list->Clear();
+        w.list->SetTransform(m);
+        w.list->SetOpacity(1);
+        node.Draw(*w.list);
+    }
+}
+
+void DrawLayer(const Walk& w, const tree::Layer& layer) {
+    const Node* parent = layer.root->GetParent();
+    const float inherited = parent && !layer.root->GetIgnoreParentGroups() ? parent->GetEffectiveOpacity() : 1;
+    const int clips = PushAncestorClips(w, *layer.root);
+    DrawNode(w, *layer.root, inherited, true);
+    for (int i = 0; i < clips; ++i) w.list->PopClip();
+}
+
 }  // namespace
 
 void BuildDrawList(DrawList& list) {
     list.Clear();
     static std::vector<tree::Layer> layers;
     tree::CollectLayers(layers);
-    const Walk w{tree::ScreenFromWorld(), &list};
-    for (const auto& layer : layers) {
-        const Node* parent = layer.root->GetParent();
-        const float inherited = parent && !layer.root->GetIgnoreParentGroups() ? parent->GetEffectiveOpacity() : 1;
-        const int clips = PushAncestorClips(w, *layer.root);
-        DrawNode(w, *layer.root, inherited, true);
-        for (int i = 0; i < clips; ++i) list.PopClip();
+    // A new scene's first frames leave out what they have no time to make a
+    // picture of, which is meant to lie under the loading cover; but the cover
+    // and the overlays over it lie on top. So the tree is first walked top
+    // down while the frame's budget lasts: what lies on top gets its pictures,
+    // and what waits is what lies beneath.
+    if (raster_budget::Hidden()) {
+        DrawList ahead;
+        const Walk first{tree::ScreenFromWorld(), &ahead};
+        for (auto layer = layers.rbegin(); layer != layers.rend() && raster_budget::Allows(); ++layer)
+            DrawTopFirst(first, *layer->root, true);
     }
+    const Walk w{tree::ScreenFromWorld(), &list};
+    for (const auto& layer : layers) DrawLayer(w, layer);
     list.SetTransform({});
     list.SetOpacity(1);
 }

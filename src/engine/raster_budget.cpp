@@ -33,6 +33,8 @@ bool Allows() { return g_budgetMs <= 0 || g_spentMs < g_budgetMs; }
 
 bool Waits() { return g_hidden && !Allows(); }
 
+bool Hidden() { return g_hidden && g_budgetMs > 0; }
+
 void Spend(double ms) { g_spentMs += ms; }
 
 }  // namespace engine::raster_budget

@@ -20,6 +20,8 @@ bool Allows();
 /// Whether a picture with nothing to stand in for it is left out of this
 /// frame: past the budget of a hidden frame.
 bool Waits();
+/// Whether the open frame is one of a new scene's first, hidden ones.
+bool Hidden();
 /// Counts `ms` spent making a picture.
 void Spend(double ms);
 

@@ -2,6 +2,7 @@
 #include "engine/draw.h"
 
 #include "engine/node.h"
+#include "engine/raster_budget.h"
 #include "engine_fixture.h"
 
 namespace enginetest {
@@ -15,6 +16,27 @@ public:
 
 private:
     float _id;
+};
+
+/// A swatch that costs `cost` ms of the frame's picture budget the first time
+/// it is drawn, and that is left out, as a sprite with no picture yet is,
+/// while it waits.
+class PictureSwatch : public engine::Node {
+public:
+    PictureSwatch(float id, double cost) : Node("picture", engine::Center({100, 100})), _id(id), _cost(cost) {}
+    void Draw(engine::DrawList& list) const override {
+        if (!_made) {
+            if (engine::raster_budget::Waits()) return;
+            engine::raster_budget::Spend(_cost);
+            _made = true;
+        }
+        list.Image(0, GetLocalRect(), {_id, 0, 0, 1});
+    }
+
+private:
+    float _id;
+    double _cost;
+    mutable bool _made = false;
 };
 
 class DrawWalkTest : public EngineTest {
@@ -103,6 +125,35 @@ TEST_F(DrawWalkTest, AnUnchangedTreeGivesAnEqualList) {
     a.SetPosition({1, 0});
     engine::BuildDrawList(second);
     EXPECT_FALSE(first == second);
+}
+
+// A new scene's first frames leave out what is past their picture budget,
+// beneath the loading cover; the cover and what lies over it come first.
+TEST_F(DrawWalkTest, AHiddenFramesBudgetGoesToTheTopLayersFirst) {
+    Canvas().Add<PictureSwatch>(0.1f, 5.0);                   // the new scene's board
+    Canvas().Add<PictureSwatch>(0.2f, 1.0).SetDrawOrder(10);  // the cover
+    engine::raster_budget::Open(3, true);
+    EXPECT_EQ(Ids(), (std::vector<float>{0.1f, 0.2f}));
+    engine::raster_budget::Close();
+
+    Canvas().Add<PictureSwatch>(0.3f, 5.0).SetDrawOrder(5);   // a new dialog, under the cover
+    Canvas().Add<PictureSwatch>(0.4f, 1.0).SetDrawOrder(20);  // a banner over it
+    engine::raster_budget::Open(3, true);
+    EXPECT_EQ(Ids(), (std::vector<float>{0.1f, 0.3f, 0.2f, 0.4f})) << "made within the first walk";
+    Canvas().Add<PictureSwatch>(0.5f, 1.0).SetDrawOrder(1);  // past the budget and beneath: waits
+    EXPECT_EQ(Ids(), (std::vector<float>{0.1f, 0.3f, 0.2f, 0.4f}));
+    engine::raster_budget::Close();
+}
+
+// Within one layer, later children lie on top: a scene's own cover, over its board.
+TEST_F(DrawWalkTest, AHiddenFramesBudgetGoesToLaterChildrenFirst) {
+    auto& board = Canvas().Add<engine::Node>("board", engine::Fill());
+    board.Add<PictureSwatch>(0.1f, 2.0);
+    board.Add<PictureSwatch>(0.2f, 2.0);
+    Canvas().Add<PictureSwatch>(0.3f, 1.0);  // the cover
+    engine::raster_budget::Open(3, true);
+    EXPECT_EQ(Ids(), (std::vector<float>{0.2f, 0.3f}));
+    engine::raster_budget::Close();
 }
 
 }  // namespace

@@ -532,6 +532,9 @@ def check_corrupt(r):
         where, name, kind, damaged = case
         tag = f"{name.replace('/', '_')}-{kind}"
         data = r.copy(base, "corrupt-" + tag)
+        # Only this run's log may name the damaged file: the base's own lines
+        # would otherwise pass for it.
+        shutil.rmtree(os.path.join(data, "logs"), ignore_errors=True)
         content = None
         if where == "data":
             with open(os.path.join(data, name), "wb") as f:
