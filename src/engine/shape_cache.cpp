@@ -31,6 +31,9 @@ uint32_t Pack(SDL_Color c) {
 
 // What an entry costs besides its pixels and key: the map node and SDL's texture.
 constexpr size_t EntryOverhead = 256;
+size_t EntryBytes(const ShapeCache::Picture& at, size_t keyWords) {
+    return static_cast<size_t>(at.w) * static_cast<size_t>(at.h) * 4 + keyWords * 4 + EntryOverhead;
+}
 // Milliseconds of a frame spent making pictures past which the rest wait for
 // the next: a new screen's cards are pictured over its first few frames and
 // drawn as they are meanwhile, rather than all in one long frame.
@@ -92,9 +95,8 @@ ShapeCache::Picture ShapeCache::Find(const SDL_Vertex* verts, size_t vertexCount
     if (_entries.count(hash)) return Kept(at, hash, _key);
     // Inside a group's picture being made, a shape's own would only be
     // made to be drawn into that once.
-    if (!SeenBefore(hash) || _makingGroup || OverBudget()) return {};
-    const size_t bytes = static_cast<size_t>(at.w) * static_cast<size_t>(at.h) * 4 + _key.size() * 4 + EntryOverhead;
-    if (!MakeRoom(bytes)) return {};
+    const size_t bytes = EntryBytes(at, _key.size());
+    if (!MayMake(hash, bytes)) return {};
     const auto started = std::chrono::steady_clock::now();
     SDL_Texture* texture = Render(at, verts, lo, hi, indices, count, source);
     Spent(started);
@@ -119,6 +121,10 @@ ShapeCache::Picture ShapeCache::Kept(Picture at, uint64_t hash, const std::vecto
     return at;
 }
 
+bool ShapeCache::MayMake(uint64_t hash, size_t bytes) {
+    return SeenBefore(hash) && !_makingGroup && !OverBudget() && MakeRoom(bytes);
+}
+
 bool ShapeCache::SeenBefore(uint64_t hash) {
     auto seen = _seen.find(hash);
     if (seen != _seen.end() && seen->second + 1 >= _frame) return true;
@@ -132,9 +138,8 @@ ShapeCache::Picture ShapeCache::FindGroup(Picture at, const std::vector<uint32_t
     if (at.w <= 0 || at.h <= 0 || static_cast<size_t>(at.w) * static_cast<size_t>(at.h) * 4 > _budget / 8) return {};
     const uint64_t hash = Hash(key);
     if (_entries.count(hash)) return Kept(at, hash, key);
-    if (!SeenBefore(hash) || _makingGroup || OverBudget()) return {};
-    const size_t bytes = static_cast<size_t>(at.w) * static_cast<size_t>(at.h) * 4 + key.size() * 4 + EntryOverhead;
-    if (!MakeRoom(bytes)) return {};
+    const size_t bytes = EntryBytes(at, key.size());
+    if (!MayMake(hash, bytes)) return {};
     const auto started = std::chrono::steady_clock::now();
     _makingGroup = true;
     struct Made {

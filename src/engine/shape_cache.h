@@ -89,6 +89,10 @@ private:
         size_t bytes = 0;
     };
     bool MakeRoom(size_t bytes);
+    /// Whether a picture of `hash` may be made now: drawn the frame before
+    /// too, not inside a group being made, within this frame's time, and
+    /// room made for its `bytes`.
+    bool MayMake(uint64_t hash, size_t bytes);
     /// Whether this frame has spent its time for making pictures.
     bool OverBudget() const;
     /// Counts the time since `started` as spent making pictures.

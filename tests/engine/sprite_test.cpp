@@ -29,6 +29,22 @@ protected:
         assets::SetContentRoot(CASEBOOK_TEST_CONTENT);
         assets::BuildIndex();
     }
+    /// Makes a content folder of its own holding art/halves.svg, 40 x 20: a
+    /// red left half and a blue right half of the given opacity, and reads it.
+    std::filesystem::path HalvesContent(const char* folder, const char* blueOpacity) {
+        auto root = std::filesystem::temp_directory_path() / folder;
+        std::filesystem::create_directories(root / "art");
+        {
+            std::ofstream svg(root / "art" / "halves.svg");
+            svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
+                << R"(<rect x="0" y="0" width="20" height="20" fill="#ff0000"/>)"
+                << R"(<rect x="20" y="0" width="20" height="20" fill="#0000ff" fill-opacity=")" << blueOpacity
+                << R"("/></svg>)";
+        }
+        assets::SetContentRoot(root.string());
+        EXPECT_TRUE(assets::BuildIndex());
+        return root;
+    }
 };
 
 }  // namespace
@@ -190,16 +206,7 @@ TEST_F(Sprites, RastersOfManyPicturesStayWithinOneBudgetButNotWithinAFrame) {
 // An SVG raster arrives as RGBA bytes and is made ARGB in place: its colours
 // must come through as drawn, red as red and blue as blue.
 TEST_F(Sprites, SvgRastersKeepTheirColoursAcrossTheFormatSwap) {
-    auto root = std::filesystem::temp_directory_path() / "casebook_svg_colour_test";
-    std::filesystem::create_directories(root / "art");
-    {
-        std::ofstream svg(root / "art" / "halves.svg");
-        svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
-            << R"(<rect x="0" y="0" width="20" height="20" fill="#ff0000"/>)"
-            << R"(<rect x="20" y="0" width="20" height="20" fill="#0000ff" fill-opacity="0.5"/></svg>)";
-    }
-    assets::SetContentRoot(root.string());
-    ASSERT_TRUE(assets::BuildIndex());
+    const auto root = HalvesContent("casebook_svg_colour_test", "0.5");
     const TextureId id = Sprite::Named("halves").GetTexture(64);
     ASSERT_NE(textures::Get(id), nullptr);
     const Vec2 size = textures::Size(id);
@@ -225,16 +232,7 @@ TEST_F(Sprites, SvgRastersKeepTheirColoursAcrossTheFormatSwap) {
 // pieces small enough for the rasteriser only where it can be seen; what is
 // seen is the picture all the same, within a clip too.
 TEST_F(Sprites, APictureScaledFarPastTheScreenDrawsWhatIsSeen) {
-    auto root = std::filesystem::temp_directory_path() / "casebook_svg_huge_test";
-    std::filesystem::create_directories(root / "art");
-    {
-        std::ofstream svg(root / "art" / "halves.svg");
-        svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
-            << R"(<rect x="0" y="0" width="20" height="20" fill="#ff0000"/>)"
-            << R"(<rect x="20" y="0" width="20" height="20" fill="#0000ff"/></svg>)";
-    }
-    assets::SetContentRoot(root.string());
-    ASSERT_TRUE(assets::BuildIndex());
+    const auto root = HalvesContent("casebook_svg_huge_test", "1");
     const TextureId id = Sprite::Named("halves").GetTexture(64);
     ASSERT_TRUE(textures::IsLive(id));
     auto renderer = MakeOffscreenRenderer({200, 100});
