@@ -338,6 +338,10 @@ void GameplayViewManager::SetHudVisible(board::HudPart part, bool visible) {
 
 engine::Node* GameplayViewManager::GetToggleView() { return &ToggleView; }
 
+engine::Node* GameplayViewManager::GetToggleSide(bool isOpenMode) {
+    return isOpenMode ? static_cast<engine::Node*>(&ToggleView.OpenButton()) : &ToggleView.CaptureButton();
+}
+
 bool GameplayViewManager::IsUseTallCard() const {
     const game::GameManager* hub = game::GameManager::Instance();
     return hub && hub->IsUseTallCard;

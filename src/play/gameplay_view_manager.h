@@ -125,6 +125,7 @@ public:
     // ---- board::LevelPlayScreen ----------------------------------------------------------
     void SetHudVisible(board::HudPart part, bool visible) override;
     engine::Node* GetToggleView() override;
+    engine::Node* GetToggleSide(bool isOpenMode) override;
     board::TutorialBlocker* GetIrisBlocker() override { return &IrisBlocker; }
     board::TutorialSpotlight* GetSpotlight(std::string_view target) override;
     engine::Node* GetTutorialLayer() override { return &_tutorialLayer; }
