@@ -73,7 +73,7 @@ void IconButton::SetBadge(int count) {
 }
 
 ProgressPill::ProgressPill(std::string name, const engine::Layout& layout)
-    : Node(std::move(name), layout), _label(Add<ui::Label>("Text", theme::Number, engine::Fill(20, 0, 20, 0))) {
+    : Node(std::move(name), layout), _label(Add<ui::Label>("Text", theme::BarNumber, engine::Fill(20, 0, 20, 0))) {
     _label.SetFontSize(theme::TextSmall + 4);
 }
 

@@ -85,6 +85,12 @@ const TextStyle Title = [] {
     return s;
 }();
 const TextStyle OnDark = Text(TextBody, White);
+const TextStyle BarNumber = [] {
+    TextStyle s = Number;
+    s.outlineWidth = 3;
+    s.outlineColor = NightDeep;
+    return s;
+}();
 const TextStyle CardName = [] {
     TextStyle s = Text(TextClue, White);
     s.wrap = false;
