@@ -89,7 +89,8 @@ GameplayViewManager::GameplayViewManager()
       PanelButton(BotGroupView.Add<BoosterPanelButton>()),
       Panel(BotGroupView.Add<BoosterPanel>()),
       FreezeEffectGO(Add<FrostOverlay>()),
-      FullLoadingView(Add<game::FadeFullLoadingView>("Loading")) {
+      FullLoadingView(Add<game::FadeFullLoadingView>("Loading")),
+      BoardDim(Add<ui::Image>("BoardDim", ui::ShapeStyle{theme::BoardDim}, engine::Fill())) {
     OutPanelBoosterButtons.push_back(&BotGroupView.Add<BoosterButton>("Hint", engine::BottomLeft({30, 40}, {150, 150}),
                                                                       game::GameItemType::Hint, "\U0001F4A1"));
     OutPanelBoosterButtons.push_back(&BotGroupView.Add<BoosterButton>(
@@ -115,8 +116,12 @@ GameplayViewManager::GameplayViewManager()
         note->SetLayout(engine::Layout{{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {40, 0}, {680, 200}});
     spot("board", engine::Fill(BoardSideGap, BoardTopGap, BoardSideGap, BoardBottomGap));
     IrisBlocker.ImmediateHide();
-    // The frost lies over the scene but under every bar and button.
+    // The frost lies over the scene but under every bar and button, and so
+    // does the board's dim.
     FreezeEffectGO.SetAsFirstSibling();
+    BoardDim.SetAsFirstSibling();
+    BoardDim.SetRaycastTarget(false);
+    BoardDim.SetActive(false);
     // The witness peeks in from the left edge in its band above the boosters,
     // below the board; its pivot keeps it on screen when shown and wholly out
     // of view when hidden.
@@ -133,6 +138,17 @@ GameplayViewManager::GameplayViewManager()
 }
 
 GameplayViewManager::~GameplayViewManager() = default;
+
+void GameplayViewManager::SetBoardLit(bool lit, float duration) {
+    _boardDimTween.Kill();
+    if (!lit || duration <= 0) {
+        BoardDim.SetActive(!lit);
+        BoardDim.SetOpacity(1);
+        return;
+    }
+    if (!BoardDim.IsActiveSelf()) return;
+    _boardDimTween = engine::tween::Fade(BoardDim, 0, duration).OnComplete([this] { BoardDim.SetActive(false); });
+}
 
 void GameplayViewManager::Initialize(std::function<void()> feedback) {
     if (_isInitialized) return;

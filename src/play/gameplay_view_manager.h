@@ -170,6 +170,11 @@ public:
     /// Frost round the screen while a time freeze runs.
     FrostOverlay& FreezeEffectGO;
     game::FadeFullLoadingView& FullLoadingView;
+    /// Dims the board while the level's intro runs: input is off until it
+    /// ends, so the board must not look ready before it is.
+    ui::Image& BoardDim;
+    /// Lights the board (fading the dim away over `duration`), or dims it at once.
+    void SetBoardLit(bool lit, float duration = 0);
 
     std::string LevelBarFormat = "{0} / {1}";
     bool IsUseBoosterPanel = false;
@@ -184,7 +189,7 @@ private:
     std::vector<ComboFloatingText*> _comboTextPool;
     std::vector<std::pair<std::string, board::TutorialSpotlight*>> _spotlights;
     bool _isInitialized = false;
-    engine::Tween _groupsTween, _levelBarTween;
+    engine::Tween _groupsTween, _levelBarTween, _boardDimTween;
 };
 
 }  // namespace play

@@ -31,7 +31,8 @@ constexpr Color CreamShade = Rgb(0xf1dfbd);   ///< panel edges and lips
 constexpr Color Ink = Rgb(0x2a2138);          ///< text on light panels
 constexpr Color InkSoft = Rgb(0x5f566b);      ///< secondary text on light panels
 constexpr Color White = Rgb(0xffffff);
-constexpr Color Shade = Rgb(0x080d1c, 0.7f);  ///< behind dialogs
+constexpr Color Shade = Rgb(0x080d1c, 0.7f);      ///< behind dialogs
+constexpr Color BoardDim = Rgb(0x080d1c, 0.45f);  ///< over a board not yet in play
 
 constexpr Color Gold = Rgb(0xffc93c);  ///< the main action
 constexpr Color GoldTop = Rgb(0xffd95e);
