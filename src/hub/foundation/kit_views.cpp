@@ -46,6 +46,16 @@ DialogFrame::DialogFrame(std::string name, const engine::Layout& layout, std::st
     }
 }
 
+void DialogFrame::SetTone(Tone tone) {
+    _ribbon.SetShape(tone == Tone::Good      ? theme::RibbonGood
+                     : tone == Tone::Neutral ? theme::RibbonNeutral
+                                             : theme::Ribbon);
+    // The title's rim is the ribbon's own lip colour.
+    engine::TextStyle title = theme::Title;
+    title.outlineColor = _ribbon.GetShape().lip;
+    _title.SetStyle(title);
+}
+
 PillCounter::PillCounter(std::string name, const engine::Layout& layout, engine::Sprite icon, std::string text)
     : Node(std::move(name), layout),
       _button(Add<ui::Button>("Pill", theme::Pill, engine::Fill())),

@@ -120,7 +120,9 @@ extern const ui::ButtonStyle Tab;          ///< a bottom-bar tab, unselected
 extern const ui::ButtonStyle TabSelected;
 
 extern const ui::ShapeStyle Panel;          ///< cream dialog body
-extern const ui::ShapeStyle Ribbon;         ///< red title band of a dialog
+extern const ui::ShapeStyle Ribbon;         ///< red title band of a dialog: a loss, a warning
+extern const ui::ShapeStyle RibbonGood;     ///< green band: a win, a reward, a success
+extern const ui::ShapeStyle RibbonNeutral;  ///< steel band: settings, choices, notes
 extern const ui::ShapeStyle CardFrame;      ///< a card's dark rounded border
 extern const ui::ShapeStyle CardFrameLiar;  ///< the same border with a purple ring
 extern const ui::ShapeStyle TabBar;         ///< the bottom bar
