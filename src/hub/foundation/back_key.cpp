@@ -60,8 +60,8 @@ void BackKey::Update(float) {
 bool BackKey::Press() {
     engine::Scene* scene = engine::scenes::Current();
     if (!scene) return false;
-    for (engine::Node* root : {static_cast<engine::Node*>(&engine::scenes::Persistent()),
-                               static_cast<engine::Node*>(&scene->GetCanvas())})
+    for (engine::Node* root :
+         {static_cast<engine::Node*>(&engine::scenes::Persistent()), static_cast<engine::Node*>(&scene->GetCanvas())})
         if (ui::Button* close = TopCloseButton(*root)) {
             close->Click();
             return true;
