@@ -85,13 +85,26 @@ engine::Tween Popup::AnimateShow(std::function<void()> onHide) {
         }
     }
     _showHideTween = seq;
+    HoldTapsUntilEnd(seq);
     return seq;
+}
+
+void Popup::HoldTapsUntilEnd(engine::Tween& show) {
+    // Only the latest show releases the hold: an earlier one that a new show
+    // cut short must not open the new one's buttons early.
+    _showing = true;
+    const int serial = ++_showSerial;
+    show.AppendCallback([this, serial] {
+        if (serial == _showSerial) _showing = false;
+    });
 }
 
 void Popup::ImmediateShow(std::function<void()> onHide) {
     RecordState(true);
     _onHide = std::move(onHide);
     StopAnimation();
+    ++_showSerial;
+    _showing = false;
     SetOpacity(1);
     SetPopupInteractive(true);
     _contentPanel->SetScale(1.f);
@@ -101,6 +114,8 @@ void Popup::ImmediateShow(std::function<void()> onHide) {
 engine::Tween Popup::AnimateHide() {
     RecordState(false);
     StopAnimation();
+    ++_showSerial;
+    _showing = false;
     OnPopupPrehide();
     // Taken out now: a show that completes this hide early stores its own
     // callback, which must not be the one this hide calls.
@@ -118,6 +133,8 @@ engine::Tween Popup::AnimateHide() {
 void Popup::ImmediateHide() {
     RecordState(false);
     StopAnimation();
+    ++_showSerial;
+    _showing = false;
     SetOpacity(0);
     SetPopupInteractive(false);
     // Kept: a second immediate hide calls it again.
