@@ -47,7 +47,8 @@ void PayButton::SetOffer(const std::string& what, int64_t coins) {
 
 bool PayButton::IsHeldByShow() const {
     for (const engine::Node* n = GetParent(); n; n = n->GetParent())
-        if (const auto* popup = dynamic_cast<const Popup*>(n)) return popup->IsShowing();
+        if (const auto* popup = dynamic_cast<const Popup*>(n))
+            return popup->IsShowing() || popup->SecondsSinceShowBegan() < TapGuardSeconds;
     return false;
 }
 

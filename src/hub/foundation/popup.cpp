@@ -1,5 +1,7 @@
 #include "hub/foundation/popup.h"
 
+#include "engine/time.h"
+
 #include "engine/ui/button.h"
 
 #include "engine/ui/image.h"
@@ -56,6 +58,7 @@ engine::Tween Popup::AnimateShow(std::function<void()> onHide) {
     RecordState(true);
     _onHide = std::move(onHide);
     StopAnimation();
+    _showBeganAt = engine::time::UnscaledTime();
     OnPopupPreshow();
 
     auto seq = engine::Sequence(*this);
@@ -89,6 +92,8 @@ engine::Tween Popup::AnimateShow(std::function<void()> onHide) {
     return seq;
 }
 
+double Popup::SecondsSinceShowBegan() const { return engine::time::UnscaledTime() - _showBeganAt; }
+
 void Popup::HoldTapsUntilEnd(engine::Tween& show) {
     // Only the latest show releases the hold: an earlier one that a new show
     // cut short must not open the new one's buttons early.
@@ -105,6 +110,7 @@ void Popup::ImmediateShow(std::function<void()> onHide) {
     StopAnimation();
     ++_showSerial;
     _showing = false;
+    _showBeganAt = -1e9;
     SetOpacity(1);
     SetPopupInteractive(true);
     _contentPanel->SetScale(1.f);

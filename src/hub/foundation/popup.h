@@ -47,6 +47,9 @@ public:
     /// show runs longer holds it with `HoldTapsUntilEnd`). Pay buttons take
     /// no press meanwhile.
     bool IsShowing() const { return _showing; }
+    /// Real seconds since the latest animated show began; very large after
+    /// an immediate show, which asks the player to wait for nothing.
+    double SecondsSinceShowBegan() const;
     /// The running show or hide animation, if any.
     const engine::Tween& GetShowHideTween() const { return _showHideTween; }
 
@@ -74,6 +77,7 @@ private:
     ui::Animator* _showAnimator = nullptr;
     bool _isShow = false;
     bool _showing = false;
+    double _showBeganAt = -1e9;
     int _showSerial = 0;
     engine::Tween _showHideTween;
     std::function<void()> _onHide;

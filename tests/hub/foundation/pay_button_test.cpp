@@ -39,6 +39,9 @@ TEST_F(PayButtonTest, NoPressCountsUntilItsDialogHasComeIn) {
     EXPECT_EQ(presses, 0) << "a tap while the dialog comes in buys nothing";
     Seconds(0.5f);
     button.Click();
+    EXPECT_EQ(presses, 0) << "come in, but only just: a tap meant for the card under it still buys nothing";
+    Seconds(0.25f);
+    button.Click();
     EXPECT_EQ(presses, 1);
 
     // A dialog shown at once takes presses at once.
