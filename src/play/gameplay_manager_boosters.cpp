@@ -179,24 +179,24 @@ void GameplayManager::TryBuyBooster(GameItemType booster, GameItemType cost) {
     const bool advert = cost == GameItemType::Ads;
     const GameItem reward{booster, advert ? option.RVRewardQty() : option.CoinRewardQty()};
     const GameItem paid = advert ? GameItem(GameItemType::Ads, 1) : GameItem(GameItemType::Coin, option.CoinCost());
-    game::PayRequest request =
-        game::PayRequest::Of(option, advert ? game::PaySide::Advert : game::PaySide::Coins, "buy_booster",
-                             MissionPayload());
+    game::PayRequest request = game::PayRequest::Of(option, advert ? game::PaySide::Advert : game::PaySide::Coins,
+                                                    "buy_booster", MissionPayload());
     request.rewards = {reward};
     engine::Ref<GameplayManager> self(*this);
-    hub->Pay(request,
-             [self, reward, paid] {
-                 GameplayManager* me = self.Get();
-                 if (!me) {
-                     // The level is gone: what was paid for still reaches the inventory.
-                     std::vector<GameItem> grant{reward};
-                     if (GameManager* h = GameManager::Instance()) h->ProcessGameItems(grant);
-                     return;
-                 }
-                 if (paid.ItemType == GameItemType::Coin) me->AddSpentItem(paid);
-                 me->HandleBuyBoosterSuccess(reward, paid);
-             },
-             *this);
+    hub->Pay(
+        request,
+        [self, reward, paid] {
+            GameplayManager* me = self.Get();
+            if (!me) {
+                // The level is gone: what was paid for still reaches the inventory.
+                std::vector<GameItem> grant{reward};
+                if (GameManager* h = GameManager::Instance()) h->ProcessGameItems(grant);
+                return;
+            }
+            if (paid.ItemType == GameItemType::Coin) me->AddSpentItem(paid);
+            me->HandleBuyBoosterSuccess(reward, paid);
+        },
+        *this);
 }
 
 void GameplayManager::HandleBuyBoosterSuccess(const GameItem& booster, const GameItem& cost) {

@@ -8,7 +8,6 @@
 #include "engine/ui/button.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/game_manager.h"
-#include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "hub/pay_flow.h"
 #include "hub/retry/retry_level_data.h"
@@ -85,18 +84,19 @@ void GameplayManager::OnReviveViewAction(GameItemType kind) {
     const GameItem cost = advert ? GameItem(GameItemType::Ads, 1) : GameItem(GameItemType::Coin, option.CoinCost());
     engine::Ref<GameplayManager> self(*this);
     // Lives only mean something while this offer is still open on this level.
-    hub->Pay(game::PayRequest::Of(option, advert ? game::PaySide::Advert : game::PaySide::Coins, "revive", payload),
-             [self, lives, cost, payload] {
-                 GameplayManager* me = self.Get();
-                 GameManager* h = GameManager::Instance();
-                 if (!me || !h || me->_isLevelFailShown || !me->_views.Revive.IsShow()) return;
-                 me->AddSpentItem(cost);
-                 me->AnimateReviveAction(lives);
-                 h->GetAnalyticManager().UseRevive(me->Mode(), me->GetAnalyticLevelName(), me->_levelAttemptCount,
-                                                   cost, payload);
-                 if (cost.ItemType == GameItemType::Ads) h->GetBalancyManager().IncrementReviveRV();
-             },
-             *this);
+    hub->Pay(
+        game::PayRequest::Of(option, advert ? game::PaySide::Advert : game::PaySide::Coins, "revive", payload),
+        [self, lives, cost, payload] {
+            GameplayManager* me = self.Get();
+            GameManager* h = GameManager::Instance();
+            if (!me || !h || me->_isLevelFailShown || !me->_views.Revive.IsShow()) return;
+            me->AddSpentItem(cost);
+            me->AnimateReviveAction(lives);
+            h->GetAnalyticManager().UseRevive(me->Mode(), me->GetAnalyticLevelName(), me->_levelAttemptCount, cost,
+                                              payload);
+            if (cost.ItemType == GameItemType::Ads) h->GetBalancyManager().IncrementReviveRV();
+        },
+        *this);
 }
 
 engine::Tween GameplayManager::AnimateReviveAction(int toLife) {

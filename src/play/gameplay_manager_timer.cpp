@@ -10,7 +10,6 @@
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/game_manager.h"
-#include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "hub/pay_flow.h"
 #include "play/gameplay_input_manager.h"
@@ -76,12 +75,13 @@ void GameplayManager::OnTimerStartExtend(GameItemType kind) {
     const bool advert = kind == GameItemType::Ads;
     const GameItem cost = advert ? GameItem(GameItemType::Ads, 1) : GameItem(GameItemType::Coin, option.CoinCost());
     engine::Ref<GameplayManager> self(*this);
-    hub->Pay(game::PayRequest::Of(option, advert ? game::PaySide::Advert : game::PaySide::Coins, "timer_start_offer",
-                                  MissionPayload()),
-             [self, cost] {
-                 if (auto* me = self.Get(); me && !me->_timerOfferClosing) me->HandleTimerStartExtendSuccess(cost);
-             },
-             *this);
+    hub->Pay(
+        game::PayRequest::Of(option, advert ? game::PaySide::Advert : game::PaySide::Coins, "timer_start_offer",
+                             MissionPayload()),
+        [self, cost] {
+            if (auto* me = self.Get(); me && !me->_timerOfferClosing) me->HandleTimerStartExtendSuccess(cost);
+        },
+        *this);
 }
 
 void GameplayManager::HandleTimerStartExtendSuccess(const GameItem& cost) {
@@ -139,13 +139,14 @@ void GameplayManager::OnTimeUpAction(GameItemType kind) {
     const GameItem cost = advert ? GameItem(GameItemType::Ads, 1) : GameItem(GameItemType::Coin, option.CoinCost());
     const int seconds = advert ? option.RVRewardQty() : option.CoinRewardQty();
     engine::Ref<GameplayManager> self(*this);
-    hub->Pay(game::PayRequest::Of(option, advert ? game::PaySide::Advert : game::PaySide::Coins, "timer_end_offer",
-                                  MissionPayload()),
-             [self, cost, seconds] {
-                 if (auto* me = self.Get(); me && me->_timeUpShowing && !me->_isLevelFailShown)
-                     me->AnimateTimerEndAdd(cost, seconds);
-             },
-             *this);
+    hub->Pay(
+        game::PayRequest::Of(option, advert ? game::PaySide::Advert : game::PaySide::Coins, "timer_end_offer",
+                             MissionPayload()),
+        [self, cost, seconds] {
+            if (auto* me = self.Get(); me && me->_timeUpShowing && !me->_isLevelFailShown)
+                me->AnimateTimerEndAdd(cost, seconds);
+        },
+        *this);
 }
 
 engine::Tween GameplayManager::AnimateTimerEndAdd(const GameItem& cost, int seconds) {

@@ -9,7 +9,6 @@
 #include "hub/foundation/game_item_view.h"
 #include "hub/foundation/spawn_effects.h"
 #include "hub/game_manager.h"
-#include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "hub/pay_flow.h"
 #include "play/booster_highlighter.h"
@@ -146,11 +145,12 @@ void GameplayManager::TryOpenWitness(GameItemType kind) {
                                                     "ask_witness", MissionPayload());
     request.rewards = {{GameItemType::AskWitness, 1}};
     engine::Ref<GameplayManager> self(*this);
-    hub->Pay(request,
-             [self, cost] {
-                 if (auto* me = self.Get(); me && !me->_witnessManager.IsWitnessClueOpen()) me->OpenWitnessUI(cost);
-             },
-             *this);
+    hub->Pay(
+        request,
+        [self, cost] {
+            if (auto* me = self.Get(); me && !me->_witnessManager.IsWitnessClueOpen()) me->OpenWitnessUI(cost);
+        },
+        *this);
 }
 
 void GameplayManager::OpenWitnessUI(const GameItem& cost) {

@@ -1,7 +1,6 @@
 // The menu's energy refill: the counter's press, the popup and its payments.
 #include "engine/log.h"
 #include "hub/game_manager.h"
-#include "hub/inventory/game_inventory_manager.h"
 #include "hub/pay_flow.h"
 #include "menu/energy/game_energy_manager.h"
 #include "menu/energy/refill_energy_popup.h"
@@ -43,13 +42,16 @@ void MainMenuManager::OnRefillEnergyPopupAction(GameItemType type) {
     // reward may arrive after the menu has closed: the watched unit is still
     // granted, with no popup.
     engine::Ref<MainMenuManager> self(*this);
-    hub->Pay(request, [self, count, cost] {
-        if (auto* menu = self.Get()) return menu->RefillEnergyFromPopup(count, cost);
-        if (auto* h = GameManager::Instance()) {
-            auto [from, to] = h->EnergyManager().AddCurrEnergy(count);
-            h->GetAnalyticManager().RefillEnergy(from, to, cost);
-        }
-    }, *this);
+    hub->Pay(
+        request,
+        [self, count, cost] {
+            if (auto* menu = self.Get()) return menu->RefillEnergyFromPopup(count, cost);
+            if (auto* h = GameManager::Instance()) {
+                auto [from, to] = h->EnergyManager().AddCurrEnergy(count);
+                h->GetAnalyticManager().RefillEnergy(from, to, cost);
+            }
+        },
+        *this);
 }
 
 void MainMenuManager::RefillEnergyFromPopup(int count, const GameItem& cost) {

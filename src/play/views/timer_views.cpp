@@ -11,13 +11,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "hub/foundation/audio_manager.h"
-#include "hub/foundation/int_extension.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/pay_button.h"
-#include "hub/pay_flow.h"
 #include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
+#include "hub/pay_flow.h"
 #include "play/views/fly_home.h"
 
 namespace play {
