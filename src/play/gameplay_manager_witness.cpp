@@ -48,6 +48,12 @@ void GameplayManager::HandleOpenWitnessCard(board::Slot& slot) {
         slot.AnimatePressAbort();
         return;
     }
+    board::LevelCard* current = CurrentLevel();
+    // Nothing is charged for a card that could not open.
+    if (!current || card->IsOpened() || current->IsEnded()) {
+        slot.AnimatePressAbort();
+        return;
+    }
     const GameItem cost = card->AskCost;
     engine::Ref<board::Slot> ref(slot);
     engine::Ref<GameplayManager> self(*this);
