@@ -1,6 +1,5 @@
 #include "play/views/revive_view.h"
 
-
 #include "board/level.h"
 #include "engine/assets.h"
 #include "engine/ui/button.h"
