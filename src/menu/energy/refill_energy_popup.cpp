@@ -14,6 +14,7 @@
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
+#include "menu/shell/screen_host.h"
 
 namespace game {
 
@@ -184,4 +185,13 @@ engine::Tween RefillEnergyPopup::AnimateRefill(const EnergyData& after) {
     return seq;
 }
 
+}  // namespace game
+
+namespace game {
+void RegisterRefillEnergyScreens() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    ScreenHost::Register<RefillEnergyPopup>([] { return std::make_unique<RefillEnergyPopup>(); });
+}
 }  // namespace game
