@@ -36,7 +36,10 @@ ScoutHomeEntry::ScoutHomeEntry(HomeEntryContext& context)
     _button.ImmediateHide();
     _button.SetNotifGOActive(cases.GetProgressChapterAndLevelNumber().first <= cases.ChapterCount());
     _button.ButtonClickedCallback.Connect(*this, [this] {
-        if (auto* hub = GameManager::Instance()) hub->GetAnalyticManager().ClickEscapeRoomButton();
+        if (auto* hub = GameManager::Instance()) {
+            hub->TriggerButtonFeedback();
+            hub->GetAnalyticManager().ClickEscapeRoomButton();
+        }
         _context.Host.Show<ScoutHomePopup>();
     });
     popup.ShowStateChangedCallback.Connect(*this, [](Popup&, bool was, bool is) {
