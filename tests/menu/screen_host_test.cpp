@@ -106,15 +106,16 @@ TEST_F(ScreenHostTest, AQueueShowsOneDialogAtATimeAndFinishesOnce) {
     EXPECT_EQ(finished, 1);
 }
 
-TEST_F(ScreenHostTest, TheOfferDimShowsAndHidesAndAnUnknownTemplateMakesNoPopup) {
+TEST_F(ScreenHostTest, TheOfferDimShowsAndHidesAndNoContainerIsOfferedWithoutOfferPopups) {
     EXPECT_FALSE(host->IsBackgroundShown());
     host->ShowBackground();
     EXPECT_TRUE(host->IsBackgroundShown());
     host->HideBackground();
     EXPECT_FALSE(host->IsBackgroundShown());
-    engine::Json asset = engine::Json::Object();
-    asset.Set("kind", "no_such_kind");
-    EXPECT_EQ(host->Instantiate(asset, nullptr, *static_cast<game::OfferPopupService*>(nullptr)), nullptr);
+    // With no offer popup kind registered, the host does not offer itself.
+    host->AttachOffers();
+    auto* offers = game::LiveOpsSystem::Find<game::OfferPopupService>();
+    EXPECT_TRUE(!offers || offers->OfferPopupContainer() == nullptr);
 }
 
 TEST(SideButtonSlide, SlidesFromOffTheEdgeWithALateScale) {
