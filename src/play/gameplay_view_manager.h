@@ -20,6 +20,7 @@ class CurrencyView;
 class IconButton;
 class ProgressPill;
 class FadeFullLoadingView;
+class ScreenHost;
 class SpawnExplodeSpawner;
 class BaseSpawnEffect;
 }  // namespace game
@@ -169,6 +170,8 @@ public:
     BoosterPanel& Panel;
     /// Frost round the screen while a time freeze runs.
     FrostOverlay& FreezeEffectGO;
+    /// The offers' layer and dim, as in the menu (menu/shell/screen_host.h).
+    game::ScreenHost& OfferHost;
     game::FadeFullLoadingView& FullLoadingView;
     /// Dims the board while the level's intro runs: input is off until it
     /// ends, so the board must not look ready before it is.
