@@ -19,6 +19,7 @@
 #include "menu/scout_case/game_scout_case_manager.h"
 #include "play/addons/cny_ingot_gameplay_addon.h"
 #include "play/addons/daily_challenge_stars_addon.h"
+#include "play/debug/gameplay_cheats.h"
 #include "play/escape/gameplay_scout_case_manager.h"
 #include "play/escape/scout_play_commands.h"
 #include "play/escape/tutorial_scout_hint_addon.h"
@@ -148,6 +149,8 @@ public:
         auto& initer = Add<game::GameIniter>();
         initer.AddHandler(Add<GameplayGameInitHandler>(_views.FullLoadingView, _main));
         RegisterPlayCommands(*this, _main);
+        // The developers' keys; gone at once outside debug runs.
+        Add<GameplayCheat>(_main, _levels);
     }
 
 private:

@@ -60,9 +60,10 @@ constexpr Color CardNamePlate = Rgb(0x2d2c3a);
 constexpr Color CardGridLabel = Rgb(0x2a2138);
 constexpr Color CardCriminal = Rgb(0xc8322c);  ///< an opened criminal's panel
 constexpr Color CardInnocentMark = Rgb(0x33a852);
-constexpr Color CardLiar = Rgb(0x8a4fd0);   ///< a liar's outline: a second cue besides colour
-constexpr Color JailBars = Rgb(0x3a3f4c);   ///< bars over a criminal's portrait
-constexpr Color CardEmpty = Rgb(0x3a4a6e);  ///< an empty slot of the board
+constexpr Color CardLiar = Rgb(0x8a4fd0);            ///< a liar's outline: a second cue besides colour
+constexpr Color JailBars = Rgb(0x3a3f4c);            ///< bars over a criminal's portrait
+constexpr Color CardEmpty = Rgb(0x3a4a6e);           ///< an empty slot of the board
+constexpr Color CriminalMark = Rgb(0xff0000, 0.5f);  ///< the developers' mark over a criminal card
 
 constexpr Color ProgressTrack = Rgb(0x0f1830);
 constexpr Color ProgressFill = Rgb(0x3fba55);
