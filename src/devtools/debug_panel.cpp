@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+
 #include "devtools/debug_options.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
@@ -47,7 +49,8 @@ DebugPanel::DebugPanel(DebugOptions& options)
                                              "Back")),
       _status(_frame.Content().Add<ui::Label>("DebugStatus", StatusStyle(), engine::TopLeft({280, 0}, {650, 110}))),
       _list(_frame.Content().Add<ui::ScrollView>("DebugList", engine::Fill(0, 130, 0, 0))),
-      _column(_list.Content().Add<ui::LayoutGroup>("DebugColumn", ui::LayoutGroup::Kind::Column, engine::Fill(), 16)) {
+      _column(_list.Content().Add<ui::LayoutGroup>("DebugColumn", ui::LayoutGroup::Kind::Column,
+                                                   engine::TopStrip(0, RowHeight), 16)) {
     SetContentPanel(_frame);
     _list.SetFitContent(true);
     _column.SetFitToContent(false, true);
@@ -63,6 +66,13 @@ void DebugPanel::ClearList() {
     for (const auto& child : _column.Children()) child->Destroy();
     // Destroyed nodes leave at the end of the frame; until then they must not show.
     for (const auto& child : _column.Children()) child->SetActive(false);
+}
+
+void DebugPanel::ScrollToTop() {
+    // The new page is laid out now, so its top is where the list starts.
+    _column.Rebuild();
+    _list.LateUpdate();  // the list's length follows the new page at once
+    _list.StopMovement();
     _list.SetNormalizedPosition(0);
 }
 
@@ -72,6 +82,7 @@ void DebugPanel::ShowCategories() {
     _frame.SetTitle(PanelTitle);
     _back.SetActive(false);
     for (const std::string& category : _options.Categories()) AddCategoryButton(category);
+    ScrollToTop();
     SetStatus("Pick a category");
 }
 
@@ -83,31 +94,36 @@ bool DebugPanel::ShowCategory(const std::string& category) {
     _frame.SetTitle(category);
     _back.SetActive(true);
     for (const DebugOption* option : options) AddOptionRow(*option);
+    ScrollToTop();
     SetStatus(category);
     Refresh();
     return true;
 }
 
 void DebugPanel::AddCategoryButton(const std::string& category) {
-    auto& button = _column.Add<ui::Button>("Category " + category, theme::BlueButton,
+    // Named by its letters and digits ("DailyRewardCategory"), so a script can name it.
+    std::string name;
+    for (char c : category)
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    auto& button = _column.Add<ui::Button>(name + "Category", theme::BlueButton,
                                            engine::TopLeft({0, 0}, {900, RowHeight}), category);
     button.Clicked.Connect(*this, [this, category] { ShowCategory(category); });
 }
 
 void DebugPanel::AddOptionRow(const DebugOption& option) {
-    auto& row = _column.Add<engine::Node>("Option " + option.Name, engine::TopLeft({0, 0}, {900, RowHeight}));
+    auto& row = _column.Add<engine::Node>(option.Name + "Row", engine::TopLeft({0, 0}, {900, RowHeight}));
     row.Add<ui::Label>("Name", NameStyle(), engine::Fill(10, 0, ControlWidth + 30, 0), option.Name);
     const engine::Layout control = engine::Right(0, {ControlWidth, RowHeight - 14});
     Row entry{&option};
     const DebugOption* o = &option;
     switch (option.Kind) {
         case DebugOptionKind::Action: {
-            auto& run = row.Add<ui::Button>("Run", theme::GoldButton, control, "Run");
+            auto& run = row.Add<ui::Button>(option.Name + "Run", theme::GoldButton, control, "Run");
             run.Clicked.Connect(*this, [this, o] { ApplyOption(*o, {}); });
             break;
         }
         case DebugOptionKind::Toggle: {
-            entry.toggle = &row.Add<ui::Toggle>("Switch", engine::Right(40, {180, 96}));
+            entry.toggle = &row.Add<ui::Toggle>(option.Name + "Switch", engine::Right(40, {180, 96}));
             entry.toggle->Changed.Connect(*this, [this, o](bool on) { ApplyOption(*o, on ? "true" : "false"); });
             break;
         }
@@ -116,7 +132,7 @@ void DebugPanel::AddOptionRow(const DebugOption& option) {
         case DebugOptionKind::Text: {
             engine::TextStyle style = theme::Sized(theme::Body, 36);
             style.color = theme::Ink;
-            entry.field = &row.Add<ui::TextField>("Field", control, style);
+            entry.field = &row.Add<ui::TextField>(option.Name + "Value", control, style);
             entry.field->SetMaxLength(option.Kind == DebugOptionKind::Text ? 40 : 14);
             ui::TextField* field = entry.field;
             entry.field->Submitted.Connect(*this,
@@ -124,7 +140,7 @@ void DebugPanel::AddOptionRow(const DebugOption& option) {
             break;
         }
         case DebugOptionKind::Choice: {
-            entry.choice = &row.Add<ui::Button>("Choice", theme::GreenButton, control);
+            entry.choice = &row.Add<ui::Button>(option.Name + "Choice", theme::GreenButton, control);
             // A tap steps to the next member, after the last back to the first.
             entry.choice->Clicked.Connect(*this, [this, o] {
                 const std::string current = DebugOptions::ReadValue(*o);

@@ -41,6 +41,7 @@ private:
         ui::Button* choice = nullptr;
     };
     void ClearList();
+    void ScrollToTop();
     void AddCategoryButton(const std::string& category);
     void AddOptionRow(const DebugOption& option);
     void SetStatus(std::string text);

@@ -8,6 +8,7 @@
 #include "devtools/test_clues_level_manager.h"
 #include "devtools/test_clues_view_manager.h"
 #include "engine/input.h"
+#include "engine/json.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "hub/foundation/game_constants.h"
@@ -43,6 +44,15 @@ void TestCluesManager::Begin(TestCluesLevelManager& levels) {
     if (_begun) return;
     _begun = true;
     _levelManager.Reset(&levels);
+    // The `board` answer also says which number is shown and whether the
+    // camera keeps within the board's pan bounds.
+    levels.PlaytestInfo = [this](engine::Json& answer) {
+        answer.Set("number", _levelNumber);
+        const engine::Vec2 at = _camManager.Camera().GetPosition();
+        const engine::Vec2 lo = _camManager.MinPanBoundary(), hi = _camManager.MaxPanBoundary();
+        answer.Set("camera_in_bounds",
+                   at.x >= lo.x - 0.01f && at.x <= hi.x + 0.01f && at.y >= lo.y - 0.01f && at.y <= hi.y + 0.01f);
+    };
     game::GameManager* hub = game::GameManager::Instance();
     _gameManager.Reset(hub);
     if (hub) hub->HideBanner();

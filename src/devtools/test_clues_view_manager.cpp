@@ -40,12 +40,12 @@ TestCluesViewManager::TestCluesViewManager()
           _panel.Content().Add<ui::Label>("LevelName", InkText(theme::TextButton), engine::TopStrip(135, 60, 30))),
       _levelInfoText(
           _panel.Content().Add<ui::Label>("LevelInfo", InkText(theme::TextSmall), engine::TopStrip(200, 120, 30))),
-      _levelNumberInput(_panel.Content().Add<ui::TextField>("LevelNumberInput", engine::TopLeft({190, 10}, {240, 120}),
+      _levelNumberInput(_panel.Content().Add<ui::TextField>("LevelNumberInput", engine::TopLeft({200, 10}, {220, 120}),
                                                             InkText(theme::TextButton), "1")),
       _prevButton(_panel.Content().Add<ui::Button>("PrevLevel", theme::IconButton,
-                                                   engine::TopLeft({30, 10}, {130, 120}), "\u25C0")),
+                                                   engine::TopLeft({30, 10}, {150, 120}), "Prev")),
       _nextButton(_panel.Content().Add<ui::Button>("NextLevel", theme::IconButton,
-                                                   engine::TopLeft({450, 10}, {130, 120}), "\u25B6")),
+                                                   engine::TopLeft({440, 10}, {150, 120}), "Next")),
       _menuButton(_panel.Content().Add<ui::Button>("MenuButton", theme::GoldButton,
                                                    engine::TopRight({30, 10}, {280, 120}), "Menu")) {
     _levelNumberInput.SetMaxLength(6);
@@ -64,6 +64,7 @@ void TestCluesViewManager::Initialize() {
 }
 
 void TestCluesViewManager::SetLevelNumberInput(int value, bool notify) {
+    _shownNumber = value;
     _levelNumberInput.SetText(std::to_string(value));
     if (notify) OnLevelNumberInputChanged(_levelNumberInput.GetText());
 }
@@ -84,6 +85,8 @@ void TestCluesViewManager::OnLevelNumberInputChanged(const std::string& text) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
         engine::log::Error("ERROR: level number input not recognized!");
+        // The field goes back to the level that is still shown.
+        _levelNumberInput.SetText(std::to_string(_shownNumber));
         return;
     }
     LevelNumberChangedCallback.Emit(number);

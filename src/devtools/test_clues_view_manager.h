@@ -55,6 +55,7 @@ private:
     ui::Button& _prevButton;
     ui::Button& _nextButton;
     ui::Button& _menuButton;
+    int _shownNumber = 1;
 };
 
 }  // namespace VEKTest
