@@ -8,7 +8,10 @@
 #include "board/person.h"
 #include "board/portrait_data.h"
 #include "board/views/level_addons.h"
+#include "engine/app.h"
 #include "engine/log.h"
+#include "engine/ui/button.h"
+#include "hub/foundation/theme.h"
 #include "hub/boot/game_initer.h"
 #include "hub/foundation/audio_manager.h"
 #include "hub/foundation/game_constants.h"
@@ -32,6 +35,7 @@
 #include "play/modes/mode_play_commands.h"
 #include "play/play_commands.h"
 #include "play/views/gameplay_background.h"
+#include "play/views/timer_views.h"
 #include "town/stories/game_story_manager.h"
 
 namespace play {
@@ -151,6 +155,12 @@ public:
         RegisterPlayCommands(*this, _main);
         // The developers' keys; gone at once outside debug runs.
         Add<GameplayCheat>(_main, _levels);
+        // And their button above the timer bar, beside the level title: it adds time to the level's clock.
+        if (engine::app::IsDebug()) {
+            auto& addTime = _views.Timer.Group().Add<ui::Button>("AddTimerTick", theme::RoundButton,
+                                                                 engine::Center({295, 119}, {130, 100}), "+10");
+            Add<GameplayTimerDebugButton>(addTime, _levels);
+        }
     }
 
 private:

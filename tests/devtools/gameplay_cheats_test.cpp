@@ -6,6 +6,7 @@
 #include "devtools/debug_tools.h"
 #include "engine/app.h"
 #include "engine/input.h"
+#include "engine/ui/button.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "play/debug/gameplay_cheats.h"
 #include "play/gameplay_fixture.h"
@@ -58,6 +59,17 @@ TEST_F(GameplayCheatTest, LLosesAndNAndPMoveTheLevelNumber) {
     EXPECT_EQ(hub->MainLevelManager().LevelNumber(), 4);
 }
 
+TEST_F(GameplayCheatTest, TimerButtonAddsTenSeconds) {
+    hub->MainLevelManager().SetTimerMode(game::GameplayTimerMode::All);
+    board::LevelCard* level = Start(9).CurrentLevel();
+    ASSERT_TRUE(level);
+    auto* button = dynamic_cast<ui::Button*>(engine::scenes::Current()->Find("AddTimerTick"));
+    ASSERT_TRUE(button);
+    const float before = level->TimerTick;
+    button->Click();
+    EXPECT_FLOAT_EQ(level->TimerTick, before + 10);
+}
+
 TEST_F(GameplayCheatTest, DMovesTheGameClockBySeconds) {
     Press(engine::Key::D);
     Press(engine::Key::D);
@@ -76,6 +88,7 @@ TEST_F(ReleaseCheatTest, NoKeyDoesAnything) {
     ASSERT_TRUE(level);
     EXPECT_EQ(engine::scenes::Current()->Find("GameplayCheat"), nullptr);
     EXPECT_EQ(engine::scenes::Persistent().Find("DebugTools"), nullptr);
+    EXPECT_EQ(engine::scenes::Current()->Find("AddTimerTick"), nullptr);
     const size_t closed = level->GetClosedSlots().size();
     for (engine::Key key : {engine::Key::W, engine::Key::L, engine::Key::D, engine::Key::F1}) Press(key);
     Seconds(1);
