@@ -10,6 +10,7 @@
 #include "board/views/level_addons.h"
 #include "engine/app.h"
 #include "engine/log.h"
+#include "engine/playtest.h"
 #include "engine/ui/button.h"
 #include "hub/foundation/theme.h"
 #include "hub/boot/game_initer.h"
@@ -160,6 +161,15 @@ public:
             auto& addTime = _views.Timer.Group().Add<ui::Button>("AddTimerTick", theme::RoundButton,
                                                                  engine::Center({295, 119}, {130, 100}), "+10");
             Add<GameplayTimerDebugButton>(addTime, _levels);
+            // The scripted card openings of content/records, played by `playback NAME`.
+            auto& player = Add<GameplayRecordPlayer>(_main);
+            engine::playtest::RegisterCommand(player, "playback", [&player](const std::string& name) {
+                if (name.empty()) return engine::playtest::Fail("usage: playback RECORD");
+                player.SetTextAsset(name);
+                engine::Json answer = engine::Json::Object();
+                answer.Set("seconds", player.AnimatePlay().Duration());
+                return answer;
+            });
         }
     }
 
