@@ -7,6 +7,7 @@
 #include "liveops/debug_service.h"
 #include "liveops/live_ops_system.h"
 #include "liveops/no_ads_service.h"
+#include "sdk/ad_mediation.h"
 #include "services/ads/advert_managers.h"
 #include "services/balancy_manager.h"
 #include "services/cloud/cloud_save_client.h"
@@ -106,10 +107,8 @@ void AddAdverts(DebugOptions& o) {
         c, "IntAdsCooldown",
         [] { return ReadHub([](GameManager& hub) { return hub.GetIntAdManager().CooldownInterval(); }, 0.f); },
         [](float seconds) { WithHub([&](GameManager& hub) { hub.GetIntAdManager().SetCooldownInterval(seconds); }); });
-    // The local advert layer has no mediation debugger: the press is logged.
     o.Action(
-        c, "ShowMAXMediationDebugger",
-        [] { engine::log::Info("The mediation debugger is not part of the local advert layer"); }, 100);
+        c, "ShowMAXMediationDebugger", [] { sdk::AdMediation::Get().ShowMediationDebugger(); }, 100);
     o.Action(c, "GrantNoAds", [] {
         WithHub([](GameManager& hub) {
             NoAdsService* noAds = hub.GetNoAdsService();
