@@ -24,6 +24,17 @@ DebugService* Debug() {
     return service;
 }
 
+// The testing variant lives in the live-ops profile: without one it is not written.
+void SetTestingVariant(const std::string& variant) {
+    WithHub([&](GameManager& hub) {
+        if (!hub.GetBalancyManager().IsProfileReady()) {
+            engine::log::Error("Debug option: no live-ops profile to set the testing variant in");
+            return;
+        }
+        hub.GetBalancyManager().SetTestingVariant(variant);
+    });
+}
+
 // 99 days, 99 hours, 99 minutes and 99 seconds.
 constexpr double GrantNoAdsSeconds = 99.0 * 86400 + 99.0 * 3600 + 99.0 * 60 + 99;
 
@@ -58,9 +69,9 @@ void AddBalancy(DebugOptions& o) {
             return ReadHub([](GameManager& hub) { return hub.GetBalancyManager().GetTestingVariant(); },
                            std::string("-"));
         },
-        [](const std::string& v) { WithHub([&](GameManager& hub) { hub.GetBalancyManager().SetTestingVariant(v); }); });
+        [](const std::string& v) { SetTestingVariant(v); });
     o.Action(c, "ResetTestingVariant", [] {
-        WithHub([](GameManager& hub) { hub.GetBalancyManager().SetTestingVariant(""); });
+        SetTestingVariant("");
         if (DebugOptions* options = DebugOptions::Current()) options->ReopenPanelRequested.Emit();
     });
     o.SetMember("LogUserID", "LogBalancyUserID");
@@ -95,10 +106,8 @@ void AddCloudSave(DebugOptions& o) {
 
 void AddCombo(DebugOptions& o) {
     const std::string c = "Combo (Relaunch Required)";
-    o.Action(c, "ToggleComboWithTimer",
-             [] { WithHub([](GameManager& hub) { hub.GetBalancyManager().SetTestingVariant("combo_timer"); }); });
-    o.Action(c, "ToggleComboWithNoTimer",
-             [] { WithHub([](GameManager& hub) { hub.GetBalancyManager().SetTestingVariant("streak"); }); });
+    o.Action(c, "ToggleComboWithTimer", [] { SetTestingVariant("combo_timer"); });
+    o.Action(c, "ToggleComboWithNoTimer", [] { SetTestingVariant("streak"); });
 }
 
 void AddAdverts(DebugOptions& o) {

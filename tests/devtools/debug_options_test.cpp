@@ -14,6 +14,7 @@
 #include "liveops/no_ads_service.h"
 #include "menu/daily_challenge/daily_challenge_month_progress.h"
 #include "play/gameplay_fixture.h"
+#include "services/balancy_manager.h"
 
 namespace {
 
@@ -123,6 +124,18 @@ TEST_F(DebugOptionsTest, GrantNoAdsAddsItsPeriodOnceTheServiceRuns) {
     EXPECT_NEAR(static_cast<double>(noAds->GetNoAdsTimeLeft() - before), 8916039.0, 2.0);
     Apply("GrantNoAds");
     EXPECT_NEAR(static_cast<double>(noAds->GetNoAdsTimeLeft() - before), 2 * 8916039.0, 2.0);
+}
+
+TEST_F(DebugOptionsTest, ResetTestingVariantEmptiesItAndReopensThePanel) {
+    for (int i = 0; i < 64 * 5 && !hub->GetBalancyManager().IsProfileReady(); ++i) app.Step(1.f / 64);
+    ASSERT_TRUE(hub->GetBalancyManager().IsProfileReady());
+    int reopened = 0;
+    options->ReopenPanelRequested.Connect(*hub, [&] { ++reopened; });
+    Apply("TestingVariant", "combo_timer");
+    EXPECT_EQ(Read("TestingVariant"), "combo_timer");
+    Apply("ResetTestingVariant");
+    EXPECT_EQ(Read("TestingVariant"), "");
+    EXPECT_EQ(reopened, 1);
 }
 
 TEST_F(DebugOptionsTest, NamesFindOptionsByShownAndMemberName) {
