@@ -90,8 +90,8 @@ void TestCluesInitHandler::StartTest(GameplayMode mode) {
     engine::scenes::Load(game::GameConstants::SceneNameTestClues);
 }
 
-GameplayMode TestCluesInitHandler::PickMode() const {
-    if (_debugGameplayMode != GameplayMode::Undefined && engine::app::IsDebug()) return _debugGameplayMode;
+GameplayMode TestCluesInitHandler::PickMode(GameplayMode debugMode) {
+    if (debugMode != GameplayMode::Undefined && engine::app::IsDebug()) return debugMode;
     const int stored = engine::prefs::GetInt(PrefKeyGameplayMode, static_cast<int>(GameplayMode::Main));
     return stored == 0 ? GameplayMode::Main : static_cast<GameplayMode>(stored);
 }
@@ -102,7 +102,7 @@ void TestCluesInitHandler::OnPreInit() {
 }
 
 void TestCluesInitHandler::HandleInitialized() {
-    const GameplayMode mode = PickMode();
+    const GameplayMode mode = PickMode(_debugGameplayMode);
     engine::prefs::DeleteKey(PrefKeyGameplayMode);
     const GameplayModeGOs* chosen = nullptr;
     for (const GameplayModeGOs& entry : _modeGOs)

@@ -33,9 +33,9 @@ public:
                          std::vector<GameplayModeGOs> modeGOs);
     /// Stores the mode, flushes the preferences and loads the scene.
     static void StartTest(game::GameplayMode mode);
-    /// The mode the scene shows: a set debug mode in a debug run, else the
-    /// stored one, else the main levels.
-    game::GameplayMode PickMode() const;
+    /// The mode the scene shows: `debugMode` when set in a debug run, else the
+    /// stored one, else the main levels (a stored 0 counts as the main levels).
+    static game::GameplayMode PickMode(game::GameplayMode debugMode);
 
     void OnPreInit() override;
     void HandleInitialized() override;
