@@ -78,6 +78,27 @@ TEST_F(GameplayCheatTest, DMovesTheGameClockBySeconds) {
     EXPECT_EQ(hub->DebugSecondAdd(), 1);
 }
 
+TEST_F(GameplayCheatTest, SpaceShowsAFingerThatFollowsThePointer) {
+    OpenMenu();
+    auto* cursor = dynamic_cast<game::FingerCursor*>(engine::scenes::Persistent().Find("FingerCursor"));
+    ASSERT_TRUE(cursor);
+    engine::Node* finger = cursor->Find("Finger");
+    ASSERT_TRUE(finger);
+    EXPECT_FALSE(finger->IsActiveSelf());
+    Press(engine::Key::Space);
+    EXPECT_TRUE(cursor->IsCursorEnabled());
+    EXPECT_TRUE(finger->IsActiveSelf());
+    engine::input::PushTouchDown(0, {300, 400});
+    app.Step(1.f / 64);
+    const engine::Vec2 expected = engine::scenes::Current()->GetCanvas().ScreenToCanvas({300, 400});
+    EXPECT_NEAR(finger->GetPosition().x, expected.x, 0.5f);
+    EXPECT_NEAR(finger->GetPosition().y, expected.y, 0.5f);
+    engine::input::PushTouchUp(0, {300, 400});
+    app.Step(1.f / 64);
+    Press(engine::Key::Space);
+    EXPECT_FALSE(finger->IsActiveSelf());
+}
+
 class ReleaseCheatTest : public GameplayCheatTest {
 protected:
     ReleaseCheatTest() { debug = false; }
