@@ -138,6 +138,22 @@ TEST_F(DebugOptionsTest, ResetTestingVariantEmptiesItAndReopensThePanel) {
     EXPECT_EQ(reopened, 1);
 }
 
+TEST_F(DebugOptionsTest, LogOptionsWriteTheirLines) {
+    std::vector<std::string> lines;
+    engine::log::SetHook([&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+    Apply("IsICloudAvailable");
+    Apply("LogActiveTestingVariant");
+    engine::log::SetHook(nullptr);
+    auto logged = [&](std::string_view text) {
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    };
+    // This build has no cloud store, as on Android.
+    EXPECT_TRUE(logged("ICloud Available: False"));
+    EXPECT_TRUE(logged("BALANCY ACTIVE TESTING VARIANT: "));
+}
+
 TEST_F(DebugOptionsTest, NamesFindOptionsByShownAndMemberName) {
     EXPECT_EQ(options->Find("LogUserID"), options->Find("LogBalancyUserID"));
     EXPECT_EQ(options->Find("UnlockLevel"), options->Find("EscapeRoomUnlockLevel"));
