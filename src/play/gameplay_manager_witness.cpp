@@ -92,6 +92,8 @@ bool GameplayManager::IsUIWitness() {
 void GameplayManager::AppendWitnessRefresh(engine::Tween& seq) {
     board::LevelCard* level = CurrentLevel();
     if (!level || !_witnessManager.IsWitnessClueCompleted()) return;
+    // The tip is worked out: the next witness is a new one, for sale.
+    level->BoughtWitnessTip.reset();
     auto sub = engine::Sequence(*this);
     sub.Append(_witnessManager.AnimateHideWitness());
     sub.AppendCallback([this] { _views.WitnessView.SetActive(false); });
@@ -112,7 +114,8 @@ void GameplayManager::ProcessWitnessClicked() {
     board::LevelCard* level = CurrentLevel();
     GameManager* hub = Hub();
     if (!level || !hub || level->IsEnded() || _isLevelEnding) return;
-    if (_witnessManager.IsWitnessClueOpen()) {
+    // A tip bought is never sold again, even while a resumed level brings it back in.
+    if (_witnessManager.IsWitnessClueOpen() || level->BoughtWitnessTip) {
         for (board::Slot* s : _witnessManager.GetWitnessAnswers()) s->AnimateHighlightAnswer();
         return;
     }
@@ -133,14 +136,16 @@ void GameplayManager::ProcessWitnessClicked() {
 
 void GameplayManager::TryOpenWitness(GameItemType kind) {
     GameManager* hub = Hub();
-    if (!hub || _witnessManager.IsWitnessClueOpen()) return;
+    board::LevelCard* level = CurrentLevel();
+    if (!hub || !level || _witnessManager.IsWitnessClueOpen() || level->BoughtWitnessTip) return;
     const game::CoinRVPayOption option = hub->MainLevelManager().WitnessAskPayOption;
     if (kind == GameItemType::Ads) {
         engine::Ref<GameplayManager> self(*this);
         hub->TryShowRV(
             "ask_witness",
             [self] {
-                if (auto* me = self.Get(); me && !me->_witnessManager.IsWitnessClueOpen())
+                if (auto* me = self.Get(); me && !me->_witnessManager.IsWitnessClueOpen() && me->CurrentLevel() &&
+                                           !me->CurrentLevel()->BoughtWitnessTip)
                     me->OpenWitnessUI({GameItemType::Ads, 1});
             },
             {{GameItemType::AskWitness, 1}}, MissionPayload());
@@ -160,7 +165,8 @@ void GameplayManager::OpenWitnessUI(const GameItem& cost) {
     if (!level || !hub) return;
     AddSpentItem(cost);
     if (cost.ItemType == GameItemType::Coin) hub->InventoryManager().AddItem(GameItemType::Coin, -cost.IntValue);
-    _witnessManager.UpdateWitnessClue(*level);
+    // The level keeps what was bought, so a resumed level shows it again unpaid.
+    level->BoughtWitnessTip = _witnessManager.UpdateWitnessClue(*level);
     _witnessManager.AnimateClueOpen();
     hub->GetAnalyticManager().UseWitness(Mode(), GetAnalyticLevelName(), _levelAttemptCount, cost, MissionPayload());
 }
