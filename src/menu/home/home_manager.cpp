@@ -151,13 +151,19 @@ void HomeManager::CheckToPlayCurrentScoutLevel(GameItemType payment) {
                 RequestShopCallback.Emit();
                 return;
             }
+            // The play is recorded as paid before the coins go: closed in
+            // between, the game owes the player a play rather than the coins.
+            cases.OpenPaidAttempt(chapter, level);
             inventory.AddItem(GameItemType::Coin, -option.CoinCost());
             play(GameItem(GameItemType::Coin, option.CoinCost()));
             break;
         }
         case GameItemType::Ads:
             if (!option.IsRVActive()) return;
-            hub->TryShowRV(GameConstants::RVPlayEscapeRoom, [play] { play(GameItem(GameItemType::Ads, 1)); });
+            hub->TryShowRV(GameConstants::RVPlayEscapeRoom, [play, chapter, level] {
+                if (auto* h = GameManager::Instance()) h->ScoutCaseManager().OpenPaidAttempt(chapter, level);
+                play(GameItem(GameItemType::Ads, 1));
+            });
             break;
         default:
             if (option.IsCoinActive() || option.IsRVActive()) return;  // a priced level is never free
