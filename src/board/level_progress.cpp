@@ -71,6 +71,8 @@ void Level::InternalLoadLevelProgress(const engine::Json& record) {
 bool Level::IsProgressSavable() const {
     const auto slots = GetSlots();
     if (static_cast<int>(GetOpenedSlots().size()) > InitOpenedSlotCount) return true;
+    // Time bought before the first move is kept like a move, so it is not sold again.
+    if (IsTimerExtended()) return true;
     return std::any_of(slots.begin(), slots.end(), [](Slot* s) { return s->IsGivingQuest(); });
 }
 

@@ -126,14 +126,51 @@ TEST_F(Progress, ForeignEmptyAndDamagedRecordsLeaveTheLevelFresh) {
     EXPECT_TRUE(level->TryLoadLevelProgress(R"({"level":"Level12","opened_slots":{"S7-7":""},"quest":["S8-8"]})"));
 }
 
-TEST_F(Progress, SavableOnlyWithProgressOrAQuestGiver) {
+TEST_F(Progress, SavableOnlyWithProgressAQuestGiverOrSomethingBought) {
     auto& lv = Build({"id: S0-0\nisOpened: true", "id: S0-1"});
     EXPECT_FALSE(lv.IsProgressSavable());
     At("S0-1").SetIsGivingQuest(true);
     EXPECT_TRUE(lv.IsProgressSavable());
     At("S0-1").SetIsGivingQuest(false);
-    Open("S0-1");
+
+    // Time bought before the first move, and a witness tip bought, are kept.
+    lv.SetTimerData(300);
+    EXPECT_FALSE(lv.IsProgressSavable());
+    lv.SetTimerDuration(330);
     EXPECT_TRUE(lv.IsProgressSavable());
+    const std::string saved = lv.GetLevelProgressString();
+    Build({"id: S0-0\nisOpened: true", "id: S0-1"}).SetTimerData(300);
+    ASSERT_TRUE(level->TryLoadLevelProgress(saved));
+    EXPECT_TRUE(level->IsProgressSavable()) << "resumed, the time bought still counts";
+    level->SetTimerData(300);
+    level->BoughtWitnessTip = WitnessTipData{std::nullopt, "Templates/wc_1", {"S0-1"}};
+    EXPECT_TRUE(level->IsProgressSavable());
+
+    level->BoughtWitnessTip.reset();
+    Open("S0-1");
+    EXPECT_TRUE(level->IsProgressSavable());
+}
+
+TEST_F(Progress, ABoughtWitnessTipIsKeptAndOneAboutMissingCardsDropped) {
+    const std::vector<std::string> cards = {"id: S0-0", "id: S0-1\nisCriminal: true"};
+    auto& lv = Build(cards);
+    lv.BoughtWitnessTip = WitnessTipData{*Card("S0-0").PortraitModelShown(), "Templates/wc_1", {"S0-1"}};
+    const std::string saved = lv.GetLevelProgressString();
+    Build(cards);
+    ASSERT_TRUE(level->TryLoadLevelProgress(saved));
+    ASSERT_TRUE(level->BoughtWitnessTip);
+    EXPECT_EQ(level->BoughtWitnessTip->ClueKey, "Templates/wc_1");
+    EXPECT_EQ(level->BoughtWitnessTip->AnswerSlotIds, std::vector<std::string>{"S0-1"});
+    EXPECT_EQ(level->BoughtWitnessTip->Portrait, Card("S0-0").PortraitModelShown());
+
+    for (const char* tip :
+         {R"({"clue":"Templates/wc_1","answers":["S9-9"]})", R"({"clue":"Templates/wc_1"})", R"("S0-1")"}) {
+        Build(cards);
+        auto json = engine::Json::Parse(saved);
+        json.Set("witness_tip", engine::Json::Parse(tip));
+        ASSERT_TRUE(level->TryLoadLevelProgress(json.Dump())) << tip;
+        EXPECT_FALSE(level->BoughtWitnessTip) << tip;
+    }
 }
 
 }  // namespace
