@@ -80,7 +80,7 @@ TIMED = TUNE + "tune timer all\ntune timer_start 1 50 10 1 50\ntune timer_end 1 
 PLACES = {
     "witness": {
         "tune": TUNE,
-        "pay": "start main 12\nuntil WitnessButton 5\ntap WitnessButton\nwait 0.8\ntap OfferCoin\nwait 1.5",
+        "pay": "start main 12\nuntil WitnessButton 5\ntap WitnessButton\nwait 1\ntap OfferCoin\nwait 1.5",
         "price": 40,
         "back": "start main 12\nwait 2",
         # The tip bought shows, and asking again costs nothing.
@@ -90,7 +90,7 @@ PLACES = {
     "hint": {
         "tune": TUNE + "tune hint 1 1 50 1 1\n",
         "pay": "start main 12\ngive Hint -3\ntap B1\nwait 1.5\ntap BoosterPanelButton\nwait 0.5\ntap Hint\n"
-               "until BuyCoin 3\nwait 0.5\ntap BuyCoin\nwait 2",
+               "until BuyCoin 3\nwait 1\ntap BuyCoin\nwait 2",
         "price": 50,
         "back": "start main 12\nwait 2",
         "held": lambda board, items: items.get("Hint") == 1,
@@ -98,7 +98,7 @@ PLACES = {
     "freeze": {
         "tune": TIMED + "tune freeze 1 1 60 1 1\n",
         "pay": "start main 12\nuntil Start 5\nwait 0.5\ntap Start\nwait 4\ngive TimeFreeze -9\ngive TimeFreeze 0\n"
-               "tap B1\nwait 2\ntap BoosterPanelButton\nwait 0.5\ntap TimeFreeze\nuntil BuyCoin 3\nwait 0.5\n"
+               "tap B1\nwait 2\ntap BoosterPanelButton\nwait 0.5\ntap TimeFreeze\nuntil BuyCoin 3\nwait 1\n"
                "tap BuyCoin\nwait 2",
         "price": 60,
         "back": "start main 12\nwait 2",
@@ -114,7 +114,7 @@ PLACES = {
     },
     "time_offer": {
         "tune": TIMED,
-        "pay": "start main 12\nuntil ExtendCoin 5\nwait 0.5\ntap ExtendCoin\nwait 5",
+        "pay": "start main 12\nuntil ExtendCoin 5\nwait 1\ntap ExtendCoin\nwait 5",
         "price": 10,
         "back": "start main 12\nwait 2",
         # The bought time stands and the offer is not shown again.
