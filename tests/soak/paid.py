@@ -97,7 +97,7 @@ PLACES = {
     },
     "freeze": {
         "tune": TIMED + "tune freeze 1 1 60 1 1\n",
-        "pay": "start main 12\nuntil Start 5\nwait 0.5\ntap Start\nwait 4\ngive TimeFreeze -9\ngive TimeFreeze 0\n"
+        "pay": "start main 12\nuntil Start 5\nwait 0.5\ntap Start\nwait 4\ngive TimeFreeze -9\n"
                "tap B1\nwait 2\ntap BoosterPanelButton\nwait 0.5\ntap TimeFreeze\nuntil BuyCoin 3\nwait 1\n"
                "tap BuyCoin\nwait 2",
         "price": 60,
