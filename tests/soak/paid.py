@@ -164,6 +164,8 @@ def one(playtest, content, folder, place, leave, seed, now):
             s.script(QUIT)
         elif leave == "background":
             s.script("pause\nwait 1\nresume\nwait 1")
+            if s.coins() != paid:
+                raise Fault(f"{place}, {leave}: the coins changed in the background")
         elif leave == "kill":
             s.send("pause")
             s.kill()
