@@ -1,7 +1,7 @@
 """The paid check of soak.py: every place of level play that takes coins,
 paid at and then left the four ways a player leaves a game.
 
-At each place (the witness, a hint and a time freeze bought, a revive, the
+At each place (the witness, a witness card, a hint and a time freeze bought, a revive, the
 time offer, the time-up offer and an escape room's entry) the game is paid,
 then quit through the level's settings, sent to the background and back,
 sent to the background and SIGKILLed as a phone does, or closed; the next
@@ -86,6 +86,14 @@ PLACES = {
         # The tip bought shows, and asking again costs nothing.
         "again": "tap WitnessButton\nwait 1",
         "held": lambda board, items: board["witness"]["tip"] != "",
+    },
+    "witness_card": {
+        "tune": TUNE + "tune witness card\ntune witness_pay 1 1 50 0 0\n",
+        "pay": "start main 12\ntap W1\nwait 1.5",
+        "price": 50,
+        "back": "start main 12\nwait 2",
+        "again": "tap W1\nwait 1.5",
+        "held": lambda board, items: any(c["label"] == "W1" and c["state"] == "opened" for c in board["cards"]),
     },
     "hint": {
         "tune": TUNE + "tune hint 1 1 50 1 1\n",
