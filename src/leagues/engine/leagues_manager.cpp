@@ -298,6 +298,15 @@ void LeaguesManager::ClaimRewards(const RewardList& rewards) {
         if (r) sdk::Earn(sdk::TavoGameInterfaces::Transactions(), *r);
 }
 
+void LeaguesManager::SetDefaultUIManager(const engine::Object& owner, std::function<void()> show) {
+    _defaultUIManager = &owner;
+    _showUI = std::move(show);
+}
+
+void LeaguesManager::Show() {
+    if (_defaultUIManager && _showUI) _showUI();
+}
+
 void LeaguesManager::UpdateLeaderboardData() {
     if (!leagues.empty()) {
         auto& league = leagues[CurrentLeague()];

@@ -1,6 +1,7 @@
 #pragma once
 // The league engine: the tournament schedule, the join flag, the player's
 // league (tier), the bot standings and the rules that settle a tournament.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +84,11 @@ public:
     int32_t Duration = 604800;
     int32_t promoteCount = 10;
     std::vector<League> leagues;
+    /// The join offer's button does nothing of its own (a host joins the player itself).
+    bool overrideJoin = false;
+    /// How the standings animate a new score: only the player's row, per rank, within bounds.
+    bool animatePlayerOnly = true;
+    float perRankTime = 0.15f, maxPlayerAnimationTime = 3, minPlayerAnimationTime = 1;
     PseudoBetaDistLeaderboard Leaderboard;
     bool IsInitialized() const { return _initialized; }
     engine::Signal<> OnLeagueInitialized, OnConfigOverridden;
@@ -125,6 +131,11 @@ public:
     /// The game's rule: rank rewards of `baseLeague`, plus the promotion box of the league entered.
     std::optional<RankRewards> GetRankAndPromotionRewards(int rank, int baseLeague, int destinationLeague) const;
     void ClaimRewards(const RewardList& rewards);
+    /// The screens that `Show` opens (the menu's league screens, while they
+    /// stand); `show` is called only while `owner` lives.
+    void SetDefaultUIManager(const engine::Object& owner, std::function<void()> show);
+    /// Opens the league's screens when there are any.
+    void Show();
     void UpdateLeaderboardData();
     /// Applies a remote configuration; values that would break the schedule or
     /// the zones are logged and the local ones kept.
@@ -134,6 +145,8 @@ private:
     void Initialize();
     bool _primary = false;
     bool _initialized = false;
+    engine::Ref<const engine::Object> _defaultUIManager;
+    std::function<void()> _showUI;
     bool _started = false;
 };
 

@@ -17,6 +17,8 @@
 #include "hub/foundation/tip_popup.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
+#include "leagues/game/menu_league_manager.h"
+#include "leagues/game/menu_league_manager.h"
 #include "liveops/live_ops_system.h"
 #include "liveops/offer_popup_service.h"
 #include "menu/energy/energy_currency_view.h"
@@ -70,6 +72,7 @@ MainMenuManager::MainMenuManager()
       _contentManager(std::make_unique<MainMenuContentManager>(_tab)),
       _popupManager(std::make_unique<MainMenuPopupManager>()) {
     _tab.AddItem(MainMenuContentType::Home, engine::Sprite::Named("emoji:\U0001F3E0"), {"UI/menu.tab_home", "Home"});
+    _tab.AddItem(MainMenuContentType::League, engine::Sprite::Named("emoji:\U0001F3C6"), {"UI/menu.tab_league", "League"});
     _popupManager->SettingPopup_ = &_settingPopup;
     _popupManager->LanguagePopup_ = &_languagePopup;
     _popupManager->CloudSyncConflictPopup_ = &_conflictPopup;
@@ -132,6 +135,11 @@ void MainMenuManager::StartUp() {
     _contentManager->Initialize();
     _home.Initialize();
     _contentManager->RegisterContent(_home);
+    // The league covers the screen behind the top bar and the tabs, over the painted backdrop.
+    auto& league = Add<MenuLeagueManager>(_popupLayer);
+    league.SetSiblingIndex(_backdrop.GetSiblingIndex() + 1);
+    league.Initialize(*_contentManager, &_bannerRectHandler);
+    _contentManager->RegisterContent(league);
     // 10-11: settings.
     _settingButton.GetButton().Clicked.Connect(*this, [this, feedback] {
         feedback();

@@ -1,0 +1,154 @@
+#include "leagues/ui/leagues_ui_manager.h"
+
+#include "engine/log.h"
+#include "engine/routine.h"
+#include "leagues/engine/leagues_analytics.h"
+#include "leagues/engine/leagues_manager.h"
+#include "leagues/ui/leaderboard_entry_display.h"
+#include "leagues/ui/league_leaderboard_screen.h"
+#include "leagues/ui/league_screens.h"
+#include "leagues/ui/league_username.h"
+
+namespace game::leagues {
+
+namespace {
+// Waits for the league engine to exist (the scene's start-up makes it), then hands it over.
+engine::Routine WaitForEngine(std::function<void(LeaguesManager&)> found) {
+    while (!LeaguesManager::Instance()) co_await engine::NextFrame();
+    found(*LeaguesManager::Instance());
+}
+}  // namespace
+
+LeaguesUIManager::LeaguesUIManager(std::string name, engine::Node& dialogLayer)
+    : Node(std::move(name), engine::Fill()),
+      _offerScreen(Add<LeagueOfferScreen>()),
+      _leaderboardScreen(Add<LeagueLeaderboardScreen>()),
+      _endScreen(Add<LeagueEndScreen>()),
+      _usernamePopupScreen(dialogLayer.Add<LeagueUsernamePopupScreen>()),
+      _infoScreen(dialogLayer.Add<LeagueInfoScreen>()) {
+    // Nothing shows before the engine is ready and the player opens the league.
+    _offerScreen.SetActive(false);
+    _leaderboardScreen.SetActive(false);
+    _endScreen.SetActive(false);
+    _usernamePopupScreen.ImmediateHide();
+    _infoScreen.ImmediateHide();
+}
+
+LeaguesUIManager::~LeaguesUIManager() {
+    // The dialogs live on a layer this manager does not own; they go with it.
+    if (!_usernamePopupScreen.IsDestroying()) _usernamePopupScreen.Destroy();
+    if (!_infoScreen.IsDestroying()) _infoScreen.Destroy();
+}
+
+void LeaguesUIManager::OnFirstEnable() {
+    if (auto* m = LeaguesManager::Instance()) {
+        Attach(*m);
+        return;
+    }
+    engine::Start(*this, WaitForEngine([this](LeaguesManager& m) { Attach(m); }));
+}
+
+void LeaguesUIManager::Attach(LeaguesManager& manager) {
+    if (_attached) return;
+    _attached = true;
+    _leaguesManager = &manager;
+    manager.SetDefaultUIManager(*this, [this] { ShowLeagueUI(); });
+    if (manager.IsInitialized()) {
+        Init();
+        return;
+    }
+    // The engine raises this before it reads as initialised: build on the event, not the flag.
+    manager.OnLeagueInitialized.ConnectOnce(*this, [this] { Init(); });
+}
+
+void LeaguesUIManager::Init() {
+    if (_initialized || !_leaguesManager) return;
+    _initialized = true;
+    _endScreen.Init(*this);
+    _leaderboardScreen.Init(*this);
+    _offerScreen.Init(*this);
+    _offerScreen.OnContinue.Connect(*this, [this] { ShowUsernameScreen(); });
+    LeaderboardEntryDisplay::OnEditUsernameButtonClick().Connect(*this, [this] { ShowUsernameScreen(); });
+    OnUsernamePopupClosed().Connect(*this, [this] { JoinLeague(); });
+    _leaderboardScreen.InfoRequested.Connect(*this, [this] { _infoScreen.Show(); });
+    if (_showWhenReady) {
+        _showWhenReady = false;
+        ShowLeagueUI();
+    }
+}
+
+void LeaguesUIManager::ShowUsernameScreen() {
+    _offerScreen.Hide();
+    _usernamePopupScreen.AnimateShow();
+}
+
+void LeaguesUIManager::ShowInfoScreen() { _infoScreen.AnimateShow(); }
+
+void LeaguesUIManager::JoinLeague() {
+    LeaguesManager* m = _leaguesManager.Get();
+    if (!m) return;
+    if (m->HasJoined()) {
+        engine::log::Info("League already joined!");
+        return;
+    }
+    m->SetHasJoined(true);
+    const int current = m->CurrentLeague();
+    LeaguesAnalytics::FireLeagueJoinedEvent(m->leagues, m->leagues.empty() ? std::string() : m->leagues[current].name,
+                                            std::to_string(current));
+    ShowLeagueUI();
+}
+
+void LeaguesUIManager::ShowLeagueUI() {
+    LeaguesManager* m = _leaguesManager.Get();
+    if (!_initialized || !m) {
+        // Opened before the engine is ready: the screens come once it is.
+        _showWhenReady = true;
+        return;
+    }
+    if (!m->isEnabled) {
+        engine::log::Info("League is disabled! Not showing");
+        return;
+    }
+    if (ShowOfferScreen()) return;
+    if (HandleStoredScores()) return;
+    _leaderboardScreen.Show();
+    FireLeagueCheckEvent();
+}
+
+bool LeaguesUIManager::ShowOfferScreen() {
+    LeaguesManager* m = _leaguesManager.Get();
+    if (!m || m->HasJoined()) return false;
+    _offerScreen.Show();
+    return true;
+}
+
+bool LeaguesUIManager::HandleStoredScores() {
+    LeaguesManager* m = _leaguesManager.Get();
+    if (!m) return false;
+    auto& storage = m->Leaderboard.scoresStorage();
+    const DateTime last = m->LastStartTime();
+    TournamentProgress* past = storage.GetLastOutdatedScores(last);
+    if (!past) return false;
+    const LeaderboardCalculatedData scores = m->GetPastScores(*past);
+    // Settled before it shows, so a tournament pays out once.
+    storage.ClearPastScores(last);
+    _leaderboardScreen.Hide();
+    _endScreen.Show(scores);
+    return true;
+}
+
+void LeaguesUIManager::ResetLeaderboard() { _leaderboardScreen.InitLeaderboard(); }
+
+void LeaguesUIManager::HideAll() {
+    _offerScreen.Hide();
+    _leaderboardScreen.Hide();
+    _endScreen.Hide();
+    _showWhenReady = false;
+}
+
+void LeaguesUIManager::FireLeagueCheckEvent() {
+    if (LeaguesManager* m = _leaguesManager.Get())
+        LeaguesAnalytics::FireLeagueCheckEvent(*m, m->CurrentLeague(), m->GetCurrentScores(), m->promoteCount);
+}
+
+}  // namespace game::leagues
