@@ -3,6 +3,7 @@
 #include "engine/json.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/tween.h"
 #include "hub/foundation/game_item_list.h"
 #include "hub/foundation/string_extension.h"
 #include "leagues/engine/leagues_manager.h"
@@ -31,6 +32,17 @@ void GameLeagueManager::CheckToCreateLeagueManager() {
     _owned = std::make_unique<leagues::LeaguesManager>();
     if (!_owned->LoadTemplate()) engine::log::Error("GameLeagueManager: the league template is missing");
     _owned->Start();
+}
+
+void GameLeagueManager::RestartLeagueEngine(float delaySeconds) {
+    if (!_owned) return;
+    _owned.reset();
+    _owned = std::make_unique<leagues::LeaguesManager>();
+    if (!_owned->LoadTemplate()) engine::log::Error("GameLeagueManager: the league template is missing");
+    engine::Ref<leagues::LeaguesManager> fresh(*_owned);
+    engine::DelayedCall(*this, delaySeconds, [fresh] {
+        if (auto* m = fresh.Get()) m->Start();
+    });
 }
 
 leagues::LeaguesManager* GameLeagueManager::LeaguesManager() const { return leagues::LeaguesManager::Instance(); }

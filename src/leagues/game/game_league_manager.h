@@ -37,6 +37,10 @@ public:
     void Initialize();
     /// Makes and starts the league engine from its template when none runs.
     void CheckToCreateLeagueManager();
+    /// Drops the engine this service made and makes a new one whose start
+    /// comes `delaySeconds` later (the playtest's slow start). The screens
+    /// find the new engine on their next opening.
+    void RestartLeagueEngine(float delaySeconds);
     void SetMinLevelReq(int value) { MinLevelReq = value; }
     leagues::LeaguesManager* LeaguesManager() const;
     bool IsFeatureUnlocked() const { return _links.GetMainLevelNumber() >= MinLevelReq; }

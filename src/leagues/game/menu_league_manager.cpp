@@ -23,14 +23,18 @@ constexpr float TopBarHeight = 180, TabBarHeight = 190;
 int g_liveTicks = 0;
 }  // namespace
 
+void RegisterLeagueCommands(MenuLeagueManager& menu);
+
 int MenuLeagueManager::LiveTickCount() { return g_liveTicks; }
 
 MenuLeagueManager::MenuLeagueManager(engine::Node& dialogLayer, std::string name)
     : Node(std::move(name), engine::Fill()),
       _menuGO(Add<engine::Node>("LeagueMenu", engine::Fill())),
-      _safeAreaParent(_menuGO.Add<engine::Node>("SafeAreaParent", engine::Fill(0, TopBarHeight, 0, TabBarHeight))),
-      _lockedContentView(_safeAreaParent.Add<MainMenuLockedContentView>("LeagueLocked")),
-      _leagueUIManager(_safeAreaParent.Add<leagues::LeaguesUIManager>("LeagueScreens", dialogLayer)),
+      // Lifted above the banner as the menu's own safe area is.
+      _safeAreaParent(_menuGO.Add<engine::Node>("SafeAreaParent", engine::Fill())),
+      _area(_safeAreaParent.Add<engine::Node>("LeagueArea", engine::Fill(0, TopBarHeight, 0, TabBarHeight))),
+      _lockedContentView(_area.Add<MainMenuLockedContentView>("LeagueLocked")),
+      _leagueUIManager(_area.Add<leagues::LeaguesUIManager>("LeagueScreens", dialogLayer)),
       // Over the tab bar, which is drawn above the content.
       _tabItemTutorialFinger(dialogLayer.Add<ui::Image>("LeagueTabFinger", engine::Sprite::Emoji("\U0001F447"),
                                                         engine::Center({}, {110, 110}))) {
@@ -61,6 +65,7 @@ void MenuLeagueManager::Initialize(MainMenuContentManager& contentManager, Banne
     RefreshLeagueTabActiveState();
     UpdateTabNotif();
     UpdateTutorialFinger();
+    RegisterLeagueCommands(*this);
 }
 
 bool MenuLeagueManager::IsContentActive() const { return _menuGO.IsActiveSelf(); }
@@ -95,10 +100,8 @@ void MenuLeagueManager::SetContentActive(bool value) {
             _leagueUIManager.InfoScreen().Show();
             league.SetIsIntroShown(true);
         }
-        if (auto* m = league.LeaguesManager())
-            m->Show();
-        else
-            _leagueUIManager.ShowLeagueUI();
+        // Straight to the screens: before the engine is ready they wait for it.
+        _leagueUIManager.ShowLeagueUI();
     }
     _isTickCheckFinishedLeague = true;
     StartTick();

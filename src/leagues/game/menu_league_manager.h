@@ -67,6 +67,7 @@ private:
 
     engine::Node& _menuGO;
     engine::Node& _safeAreaParent;
+    engine::Node& _area;
     MainMenuLockedContentView& _lockedContentView;
     leagues::LeaguesUIManager& _leagueUIManager;
     engine::Node& _tabItemTutorialFinger;

@@ -60,8 +60,8 @@ engine::Node& LeaderboardEntriesDisplay::MakeSeparator(bool promotion) {
     style.wrap = false;
     style.autoSize = true;
     const std::string text = promotion
-                                 ? L10NString("UI/league.promotion_zone", "\u25B2 Promotion zone \u25B2").LocalizedValue()
-                                 : L10NString("UI/league.demotion_zone", "\u25BC Demotion zone \u25BC").LocalizedValue();
+                                 ? L10NString("UI/league.promotion_zone", "\U0001F53C Promotion zone \U0001F53C").LocalizedValue()
+                                 : L10NString("UI/league.demotion_zone", "\U0001F53D Demotion zone \U0001F53D").LocalizedValue();
     sep.Add<ui::Label>("Text", style, engine::Fill(24, 0, 24, 0), text);
     return sep;
 }

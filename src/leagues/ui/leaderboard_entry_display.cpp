@@ -51,6 +51,12 @@ ui::ShapeStyle RowShape(bool player) {
 
 engine::Layout At(Kind kind, engine::Layout row, engine::Layout podium) { return kind == Kind::Row ? row : podium; }
 
+// On the podium the trophies and their count sit side by side under the name.
+engine::Layout Shifted(engine::Layout layout, float x) {
+    layout.position.x = x;
+    return layout;
+}
+
 // The designer's avatars ("avatars" and "player_avatar" of the league data), read once per content.
 struct Avatars {
     std::vector<std::string> bots;
@@ -97,17 +103,17 @@ LeaderboardEntryDisplay::LeaderboardEntryDisplay(std::string name, const engine:
       _kind(kind),
       _backgroundImg(Add<ui::Image>("Background", RowShape(false), engine::Fill())),
       _rankLbl(Add<ui::Label>("Rank", FigureStyle(theme::TextBody + 4, engine::HAlign::Center),
-                              At(kind, engine::Left(14, {96, 96}), engine::Top(8, {96, 72})))),
-      _rankImg(Add<ui::Image>("Medal", engine::Sprite(), At(kind, engine::Left(18, {88, 88}), engine::Top(6, {80, 80})))),
+                              At(kind, engine::Left(14, {96, 96}), engine::Top(6, {96, 64})))),
+      _rankImg(Add<ui::Image>("Medal", engine::Sprite(), At(kind, engine::Left(18, {88, 88}), engine::Top(6, {72, 72})))),
       _iconBg(Add<ui::Image>("AvatarBack", theme::Flat(theme::CreamShade, 60),
-                             At(kind, engine::Left(124, {104, 104}), engine::Top(82, {128, 128})))),
+                             At(kind, engine::Left(124, {104, 104}), engine::Top(74, {120, 120})))),
       _iconImg(_iconBg.Add<ui::Image>("Avatar", engine::Sprite(), engine::Fill(12))),
       _nameLbl(Add<ui::Label>("Name", NameStyle(kind),
-                              At(kind, engine::Left(248, {350, 80}), engine::Top(214, {280, 52})))),
+                              At(kind, engine::Left(248, {350, 80}), engine::Top(196, {280, 48})))),
       _trophyImg(Add<ui::Image>("Trophy", engine::Sprite::Emoji("\U0001F3C6"),
-                                At(kind, engine::Right(128, {56, 56}), engine::Bottom(14, {48, 48})))),
+                                At(kind, engine::Right(128, {56, 56}), Shifted(engine::Bottom(12, {46, 46}), -44)))),
       _scoreLbl(Add<ui::Label>("Score", FigureStyle(theme::TextBody, engine::HAlign::Left),
-                               At(kind, engine::Right(16, {104, 80}), engine::Bottom(6, {110, 64})))),
+                               At(kind, engine::Right(16, {104, 80}), Shifted(engine::Bottom(4, {100, 62}), 36)))),
       _editUsernameButton(Add<ui::Button>("EditName", theme::RoundButton, engine::Left(604, {88, 88}))) {
     for (ui::Image* image : {&_backgroundImg, &_rankImg, &_iconBg, &_iconImg, &_trophyImg}) image->SetRaycastTarget(false);
     ui::ShapeStyle circle = theme::Flat(theme::CreamShade);
@@ -115,14 +121,9 @@ LeaderboardEntryDisplay::LeaderboardEntryDisplay(std::string name, const engine:
     _iconBg.SetShape(circle);
     _editUsernameButton.GetFace().SetSprite(engine::Sprite::Emoji("\u270F\uFE0F"));
     _editUsernameButton.SetActive(false);
-    if (kind == Kind::Podium) {
-        // On the podium the trophies sit under the name, centred.
-        _trophyImg.SetLayout(engine::Bottom(14, {48, 48}));
-        _trophyImg.SetPosition({-40, 38});
-        _scoreLbl.SetLayout(engine::Bottom(6, {110, 64}));
-        _scoreLbl.SetPosition({34, 38});
-    } else {
-        _rewardsDisplay = &Add<RankRewardsDisplay>("Rewards", engine::Right(190, {150, 80}), engine::Vec2{70, 70}, true);
+    if (kind == Kind::Row) {
+        _rewardsDisplay = &Add<RankRewardsDisplay>("Rewards", engine::Right(190, {170, 80}), engine::Vec2{76, 76}, true);
+        _rewardsDisplay->showLights = false;
         _rewardsDisplay->SetActive(false);
     }
     _editUsernameButton.Clicked.Connect(*this, [] { OnEditUsernameButtonClick().Emit(); });

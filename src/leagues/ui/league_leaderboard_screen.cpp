@@ -82,6 +82,7 @@ void LeagueLeaderboardScreen::Init(LeaguesUIManager& uiManager) {
     _leagueName.Init(*m);
     _countdown.Init(*m);
     InitLeaderboard();
+    _continueBtn.Clicked.DisconnectOwner(*this);
     _continueBtn.Clicked.Connect(*this, [this] {
         if (auto* ui = _uiManager.Get()) ui->ShowLeagueUI();
     });

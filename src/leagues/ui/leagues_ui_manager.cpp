@@ -40,7 +40,11 @@ LeaguesUIManager::~LeaguesUIManager() {
     if (!_infoScreen.IsDestroying()) _infoScreen.Destroy();
 }
 
-void LeaguesUIManager::OnFirstEnable() {
+void LeaguesUIManager::OnFirstEnable() { FindEngine(); }
+
+void LeaguesUIManager::FindEngine() {
+    if (_attached) return;
+    _attached = true;
     if (auto* m = LeaguesManager::Instance()) {
         Attach(*m);
         return;
@@ -49,8 +53,6 @@ void LeaguesUIManager::OnFirstEnable() {
 }
 
 void LeaguesUIManager::Attach(LeaguesManager& manager) {
-    if (_attached) return;
-    _attached = true;
     _leaguesManager = &manager;
     manager.SetDefaultUIManager(*this, [this] { ShowLeagueUI(); });
     if (manager.IsInitialized()) {
@@ -67,10 +69,13 @@ void LeaguesUIManager::Init() {
     _endScreen.Init(*this);
     _leaderboardScreen.Init(*this);
     _offerScreen.Init(*this);
-    _offerScreen.OnContinue.Connect(*this, [this] { ShowUsernameScreen(); });
-    LeaderboardEntryDisplay::OnEditUsernameButtonClick().Connect(*this, [this] { ShowUsernameScreen(); });
-    OnUsernamePopupClosed().Connect(*this, [this] { JoinLeague(); });
-    _leaderboardScreen.InfoRequested.Connect(*this, [this] { _infoScreen.Show(); });
+    if (!_wired) {
+        _wired = true;
+        _offerScreen.OnContinue.Connect(*this, [this] { ShowUsernameScreen(); });
+        LeaderboardEntryDisplay::OnEditUsernameButtonClick().Connect(*this, [this] { ShowUsernameScreen(); });
+        OnUsernamePopupClosed().Connect(*this, [this] { JoinLeague(); });
+        _leaderboardScreen.InfoRequested.Connect(*this, [this] { _infoScreen.Show(); });
+    }
     if (_showWhenReady) {
         _showWhenReady = false;
         ShowLeagueUI();
@@ -100,6 +105,13 @@ void LeaguesUIManager::JoinLeague() {
 
 void LeaguesUIManager::ShowLeagueUI() {
     LeaguesManager* m = _leaguesManager.Get();
+    if (_leaguesManager.GetRaw() && !m) {
+        // The engine was replaced: build again on the new one once it is ready.
+        _attached = _initialized = false;
+        _leaguesManager = nullptr;
+    }
+    if (!_attached) FindEngine();
+    m = _leaguesManager.Get();
     if (!_initialized || !m) {
         // Opened before the engine is ready: the screens come once it is.
         _showWhenReady = true;

@@ -46,6 +46,7 @@ public:
     LeagueInfoScreen& InfoScreen() { return _infoScreen; }
 
 private:
+    void FindEngine();
     void Attach(LeaguesManager& manager);
     LeagueOfferScreen& _offerScreen;
     LeagueLeaderboardScreen& _leaderboardScreen;
@@ -53,7 +54,7 @@ private:
     LeagueUsernamePopupScreen& _usernamePopupScreen;
     LeagueInfoScreen& _infoScreen;
     engine::Ref<LeaguesManager> _leaguesManager;
-    bool _initialized = false, _showWhenReady = false, _attached = false;
+    bool _initialized = false, _showWhenReady = false, _attached = false, _wired = false;
 };
 
 }  // namespace game::leagues

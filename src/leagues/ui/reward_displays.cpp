@@ -144,7 +144,7 @@ void RankRewardsDisplay::Init(const RankRewards* rewards, bool animateRotatingLi
     for (auto& reward : rewards->Rewards()) {
         if (!reward) continue;
         auto& display = _rewardsContainer.Add<RewardDisplay>("Reward", engine::Center({}, _itemSize));
-        display.Init(*reward, true);
+        display.Init(*reward, showLights);
         _chestRewards.push_back(&display.IconImg());
     }
 }

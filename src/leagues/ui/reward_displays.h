@@ -68,6 +68,8 @@ public:
     /// The icons of the rewards listed one by one (empty after a boxed `Init`).
     const std::vector<ui::Image*>& ChestRewards() const { return _chestRewards; }
     void SetForceUnboxed(bool value) { _forceUnboxed = value; }
+    /// Listed rewards stand over a turning light (off where space is tight).
+    bool showLights = true;
     /// The shown box, or null.
     RewardBoxDisplay* Box() const;
 
