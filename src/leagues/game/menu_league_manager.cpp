@@ -151,7 +151,10 @@ void MenuLeagueManager::UpdateTutorialFinger() {
     MainMenuContentManager* menu = _contentManager.Get();
     if (MainMenuTabItem* item = menu ? menu->GetTabItem(MainMenuContentType::League) : nullptr; point && item) {
         const engine::Rect tab = item->GetWorldRect();
-        _tabItemTutorialFinger.SetWorldPosition({tab.x + tab.w / 2, tab.y + tab.h + 40});
+        if (engine::Node* layer = _tabItemTutorialFinger.GetParent()) {
+            const engine::Vec2 top = layer->WorldToLocal({tab.x + tab.w / 2, tab.y + tab.h});
+            _tabItemTutorialFinger.SetLocalPosition({top.x, top.y + 60});
+        }
     }
 }
 

@@ -139,6 +139,7 @@ void RankRewardsDisplay::Init(const RankRewards* rewards, bool animateRotatingLi
     if (rewards->isBoxed && !_forceUnboxed) {
         auto& box = _rewardsContainer.Add<RewardBoxDisplay>("Reward", engine::Center({}, _itemSize));
         box.Init(*rewards, animateRotatingLights);
+        _rewardsContainer.Rebuild();
         return;
     }
     for (auto& reward : rewards->Rewards()) {
@@ -147,6 +148,8 @@ void RankRewardsDisplay::Init(const RankRewards* rewards, bool animateRotatingLi
         display.Init(*reward, showLights);
         _chestRewards.push_back(&display.IconImg());
     }
+    // New children of the same count and size: lay them out now, not when the group notices.
+    _rewardsContainer.Rebuild();
 }
 
 RewardBoxDisplay* RankRewardsDisplay::Box() const {
