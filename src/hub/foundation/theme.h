@@ -31,8 +31,8 @@ constexpr Color CreamShade = Rgb(0xf1dfbd);   ///< panel edges and lips
 constexpr Color Ink = Rgb(0x2a2138);          ///< text on light panels
 constexpr Color InkSoft = Rgb(0x6d6478);      ///< secondary text on light panels
 constexpr Color White = Rgb(0xffffff);
-constexpr Color Shade = Rgb(0x080d1c, 0.7f);  ///< behind dialogs
-constexpr Color Clear = Rgb(0xffffff, 0);     ///< a touch area with nothing drawn
+constexpr Color Shade = Rgb(0x080d1c, 0.7f);   ///< behind dialogs
+constexpr Color Clear = Rgb(0xffffff, 0);      ///< a touch area with nothing drawn
 constexpr Color Faded = Rgb(0xffffff, 0.45f);  ///< tints a picture of something not yet reached
 
 constexpr Color Gold = Rgb(0xffc93c);  ///< the main action

@@ -19,6 +19,7 @@
 #include "leagues/ui/leaderboard_entry_display.h"
 #include "leagues/ui/league_leaderboard_screen.h"
 #include "leagues/ui/leagues_ui_manager.h"
+#include "menu/shell/main_menu_tab.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ Json State(MenuLeagueManager& menu, GameManager& hub) {
     a.Set("ticking", menu.IsTickRunning());
     a.Set("tick_timers", MenuLeagueManager::LiveTickCount());
     a.Set("finger", menu.TutorialFinger().IsActiveInTree());
+    a.Set("tab", menu.TabVisible());
     if (m && m->IsInitialized()) {
         const auto scores = m->GetCurrentScores();
         a.Set("league", m->leagues.empty() ? std::string() : m->leagues[m->CurrentLeague()].name);

@@ -158,6 +158,12 @@ void MenuLeagueManager::UpdateTutorialFinger() {
     }
 }
 
+bool MenuLeagueManager::TabVisible() const {
+    MainMenuContentManager* menu = _contentManager.Get();
+    MainMenuTabItem* item = menu ? menu->GetTabItem(MainMenuContentType::League) : nullptr;
+    return item && item->IsActiveInTree();
+}
+
 void MenuLeagueManager::OnActiveLanguageChanged() { _lockedContentView.UpdateLockedText(MinLevelReq()); }
 
 void MenuLeagueManager::RefreshLeagueTabActiveState() {

@@ -50,6 +50,8 @@ public:
     void RefreshLeagueTabActiveState();
 
     bool IsTickRunning() const { return _tickTween.IsValid(); }
+    /// The League tab is in the bar.
+    bool TabVisible() const;
     /// Repeating checks alive across every League content (none once it is left).
     static int LiveTickCount();
     leagues::LeaguesUIManager& UIManager() { return _leagueUIManager; }

@@ -43,7 +43,8 @@ LeaderboardEntriesDisplay::LeaderboardEntriesDisplay(std::string name, const eng
       _content(_scrollRect.Content()) {
     _podium.SetActive(withPodium);
     for (int i = 0; withPodium && i < TopRanksCount; ++i) {
-        auto& row = _podium.Add<LeaderboardEntryDisplay>("Podium" + std::to_string(i + 1), PodiumPlace(i), Kind::Podium);
+        auto& row =
+            _podium.Add<LeaderboardEntryDisplay>("Podium" + std::to_string(i + 1), PodiumPlace(i), Kind::Podium);
         _podiumRows.push_back(&row);
     }
     _scrollRect.Scrolled.Connect(*this, [this](float) { CheckVisibility(); });
@@ -52,16 +53,16 @@ LeaderboardEntriesDisplay::LeaderboardEntriesDisplay(std::string name, const eng
 LeaderboardEntriesDisplay::~LeaderboardEntriesDisplay() = default;
 
 engine::Node& LeaderboardEntriesDisplay::MakeSeparator(bool promotion) {
-    auto& sep = _content.Add<engine::Node>(promotion ? "PromotionSeparator" : "DemotionSeparator",
-                                           RowLayout(SeparatorHeight));
+    auto& sep =
+        _content.Add<engine::Node>(promotion ? "PromotionSeparator" : "DemotionSeparator", RowLayout(SeparatorHeight));
     sep.Add<ui::Image>("Band", theme::Flat(promotion ? theme::Green : theme::Red, SeparatorHeight / 2), engine::Fill())
         .SetRaycastTarget(false);
     engine::TextStyle style = theme::Sized(theme::OnDark, theme::TextSmall + 4);
     style.wrap = false;
     style.autoSize = true;
-    const std::string text = promotion
-                                 ? L10NString("UI/league.promotion_zone", "\U0001F53C Promotion zone \U0001F53C").LocalizedValue()
-                                 : L10NString("UI/league.demotion_zone", "\U0001F53D Demotion zone \U0001F53D").LocalizedValue();
+    const std::string text =
+        promotion ? L10NString("UI/league.promotion_zone", "\U0001F53C Promotion zone \U0001F53C").LocalizedValue()
+                  : L10NString("UI/league.demotion_zone", "\U0001F53D Demotion zone \U0001F53D").LocalizedValue();
     sep.Add<ui::Label>("Text", style, engine::Fill(24, 0, 24, 0), text);
     return sep;
 }
@@ -102,7 +103,7 @@ void LeaderboardEntriesDisplay::Init(const LeaderboardCalculatedData& data, int 
         if (i == places.promotionBefore) _promotionSeparator = &MakeSeparator(true);
         if (i == places.demotionBefore) _demotionSeparator = &MakeSeparator(false);
         auto& row = _content.Add<LeaderboardEntryDisplay>("Row" + std::to_string(i + 1),
-                                                         RowLayout(LeaderboardEntryDisplay::RowHeight));
+                                                          RowLayout(LeaderboardEntryDisplay::RowHeight));
         row.Init(i, list[i], i == data.playerIndex);
         if (i == data.playerIndex) _playerEntry = &row;
         _scrollRows.push_back(&row);

@@ -68,7 +68,8 @@ const Avatars& LoadAvatars() {
     if (!loaded) {
         engine::Json j;
         if (engine::assets::ReadJson("meta", "leagues", j)) {
-            j["avatars"].ForEach([](const std::string&, const engine::Json& a) { avatars.bots.push_back(a.AsString()); });
+            j["avatars"].ForEach(
+                [](const std::string&, const engine::Json& a) { avatars.bots.push_back(a.AsString()); });
             avatars.player = j["player_avatar"].AsString();
         }
         loaded = !avatars.bots.empty();
@@ -104,25 +105,28 @@ LeaderboardEntryDisplay::LeaderboardEntryDisplay(std::string name, const engine:
       _backgroundImg(Add<ui::Image>("Background", RowShape(false), engine::Fill())),
       _rankLbl(Add<ui::Label>("Rank", FigureStyle(theme::TextBody + 4, engine::HAlign::Center),
                               At(kind, engine::Left(14, {96, 96}), engine::Top(6, {96, 64})))),
-      _rankImg(Add<ui::Image>("Medal", engine::Sprite(), At(kind, engine::Left(18, {88, 88}), engine::Top(6, {72, 72})))),
+      _rankImg(
+          Add<ui::Image>("Medal", engine::Sprite(), At(kind, engine::Left(18, {88, 88}), engine::Top(6, {72, 72})))),
       _iconBg(Add<ui::Image>("AvatarBack", theme::Flat(theme::CreamShade, 60),
                              At(kind, engine::Left(124, {104, 104}), engine::Top(74, {120, 120})))),
       _iconImg(_iconBg.Add<ui::Image>("Avatar", engine::Sprite(), engine::Fill(12))),
-      _nameLbl(Add<ui::Label>("Name", NameStyle(kind),
-                              At(kind, engine::Left(248, {350, 80}), engine::Top(196, {280, 48})))),
+      _nameLbl(
+          Add<ui::Label>("Name", NameStyle(kind), At(kind, engine::Left(248, {350, 80}), engine::Top(196, {280, 48})))),
       _trophyImg(Add<ui::Image>("Trophy", engine::Sprite::Emoji("\U0001F3C6"),
                                 At(kind, engine::Right(128, {56, 56}), Shifted(engine::Bottom(12, {46, 46}), -44)))),
       _scoreLbl(Add<ui::Label>("Score", FigureStyle(theme::TextBody, engine::HAlign::Left),
                                At(kind, engine::Right(16, {104, 80}), Shifted(engine::Bottom(4, {100, 62}), 36)))),
       _editUsernameButton(Add<ui::Button>("EditName", theme::RoundButton, engine::Left(604, {88, 88}))) {
-    for (ui::Image* image : {&_backgroundImg, &_rankImg, &_iconBg, &_iconImg, &_trophyImg}) image->SetRaycastTarget(false);
+    for (ui::Image* image : {&_backgroundImg, &_rankImg, &_iconBg, &_iconImg, &_trophyImg})
+        image->SetRaycastTarget(false);
     ui::ShapeStyle circle = theme::Flat(theme::CreamShade);
     circle.circle = true;
     _iconBg.SetShape(circle);
     _editUsernameButton.GetFace().SetSprite(engine::Sprite::Emoji("\u270F\uFE0F"));
     _editUsernameButton.SetActive(false);
     if (kind == Kind::Row) {
-        _rewardsDisplay = &Add<RankRewardsDisplay>("Rewards", engine::Right(190, {170, 80}), engine::Vec2{76, 76}, true);
+        _rewardsDisplay =
+            &Add<RankRewardsDisplay>("Rewards", engine::Right(190, {170, 80}), engine::Vec2{76, 76}, true);
         _rewardsDisplay->showLights = false;
         _rewardsDisplay->SetActive(false);
     }

@@ -47,16 +47,17 @@ LeagueLeaderboardScreen::LeagueLeaderboardScreen()
       _leagueName(Add<CurrentLeagueNameDisplay>("LeagueName", engine::TopLeft({190, 14}, {620, 84}), NameStyle())),
       _countdown(Add<RemainingTimeDisplay>("Countdown", engine::TopLeft({250, 102}, {300, 56}), CountdownStyle())),
       _infoButton(Add<ui::Button>("LeagueInfo", theme::RoundButton, engine::TopRight({30, 30}, {104, 104}), "i")),
-      _leaguesIconsDisplay(Add<LeaguesIconsDisplay>("LeagueIcons", engine::TopStrip(IconsTop, IconsHeight, 60),
-                                                    engine::Vec2{136, 136})),
+      _leaguesIconsDisplay(
+          Add<LeaguesIconsDisplay>("LeagueIcons", engine::TopStrip(IconsTop, IconsHeight, 60), engine::Vec2{136, 136})),
       _entriesDisplay(Add<LeaderboardEntriesDisplay>("Entries", engine::Fill(0, ListTop, 0, 0))),
       _continueBtn(Add<ui::Button>("LeagueContinue", theme::GoldButton, engine::Bottom(30, {640, 150}))),
       _rewardsPopupHolder(Add<engine::Node>("RewardsPopup", engine::Center({}, {300, 130}))),
-      _rewardsPopup(_rewardsPopupHolder.Add<RankRewardsDisplay>("Rewards", engine::Fill(10), engine::Vec2{100, 100},
-                                                                true)) {
+      _rewardsPopup(
+          _rewardsPopupHolder.Add<RankRewardsDisplay>("Rewards", engine::Fill(10), engine::Vec2{100, 100}, true)) {
     _leagueIcon.SetRaycastTarget(false);
     // A dark plate behind the time left, as the top bar's counters have.
-    auto& plate = Add<ui::Image>("CountdownPlate", theme::Flat(theme::NightDeep, 28), engine::TopLeft({190, 102}, {370, 56}));
+    auto& plate =
+        Add<ui::Image>("CountdownPlate", theme::Flat(theme::NightDeep, 28), engine::TopLeft({190, 102}, {370, 56}));
     plate.SetRaycastTarget(false);
     plate.SetSiblingIndex(_countdown.GetSiblingIndex());
     _countdown.Add<ui::Image>("Clock", engine::Sprite::Emoji("\u23F1\uFE0F"), engine::Left(-54, {44, 44}))
@@ -139,8 +140,8 @@ void LeagueLeaderboardScreen::Update(float) {
     }
 }
 
-LeagueLeaderboardScreen::Zone LeagueLeaderboardScreen::CheckForZone(int currentLeague, int leaguesCount,
-                                                                    int playerRank, int promoCount, int playerCount) {
+LeagueLeaderboardScreen::Zone LeagueLeaderboardScreen::CheckForZone(int currentLeague, int leaguesCount, int playerRank,
+                                                                    int promoCount, int playerCount) {
     switch (ui_rules::CheckForZone(currentLeague, leaguesCount, playerRank, promoCount, playerCount)) {
         case leagues::Zone::Promotion:
             return Zone::promotion;

@@ -83,7 +83,8 @@ LeagueUsernamePopupScreen::LeagueUsernamePopupScreen()
       _frame(Add<DialogFrame>("Frame", engine::Center({0, 100}, {860, 640}), Text("name_title", "Your name"))),
       _inputField(_frame.Content().Add<ui::TextField>("LeagueNameField", engine::Top(40, {680, 120}), theme::Body,
                                                       Text("name_placeholder", "Type a name"))),
-      _continueButton(_frame.Content().Add<ui::Button>("LeagueNameOk", theme::GoldButton, engine::Top(240, {560, 140}))) {
+      _continueButton(
+          _frame.Content().Add<ui::Button>("LeagueNameOk", theme::GoldButton, engine::Top(240, {560, 140}))) {
     SetContentPanel(_frame);
     _inputField.SetMaxLength(ui_rules::UserNameMaxChars);
     _continueButton.Clicked.Connect(*this, [this] { ContinueButtonPressed(); });
@@ -113,7 +114,8 @@ void LeagueUsernamePopupScreen::ClosePopup() {
 
 LeagueInfoScreen::LeagueInfoScreen()
     : Popup("LeagueInfo"),
-      _frame(Add<DialogFrame>("Frame", engine::Center({0, 60}, {900, 1180}), Text("rules_title", "League rules"), false)),
+      _frame(
+          Add<DialogFrame>("Frame", engine::Center({0, 60}, {900, 1180}), Text("rules_title", "League rules"), false)),
       _ok(_frame.Content().Add<ui::Button>("LeagueRulesOk", theme::GoldButton, engine::Bottom(10, {560, 140}))) {
     SetContentPanel(_frame);
     static const char* const kIcons[] = {"\U0001F3C6", "\U0001F381", "\u2B06\uFE0F"};
@@ -121,7 +123,8 @@ LeagueInfoScreen::LeagueInfoScreen()
         auto& step = _frame.Content().Add<engine::Node>("Step" + std::to_string(i + 1),
                                                         engine::TopStrip(20 + 250.f * static_cast<float>(i), 226));
         step.Add<ui::Image>("Plate", theme::Flat(theme::NightTop, 36), engine::Fill()).SetRaycastTarget(false);
-        step.Add<ui::Image>("Icon", engine::Sprite::Emoji(kIcons[i]), engine::Left(24, {120, 120})).SetRaycastTarget(false);
+        step.Add<ui::Image>("Icon", engine::Sprite::Emoji(kIcons[i]), engine::Left(24, {120, 120}))
+            .SetRaycastTarget(false);
         _steps[i] = &step.Add<ui::Label>("Text", StepStyle(), engine::Fill(168, 14, 24, 14));
     }
     _ok.Clicked.Connect(*this, [this] { Hide(); });
@@ -157,7 +160,8 @@ LeagueEndScreen::LeagueEndScreen()
       _recapTitleLbl(Add<ui::Label>("RecapTitle", theme::Heading, engine::TopStrip(50, 110, 40))),
       _leagueDisplay(Add<LeagueDisplay>("League", engine::Top(190, {240, 240}))),
       _recapMessageLbl(Add<ui::Label>("RecapMessage", theme::OnDark, engine::TopStrip(470, 230, 70))),
-      _rankRewardsDisplay(Add<RankRewardsDisplay>("RankRewards", engine::TopStrip(730, 240, 120), engine::Vec2{200, 200})),
+      _rankRewardsDisplay(
+          Add<RankRewardsDisplay>("RankRewards", engine::TopStrip(730, 240, 120), engine::Vec2{200, 200})),
       _openBtn(Add<ui::Button>("LeagueOpenChest", theme::GreenButton, engine::Bottom(60, {640, 150}))),
       _continueBtn(Add<ui::Button>("LeagueEndContinue", theme::GoldButton, engine::Bottom(60, {640, 150}))) {
     _openBtn.Clicked.Connect(*this, [this] { OpenFlow(); });

@@ -24,8 +24,7 @@ SeparatorPlaces Separators(int participants, int promoteCount, bool hasPromotion
     return out;
 }
 
-ClimbTiming PlayerClimb(int previousRank, int newRank, bool climbed, float perRankTime, float minTime,
-                        float maxTime) {
+ClimbTiming PlayerClimb(int previousRank, int newRank, bool climbed, float perRankTime, float minTime, float maxTime) {
     ClimbTiming t;
     if (!climbed) return t;
     if (previousRank == -1) {

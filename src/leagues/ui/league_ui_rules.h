@@ -34,8 +34,7 @@ struct ClimbTiming {
 };
 /// `previousRank` -1: the player had no row before. Bounds with `minTime`
 /// above `maxTime` are read as the same value (the smaller), never as an error.
-ClimbTiming PlayerClimb(int previousRank, int newRank, bool climbed, float perRankTime, float minTime,
-                        float maxTime);
+ClimbTiming PlayerClimb(int previousRank, int newRank, bool climbed, float perRankTime, float minTime, float maxTime);
 
 /// The icons row: a league's background width and icon scale grow from the
 /// lowest to the highest league.

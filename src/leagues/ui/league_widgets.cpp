@@ -45,8 +45,8 @@ LeagueDisplay::LeagueDisplay(std::string name, const engine::Layout& layout)
       _iconContainer(Add<engine::Node>("IconContainer", engine::Fill(10))),
       _iconImg(_iconContainer.Add<ui::Image>("Icon", engine::Sprite(), engine::Fill())),
       _currentExtraGO(Add<ui::Image>("Current", theme::Flat(theme::White, 8), engine::BottomStrip(-14, 10, 30))),
-      _promotionRewardDisplay(Add<RankRewardsDisplay>("PromotionRewards", engine::TopRight({-20, -20}, {64, 64}),
-                                                      engine::Vec2{64, 64})) {
+      _promotionRewardDisplay(
+          Add<RankRewardsDisplay>("PromotionRewards", engine::TopRight({-20, -20}, {64, 64}), engine::Vec2{64, 64})) {
     _backgroundImg.SetRaycastTarget(false);
     _iconImg.SetRaycastTarget(false);
     _currentExtraGO.SetActive(false);
@@ -101,7 +101,8 @@ void LeaguesIconsDisplay::Arrange() {
     if (!_layoutEnabled) return;
     float total = 0;
     for (int i = 0; i < ChildCount(); ++i) total += GetChild(i).GetSizeDelta().x;
-    const float gap = ChildCount() > 1 ? std::max(0.f, (GetSize().x - total) / static_cast<float>(ChildCount() - 1)) : 0;
+    const float gap =
+        ChildCount() > 1 ? std::max(0.f, (GetSize().x - total) / static_cast<float>(ChildCount() - 1)) : 0;
     float x = -std::min(GetSize().x, total + gap * static_cast<float>(std::max(0, ChildCount() - 1))) / 2;
     for (int i = 0; i < ChildCount(); ++i) {
         engine::Node& child = GetChild(i);
@@ -233,7 +234,8 @@ LeagueShowButton::LeagueShowButton(std::string name, const engine::Layout& layou
                                                       engine::BottomStrip(6, 40))),
       _finishedRankText(_finishedState.Add<ui::Label>("Rank", theme::Sized(theme::Number, theme::TextSmall),
                                                       engine::BottomStrip(6, 40))),
-      _upGO(_progressState.Add<ui::Image>("Up", engine::Sprite::Emoji("\u2B06\uFE0F"), engine::TopRight({0, 0}, {40, 40}))),
+      _upGO(_progressState.Add<ui::Image>("Up", engine::Sprite::Emoji("\u2B06\uFE0F"),
+                                          engine::TopRight({0, 0}, {40, 40}))),
       _downGO(_progressState.Add<ui::Image>("Down", engine::Sprite::Emoji("\u2B07\uFE0F"),
                                             engine::TopRight({0, 0}, {40, 40}))),
       _progressHaloImg(_progressState.Add<ui::Image>("Halo", theme::Flat(theme::White, 40), engine::Fill(-6))) {
@@ -241,7 +243,8 @@ LeagueShowButton::LeagueShowButton(std::string name, const engine::Layout& layou
     for (ui::Image* image : {&_upGO, &_downGO, &_progressHaloImg}) image->SetRaycastTarget(false);
     _joinState.Add<ui::Label>("Text", theme::Sized(theme::Number, theme::TextSmall), engine::BottomStrip(6, 40),
                               L10NString("UI/league.join", "JOIN").LocalizedValue());
-    _finishedState.Add<ui::Image>("Flag", engine::Sprite::Emoji("\U0001F3C1"), engine::Fill(16)).SetRaycastTarget(false);
+    _finishedState.Add<ui::Image>("Flag", engine::Sprite::Emoji("\U0001F3C1"), engine::Fill(16))
+        .SetRaycastTarget(false);
     _button.GetFace().SetSprite(engine::Sprite::Emoji("\U0001F3C6"));
     for (engine::Node* state : {&_joinState, &_progressState, &_finishedState}) state->SetTouchable(false);
     _button.Clicked.Connect(*this, [this] { OnClick(); });
@@ -280,7 +283,7 @@ void LeagueShowButton::UpdateButton() {
     if (!m) return;
     using ui_rules::RankTrend;
     using ui_rules::ShowButtonState;
-    _state = !m->HasJoined()           ? ShowButtonState::Join
+    _state = !m->HasJoined()          ? ShowButtonState::Join
              : m->HasOutdatedScores() ? ShowButtonState::Finished
                                       : ShowButtonState::Progress;
     _joinState.SetActive(_state == ShowButtonState::Join);

@@ -9,8 +9,8 @@
 
 #include "engine/assets.h"
 #include "engine/node.h"
-#include "engine/text.h"
 #include "engine/routine.h"
+#include "engine/text.h"
 #include "engine/tween.h"
 #include "engine/ui/fwd.h"
 #include "leagues/engine/leagues_manager.h"

@@ -90,7 +90,7 @@ void DestroyChildrenImmediate(engine::Node& node, const std::vector<const engine
 namespace ColorUtils {
 /// Red, green and blue times 2^intensity; alpha kept.
 engine::Color ApplyHDRIntensity(engine::Color color, float intensity);
-}
+}  // namespace ColorUtils
 
 /// Moves its parent to `localTarget` and back, endlessly, from its first frame.
 class MoveLoop : public engine::Node {

@@ -13,7 +13,8 @@ namespace game {
 /// content that uses it may give its own text (`LockedTextFormat`).
 class MainMenuLockedContentView : public engine::Node {
 public:
-    explicit MainMenuLockedContentView(std::string name = "LockedContent", const engine::Layout& layout = engine::Fill());
+    explicit MainMenuLockedContentView(std::string name = "LockedContent",
+                                       const engine::Layout& layout = engine::Fill());
     void SetViewActive(bool value);
     /// The notice for `level`, read again in the current language.
     void UpdateLockedText(int level);

@@ -18,7 +18,6 @@
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "leagues/game/menu_league_manager.h"
-#include "leagues/game/menu_league_manager.h"
 #include "liveops/live_ops_system.h"
 #include "liveops/offer_popup_service.h"
 #include "menu/energy/energy_currency_view.h"
@@ -72,7 +71,8 @@ MainMenuManager::MainMenuManager()
       _contentManager(std::make_unique<MainMenuContentManager>(_tab)),
       _popupManager(std::make_unique<MainMenuPopupManager>()) {
     _tab.AddItem(MainMenuContentType::Home, engine::Sprite::Named("emoji:\U0001F3E0"), {"UI/menu.tab_home", "Home"});
-    _tab.AddItem(MainMenuContentType::League, engine::Sprite::Named("emoji:\U0001F3C6"), {"UI/menu.tab_league", "League"});
+    _tab.AddItem(MainMenuContentType::League, engine::Sprite::Named("emoji:\U0001F3C6"),
+                 {"UI/menu.tab_league", "League"});
     _popupManager->SettingPopup_ = &_settingPopup;
     _popupManager->LanguagePopup_ = &_languagePopup;
     _popupManager->CloudSyncConflictPopup_ = &_conflictPopup;
