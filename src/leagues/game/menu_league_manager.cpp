@@ -19,7 +19,8 @@ namespace game {
 
 namespace {
 // Between the top bar and the tab bar, where the league's screens are laid out.
-constexpr float TopBarHeight = 180, TabBarHeight = 190;
+// The active tab stands a little above the bar.
+constexpr float TopBarHeight = 180, TabBarHeight = 224;
 int g_liveTicks = 0;
 }  // namespace
 

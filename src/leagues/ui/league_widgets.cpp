@@ -155,16 +155,23 @@ void CurrentLeagueNameDisplay::InitializeValues() {
 
 RemainingTimeDisplay::RemainingTimeDisplay(std::string name, const engine::Layout& layout,
                                            const engine::TextStyle& style)
-    : Node(std::move(name), layout), _text(Add<ui::Label>("Text", style, engine::Fill())) {}
+    : Node(std::move(name), layout), _text(Add<CountdownLabel>("Text", style, engine::Fill())) {}
 
-void RemainingTimeDisplay::Update(float) {
+void RemainingTimeDisplay::Init(LeaguesManager& league) {
     // Without a league to follow the label is left as it is.
-    if (!_league) return;
-    const bool joined = _league->HasJoined();
-    const bool showTime = notJoinedBehavior == NotJoinedBehavior::Time;
-    const bool finished = (joined || showTime) && _league->HasOutdatedScores();
-    std::string left = (joined || showTime) && !finished ? _league->RemainingTimeString() : std::string();
-    _text.SetText(ui_rules::RemainingText(joined, showTime, finished, left));
+    engine::Ref<LeaguesManager> ref(league);
+    _text.SetSource(
+        league, [ref] { return ref ? ref->RemainingTime().TotalMilliseconds() / 1000 : int64_t{0}; },
+        [this, ref](int64_t seconds) {
+            LeaguesManager* m = ref.Get();
+            if (!m) return std::string();
+            const bool joined = m->HasJoined();
+            const bool showTime = notJoinedBehavior == NotJoinedBehavior::Time;
+            const bool finished = (joined || showTime) && m->HasOutdatedScores();
+            // The leagues' own rule for the words: two units, largest first.
+            const std::string left = TimeUtils::DynamicFormat(TimeSpan::FromSeconds(seconds));
+            return ui_rules::RemainingText(joined, showTime, finished, left);
+        });
 }
 
 // ---- the rank badge --------------------------------------------------------------

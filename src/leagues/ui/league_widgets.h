@@ -13,6 +13,7 @@
 #include "engine/text.h"
 #include "engine/tween.h"
 #include "engine/ui/fwd.h"
+#include "hub/foundation/countdown_label.h"
 #include "leagues/engine/leagues_manager.h"
 #include "leagues/ui/league_ui_rules.h"
 
@@ -89,19 +90,18 @@ protected:
 };
 
 /// Time left in the tournament, "Finished" once it ended, "JOIN" while the
-/// player is not in it (unless told to show the time anyway).
+/// player is not in it (unless told to show the time anyway). It is the
+/// kit's countdown label, so it refreshes itself once a second while shown.
 class RemainingTimeDisplay : public engine::Node {
 public:
     enum class NotJoinedBehavior { Join = 0, Time = 1 };
     RemainingTimeDisplay(std::string name, const engine::Layout& layout, const engine::TextStyle& style);
-    void Init(LeaguesManager& league) { _league = &league; }
-    void Update(float) override;
-    ui::Label& Text() { return _text; }
+    void Init(LeaguesManager& league);
+    CountdownLabel& Text() { return _text; }
     NotJoinedBehavior notJoinedBehavior = NotJoinedBehavior::Join;
 
 private:
-    ui::Label& _text;
-    engine::Ref<LeaguesManager> _league;
+    CountdownLabel& _text;
 };
 
 /// The player's place as a badge and a number, refreshed once a second
