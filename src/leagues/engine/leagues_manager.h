@@ -133,9 +133,12 @@ public:
     void ClaimRewards(const RewardList& rewards);
     /// The screens that `Show` opens (the menu's league screens, while they
     /// stand); `show` is called only while `owner` lives.
-    void SetDefaultUIManager(const engine::Object& owner, std::function<void()> show);
+    void SetDefaultUIManager(const engine::Object& owner, std::function<void()> show,
+                             std::function<void()> showInfo = {});
     /// Opens the league's screens when there are any.
     void Show();
+    /// Opens the rules when there are screens; false when there are none.
+    bool ShowInfo();
     void UpdateLeaderboardData();
     /// Applies a remote configuration; values that would break the schedule or
     /// the zones are logged and the local ones kept.
@@ -146,7 +149,7 @@ private:
     bool _primary = false;
     bool _initialized = false;
     engine::Ref<const engine::Object> _defaultUIManager;
-    std::function<void()> _showUI;
+    std::function<void()> _showUI, _showInfo;
     bool _started = false;
 };
 

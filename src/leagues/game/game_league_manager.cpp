@@ -61,6 +61,11 @@ void GameLeagueManager::JoinLeague() {
     if (auto* m = LeaguesManager(); m && !m->HasJoined()) m->SetHasJoined(true);
 }
 
+bool GameLeagueManager::ShowLeagueIntro() {
+    auto* m = LeaguesManager();
+    return m && m->ShowInfo();
+}
+
 void GameLeagueManager::SetIsIntroShown(bool value) {
     IsIntroShown = value;
     engine::prefs::SetInt(PrefKey_IsIntroShown, value ? 1 : 0);

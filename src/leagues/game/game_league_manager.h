@@ -47,6 +47,8 @@ public:
     bool IsFeatureActive() const;
     bool HasJoinedLeague() const;
     void JoinLeague();
+    /// The rules screen, through the league's screens while they stand.
+    bool ShowLeagueIntro();
     void SetIsIntroShown(bool value);
     void AddLeagueScore(int amount);
     bool HasFinishedLeague() const;

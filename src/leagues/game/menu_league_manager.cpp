@@ -98,7 +98,8 @@ void MenuLeagueManager::SetContentActive(bool value) {
         GameLeagueManager& league = hub->LeagueManager();
         league.JoinLeague();
         if (!league.IsIntroShown) {
-            _leagueUIManager.InfoScreen().Show();
+            // Before the engine is ready its screens do not answer yet: the rules show from here.
+            if (!league.ShowLeagueIntro()) _leagueUIManager.ShowInfoScreen();
             league.SetIsIntroShown(true);
         }
         // Straight to the screens: before the engine is ready they wait for it.

@@ -40,6 +40,8 @@ public:
     void UpdateData(const LeaderboardCalculatedData& data, bool focusOnPlayer, bool animated);
     /// Scrolls the player's row (else the first row) to the middle of the view at once.
     void FocusOnPlayer();
+    /// The same, as a tween's per-frame step (the value is not used).
+    void FocusOnPlayer(float) { FocusOnPlayer(); }
     /// Ends a running update: its wait, the list's and rows' tweens, the
     /// frozen layout. Runs whenever the list is hidden.
     void ResetData();

@@ -259,4 +259,14 @@ void LeagueEndScreen::BackToStandings() {
     }
 }
 
+void LeagueEndScreenChestAnimation::OnCreated() {
+    if (auto* screen = FindInParents<LeagueEndScreen>()) _endScreen = screen;
+}
+
+void LeagueEndScreenChestAnimation::OpenChest() {
+    std::vector<RewardBoxDisplay*> boxes;
+    CollectAll(boxes);
+    if (!boxes.empty()) boxes.front()->OpenChest();
+}
+
 }  // namespace game::leagues

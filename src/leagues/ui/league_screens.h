@@ -123,4 +123,16 @@ private:
     engine::Tween _chest;
 };
 
+/// Inside the result screen: the chest animation calls `OpenChest` as the lid opens.
+class LeagueEndScreenChestAnimation : public engine::Node {
+public:
+    LeagueEndScreenChestAnimation() : Node("ChestAnimation") {}
+    void OnCreated() override;
+    /// The first box below this node shows its opened picture.
+    void OpenChest();
+
+private:
+    engine::Ref<LeagueEndScreen> _endScreen;
+};
+
 }  // namespace game::leagues

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/routine.h"
+#include "engine/ui/button.h"
 #include "leagues/engine/leagues_analytics.h"
 #include "leagues/engine/leagues_manager.h"
 #include "leagues/ui/leaderboard_entry_display.h"
@@ -54,7 +55,8 @@ void LeaguesUIManager::FindEngine() {
 
 void LeaguesUIManager::Attach(LeaguesManager& manager) {
     _leaguesManager = &manager;
-    manager.SetDefaultUIManager(*this, [this] { ShowLeagueUI(); });
+    manager.SetDefaultUIManager(
+        *this, [this] { ShowLeagueUI(); }, [this] { ShowInfoScreen(); });
     if (manager.IsInitialized()) {
         Init();
         return;
@@ -87,7 +89,21 @@ void LeaguesUIManager::ShowUsernameScreen() {
     _usernamePopupScreen.AnimateShow();
 }
 
-void LeaguesUIManager::ShowInfoScreen() { _infoScreen.AnimateShow(); }
+// The rules read the running league each time (its promotion count may have
+// come from the remote configuration since they were made).
+void LeaguesUIManager::ShowInfoScreen() { _infoScreen.Show(); }
+
+LeagueCloseButton::LeagueCloseButton() : Node("LeagueCloseButton") {}
+
+void LeagueCloseButton::OnCreated() {
+    auto* button = dynamic_cast<ui::Button*>(GetParent());
+    auto* manager = FindInParents<LeaguesUIManager>();
+    if (!button || !manager) return;
+    engine::Ref<LeaguesUIManager> ref(*manager);
+    button->Clicked.Connect(*this, [ref] {
+        if (auto* m = ref.Get()) m->HideAll();
+    });
+}
 
 void LeaguesUIManager::JoinLeague() {
     LeaguesManager* m = _leaguesManager.Get();

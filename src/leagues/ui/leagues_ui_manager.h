@@ -57,4 +57,11 @@ private:
     bool _initialized = false, _showWhenReady = false, _attached = false, _wired = false;
 };
 
+/// Put on a button inside the league's screens: a tap hides them all.
+class LeagueCloseButton : public engine::Node {
+public:
+    LeagueCloseButton();
+    void OnCreated() override;
+};
+
 }  // namespace game::leagues
