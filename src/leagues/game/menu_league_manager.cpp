@@ -21,12 +21,20 @@ namespace {
 // Between the top bar and the tab bar, where the league's screens are laid out.
 // The active tab stands a little above the bar.
 constexpr float TopBarHeight = 180, TabBarHeight = 224;
-int g_liveTicks = 0;
+// Every League content alive, for the count of running checks.
+std::vector<const MenuLeagueManager*>& Contents() {
+    static std::vector<const MenuLeagueManager*> contents;
+    return contents;
+}
 }  // namespace
 
 void RegisterLeagueCommands(MenuLeagueManager& menu);
 
-int MenuLeagueManager::LiveTickCount() { return g_liveTicks; }
+int MenuLeagueManager::LiveTickCount() {
+    int n = 0;
+    for (const auto* content : Contents()) n += content->IsTickRunning() ? 1 : 0;
+    return n;
+}
 
 MenuLeagueManager::MenuLeagueManager(engine::Node& dialogLayer, std::string name)
     : Node(std::move(name), engine::Fill()),
@@ -43,11 +51,15 @@ MenuLeagueManager::MenuLeagueManager(engine::Node& dialogLayer, std::string name
     _lockedContentView.LockedTextFormat = {"UI/league.locked", "Reach level {0} to unlock the League"};
     static_cast<ui::Image&>(_tabItemTutorialFinger).SetRaycastTarget(false);
     _tabItemTutorialFinger.SetActive(false);
+    _finger = &_tabItemTutorialFinger;
+    Contents().push_back(this);
 }
 
 MenuLeagueManager::~MenuLeagueManager() {
+    std::erase(Contents(), this);
     StopTick();
-    if (!_tabItemTutorialFinger.IsDestroying()) _tabItemTutorialFinger.Destroy();
+    // The pointer lives on the dialog layer; it goes with the content unless the layer went first.
+    if (engine::Node* finger = _finger.Get(); finger && !finger->IsDestroying()) finger->Destroy();
 }
 
 void MenuLeagueManager::Initialize(MainMenuContentManager& contentManager, BannerRectHandler* bannerRectHandler) {
@@ -112,13 +124,8 @@ void MenuLeagueManager::SetContentActive(bool value) {
 void MenuLeagueManager::StartTick() {
     // A second switch-on never leaves a first timer running beside the new one.
     StopTick();
-    ++g_liveTicks;
-    _tickTween = engine::Sequence(*this)
-                     .AppendInterval(1)
-                     .AppendCallback([this] { OnTick(); })
-                     .Loops(-1)
-                     .IgnoreTimeScale()
-                     .OnKill([] { --g_liveTicks; });
+    _tickTween =
+        engine::Sequence(*this).AppendInterval(1).AppendCallback([this] { OnTick(); }).Loops(-1).IgnoreTimeScale();
 }
 
 void MenuLeagueManager::StopTick() {
@@ -147,15 +154,17 @@ void MenuLeagueManager::UpdateTabNotif() {
 
 void MenuLeagueManager::UpdateTutorialFinger() {
     GameManager* hub = _gameManager.Get();
+    engine::Node* finger = _finger.Get();
+    if (!finger) return;
     const bool point = hub && !IsContentActive() && IsUnlocked() && hub->LeagueManager().HasJoinedLeague() &&
                        !hub->LeagueManager().IsIntroShown && hub->LeagueManager().IsFeatureActive();
-    _tabItemTutorialFinger.SetActive(point);
+    finger->SetActive(point);
     MainMenuContentManager* menu = _contentManager.Get();
     if (MainMenuTabItem* item = menu ? menu->GetTabItem(MainMenuContentType::League) : nullptr; point && item) {
         const engine::Rect tab = item->GetWorldRect();
-        if (engine::Node* layer = _tabItemTutorialFinger.GetParent()) {
+        if (engine::Node* layer = finger->GetParent()) {
             const engine::Vec2 top = layer->WorldToLocal({tab.x + tab.w / 2, tab.y + tab.h});
-            _tabItemTutorialFinger.SetLocalPosition({top.x, top.y + 60});
+            finger->SetLocalPosition({top.x, top.y + 60});
         }
     }
 }

@@ -73,6 +73,7 @@ private:
     MainMenuLockedContentView& _lockedContentView;
     leagues::LeaguesUIManager& _leagueUIManager;
     engine::Node& _tabItemTutorialFinger;
+    engine::Ref<engine::Node> _finger;
     engine::Ref<MainMenuContentManager> _contentManager;
     engine::Ref<GameManager> _gameManager;
     PopupQueue _popupQueues;

@@ -33,12 +33,14 @@ LeaguesUIManager::LeaguesUIManager(std::string name, engine::Node& dialogLayer)
     _endScreen.SetActive(false);
     _usernamePopupScreen.ImmediateHide();
     _infoScreen.ImmediateHide();
+    _dialogs = {&_usernamePopupScreen, &_infoScreen};
 }
 
 LeaguesUIManager::~LeaguesUIManager() {
-    // The dialogs live on a layer this manager does not own; they go with it.
-    if (!_usernamePopupScreen.IsDestroying()) _usernamePopupScreen.Destroy();
-    if (!_infoScreen.IsDestroying()) _infoScreen.Destroy();
+    // The dialogs live on a layer this manager does not own; they go with it
+    // (unless the layer went first).
+    for (auto& dialog : _dialogs)
+        if (engine::Node* d = dialog.Get(); d && !d->IsDestroying()) d->Destroy();
 }
 
 void LeaguesUIManager::OnFirstEnable() { FindEngine(); }

@@ -2,6 +2,8 @@
 // The league's screens and the choice, each time the league opens, of which
 // one the player sees: the join offer before joining, the result while a
 // finished tournament waits, else the standings.
+#include <vector>
+
 #include "engine/node.h"
 #include "engine/ui/fwd.h"
 
@@ -54,6 +56,7 @@ private:
     LeagueUsernamePopupScreen& _usernamePopupScreen;
     LeagueInfoScreen& _infoScreen;
     engine::Ref<LeaguesManager> _leaguesManager;
+    std::vector<engine::Ref<engine::Node>> _dialogs;
     bool _initialized = false, _showWhenReady = false, _attached = false, _wired = false;
 };
 
