@@ -6,7 +6,7 @@
 #include "hub/main_level/game_main_level_manager.h"
 #include "leagues/engine/leagues_manager.h"
 #include "leagues/game/game_league_manager.h"
-#include "leagues/game/menu_league_manager.h"
+#include "leagues/ui/menu_league_manager.h"
 #include "leagues/ui/league_leaderboard_screen.h"
 #include "leagues/ui/league_screens.h"
 #include "leagues/ui/leagues_ui_manager.h"

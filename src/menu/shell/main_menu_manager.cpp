@@ -17,7 +17,7 @@
 #include "hub/foundation/tip_popup.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
-#include "leagues/game/menu_league_manager.h"
+#include "leagues/ui/menu_league_manager.h"
 #include "liveops/live_ops_system.h"
 #include "liveops/offer_popup_service.h"
 #include "menu/energy/energy_currency_view.h"

@@ -1,4 +1,4 @@
-#include "leagues/game/menu_league_manager.h"
+#include "leagues/ui/menu_league_manager.h"
 
 #include "engine/ui/image.h"
 #include "engine/ui/widgets.h"
