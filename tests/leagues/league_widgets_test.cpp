@@ -9,6 +9,8 @@
 #include "engine/ui/label.h"
 #include "hub/foundation/view_fixture.h"
 #include "leagues/engine/leagues_manager.h"
+#include "leagues/ui/leaderboard_entries_display.h"
+#include "leagues/ui/leaderboard_entry_display.h"
 #include "leagues/ui/league_leaderboard_screen.h"
 #include "leagues/ui/league_widgets.h"
 #include "leagues/ui/reward_displays.h"
@@ -163,6 +165,20 @@ TEST_F(LeagueWidgetsTest, RewardsShowBoxedOrOneByOneAndTheBoxPopsUpItsContent) {
     EXPECT_FALSE(holder.IsActiveSelf());
     first.OpenChest();
     EXPECT_EQ(first.IconImg().GetSprite().GetName(), "chest_open");
+}
+
+TEST_F(LeagueWidgetsTest, AnEmbeddedTableBuildsOnceAndFollowsTheScores) {
+    league.SetHasJoined(true);
+    auto& view = Canvas().Add<LeagueView>("Table", engine::Fill(0, 300, 0, 300));
+    Seconds(0.1f);
+    const auto& rows = view.EntriesDisplay().ScrollRows();
+    ASSERT_EQ(rows.size(), league.GetCurrentScores().participantDatas.size());
+    league.Score(500);
+    view.SetActive(false);
+    view.SetActive(true);  // each showing refreshes, animated
+    Seconds(4);
+    EXPECT_TRUE(rows[0]->IsPlayer());
+    EXPECT_EQ(rows.size(), league.GetCurrentScores().participantDatas.size());
 }
 
 }  // namespace
