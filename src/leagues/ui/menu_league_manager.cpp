@@ -119,6 +119,7 @@ void MenuLeagueManager::SetContentActive(bool value) {
     }
     _isTickCheckFinishedLeague = true;
     StartTick();
+    RefreshLeagueTabActiveState();
 }
 
 void MenuLeagueManager::StartTick() {
@@ -182,8 +183,9 @@ void MenuLeagueManager::RefreshLeagueTabActiveState() {
     GameManager* hub = _gameManager.Get();
     if (!menu || !hub) return;
     auto* m = hub->LeagueManager().LeaguesManager();
-    if (m && !_subscribedConfig) {
-        _subscribedConfig = true;
+    // Follows the running engine, also one made again after this content was.
+    if (m && _configSource.Get() != m) {
+        _configSource = m;
         m->OnConfigOverridden.Connect(*this, [this] { RefreshLeagueTabActiveState(); });
     }
     const bool active = hub->LeagueManager().IsFeatureActive();

@@ -21,6 +21,7 @@ class MainMenuLockedContentView;
 class MainMenuTabItem;
 
 namespace leagues {
+class LeaguesManager;
 class LeaguesUIManager;
 }
 
@@ -78,7 +79,8 @@ private:
     engine::Ref<GameManager> _gameManager;
     PopupQueue _popupQueues;
     engine::Tween _tickTween;
-    bool _isTickCheckFinishedLeague = false, _subscribedConfig = false;
+    bool _isTickCheckFinishedLeague = false;
+    engine::Ref<leagues::LeaguesManager> _configSource;
 };
 
 }  // namespace game
