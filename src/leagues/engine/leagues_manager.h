@@ -61,7 +61,7 @@ struct LeagueRemoteConfig {
 /// seconds follow each other from `startTime` (local clock, "MM/dd/yyyy
 /// HH:mm:ss"). Flags live in the publisher storage. Scores sent before start-up
 /// finished are refused. Main thread only.
-class LeaguesManager : public engine::Object {
+class LeaguesManager : public engine::Object, public ILeaderboardSystem {
 public:
     static constexpr const char* HAS_JOINED_KEY = "TS_HasJoinedLeague";
     static constexpr const char* CURRENT_LEAGUE_KEY = "TS_CurrentLeagueIndex";
@@ -98,7 +98,7 @@ public:
     void Start();
 
     const std::string& id() const { return Leaderboard.leaderboardData.leaderboardId; }
-    bool HasJoined() const;
+    bool HasJoined() const override;
     void SetHasJoined(bool value);
     /// The stored league, clamped to the leagues there are.
     int CurrentLeague() const;
@@ -110,14 +110,14 @@ public:
 
     DateTime StartTime();
     DateTime LastStartTime();
-    DateTime NextEndTime() { return LastStartTime().AddSeconds(static_cast<int64_t>(Duration)); }
-    TimeSpan RemainingTime() { return NextEndTime() - TimeUtils::LocalNow(); }
-    std::string RemainingTimeString() { return TimeUtils::DynamicFormat(RemainingTime()); }
+    DateTime NextEndTime() override { return LastStartTime().AddSeconds(static_cast<int64_t>(Duration)); }
+    TimeSpan RemainingTime() override { return NextEndTime() - TimeUtils::LocalNow(); }
+    std::string RemainingTimeString() override { return TimeUtils::DynamicFormat(RemainingTime()); }
 
     void Score(int amount);
-    int PlayerScore();
+    int PlayerScore() override;
     LeaderboardCalculatedData GetCurrentScores();
-    bool HasOutdatedScores();
+    bool HasOutdatedScores() override;
     LeaderboardCalculatedData GetStoredScores();
     LeaderboardCalculatedData GetPastScores(const TournamentProgress& tournament);
     LeaderboardCalculatedData GetInitialScores() const { return Leaderboard.GetInitialScores(); }

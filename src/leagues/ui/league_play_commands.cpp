@@ -14,11 +14,11 @@
 #include "hub/main_level/game_main_level_manager.h"
 #include "leagues/engine/leagues_manager.h"
 #include "leagues/game/game_league_manager.h"
-#include "leagues/ui/menu_league_manager.h"
 #include "leagues/ui/leaderboard_entries_display.h"
 #include "leagues/ui/leaderboard_entry_display.h"
 #include "leagues/ui/league_leaderboard_screen.h"
 #include "leagues/ui/leagues_ui_manager.h"
+#include "leagues/ui/menu_league_manager.h"
 #include "menu/shell/main_menu_tab.h"
 
 namespace game {

@@ -59,12 +59,18 @@ void LeagueDisplay::Init(const League& league, int current, int index, bool show
     _iconImg.SetSprite(engine::Sprite::Named(league.icon));
     // Leagues still to reach are dimmed: the eye finds the player's own first.
     _iconImg.SetColor(isHigher ? theme::Faded : theme::White);
+    SetNextLeagueIcon(_iconImg.GetSprite());
     _backgroundImg.SetShape(Plate(isCurrent));
     SetSizeDelta(GetSizeDelta() * (isCurrent ? currentLeagueScale : normalScale));
     _currentExtraGO.SetActive(isCurrent);
     const bool showRewards =
         showPromotionRewardsButton && current < index && !league.promotionRewards.Rewards().empty();
     _promotionRewardDisplay.Init(showRewards ? &league.promotionRewards : nullptr, false);
+}
+
+void LeagueDisplay::SetNextLeagueIcon(const engine::Sprite& sprite) {
+    for (ui::Image* image : additionalIconImgs)
+        if (image) image->SetSprite(sprite);
 }
 
 void LeagueDisplay::ResizeBackground(float width) { SetSizeDelta({width, GetSizeDelta().y}); }
@@ -157,14 +163,12 @@ RemainingTimeDisplay::RemainingTimeDisplay(std::string name, const engine::Layou
                                            const engine::TextStyle& style)
     : Node(std::move(name), layout), _text(Add<CountdownLabel>("Text", style, engine::Fill())) {}
 
-void RemainingTimeDisplay::Init(LeaguesManager& league) {
-    // Without a league to follow the label is left as it is.
-    engine::Ref<LeaguesManager> ref(league);
+void RemainingTimeDisplay::Init(const engine::Object& owner, ILeaderboardSystem& system) {
+    // The source ends with its owner: the label then keeps its last text.
+    ILeaderboardSystem* m = &system;
     _text.SetSource(
-        league, [ref] { return ref ? ref->RemainingTime().TotalMilliseconds() / 1000 : int64_t{0}; },
-        [this, ref](int64_t seconds) {
-            LeaguesManager* m = ref.Get();
-            if (!m) return std::string();
+        owner, [m] { return m->RemainingTime().TotalMilliseconds() / 1000; },
+        [this, m](int64_t seconds) {
             const bool joined = m->HasJoined();
             const bool showTime = notJoinedBehavior == NotJoinedBehavior::Time;
             const bool finished = (joined || showTime) && m->HasOutdatedScores();
@@ -359,6 +363,7 @@ void LeagueView::UpdateData(bool focusOnPlayer, bool animated) {
     auto* m = LeaguesManager::Instance();
     if (!m || !_built) return;
     engine::log::Crash("League: Update data on LeagueView script");
+    engine::log::Info("Updating Leaderboard Data");
     _entriesDisplay.UpdateData(m->HasOutdatedScores() ? m->GetStoredScores() : m->GetCurrentScores(), focusOnPlayer,
                                animated);
 }

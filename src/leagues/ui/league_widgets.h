@@ -34,6 +34,9 @@ public:
     void Init(const League& league, int current, int index, bool showPromotionRewardsButton);
     void ResizeBackground(float width);
     void RescaleIcon(float scale);
+    /// The pictures that repeat the icon take `sprite` (the next league's, on a result screen).
+    void SetNextLeagueIcon(const engine::Sprite& sprite);
+    std::vector<ui::Image*> additionalIconImgs;
     ui::Image& IconImg() { return _iconImg; }
     ui::Image& BackgroundImg() { return _backgroundImg; }
     engine::Node& CurrentExtraGO() { return _currentExtraGO; }
@@ -96,7 +99,9 @@ class RemainingTimeDisplay : public engine::Node {
 public:
     enum class NotJoinedBehavior { Join = 0, Time = 1 };
     RemainingTimeDisplay(std::string name, const engine::Layout& layout, const engine::TextStyle& style);
-    void Init(LeaguesManager& league);
+    void Init(LeaguesManager& league) { Init(league, league); }
+    /// Follows any leaderboard (a league or a race); `owner` is the object it lives in.
+    void Init(const engine::Object& owner, ILeaderboardSystem& system);
     CountdownLabel& Text() { return _text; }
     NotJoinedBehavior notJoinedBehavior = NotJoinedBehavior::Join;
 

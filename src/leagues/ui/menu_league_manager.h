@@ -23,7 +23,7 @@ class MainMenuTabItem;
 namespace leagues {
 class LeaguesManager;
 class LeaguesUIManager;
-}
+}  // namespace leagues
 
 /// The content `League`. It covers the whole screen with its own backdrop
 /// (the top bar and the tabs stay over it) and puts its dialogs on the

@@ -91,6 +91,10 @@ void RewardBoxDisplay::StartLights() {
     _spin = engine::tween::Rotate(_rotatingLights, -360, 360 / rotationSpeed)
                 .Eased(engine::Ease::Linear)
                 .Loops(-1, engine::LoopType::Restart);
+    ScaleUpAndDown();
+}
+
+void RewardBoxDisplay::ScaleUpAndDown() {
     _rotatingLights.SetScale(1);
     _pulse = engine::tween::Scale(_rotatingLights, maxScale, scaleDuration)
                  .Eased(engine::Ease::InOutSine)

@@ -49,6 +49,8 @@ public:
 
 private:
     void StartLights();
+    /// The lights swell to `maxScale` and back, endlessly.
+    void ScaleUpAndDown();
     ui::Button& _button;
     ui::Image& _rotatingLights;
     ui::Image& _iconImg;
