@@ -19,6 +19,7 @@
 #include "leagues/ui/league_username.h"
 #include "leagues/ui/league_widgets.h"
 #include "leagues/ui/leagues_ui_manager.h"
+#include "menu/shell/screen_host.h"
 #include "sdk/tavo_core.h"
 
 namespace {
@@ -164,9 +165,10 @@ TEST_F(LeagueViewTest, ScreensWaitForASlowEngineThenShowTheStandings) {
     LeaguesManager league;
     FillLeagues(league);
     league.SetHasJoined(true);
-    auto& layer = Canvas().Add<engine::Node>("Dialogs");
-    auto& ui = Canvas().Add<LeaguesUIManager>("Screens", layer);
-    layer.SetAsLastSibling();
+    RegisterLeagueScreens();
+    auto& host = Canvas().Add<game::ScreenHost>("Dialogs");
+    auto& ui = Canvas().Add<LeaguesUIManager>("Screens", host);
+    host.SetAsLastSibling();
     Seconds(0.1f);
     ui.ShowLeagueUI();  // before the engine is ready: nothing, no list
     Seconds(0.1f);

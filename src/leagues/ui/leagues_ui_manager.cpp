@@ -9,6 +9,7 @@
 #include "leagues/ui/league_leaderboard_screen.h"
 #include "leagues/ui/league_screens.h"
 #include "leagues/ui/league_username.h"
+#include "menu/shell/screen_host.h"
 
 namespace game::leagues {
 
@@ -20,28 +21,28 @@ engine::Routine WaitForEngine(std::function<void(LeaguesManager&)> found) {
 }
 }  // namespace
 
-LeaguesUIManager::LeaguesUIManager(std::string name, engine::Node& dialogLayer)
+void RegisterLeagueScreens() {
+    ScreenHost::Register<LeagueInfoScreen>([] { return std::make_unique<LeagueInfoScreen>(); });
+    ScreenHost::Register<LeagueUsernamePopupScreen>([] { return std::make_unique<LeagueUsernamePopupScreen>(); });
+}
+
+LeaguesUIManager::LeaguesUIManager(std::string name, ScreenHost& host)
     : Node(std::move(name), engine::Fill()),
       _offerScreen(Add<LeagueOfferScreen>()),
       _leaderboardScreen(Add<LeagueLeaderboardScreen>()),
       _endScreen(Add<LeagueEndScreen>()),
-      _usernamePopupScreen(dialogLayer.Add<LeagueUsernamePopupScreen>()),
-      _infoScreen(dialogLayer.Add<LeagueInfoScreen>()) {
+      _host(host) {
     // Nothing shows before the engine is ready and the player opens the league.
     _offerScreen.SetActive(false);
     _leaderboardScreen.SetActive(false);
     _endScreen.SetActive(false);
-    _usernamePopupScreen.ImmediateHide();
-    _infoScreen.ImmediateHide();
-    _dialogs = {&_usernamePopupScreen, &_infoScreen};
 }
 
-LeaguesUIManager::~LeaguesUIManager() {
-    // The dialogs live on a layer this manager does not own; they go with it
-    // (unless the layer went first).
-    for (auto& dialog : _dialogs)
-        if (engine::Node* d = dialog.Get(); d && !d->IsDestroying()) d->Destroy();
-}
+LeaguesUIManager::~LeaguesUIManager() = default;
+
+LeagueUsernamePopupScreen& LeaguesUIManager::UsernamePopupScreen() { return _host->Get<LeagueUsernamePopupScreen>(); }
+
+LeagueInfoScreen& LeaguesUIManager::InfoScreen() { return _host->Get<LeagueInfoScreen>(); }
 
 void LeaguesUIManager::OnFirstEnable() { FindEngine(); }
 
@@ -78,7 +79,7 @@ void LeaguesUIManager::Init() {
         _offerScreen.OnContinue.Connect(*this, [this] { ShowUsernameScreen(); });
         LeaderboardEntryDisplay::OnEditUsernameButtonClick().Connect(*this, [this] { ShowUsernameScreen(); });
         OnUsernamePopupClosed().Connect(*this, [this] { JoinLeague(); });
-        _leaderboardScreen.InfoRequested.Connect(*this, [this] { _infoScreen.Show(); });
+        _leaderboardScreen.InfoRequested.Connect(*this, [this] { InfoScreen().Show(); });
     }
     if (_showWhenReady) {
         _showWhenReady = false;
@@ -88,12 +89,12 @@ void LeaguesUIManager::Init() {
 
 void LeaguesUIManager::ShowUsernameScreen() {
     _offerScreen.Hide();
-    _usernamePopupScreen.AnimateShow();
+    UsernamePopupScreen().AnimateShow();
 }
 
 // The rules read the running league each time (its promotion count may have
 // come from the remote configuration since they were made).
-void LeaguesUIManager::ShowInfoScreen() { _infoScreen.Show(); }
+void LeaguesUIManager::ShowInfoScreen() { InfoScreen().Show(); }
 
 LeagueCloseButton::LeagueCloseButton() : Node("LeagueCloseButton") {}
 

@@ -7,6 +7,10 @@
 #include "engine/node.h"
 #include "engine/ui/fwd.h"
 
+namespace game {
+class ScreenHost;
+}
+
 namespace game::leagues {
 
 class LeaguesManager;
@@ -16,14 +20,15 @@ class LeagueLeaderboardScreen;
 class LeagueOfferScreen;
 class LeagueUsernamePopupScreen;
 
-/// Owns the five screens: the three full screens as its children, the name
-/// popup and the rules dialog on the dialog layer it is given. It builds them
+/// Owns the five screens: the three full screens as its children; the name
+/// popup and the rules dialog are the menu's screen host's (registered by
+/// `RegisterLeagueScreens`, made on first use). It builds them
 /// once the league engine is ready; an opening asked for before then waits
 /// and happens as soon as it is. It becomes the engine's `Show` target while
 /// it stands. Main thread only.
 class LeaguesUIManager : public engine::Node {
 public:
-    LeaguesUIManager(std::string name, engine::Node& dialogLayer);
+    LeaguesUIManager(std::string name, ScreenHost& host);
     ~LeaguesUIManager() override;
 
     virtual void Init();
@@ -44,8 +49,8 @@ public:
     LeagueLeaderboardScreen& LeaderboardScreen() { return _leaderboardScreen; }
     LeagueOfferScreen& OfferScreen() { return _offerScreen; }
     LeagueEndScreen& EndScreen() { return _endScreen; }
-    LeagueUsernamePopupScreen& UsernamePopupScreen() { return _usernamePopupScreen; }
-    LeagueInfoScreen& InfoScreen() { return _infoScreen; }
+    LeagueUsernamePopupScreen& UsernamePopupScreen();
+    LeagueInfoScreen& InfoScreen();
 
 private:
     void FindEngine();
@@ -53,12 +58,13 @@ private:
     LeagueOfferScreen& _offerScreen;
     LeagueLeaderboardScreen& _leaderboardScreen;
     LeagueEndScreen& _endScreen;
-    LeagueUsernamePopupScreen& _usernamePopupScreen;
-    LeagueInfoScreen& _infoScreen;
+    engine::Ref<ScreenHost> _host;
     engine::Ref<LeaguesManager> _leaguesManager;
-    std::vector<engine::Ref<engine::Node>> _dialogs;
     bool _initialized = false, _showWhenReady = false, _attached = false, _wired = false;
 };
+
+/// Registers the league's dialogs with the menu's screen host.
+void RegisterLeagueScreens();
 
 /// Put on a button inside the league's screens: a tap hides them all.
 class LeagueCloseButton : public engine::Node {

@@ -13,6 +13,7 @@
 #include "menu/shell/main_menu_content_manager.h"
 #include "menu/shell/main_menu_locked_content_view.h"
 #include "menu/shell/main_menu_tab.h"
+#include "menu/shell/screen_host.h"
 #include "services/ads/banner_rect_handler.h"
 
 namespace game {
@@ -36,17 +37,17 @@ int MenuLeagueManager::LiveTickCount() {
     return n;
 }
 
-MenuLeagueManager::MenuLeagueManager(engine::Node& dialogLayer, std::string name)
+MenuLeagueManager::MenuLeagueManager(ScreenHost& host, std::string name)
     : Node(std::move(name), engine::Fill()),
       _menuGO(Add<engine::Node>("LeagueMenu", engine::Fill())),
       // Lifted above the banner as the menu's own safe area is.
       _safeAreaParent(_menuGO.Add<engine::Node>("SafeAreaParent", engine::Fill())),
       _area(_safeAreaParent.Add<engine::Node>("LeagueArea", engine::Fill(0, TopBarHeight, 0, TabBarHeight))),
       _lockedContentView(_area.Add<MainMenuLockedContentView>("LeagueLocked")),
-      _leagueUIManager(_area.Add<leagues::LeaguesUIManager>("LeagueScreens", dialogLayer)),
+      _leagueUIManager(_area.Add<leagues::LeaguesUIManager>("LeagueScreens", host)),
       // Over the tab bar, which is drawn above the content.
-      _tabItemTutorialFinger(dialogLayer.Add<ui::Image>("LeagueTabFinger", engine::Sprite::Emoji("\U0001F447"),
-                                                        engine::Center({}, {110, 110}))) {
+      _tabItemTutorialFinger(
+          host.Add<ui::Image>("LeagueTabFinger", engine::Sprite::Emoji("\U0001F447"), engine::Center({}, {110, 110}))) {
     _menuGO.Add<ui::Gradient>("Backdrop", theme::NightTop, theme::NightBottom).SetAsFirstSibling();
     _lockedContentView.LockedTextFormat = {"UI/league.locked", "Reach level {0} to unlock the League"};
     static_cast<ui::Image&>(_tabItemTutorialFinger).SetRaycastTarget(false);

@@ -19,6 +19,7 @@ class GameManager;
 class MainMenuContentManager;
 class MainMenuLockedContentView;
 class MainMenuTabItem;
+class ScreenHost;
 
 namespace leagues {
 class LeaguesManager;
@@ -26,11 +27,11 @@ class LeaguesUIManager;
 }  // namespace leagues
 
 /// The content `League`. It covers the whole screen with its own backdrop
-/// (the top bar and the tabs stay over it) and puts its dialogs on the
-/// dialog layer it is given. Callbacks are bound to it and end with it.
+/// (the top bar and the tabs stay over it); its dialogs are the screen host's. Callbacks are bound to it and end with
+/// it.
 class MenuLeagueManager : public engine::Node, public IMainMenuContent {
 public:
-    explicit MenuLeagueManager(engine::Node& dialogLayer, std::string name = "League");
+    explicit MenuLeagueManager(ScreenHost& host, std::string name = "League");
     ~MenuLeagueManager() override;
 
     /// Once, when the menu starts: the content hidden, the notice's text, the
