@@ -135,7 +135,7 @@ void LeagueInfoScreen::Init() {
     const std::string word = Text("trophies", "Trophies");
     _steps[0]->SetText(StringExtension::FormatArgs(
         Text("rules_step1", "Collect <color=\"yellow\"> {0} </color> to progress in the League"), word));
-    _steps[1]->SetText(Text("rules_step2", "Reach to the top to earn\u00a0<color=\"yellow\">Epic Prizes!</color>"));
+    _steps[1]->SetText(Text("rules_step2", "Reach to the top to earn <color=\"yellow\">Epic Prizes!</color>"));
     const int promote = LeaguesManager::Instance() ? LeaguesManager::Instance()->promoteCount : 0;
     _steps[2]->SetText(StringExtension::FormatArgs(
         Text("rules_step3",
