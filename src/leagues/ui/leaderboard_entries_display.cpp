@@ -55,7 +55,8 @@ LeaderboardEntriesDisplay::~LeaderboardEntriesDisplay() = default;
 engine::Node& LeaderboardEntriesDisplay::MakeSeparator(bool promotion) {
     auto& sep =
         _content.Add<engine::Node>(promotion ? "PromotionSeparator" : "DemotionSeparator", RowLayout(SeparatorHeight));
-    sep.Add<ui::Image>("Band", theme::Flat(promotion ? theme::Green : theme::Red, SeparatorHeight / 2), engine::Fill())
+    sep.Add<ui::Image>("Band", theme::Flat(promotion ? theme::GreenLip : theme::RedLip, SeparatorHeight / 2),
+                       engine::Fill())
         .SetRaycastTarget(false);
     engine::TextStyle style = theme::Sized(theme::OnDark, theme::TextSmall + 4);
     style.wrap = false;
