@@ -73,17 +73,11 @@ void Playtest::CheckContrast(const std::vector<ContrastText>& texts, float typeS
         const float alpha = n->GetEffectiveOpacity();
         const bool outlined = style.outlineWidth * scale * typeScale >= 2;
         const Rect box = n->GetLocalRect();
-        // Only what a clipping parent (a scroll view) lets show is read: a row
-        // half scrolled out of its list stands on its own plate, not on what
-        // lies beyond the list.
-        Rect shown{-1e9f, -1e9f, 2e9f, 2e9f};
-        for (const Node* p = n->GetParent(); p; p = p->GetParent()) {
-            if (!p->GetClipChildren()) continue;
-            const Rect c = ScreenRect(*p);
-            const float x0 = std::max(shown.x, c.x), y0 = std::max(shown.y, c.y);
-            const float x1 = std::min(shown.x + shown.w, c.x + c.w), y1 = std::min(shown.y + shown.h, c.y + c.h);
-            shown = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-        }
+        // Only what a clipping parent (a scrolling list) lets through is seen:
+        // the part of a line scrolled past the list's edge has no ground.
+        std::vector<Rect> clips;
+        for (const Node* p = n->GetParent(); p; p = p->GetParent())
+            if (p->GetClipChildren()) clips.push_back(ScreenRectOf(*p, p->GetLocalRect()));
         float worst = 1e9f;
         Color worstText, worstGround;
         for (const auto& run : layout.runs) {
@@ -105,9 +99,9 @@ void Playtest::CheckContrast(const std::vector<ContrastText>& texts, float typeS
             const float step = std::max(1.f, std::min(screen.w, screen.h) / 12);
             for (float y = screen.y + step / 2; y < screen.y + screen.h; y += step)
                 for (float x = screen.x + step / 2; x < screen.x + screen.w; x += step) {
-                    if (!inside(shown, x, y)) continue;
                     if (std::any_of(text.covered.begin(), text.covered.end(), [&](Rect r) { return inside(r, x, y); }))
                         continue;
+                    if (!std::all_of(clips.begin(), clips.end(), [&](Rect r) { return inside(r, x, y); })) continue;
                     Color behind;
                     if (!ground->ReadPixel({x, height - 1 - y}, behind)) continue;
                     samples.push_back({Ratio(Over(colour, a, behind), behind), behind});
