@@ -17,6 +17,7 @@
 #include "hub/foundation/tip_popup.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
+#include "leagues/ui/menu_league_manager.h"
 #include "liveops/live_ops_system.h"
 #include "liveops/offer_popup_service.h"
 #include "menu/energy/energy_currency_view.h"
@@ -72,6 +73,8 @@ MainMenuManager::MainMenuManager()
       _popupManager(std::make_unique<MainMenuPopupManager>()) {
     RegisterMenuFeatures();
     _tab.AddItem(MainMenuContentType::Home, engine::Sprite::Named("emoji:\U0001F3E0"), {"UI/menu.tab_home", "Home"});
+    _tab.AddItem(MainMenuContentType::League, engine::Sprite::Named("emoji:\U0001F3C6"),
+                 {"UI/menu.tab_league", "League"});
     _popupManager->SettingPopup_ = &_settingPopup;
     _popupManager->LanguagePopup_ = &_languagePopup;
     _popupManager->CloudSyncConflictPopup_ = &_conflictPopup;
@@ -140,6 +143,11 @@ void MainMenuManager::StartUp() {
     _contentManager->Initialize();
     _home.Initialize();
     _contentManager->RegisterContent(_home);
+    // The league covers the screen behind the top bar and the tabs, over the painted backdrop.
+    auto& league = Add<MenuLeagueManager>(_popupLayer);
+    league.SetSiblingIndex(_backdrop.GetSiblingIndex() + 1);
+    league.Initialize(*_contentManager, &_bannerRectHandler);
+    _contentManager->RegisterContent(league);
     // 10-11: settings.
     _settingButton.GetButton().Clicked.Connect(*this, [this, feedback] {
         feedback();
