@@ -3,6 +3,7 @@
 #include "hub/boot/boot_scene.h"
 #include "hub/hub_commands.h"
 #include "hub/scenes.h"
+#include "liveops/shop/shop_commands.h"
 #include "menu/main_menu_scene.h"
 #include "play/gameplay_scene.h"
 #include "services/service_commands.h"
@@ -14,6 +15,7 @@ void RegisterScenes() {
     RegisterMainMenuScene();
     RegisterHubCommands();
     RegisterServiceCommands();
+    RegisterShopCommands();
     play::RegisterGameplayScene();
 }
 

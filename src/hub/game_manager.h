@@ -172,6 +172,11 @@ public:
     bool IsShopOpened = false;
     engine::Signal<> ShopOpenedCallback, ShopClosedCallback, ReadyCallback;
     void ScrollRemoteShopToBottom();
+    /// The shown scene's way into its shop (the menu's pop-up shop, the shop
+    /// of a level), set by the scene and ending with `owner`. The pay flow
+    /// opens it when coins are short; false when the scene has none.
+    void SetShopOpener(const engine::Object& owner, std::function<void(bool atCoinPacks)> opener);
+    bool OpenShop(bool atCoinPacks);
 
     // ---- rewards and wipes -------------------------------------------------
     void ProcessGameItems(std::vector<GameItem>& items);
@@ -277,6 +282,8 @@ private:
     PurchaseService* _purchaseService = nullptr;
     std::vector<IAppOpenPauseIgnorer*> _appOpenPauseIgnorers;
     std::vector<engine::Ref<IRemoteShop>> _shopWindowsHandled;
+    engine::Ref<const engine::Object> _shopOpenerOwner;
+    std::function<void(bool)> _shopOpener;
     engine::Tween _resumeSequence;
 };
 

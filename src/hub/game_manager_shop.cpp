@@ -1,5 +1,6 @@
-// The hub's side of the remote shop: the banner hidden while it shows, and
-// its list scrolled to the bottom on request.
+// The hub's side of the remote shop: the banner hidden while it shows, its
+// list scrolled to the bottom (where the coin packs are) on request, and the
+// shown scene's way into its shop.
 #include <vector>
 
 #include "engine/routine.h"
@@ -49,12 +50,25 @@ engine::Routine ScrollShopRoutine(GameManager& hub) {
     window->CollectAll(lists, false);
     if (lists.empty()) co_return;
     ui::ScrollView* list = lists.front();
+    // Our lists count from the top: near the end is 0.9 of the way down.
     engine::tween::Float(
         *list, [list] { return list->GetNormalizedPosition(); }, [list](float v) { list->SetNormalizedPosition(v); },
-        0.1f, 0.5f);
+        0.9f, 0.5f);
 }
 }  // namespace
 
 void GameManager::ScrollRemoteShopToBottom() { engine::Start(*this, ScrollShopRoutine(*this)); }
+
+void GameManager::SetShopOpener(const engine::Object& owner, std::function<void(bool)> opener) {
+    _shopOpenerOwner = &owner;
+    _shopOpener = std::move(opener);
+}
+
+bool GameManager::OpenShop(bool atCoinPacks) {
+    if (!_shopOpenerOwner || !_shopOpener) return false;
+    auto opener = _shopOpener;  // the opener may set another one
+    opener(atCoinPacks);
+    return true;
+}
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "hub/foundation/theme.h"
 #include "hub/game_manager.h"
 #include "liveops/remote_shop_service.h"
+#include "play/views/level_shop_view.h"
 #include "play/views/booster_buy_popup.h"
 #include "play/views/booster_panel.h"
 #include "play/views/booster_unlocked_view.h"
@@ -89,6 +90,7 @@ GameplayViewManager::GameplayViewManager()
       PanelButton(BotGroupView.Add<BoosterPanelButton>()),
       Panel(BotGroupView.Add<BoosterPanel>()),
       FreezeEffectGO(Add<FrostOverlay>()),
+      LevelShop(Add<LevelShopView>()),
       FullLoadingView(Add<game::FadeFullLoadingView>("Loading")) {
     OutPanelBoosterButtons.push_back(&BotGroupView.Add<BoosterButton>("Hint", engine::BottomLeft({30, 40}, {150, 150}),
                                                                       game::GameItemType::Hint, "\U0001F4A1"));
@@ -349,13 +351,7 @@ board::TutorialSpotlight* GameplayViewManager::GetSpotlight(std::string_view tar
     return nullptr;
 }
 
-void GameplayViewManager::ShowShop(bool isBottomScroll) {
-    game::GameManager* hub = game::GameManager::Instance();
-    game::RemoteShopService* service = hub ? hub->GetRemoteShopService() : nullptr;
-    if (!service || !service->IsRemoteShopAvailable()) return;
-    service->RemoteShop()->OpenShop(game::GameConstants::ShopMainName, "gameplay_scene");
-    if (isBottomScroll) hub->ScrollRemoteShopToBottom();
-}
+void GameplayViewManager::ShowShop(bool isBottomScroll) { LevelShop.Open(isBottomScroll); }
 
 void GameplayViewManager::ShowComboFloatingText(board::Slot& card, int count, bool instantly) {
     ComboFloatingText* text = nullptr;

@@ -49,6 +49,7 @@ class GameplayTimerViews;
 class GameplayTopBackground;
 class InputToggleView;
 class IntroBarView;
+class LevelShopView;
 class ReviveView;
 class WinResultView;
 enum class BoosterButtonState;
@@ -168,6 +169,7 @@ public:
     BoosterPanel& Panel;
     /// Frost round the screen while a time freeze runs.
     FrostOverlay& FreezeEffectGO;
+    LevelShopView& LevelShop;
     game::FadeFullLoadingView& FullLoadingView;
 
     std::string LevelBarFormat = "{0} / {1}";

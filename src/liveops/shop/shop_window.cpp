@@ -46,7 +46,6 @@ ShopSection::ShopSection()
     // Room above each row for the badges that stand out of the cards.
     SetPadding(0, 30, 0, 10);
     SetAlignment({0.5f, 0.f});
-    SetAlignLastRow(true);
     SetFitToContent(false, true);
 }
 
@@ -74,6 +73,10 @@ ShopWindow::ShopWindow(std::string name, const engine::Layout& layout)
                                                       engine::TopStrip(0, 10), 12)),
       _contentLoadingContainer(Add<ui::Label>("ShopLoading", theme::Sized(theme::OnDark, theme::TextBody),
                                               engine::Center({800, 120}))) {
+    // The night behind the list, which also keeps touches from what lies under the shop.
+    auto& backdrop = Add<ui::Image>("Backdrop", theme::Flat(theme::NightBottom), engine::Fill());
+    backdrop.Add<ui::Gradient>("Night", theme::NightTop, theme::NightBottom);
+    backdrop.SetSiblingIndex(0);
     _headerBackground.SetRaycastTarget(false);
     _scroll.SetFitContent(true);
     _content.SetFitToContent(false, true);

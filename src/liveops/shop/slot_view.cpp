@@ -55,8 +55,8 @@ const sdk::backend::StoreItem* StoreItemOf(const TLOData* offer) { return offer 
 RewardView::RewardView(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
       _background(Add<ui::Image>("Background", engine::Sprite(), engine::Fill())),
-      _icon(Add<ui::Image>("Icon", engine::Sprite(), engine::Top(0, {76, 76}))),
-      _text(Add<ui::Label>("Text", Fitting(theme::Sized(theme::Body, 32)), engine::BottomStrip(0, 42))) {
+      _icon(Add<ui::Image>("Icon", engine::Sprite(), engine::Top(0, {58, 58}))),
+      _text(Add<ui::Label>("Text", Fitting(theme::Sized(theme::Body, 30)), engine::BottomStrip(0, 38))) {
     _background.SetRaycastTarget(false);
     _background.SetActive(false);
     _icon.SetRaycastTarget(false);
@@ -84,12 +84,12 @@ SlotView::SlotView(std::string name, const engine::Layout& layout)
       _slotName(Add<ui::Label>("SlotName", Fitting(theme::Sized(theme::Body, 34), true), engine::TopStrip(12, 72, 16))),
       _icon(Add<ui::Image>("Icon", engine::Sprite(), engine::Top(90, {138, 138}))),
       _count(Add<ui::Label>("Count", Fitting(theme::Sized(theme::Body, theme::TextButton)), engine::TopStrip(236, 62, 12))),
-      _contentLayout(Add<ui::LayoutGroup>("Rewards", ui::LayoutGroup::Kind::Row, engine::TopStrip(236, 120, 8), 4)),
+      _contentLayout(Add<ui::LayoutGroup>("Rewards", ui::LayoutGroup::Kind::Row, engine::TopStrip(236, 98, 8), 2)),
       _slotDescription(Add<ui::Label>("SlotDescription", Fitting(theme::Caption, true), engine::TopStrip(298, 44, 14))),
       _timerView(Add<TimerView>("Timer", engine::Top(340, {250, 40}), theme::Sized(theme::OnDark, theme::TextSmall))),
       _buyButton(Add<BuyButton>("BuyButton", engine::Bottom(18, {280, 104}))),
       _shopSlotBadgeView(Add<ShopSlotBadgeView>("SlotBadge", engine::TopLeft({-14, -18}, {178, 58}))),
-      _offerBadgeView(Add<OfferBadgeView>("OfferBadge", engine::TopRight({-16, -22}, {156, 86}))) {
+      _offerBadgeView(Add<OfferBadgeView>("OfferBadge", engine::TopRight({-20, 70}, {150, 80}))) {
     for (ui::Image* image : {&_background, &_innerBackground, &_cooldownBackground, &_icon})
         image->SetRaycastTarget(false);
     _cooldownBackground.SetActive(false);

@@ -24,7 +24,7 @@ class TimerView;
 /// One reward: its icon and count ("500", "x3", "7 days").
 class RewardView : public engine::Node {
 public:
-    RewardView(std::string name = "RewardCell", const engine::Layout& layout = engine::Center({130, 120}));
+    RewardView(std::string name = "RewardCell", const engine::Layout& layout = engine::Center({94, 98}));
     void Init(const sdk::backend::ItemWithAmount& item, const QIV::Shop::ItemUI* overrideInfo);
     ui::Label& Text() { return _text; }
     ui::Image& Icon() { return _icon; }

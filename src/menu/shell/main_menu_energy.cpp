@@ -27,8 +27,7 @@ void MainMenuManager::OnRefillEnergyPopupAction(GameItemType type) {
         auto& inventory = hub->InventoryManager();
         if (inventory.GetItemQuantity(GameItemType::Coin) < cost) {
             // Short of coins: the shop opens over the popup, which stays.
-            GoToShop();
-            hub->ScrollRemoteShopToBottom();
+            GoToShop(true);
             return;
         }
         inventory.AddItem(GameItemType::Coin, -static_cast<int64_t>(cost));

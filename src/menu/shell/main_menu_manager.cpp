@@ -27,6 +27,8 @@
 #include "menu/shell/main_menu_content_manager.h"
 #include "menu/shell/main_menu_popup_manager.h"
 #include "menu/shell/main_menu_tab.h"
+#include "menu/shell/menu_shop_manager.h"
+#include "liveops/shop/shop_badges.h"
 #include "menu/shell/no_ads_currency_view.h"
 #include "menu/shell/setting_popup.h"
 #include "services/ads/banner_rect_handler.h"
@@ -58,6 +60,7 @@ MainMenuManager::MainMenuManager()
       _settingButton(_topBar.Add<IconButton>("SettingButton", engine::TopRight({24, TopBarTop - 8}, {112, 112}),
                                              engine::Sprite::Named("emoji:\u2699\uFE0F"))),
       _tab(_safeArea.Add<MainMenuTab>("Tabs", engine::BottomStrip(0, MainMenuTab::BarHeight, -400))),
+      _shopScreen(_safeArea.Add<MenuShopScreen>("ShopScreen", engine::Fill())),
       _popupLayer(Add<engine::Node>("Popups", engine::Fill())),
       _settingPopup(_popupLayer.Add<SettingPopup>()),
       _languagePopup(_popupLayer.Add<LanguagePopup>()),
@@ -68,14 +71,22 @@ MainMenuManager::MainMenuManager()
       _loadingView(_popupLayer.Add<FadeFullLoadingView>("SceneLoading")),
       _bannerRectHandler(Add<BannerRectHandler>(std::vector<engine::Node*>{&_safeArea})),
       _contentManager(std::make_unique<MainMenuContentManager>(_tab)),
-      _popupManager(std::make_unique<MainMenuPopupManager>()) {
+      _popupManager(std::make_unique<MainMenuPopupManager>()),
+      _shopManager(std::make_unique<MenuShopManager>(_shopScreen)),
+      _shopPopupManager(std::make_unique<MenuShopPopupManager>(*_contentManager, _shopScreen)) {
+    auto& shopTab =
+        _tab.AddItem(MainMenuContentType::Shop, engine::Sprite::Named("emoji:\U0001F6D2"), {"UI/menu.tab_shop", "Shop"});
+    shopTab.GetButton().Add<ShopNotificationIcon>("ShopNotification", engine::TopRight({40, 16}, {36, 36}));
     _tab.AddItem(MainMenuContentType::Home, engine::Sprite::Named("emoji:\U0001F3E0"), {"UI/menu.tab_home", "Home"});
+    // The pop-up shop is reached from the pills and the pay flows, never from the bar.
+    _tab.AddItem(MainMenuContentType::ShopPopup, engine::Sprite(), {"UI/menu.tab_shop", "Shop"}).SetActive(false);
     _popupManager->SettingPopup_ = &_settingPopup;
     _popupManager->LanguagePopup_ = &_languagePopup;
     _popupManager->CloudSyncConflictPopup_ = &_conflictPopup;
     _popupManager->WaitLoadingPopup = &_waitView;
     _popupManager->TipPopup_ = &_tipPopup;
     _popupManager->RefillEnergyPopup_ = &_refillEnergyPopup;
+    _shopScreen.SetParents(_safeArea, _popupLayer);
     _home.EnergyViewGO = _energyView;
     _home.PopupLayerGO = _popupLayer;
     _loadingViewHolder.AddView(_loadingView);
@@ -132,6 +143,10 @@ void MainMenuManager::StartUp() {
     _contentManager->Initialize();
     _home.Initialize();
     _contentManager->RegisterContent(_home);
+    _shopManager->Initialize();
+    _contentManager->RegisterContent(*_shopManager);
+    _shopPopupManager->Initialize();
+    _contentManager->RegisterContent(*_shopPopupManager);
     // 10-11: settings.
     _settingButton.GetButton().Clicked.Connect(*this, [this, feedback] {
         feedback();
@@ -152,7 +167,9 @@ void MainMenuManager::StartUp() {
     // 16-20: the home screen's play request; the other contents are not in the game yet.
     _home.RequestPlayCallback.Connect(*this, [this] { CheckToPlayMainLevels(); });
     _home.RequestGoToGameplayCallback.Connect(*this, [this] { GoToGameplay(); });
-    _home.RequestShopCallback.Connect(*this, [this] { GoToShop(); });
+    _home.RequestShopCallback.Connect(*this, [this] { GoToShop(true); });
+    // Whoever finds the coins short while the menu shows opens its pop-up shop.
+    hub->SetShopOpener(*this, [this](bool atCoinPacks) { GoToShop(atCoinPacks); });
     // 21: the banner keeps clear of the menu.
     _bannerRectHandler.Initialize(hub->GetBannerAdManager());
     // 22: the first content.
@@ -201,7 +218,10 @@ std::string MainMenuManager::StartOfferPlacement() const {
     }
 }
 
-void MainMenuManager::GoToShop() { _contentManager->SetActiveContent(MainMenuContentType::ShopPopup); }
+void MainMenuManager::GoToShop(bool atCoinPacks) {
+    _contentManager->SetActiveContent(MainMenuContentType::ShopPopup);
+    if (auto* hub = GameManager::Instance(); hub && atCoinPacks) hub->ScrollRemoteShopToBottom();
+}
 
 void MainMenuManager::OnItemChanged(const GameItem& item) {
     if (item.ItemType == GameItemType::Hammer) _hammerView.AnimateValue(item.IntValue);
