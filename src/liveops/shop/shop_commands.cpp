@@ -46,13 +46,20 @@ engine::Json ShopAnswer(RemoteShop& shop) {
     answer.Set("scroll", window.Scroll().GetNormalizedPosition());
     engine::Json sections = engine::Json::Array();
     engine::Json section;
+    // The section under the middle of the list: where a scroll has landed.
+    const engine::Rect view = window.Scroll().GetWorldRect();
+    const float middle = view.y + view.h / 2;
+    std::string title, centre;
     for (engine::Node* child : window.ContentChildren()) {
         if (!child->IsActiveSelf()) continue;
         if (auto* header = dynamic_cast<ShopSectionHeader*>(child)) {
             section = engine::Json::Object();
             section.Set("title", header->GetTitle());
+            title = header->GetTitle();
             continue;
         }
+        const engine::Rect r = child->GetWorldRect();
+        if (r.y <= middle && middle <= r.y + r.h) centre = title;
         if (section.IsNull()) section = engine::Json::Object().Set("title", "");
         engine::Json slots = engine::Json::Array();
         for (auto& card : child->Children())
@@ -63,6 +70,7 @@ engine::Json ShopAnswer(RemoteShop& shop) {
         section = engine::Json();
     }
     answer.Set("sections", sections);
+    answer.Set("centre", centre);
     return answer;
 }
 

@@ -44,7 +44,7 @@ ShopSection::ShopSection()
     SetCell(SlotView::CardSize, static_cast<int>(Columns));
     SetSpacing({CellGap, RowGap});
     // Room above each row for the badges that stand out of the cards.
-    SetPadding(0, 30, 0, 10);
+    SetPadding(0, 40, 0, 10);
     SetAlignment({0.5f, 0.f});
     SetFitToContent(false, true);
 }

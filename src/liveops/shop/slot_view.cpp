@@ -81,15 +81,15 @@ SlotView::SlotView(std::string name, const engine::Layout& layout)
       _innerBackground(Add<ui::Image>("InnerBackground", theme::Flat(theme::CreamShade, 26),
                                       engine::TopStrip(84, 150, 16))),
       _cooldownBackground(Add<ui::Image>("CooldownBackground", engine::Sprite(), engine::Fill())),
-      _slotName(Add<ui::Label>("SlotName", Fitting(theme::Sized(theme::Body, 34), true), engine::TopStrip(12, 72, 16))),
+      _slotName(Add<ui::Label>("SlotName", Fitting(theme::Sized(theme::Body, 34), true), engine::TopStrip(20, 64, 16))),
       _icon(Add<ui::Image>("Icon", engine::Sprite(), engine::Top(90, {138, 138}))),
       _count(Add<ui::Label>("Count", Fitting(theme::Sized(theme::Body, theme::TextButton)), engine::TopStrip(236, 62, 12))),
       _contentLayout(Add<ui::LayoutGroup>("Rewards", ui::LayoutGroup::Kind::Row, engine::TopStrip(236, 98, 8), 2)),
       _slotDescription(Add<ui::Label>("SlotDescription", Fitting(theme::Caption, true), engine::TopStrip(298, 44, 14))),
       _timerView(Add<TimerView>("Timer", engine::Top(340, {250, 40}), theme::Sized(theme::OnDark, theme::TextSmall))),
       _buyButton(Add<BuyButton>("BuyButton", engine::Bottom(18, {280, 104}))),
-      _shopSlotBadgeView(Add<ShopSlotBadgeView>("SlotBadge", engine::TopLeft({-14, -18}, {178, 58}))),
-      _offerBadgeView(Add<OfferBadgeView>("OfferBadge", engine::TopRight({-20, 70}, {150, 80}))) {
+      _shopSlotBadgeView(Add<ShopSlotBadgeView>("SlotBadge", engine::TopLeft({-16, -32}, {164, 54}))),
+      _offerBadgeView(Add<OfferBadgeView>("OfferBadge", engine::TopRight({-26, 66}, {204, 84}))) {
     for (ui::Image* image : {&_background, &_innerBackground, &_cooldownBackground, &_icon})
         image->SetRaycastTarget(false);
     _cooldownBackground.SetActive(false);
