@@ -13,6 +13,8 @@ namespace game {
 
 namespace {
 constexpr float IconSize = 60, IconGap = 10;
+// Two presses closer than this are one press.
+constexpr float DoublePressSeconds = 0.3f;
 
 std::string LoadingText() {
     // The key without its prefix, looked up once more: with no text for it
@@ -155,14 +157,18 @@ void BaseBuyButton::TryToBuy() {
     _button.SetInteractable(false);
     engine::Ref<BaseBuyButton> self(this);
     // The purchase may finish more than once (an advert reports both its
-    // reward and its closing): the button comes back once.
+    // reward and its closing): the button comes back once, and only after a
+    // double tap's second press would have landed, so that press buys nothing.
     auto done = std::make_shared<bool>(false);
     _purchaseProvider->Purchase(this, [self, done] {
         if (*done || !self) return;
         *done = true;
-        self->_purchasing = false;
-        self->_button.SetInteractable(true);
-        self->RefreshButtonState();
+        engine::DelayedCall(*self, DoublePressSeconds, [self] {
+            if (!self) return;
+            self->_purchasing = false;
+            self->_button.SetInteractable(true);
+            self->RefreshButtonState();
+        }, true);
     });
 }
 
