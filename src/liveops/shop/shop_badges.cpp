@@ -12,8 +12,8 @@ namespace game {
 OfferBadgeView::OfferBadgeView(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
       _background(Add<ui::Image>("Background", theme::Ribbon, engine::Fill())),
-      _title(Add<ui::Label>("Title", theme::Sized(theme::Title, 30), engine::Fill(12, 8, 12, 40))),
-      _subTitle(Add<ui::Label>("SubTitle", theme::Sized(theme::OnDark, 26), engine::Fill(12, 44, 12, 6))) {
+      _title(Add<ui::Label>("Title", theme::Sized(theme::Title, 30), engine::Fill(12, 6, 12, 50))),
+      _subTitle(Add<ui::Label>("SubTitle", theme::Sized(theme::OnDark, 26), engine::Fill(12, 52, 12, 8))) {
     _background.SetRaycastTarget(false);
     for (ui::Label* label : {&_title, &_subTitle}) {
         engine::TextStyle style = label->GetStyle();
@@ -30,7 +30,7 @@ void OfferBadgeView::SetText(const std::string& title, const std::string& subTit
     _subTitle.SetText(subTitle);
     // A badge without a second line centres its title.
     _subTitle.SetActive(!subTitle.empty());
-    _title.SetLayout(subTitle.empty() ? engine::Fill(12, 8, 12, 8) : engine::Fill(12, 8, 12, 40));
+    _title.SetLayout(subTitle.empty() ? engine::Fill(12, 8, 12, 8) : engine::Fill(12, 6, 12, 50));
 }
 
 void OfferBadgeView::SetBackground(const sdk::backend::UnnyObject& image) {

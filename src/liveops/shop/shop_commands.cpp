@@ -1,5 +1,8 @@
 #include "liveops/shop/shop_commands.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/playtest.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -25,6 +28,7 @@ RemoteShop* CurrentShop() {
 engine::Json SlotAnswer(SlotView& slot) {
     BuyButton& buy = slot.GetBuyButton();
     engine::Json j = engine::Json::Object();
+    j.Set("id", slot.GetName());
     j.Set("name", slot.SlotName().GetPlainText());
     j.Set("count", slot.Count().IsActiveSelf() ? slot.Count().GetPlainText() : std::string());
     j.Set("price", buy.PriceText().GetPlainText());
@@ -78,7 +82,7 @@ SlotView* FindSlot(RemoteShop& shop, const std::string& name) {
     std::vector<SlotView*> slots;
     shop.Window().CollectAll(slots, false);
     for (SlotView* slot : slots)
-        if (slot->SlotName().GetPlainText() == name && !slot->IsDestroying()) return slot;
+        if ((slot->SlotName().GetPlainText() == name || slot->GetName() == name) && !slot->IsDestroying()) return slot;
     return nullptr;
 }
 }  // namespace
@@ -88,8 +92,16 @@ void RegisterShopCommands() {
         RemoteShop* shop = CurrentShop();
         if (!shop) return playtest::Fail("no shop is registered in this scene");
         if (args.empty()) return ShopAnswer(*shop);
-        if (args == "scroll") return engine::Json::Object().Set("scroll", shop->Window().Scroll().GetNormalizedPosition());
-        if (args.rfind("buy ", 0) != 0) return playtest::Fail("shop takes nothing, scroll, or buy NAME");
+        if (args.rfind("scroll", 0) == 0) {
+            ui::ScrollView& list = shop->Window().Scroll();
+            if (args.size() > 6) {
+                list.StopMovement();
+                list.SetNormalizedPosition(std::clamp(std::strtof(args.c_str() + 6, nullptr), 0.f, 1.f));
+                if (playtest::Driver* driver = playtest::GetDriver()) driver->RunFrames(2);
+            }
+            return engine::Json::Object().Set("scroll", list.GetNormalizedPosition());
+        }
+        if (args.rfind("buy ", 0) != 0) return playtest::Fail("shop takes nothing, scroll [POSITION], or buy NAME");
         std::string name = args.substr(4);
         if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
         SlotView* slot = FindSlot(*shop, name);

@@ -89,7 +89,7 @@ SlotView::SlotView(std::string name, const engine::Layout& layout)
       _timerView(Add<TimerView>("Timer", engine::Top(340, {250, 40}), theme::Sized(theme::OnDark, theme::TextSmall))),
       _buyButton(Add<BuyButton>("BuyButton", engine::Bottom(18, {280, 104}))),
       _shopSlotBadgeView(Add<ShopSlotBadgeView>("SlotBadge", engine::TopLeft({-16, -32}, {164, 54}))),
-      _offerBadgeView(Add<OfferBadgeView>("OfferBadge", engine::TopRight({-26, 66}, {204, 84}))) {
+      _offerBadgeView(Add<OfferBadgeView>("OfferBadge", engine::TopRight({-26, 104}, {204, 96}))) {
     for (ui::Image* image : {&_background, &_innerBackground, &_cooldownBackground, &_icon})
         image->SetRaycastTarget(false);
     _cooldownBackground.SetActive(false);
@@ -127,6 +127,7 @@ void SlotView::ArrangeBody(bool rewardsShown) {
 }
 
 void SlotView::InitShopSlot(const sdk::backend::Slot& slot) {
+    SetName(slot.unnyId);  // found by scripts in every language
     const sdk::backend::StoreItem* item = slot.StoreItem();
     auto* mine = dynamic_cast<const QIV::Shop::MyShopSlot*>(&slot);
     const QIV::Shop::ShopSlotUI* look = mine ? mine->SlotUI() : nullptr;
@@ -159,6 +160,7 @@ void SlotView::InitTloData(const std::shared_ptr<const TLOData>& tloData, const 
 }
 
 void SlotView::InitTLOView(std::shared_ptr<const TLOData> tloData, const QIV::ViewUI* viewUI) {
+    if (tloData) SetName(tloData->GetOfferUnnyId());
     const sdk::backend::StoreItem* item = StoreItemOf(tloData.get());
     InitTloData(tloData, viewUI, item);
     auto* described = dynamic_cast<const QIV::Items::MyStoreItem*>(item);

@@ -145,6 +145,7 @@ void MainMenuManager::StartUp() {
     _contentManager->RegisterContent(_home);
     _shopManager->Initialize();
     _contentManager->RegisterContent(*_shopManager);
+    _shopPopupManager->MenuDisabledGOs = {engine::Ref<engine::Node>(&_tab)};
     _shopPopupManager->Initialize();
     _contentManager->RegisterContent(*_shopPopupManager);
     // 10-11: settings.

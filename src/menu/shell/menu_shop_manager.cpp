@@ -88,6 +88,7 @@ bool MenuShopPopupManager::IsContentActive() const {
 }
 
 void MenuShopPopupManager::SetContentActive(bool value) {
+    SetMenuGOsActive(nullptr, {}, MenuDisabledGOs, value);
     if (value) {
         _screen.SetActive(true);
         _screen.SetPopupLook(true);

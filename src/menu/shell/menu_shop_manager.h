@@ -60,6 +60,8 @@ public:
     MenuShopPopupManager(MainMenuContentManager& contentManager, MenuShopScreen& screen)
         : _contentManager(contentManager), _screen(screen) {}
     void Initialize();
+    /// What the pop-up covers and switches off while it shows (the tab bar).
+    std::vector<engine::Ref<engine::Node>> MenuDisabledGOs;
     MainMenuContentType ContentType() const override { return MainMenuContentType::ShopPopup; }
     bool IsContentActive() const override;
     void SetContentActive(bool value) override;
