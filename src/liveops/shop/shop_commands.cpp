@@ -50,10 +50,9 @@ engine::Json ShopAnswer(RemoteShop& shop) {
     answer.Set("scroll", window.Scroll().GetNormalizedPosition());
     engine::Json sections = engine::Json::Array();
     engine::Json section;
-    // The section under the middle of the list: where a scroll has landed.
+    // The sections whose cards are all in the list's window: where a scroll has landed.
     const engine::Rect view = window.Scroll().GetWorldRect();
-    const float middle = view.y + view.h / 2;
-    std::string title, centre;
+    std::string title, inView;
     for (engine::Node* child : window.ContentChildren()) {
         if (!child->IsActiveSelf()) continue;
         if (auto* header = dynamic_cast<ShopSectionHeader*>(child)) {
@@ -62,8 +61,13 @@ engine::Json ShopAnswer(RemoteShop& shop) {
             title = header->GetTitle();
             continue;
         }
-        const engine::Rect r = child->GetWorldRect();
-        if (r.y <= middle && middle <= r.y + r.h) centre = title;
+        // Fully in view: every card of the section inside the list's window.
+        bool whole = child->ChildCount() > 0;
+        for (auto& card : child->Children()) {
+            const engine::Rect r = card->GetWorldRect();
+            whole = whole && r.y >= view.y - 1 && r.y + r.h <= view.y + view.h + 1;
+        }
+        if (whole) inView += (inView.empty() ? "" : ", ") + title;
         if (section.IsNull()) section = engine::Json::Object().Set("title", "");
         engine::Json slots = engine::Json::Array();
         for (auto& card : child->Children())
@@ -74,7 +78,7 @@ engine::Json ShopAnswer(RemoteShop& shop) {
         section = engine::Json();
     }
     answer.Set("sections", sections);
-    answer.Set("centre", centre);
+    answer.Set("inView", inView);
     return answer;
 }
 
