@@ -53,6 +53,10 @@ class RVAdManager;
 class RVCapManager;
 class StoreReviewManager;
 class TipPopup;
+class PayFlow;
+struct PayLinks;
+struct PayRequest;
+enum class PayOutcome;
 struct RewardInfo;
 class HubRewardAdapter;
 class HubCloudClients;
@@ -172,11 +176,6 @@ public:
     bool IsShopOpened = false;
     engine::Signal<> ShopOpenedCallback, ShopClosedCallback, ReadyCallback;
     void ScrollRemoteShopToBottom();
-    /// The shown scene's way into its shop (the menu's pop-up shop, the shop
-    /// of a level), set by the scene and ending with `owner`. The pay flow
-    /// opens it when coins are short; false when the scene has none.
-    void SetShopOpener(const engine::Object& owner, std::function<void(bool atCoinPacks)> opener);
-    bool OpenShop(bool atCoinPacks);
 
     // ---- rewards and wipes -------------------------------------------------
     void ProcessGameItems(std::vector<GameItem>& items);
@@ -194,6 +193,14 @@ public:
     /// like), reported with the advert's show and reward.
     bool TryShowRV(const std::string& placement, std::function<void()> rewardCallback,
                    const std::vector<GameItem>& rewards = {}, const engine::Json& addiData = {});
+    /// The one pay call of every screen (see pay_flow.h): coins, the pop-up
+    /// shop when short of them, a rewarded advert, or free. `grant` runs once
+    /// paid, even after `reportOwner` is gone; `report` tells `reportOwner`
+    /// what happened. False, with nothing done, while a payment is under way.
+    bool Pay(const PayRequest& request, std::function<void()> grant, const engine::Object& reportOwner,
+             std::function<void(PayOutcome)> report = {});
+    /// What "short of coins" opens in the shown scene, until `owner` dies.
+    void SetPopupShopOpener(const engine::Object& owner, std::function<void()> open);
     bool CanShowIntersttial() const;
     bool TryShowInterstitial(const std::string& placement, std::function<void()> closeCallback,
                              const engine::Json& addiData = {});
@@ -214,6 +221,7 @@ public:
 
 private:
     void StartUp();
+    PayLinks MakePayLinks();
     void OnTavoCoreInitialized();
     void CheckReady();
     void OnRemoteShopStatusChanged();
@@ -268,6 +276,9 @@ private:
     std::unique_ptr<HubRewardAdapter> _rewardAdapter;
     std::unique_ptr<HubCloudClients> _cloudClients;
     std::unique_ptr<HubItemSource> _itemSource;
+    std::unique_ptr<PayFlow> _payFlow;
+    std::weak_ptr<engine::Object::Life> _shopOpenerOwner;
+    std::function<void()> _shopOpener;
     // Nodes owned by the tree (children of the hub).
     AudioManager* _audio = nullptr;
     AnalyticManager* _analytics = nullptr;
@@ -282,8 +293,6 @@ private:
     PurchaseService* _purchaseService = nullptr;
     std::vector<IAppOpenPauseIgnorer*> _appOpenPauseIgnorers;
     std::vector<engine::Ref<IRemoteShop>> _shopWindowsHandled;
-    engine::Ref<const engine::Object> _shopOpenerOwner;
-    std::function<void(bool)> _shopOpener;
     engine::Tween _resumeSequence;
 };
 

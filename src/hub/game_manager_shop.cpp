@@ -1,6 +1,5 @@
-// The hub's side of the remote shop: the banner hidden while it shows, its
-// list scrolled to the bottom (where the coin packs are) on request, and the
-// shown scene's way into its shop.
+// The hub's side of the remote shop: the banner hidden while it shows, and
+// its list scrolled to the bottom (where the coin packs are) on request.
 #include <vector>
 
 #include "engine/routine.h"
@@ -58,17 +57,5 @@ engine::Routine ScrollShopRoutine(GameManager& hub) {
 }  // namespace
 
 void GameManager::ScrollRemoteShopToBottom() { engine::Start(*this, ScrollShopRoutine(*this)); }
-
-void GameManager::SetShopOpener(const engine::Object& owner, std::function<void(bool)> opener) {
-    _shopOpenerOwner = &owner;
-    _shopOpener = std::move(opener);
-}
-
-bool GameManager::OpenShop(bool atCoinPacks) {
-    if (!_shopOpenerOwner || !_shopOpener) return false;
-    auto opener = _shopOpener;  // the opener may set another one
-    opener(atCoinPacks);
-    return true;
-}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // tab, and the live-ops shop closed whenever its content is left.
 #include "engine/log.h"
 #include "hub/foundation/currency_view.h"
+#include "hub/pay_flow.h"
 #include "liveops/shop/remote_shop.h"
 #include "menu/shell/main_menu_content_manager.h"
 #include "menu/shell/menu_shop_manager.h"
@@ -84,13 +85,18 @@ TEST_F(ShopContentTest, TheShopTabOpensTheShopAndLeavingItClosesItOnce) {
 }
 
 TEST_F(ShopContentTest, AMenuLeftWithTheShopOpenLeavesNoShopOpen) {
-    EXPECT_TRUE(hub->OpenShop(true)) << "the menu is the shown scene's way into its shop";
+    // A payment short of coins opens the pop-up shop.
+    game::PayRequest request;
+    request.side = game::PaySide::Coins;
+    request.coins = 1000000;
+    int granted = 0;
+    hub->Pay(request, [&] { ++granted; }, *hub);
     Seconds(0.5f);
+    EXPECT_EQ(granted, 0);
     EXPECT_EQ(Active(), Type::ShopPopup);
     ASSERT_TRUE(hub->IsShopOpened);
     menu->GoToGameplay();
     Seconds(1.5f);
     EXPECT_EQ(SceneName(), "GameplayScene");
     EXPECT_FALSE(hub->IsShopOpened);
-    EXPECT_FALSE(hub->OpenShop(false)) << "the menu's way is gone with it";
 }

@@ -116,6 +116,8 @@ void MainMenuManager::StartUp() {
     auto* hub = &FindOrCreateGameManager();
     // 2-3: inventory and language.
     hub->InventoryManager().ItemChangedCallback.Connect(*this, [this](const GameItem& item) { OnItemChanged(item); });
+    // Short of coins, a payment made in the menu opens the shop at its coin packs.
+    hub->SetPopupShopOpener(*this, [this] { GoToShop(true); });
     auto& l10n = hub->L10NManager();
     OnActiveLanguageChanged(l10n.ActiveLanguage());
     l10n.ActiveLanguageChangedCallback.Connect(*this, [this](SystemLanguage lang) { OnActiveLanguageChanged(lang); });
@@ -169,8 +171,6 @@ void MainMenuManager::StartUp() {
     _home.RequestPlayCallback.Connect(*this, [this] { CheckToPlayMainLevels(); });
     _home.RequestGoToGameplayCallback.Connect(*this, [this] { GoToGameplay(); });
     _home.RequestShopCallback.Connect(*this, [this] { GoToShop(true); });
-    // Whoever finds the coins short while the menu shows opens its pop-up shop.
-    hub->SetShopOpener(*this, [this](bool atCoinPacks) { GoToShop(atCoinPacks); });
     // 21: the banner keeps clear of the menu.
     _bannerRectHandler.Initialize(hub->GetBannerAdManager());
     // 22: the first content.

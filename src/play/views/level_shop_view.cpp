@@ -31,8 +31,6 @@ LevelShopView::LevelShopView()
     inventory.ItemChangedCallback.Connect(*this, [this](const game::GameItem& item) {
         if (item.ItemType == game::GameItemType::Coin) _coins.AnimateValue(item.IntValue);
     });
-    // While the level shows, a payment short of coins opens this shop.
-    hub->SetShopOpener(*this, [this](bool atCoinPacks) { Open(atCoinPacks); });
 }
 
 void LevelShopView::ShowChrome(bool shown) {

@@ -1,8 +1,8 @@
 #pragma once
 // The shop in a level: the live-ops shop over the whole level, with the
-// player's coins and a close button, opened when a booster, a revive or more
-// time costs more coins than the player holds (at the coin packs), and by
-// whatever asks the hub for the shop while the level shows.
+// player's coins and a close button, opened at the coin packs when a booster,
+// a revive or more time costs more coins than the player holds (the level's
+// pay flow asks for it).
 #include "engine/node.h"
 #include "engine/ui/fwd.h"
 
