@@ -4,6 +4,8 @@
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "hub/foundation/countdown_label.h"
+#include "hub/foundation/int_extension.h"
 #include "liveops/shop/buy_button.h"
 #include "liveops/shop/items_extensions.h"
 #include "liveops/shop/remote_shop.h"
@@ -279,7 +281,7 @@ TEST_F(ShopTest, ACountdownHidesWhenEndlessAndEndsOnceAtZero) {
     int left = 1, ended = 0;
     timer.InitTimer([&] { return left; }, [&] { ++ended; });
     EXPECT_TRUE(timer.IsActiveSelf());
-    EXPECT_EQ(timer.TimerText().GetText(), CountdownText(1));
+    EXPECT_EQ(timer.TimerText().GetText(), IntExtension::FormatTime(1));
     left = 0;
     Step(10);  // past a second of unscaled time
     EXPECT_EQ(ended, 1);

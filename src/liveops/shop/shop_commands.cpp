@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets.h"
+#include "hub/foundation/countdown_label.h"
 #include "liveops/shop/buy_button.h"
 #include "liveops/shop/remote_shop.h"
 #include "liveops/shop/shop_badges.h"

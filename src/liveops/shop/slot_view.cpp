@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets.h"
+#include "hub/foundation/countdown_label.h"
 #include "hub/foundation/theme.h"
 #include "liveops/inventory_service.h"
 #include "liveops/offer_popup_service.h"

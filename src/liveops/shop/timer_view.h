@@ -1,14 +1,15 @@
 #pragma once
-// The countdown of a shop slot, an offer and a buy button: a text that ticks
-// once a second while it shows and reports when its time has run out.
+// The countdown of a shop slot, an offer and a buy button: the kit's
+// countdown label, shown only while there is time left, that reports when
+// its time has run out.
 #include <functional>
 
 #include "engine/node.h"
-#include "engine/routine.h"
 #include "engine/text.h"
-#include "engine/ui/fwd.h"
 
 namespace game {
+
+class CountdownLabel;
 
 /// A countdown fed by a time source (whole seconds left). It shows only while
 /// the source answers more than 0 and is not endless (`Endless`); when the
@@ -18,29 +19,21 @@ class TimerView : public engine::Node {
 public:
     /// A source answering this never runs out: such a timer is not shown.
     static constexpr int Endless = 2147483647;
-    static constexpr float RefreshRate = 1;
 
     TimerView(std::string name, const engine::Layout& layout, const engine::TextStyle& style);
     /// Either may be empty; without a source the timer stays hidden.
     void InitTimer(std::function<int()> getTimeLeft, std::function<void()> onTimerEnd);
+    /// Reads the source now.
     void UpdateTimer();
     bool IsTimerActive() const { return _isActive; }
-    ui::Label& TimerText() { return _timerText; }
-
-    void OnEnable() override;
-    void OnDisable() override;
+    CountdownLabel& TimerText() { return _timerText; }
 
 private:
-    engine::Routine Tick();
-    ui::Label& _timerText;
+    void OnExpired();
+    CountdownLabel& _timerText;
     std::function<int()> _getTimeLeft;
     std::function<void()> _onTimerEnd;
-    engine::RoutineHandle _ticking;
     bool _isActive = false;
 };
-
-/// The words of a countdown ("3d 4h"). One place, so the kit's countdown
-/// words replace it everywhere at once.
-std::string CountdownText(int seconds);
 
 }  // namespace game
