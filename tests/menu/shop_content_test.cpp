@@ -90,7 +90,8 @@ TEST_F(ShopContentTest, AMenuLeftWithTheShopOpenLeavesNoShopOpen) {
     request.side = game::PaySide::Coins;
     request.coins = 1000000;
     int granted = 0;
-    hub->Pay(request, [&] { ++granted; }, *hub);
+    hub->Pay(
+        request, [&] { ++granted; }, *hub);
     Seconds(0.5f);
     EXPECT_EQ(granted, 0);
     EXPECT_EQ(Active(), Type::ShopPopup);

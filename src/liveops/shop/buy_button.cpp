@@ -47,8 +47,8 @@ BaseBuyButton::BaseBuyButton(std::string name, const engine::Layout& layout)
       _button(Add<ui::Button>("Button", theme::GoldButton, engine::Fill())),
       _priceLayout(_button.Add<engine::Node>("PriceLayout", engine::Fill(0, 0, 0, theme::ButtonLip))),
       _icon(_priceLayout.Add<ui::Image>("PriceIcon", engine::Sprite(), engine::Center({IconSize, IconSize}))),
-      _priceText(_priceLayout.Add<ui::Label>("PriceText", theme::Sized(theme::Body, theme::TextButton),
-                                             engine::Fill())) {
+      _priceText(
+          _priceLayout.Add<ui::Label>("PriceText", theme::Sized(theme::Body, theme::TextButton), engine::Fill())) {
     _icon.SetRaycastTarget(false);
     engine::TextStyle style = _priceText.GetStyle();
     style.wrap = false;
@@ -163,12 +163,15 @@ void BaseBuyButton::TryToBuy() {
     _purchaseProvider->Purchase(this, [self, done] {
         if (*done || !self) return;
         *done = true;
-        engine::DelayedCall(*self, DoublePressSeconds, [self] {
-            if (!self) return;
-            self->_purchasing = false;
-            self->_button.SetInteractable(true);
-            self->RefreshButtonState();
-        }, true);
+        engine::DelayedCall(
+            *self, DoublePressSeconds,
+            [self] {
+                if (!self) return;
+                self->_purchasing = false;
+                self->_button.SetInteractable(true);
+                self->RefreshButtonState();
+            },
+            true);
     });
 }
 
@@ -178,8 +181,8 @@ BuyButton::BuyButton(std::string name, const engine::Layout& layout)
     : BaseBuyButton(std::move(name), layout),
       _background(GetButton().Add<ui::Image>("Background", engine::Sprite(), engine::Fill(0, 0, 0, theme::ButtonLip))),
       _amountContainer(Add<engine::Node>("Hint", engine::Top(-54, {520, 48}))),
-      _amountText(_amountContainer.Add<ui::Label>("HintText", theme::Sized(theme::Caption, theme::TextSmall),
-                                                  engine::Fill())),
+      _amountText(
+          _amountContainer.Add<ui::Label>("HintText", theme::Sized(theme::Caption, theme::TextSmall), engine::Fill())),
       _timerView(GetButton().Add<TimerView>("Timer", engine::Fill(0, 0, 0, theme::ButtonLip),
                                             theme::Sized(theme::Body, theme::TextButton - 6))) {
     _background.SetRaycastTarget(false);

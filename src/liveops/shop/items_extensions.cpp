@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 
 #include "engine/clock.h"
 #include "sdk/liveops_backend.h"
@@ -12,8 +12,9 @@
 namespace game::ItemsExtensions {
 
 namespace {
-constexpr std::array<const char*, 12> MonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                                    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> MonthNames = {"January",   "February", "March",    "April",
+                                                    "May",       "June",     "July",     "August",
+                                                    "September", "October",  "November", "December"};
 
 // "0.##": up to two decimals, trailing zeros dropped. Single precision, as the
 // amounts the designers write never need more.
@@ -26,8 +27,7 @@ std::string TwoDecimals(float value) {
 
 std::string StripDefault(std::string text) {
     constexpr std::string_view prefix = "DEFAULT/";
-    for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix))
-        text.erase(at, prefix.size());
+    for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix)) text.erase(at, prefix.size());
     return text;
 }
 

@@ -88,7 +88,9 @@ ShopNotificationIcon::ShopNotificationIcon(std::string name, const engine::Layou
 
 bool ShopNotificationIcon::IsLit() const { return _icon.IsActiveSelf(); }
 
-void ShopNotificationIcon::RefreshIconState() { _icon.SetActive(ShopNotificationIconStatus::HasNotificationShopSlot()); }
+void ShopNotificationIcon::RefreshIconState() {
+    _icon.SetActive(ShopNotificationIconStatus::HasNotificationShopSlot());
+}
 
 void ShopNotificationIcon::WatchShop(IRemoteShop& shop) {
     _watchedShop = &shop;

@@ -25,8 +25,8 @@ std::string TextOf(const sdk::backend::LocalizedString& text) { return text.Empt
 
 ShopSectionHeader::ShopSectionHeader()
     : Node("ShopSectionHeader", engine::Center({1000, 96})),
-      _background(Add<ui::Image>("Background", theme::Flat(theme::NightDeep.WithAlpha(0.55f), 30),
-                                 engine::Center({720, 80}))),
+      _background(
+          Add<ui::Image>("Background", theme::Flat(theme::NightDeep.WithAlpha(0.55f), 30), engine::Center({720, 80}))),
       _headerTitle(Add<ui::Label>("Title", theme::Sized(theme::Heading, theme::TextTitle), engine::Center({700, 80}))) {
     _background.SetRaycastTarget(false);
 }
@@ -71,8 +71,8 @@ ShopWindow::ShopWindow(std::string name, const engine::Layout& layout)
       _scroll(Add<ui::ScrollView>("ShopScroll", engine::Fill(0, RibbonHeight + 20, 0, 0))),
       _content(_scroll.Content().Add<ui::LayoutGroup>("ShopContent", ui::LayoutGroup::Kind::Column,
                                                       engine::TopStrip(0, 10), 12)),
-      _contentLoadingContainer(Add<ui::Label>("ShopLoading", theme::Sized(theme::OnDark, theme::TextBody),
-                                              engine::Center({800, 120}))) {
+      _contentLoadingContainer(
+          Add<ui::Label>("ShopLoading", theme::Sized(theme::OnDark, theme::TextBody), engine::Center({800, 120}))) {
     // The night behind the list, which also keeps touches from what lies under the shop.
     auto& backdrop = Add<ui::Image>("Backdrop", theme::Flat(theme::NightBottom), engine::Fill());
     backdrop.Add<ui::Gradient>("Night", theme::NightTop, theme::NightBottom);

@@ -48,7 +48,9 @@ const QIV::Shop::ItemUI* ItemLook(const QIV::ViewUI* look, size_t index) {
     return &rewards->UI[std::min(index, rewards->UI.size() - 1)];
 }
 
-const sdk::backend::StoreItem* StoreItemOf(const TLOData* offer) { return offer ? offer->OfferTLO().StoreItem() : nullptr; }
+const sdk::backend::StoreItem* StoreItemOf(const TLOData* offer) {
+    return offer ? offer->OfferTLO().StoreItem() : nullptr;
+}
 }  // namespace
 
 // ---- RewardView -----------------------------------------------------------------
@@ -79,12 +81,13 @@ void RewardView::Init(const sdk::backend::ItemWithAmount& item, const QIV::Shop:
 SlotView::SlotView(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
       _background(Add<ui::Image>("Background", theme::Panel, engine::Fill())),
-      _innerBackground(Add<ui::Image>("InnerBackground", theme::Flat(theme::CreamShade, 26),
-                                      engine::TopStrip(84, 150, 16))),
+      _innerBackground(
+          Add<ui::Image>("InnerBackground", theme::Flat(theme::CreamShade, 26), engine::TopStrip(84, 150, 16))),
       _cooldownBackground(Add<ui::Image>("CooldownBackground", engine::Sprite(), engine::Fill())),
       _slotName(Add<ui::Label>("SlotName", Fitting(theme::Sized(theme::Body, 34), true), engine::TopStrip(20, 64, 16))),
       _icon(Add<ui::Image>("Icon", engine::Sprite(), engine::Top(90, {138, 138}))),
-      _count(Add<ui::Label>("Count", Fitting(theme::Sized(theme::Body, theme::TextButton)), engine::TopStrip(236, 62, 12))),
+      _count(Add<ui::Label>("Count", Fitting(theme::Sized(theme::Body, theme::TextButton)),
+                            engine::TopStrip(236, 62, 12))),
       _contentLayout(Add<ui::LayoutGroup>("Rewards", ui::LayoutGroup::Kind::Row, engine::TopStrip(236, 98, 8), 2)),
       _slotDescription(Add<ui::Label>("SlotDescription", Fitting(theme::Caption, true), engine::TopStrip(298, 44, 14))),
       _timerView(Add<TimerView>("Timer", engine::Top(340, {250, 40}), theme::Sized(theme::OnDark, theme::TextSmall))),
@@ -152,8 +155,8 @@ void SlotView::InitTloData(const std::shared_ptr<const TLOData>& tloData, const 
     _timerView.InitTimer(
         [offer] {
             auto o = offer.lock();
-            return o ? static_cast<int>(std::clamp<int64_t>(o->GetSecondsLeftBeforeDeactivation(), 0,
-                                                            TimerView::Endless))
+            return o ? static_cast<int>(
+                           std::clamp<int64_t>(o->GetSecondsLeftBeforeDeactivation(), 0, TimerView::Endless))
                      : 0;
         },
         {});
@@ -179,7 +182,8 @@ void SlotView::InitTLOPopup(std::shared_ptr<const TLOData> tloData, const QIV::O
     const auto& offer = tloData->OfferTLO();
     std::string description = offer.Description.Empty() ? std::string() : offer.Description.Value();
     if (description.empty())
-        if (auto* described = dynamic_cast<const QIV::Items::MyStoreItem*>(item); described && !described->Description.Empty())
+        if (auto* described = dynamic_cast<const QIV::Items::MyStoreItem*>(item);
+            described && !described->Description.Empty())
             description = described->Description.Value();
     SetDescription(description);
     if (!offer.Sprite.Empty())
@@ -263,7 +267,8 @@ COShopSlotView::COShopSlotView(std::string name, const engine::Layout& layout)
     _timerView.TimerText().SetAsLastSibling();
     _button.Clicked.Connect(*this, [this] {
         if (!_offerData || !LiveOpsSystem::IsInitialized()) return;
-        if (auto* popups = LiveOpsSystem::Find<OfferPopupService>()) popups->ShowOffer(std::const_pointer_cast<COData>(_offerData), nullptr);
+        if (auto* popups = LiveOpsSystem::Find<OfferPopupService>())
+            popups->ShowOffer(std::const_pointer_cast<COData>(_offerData), nullptr);
     });
 }
 
@@ -272,8 +277,8 @@ void COShopSlotView::Init(std::shared_ptr<const COData> coData, const QIV::Offer
     _timerView.InitTimer(
         [offer] {
             auto o = offer.lock();
-            return o ? static_cast<int>(std::clamp<int64_t>(o->GetSecondsLeftBeforeDeactivation(), 0,
-                                                            TimerView::Endless))
+            return o ? static_cast<int>(
+                           std::clamp<int64_t>(o->GetSecondsLeftBeforeDeactivation(), 0, TimerView::Endless))
                      : 0;
         },
         {});

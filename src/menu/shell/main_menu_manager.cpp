@@ -19,6 +19,7 @@
 #include "hub/inventory/game_inventory_manager.h"
 #include "liveops/live_ops_system.h"
 #include "liveops/offer_popup_service.h"
+#include "liveops/shop/shop_badges.h"
 #include "menu/energy/energy_currency_view.h"
 #include "menu/energy/game_energy_manager.h"
 #include "menu/energy/refill_energy_popup.h"
@@ -28,7 +29,6 @@
 #include "menu/shell/main_menu_popup_manager.h"
 #include "menu/shell/main_menu_tab.h"
 #include "menu/shell/menu_shop_manager.h"
-#include "liveops/shop/shop_badges.h"
 #include "menu/shell/no_ads_currency_view.h"
 #include "menu/shell/setting_popup.h"
 #include "services/ads/banner_rect_handler.h"
@@ -74,8 +74,8 @@ MainMenuManager::MainMenuManager()
       _popupManager(std::make_unique<MainMenuPopupManager>()),
       _shopManager(std::make_unique<MenuShopManager>(_shopScreen)),
       _shopPopupManager(std::make_unique<MenuShopPopupManager>(*_contentManager, _shopScreen)) {
-    auto& shopTab =
-        _tab.AddItem(MainMenuContentType::Shop, engine::Sprite::Named("emoji:\U0001F6D2"), {"UI/menu.tab_shop", "Shop"});
+    auto& shopTab = _tab.AddItem(MainMenuContentType::Shop, engine::Sprite::Named("emoji:\U0001F6D2"),
+                                 {"UI/menu.tab_shop", "Shop"});
     shopTab.GetButton().Add<ShopNotificationIcon>("ShopNotification", engine::TopRight({40, 16}, {36, 36}));
     _tab.AddItem(MainMenuContentType::Home, engine::Sprite::Named("emoji:\U0001F3E0"), {"UI/menu.tab_home", "Home"});
     // The pop-up shop is reached from the pills and the pay flows, never from the bar.

@@ -56,9 +56,7 @@ void MenuShopScreen::SetPopupLook(bool popup) {
 
 void MenuShopManager::Initialize() { _screen.SetActive(false); }
 
-bool MenuShopManager::IsContentActive() const {
-    return _screen.IsActiveSelf() && !_screen.IsPopupLook();
-}
+bool MenuShopManager::IsContentActive() const { return _screen.IsActiveSelf() && !_screen.IsPopupLook(); }
 
 void MenuShopManager::SetContentActive(bool value) {
     const bool wasActive = _isActive;
@@ -83,9 +81,7 @@ void MenuShopPopupManager::Initialize() {
     });
 }
 
-bool MenuShopPopupManager::IsContentActive() const {
-    return _screen.IsActiveSelf() && _screen.IsPopupLook();
-}
+bool MenuShopPopupManager::IsContentActive() const { return _screen.IsActiveSelf() && _screen.IsPopupLook(); }
 
 void MenuShopPopupManager::SetContentActive(bool value) {
     SetMenuGOsActive(nullptr, {}, MenuDisabledGOs, value);
