@@ -89,8 +89,8 @@ SlotView::SlotView(std::string name, const engine::Layout& layout)
       _count(Add<ui::Label>("Count", Fitting(theme::Sized(theme::Body, theme::TextButton)),
                             engine::TopStrip(236, 62, 12))),
       _contentLayout(Add<ui::LayoutGroup>("Rewards", ui::LayoutGroup::Kind::Row, engine::TopStrip(236, 98, 8), 2)),
-      _slotDescription(Add<ui::Label>("SlotDescription", Fitting(theme::Caption, true), engine::TopStrip(298, 44, 14))),
-      _timerView(Add<TimerView>("Timer", engine::Top(340, {250, 40}), theme::Sized(theme::OnDark, theme::TextSmall))),
+      _slotDescription(Add<ui::Label>("SlotDescription", Fitting(theme::Caption, true), engine::TopStrip(302, 66, 14))),
+      _timerView(Add<TimerView>("Timer", engine::Top(372, {250, 40}), theme::Sized(theme::OnDark, theme::TextSmall))),
       _buyButton(Add<BuyButton>("BuyButton", engine::Bottom(18, {280, 104}))),
       _shopSlotBadgeView(Add<ShopSlotBadgeView>("SlotBadge", engine::TopLeft({-16, -32}, {164, 54}))),
       _offerBadgeView(Add<OfferBadgeView>("OfferBadge", engine::TopRight({-26, 104}, {204, 96}))) {
@@ -257,8 +257,8 @@ COShopSlotView::COShopSlotView(std::string name, const engine::Layout& layout)
       _background(Add<ui::Image>("Background", theme::Panel, engine::Fill())),
       _slotName(Add<ui::Label>("SlotName", Fitting(theme::Sized(theme::Body, 34), true), engine::TopStrip(12, 72, 16))),
       _icon(Add<ui::Image>("Icon", engine::Sprite::Named("emoji:\U0001F4C1"), engine::Top(96, {150, 150}))),
-      _slotDescription(Add<ui::Label>("SlotDescription", Fitting(theme::Caption, true), engine::TopStrip(258, 80, 14))),
-      _timerView(Add<TimerView>("Timer", engine::Top(340, {250, 40}), theme::Sized(theme::OnDark, theme::TextSmall))),
+      _slotDescription(Add<ui::Label>("SlotDescription", Fitting(theme::Caption, true), engine::TopStrip(262, 104, 14))),
+      _timerView(Add<TimerView>("Timer", engine::Top(372, {250, 40}), theme::Sized(theme::OnDark, theme::TextSmall))),
       _button(Add<ui::Button>("OpenOffer", theme::GoldButton, engine::Bottom(18, {280, 104}))) {
     _background.SetRaycastTarget(false);
     _icon.SetRaycastTarget(false);

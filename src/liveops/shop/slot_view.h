@@ -39,7 +39,7 @@ private:
 /// the buy button. Destroyed, it drops its pending reward-template load.
 class SlotView : public engine::Node {
 public:
-    static constexpr engine::Vec2 CardSize{316, 500};
+    static constexpr engine::Vec2 CardSize{316, 540};
     SlotView(std::string name = "ShopSlot", const engine::Layout& layout = engine::Center(CardSize));
     ~SlotView() override;
 
