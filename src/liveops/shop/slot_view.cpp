@@ -105,7 +105,6 @@ SlotView::SlotView(std::string name, const engine::Layout& layout)
     // The countdown sits on a dark plate of its own, readable over any card.
     _timerView.Add<ui::Image>("Plate", theme::Flat(theme::NightDeep, 20), engine::Fill()).SetRaycastTarget(false);
     _timerView.TimerText().SetAsLastSibling();
-    _timerView.SetRotation(0);
 }
 
 SlotView::~SlotView() {
