@@ -1,10 +1,9 @@
 // The hub's side of the remote shop: the banner hidden while it shows, and
-// its list scrolled to the bottom (where the coin packs are) on request.
+// its list scrolled to the bottom on request.
 #include <vector>
 
 #include "engine/routine.h"
 #include "engine/tween.h"
-#include "engine/ui/widgets.h"
 #include "hub/game_manager.h"
 #include "liveops/remote_shop_service.h"
 
@@ -42,17 +41,8 @@ engine::Routine ScrollShopRoutine(GameManager& hub) {
     }
     co_await engine::Seconds{0.1f};
     RemoteShopService* service = hub.GetRemoteShopService();
-    IRemoteShop* shop = service ? service->RemoteShop() : nullptr;
-    auto* window = dynamic_cast<engine::Node*>(shop);
-    if (!window) co_return;
-    std::vector<ui::ScrollView*> lists;
-    window->CollectAll(lists, false);
-    if (lists.empty()) co_return;
-    ui::ScrollView* list = lists.front();
-    // Our lists count from the top: near the end is 0.9 of the way down.
-    engine::tween::Float(
-        *list, [list] { return list->GetNormalizedPosition(); }, [list](float v) { list->SetNormalizedPosition(v); },
-        0.9f, 0.5f);
+    // The shop knows its own list: the hub only asks.
+    if (IRemoteShop* shop = service ? service->RemoteShop() : nullptr) shop->ScrollToCoinPacks();
 }
 }  // namespace
 

@@ -20,6 +20,7 @@ class CurrencyView;
 class IconButton;
 class ProgressPill;
 class FadeFullLoadingView;
+class ScreenHost;
 class SpawnExplodeSpawner;
 class BaseSpawnEffect;
 }  // namespace game
@@ -169,7 +170,10 @@ public:
     BoosterPanel& Panel;
     /// Frost round the screen while a time freeze runs.
     FrostOverlay& FreezeEffectGO;
+    /// The shop of the level, over its dialogs.
     LevelShopView& LevelShop;
+    /// The offers' layer and dim, as in the menu (menu/shell/screen_host.h).
+    game::ScreenHost& OfferHost;
     game::FadeFullLoadingView& FullLoadingView;
 
     std::string LevelBarFormat = "{0} / {1}";

@@ -1,5 +1,6 @@
 #include "liveops/shop/remote_shop.h"
 
+#include "engine/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets.h"
@@ -13,6 +14,9 @@
 namespace game {
 
 namespace {
+// The coin packs are the last page: nine tenths of the way down shows them whole.
+constexpr float CoinPacksPosition = 0.9f;
+
 RemoteShopService* Service() {
     return LiveOpsSystem::IsInitialized() ? LiveOpsSystem::Find<RemoteShopService>() : nullptr;
 }
@@ -57,6 +61,14 @@ void RemoteShop::CloseShop() {
     _shopWindow.SetActive(false);
     _isOpen = false;
     OnShopClosed.Emit();
+}
+
+void RemoteShop::ScrollToCoinPacks() {
+    ui::ScrollView& list = _shopWindow.Scroll();
+    list.StopMovement();
+    engine::tween::Float(
+        list, [&list] { return list.GetNormalizedPosition(); }, [&list](float v) { list.SetNormalizedPosition(v); },
+        CoinPacksPosition, 0.5f);
 }
 
 OpenShopButton::OpenShopButton(std::string name, const engine::Layout& layout, engine::Sprite icon)

@@ -21,6 +21,8 @@ public:
     ~RemoteShop() override;
     void OpenShop(const std::string& shopName, const std::string& placement) override;
     void CloseShop() override;
+    /// Near the end of the list, where the coin packs are, in half a second.
+    void ScrollToCoinPacks() override;
     bool IsShopOpen() const { return _isOpen; }
     ShopWindow& Window() { return _shopWindow; }
     void OnDestroyed() override { Unregister(); }

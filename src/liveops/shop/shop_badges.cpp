@@ -102,7 +102,7 @@ void ShopNotificationIcon::OnEnable() {
     auto* service = LiveOpsSystem::Find<RemoteShopService>();
     auto* balancy = LiveOpsSystem::Find<BalancyService>();
     if (service) {
-        service->ShopNotificationIcon = this;
+        service->SetShopNotificationIcon(this);
         if (IRemoteShop* shop = service->RemoteShop()) {
             WatchShop(*shop);
         } else {
@@ -124,7 +124,7 @@ void ShopNotificationIcon::OnEnable() {
 void ShopNotificationIcon::OnDisable() {
     if (LiveOpsSystem::IsInitialized())
         if (auto* service = LiveOpsSystem::Find<RemoteShopService>())
-            if (service->ShopNotificationIcon == this) service->ShopNotificationIcon = nullptr;
+            if (service->ShopNotificationIcon() == this) service->SetShopNotificationIcon(nullptr);
     _shopClosed.Disconnect();
     _statusChanged.Disconnect();
     _configReady.Disconnect();

@@ -25,11 +25,13 @@
 #include "menu/energy/refill_energy_popup.h"
 #include "menu/home/home_backdrop.h"
 #include "menu/home/home_manager.h"
+#include "menu/menu_features.h"
 #include "menu/shell/main_menu_content_manager.h"
 #include "menu/shell/main_menu_popup_manager.h"
 #include "menu/shell/main_menu_tab.h"
 #include "menu/shell/menu_shop_manager.h"
 #include "menu/shell/no_ads_currency_view.h"
+#include "menu/shell/screen_host.h"
 #include "menu/shell/setting_popup.h"
 #include "services/ads/banner_rect_handler.h"
 #include "services/analytics/analytic_manager.h"
@@ -61,12 +63,11 @@ MainMenuManager::MainMenuManager()
                                              engine::Sprite::Named("emoji:\u2699\uFE0F"))),
       _tab(_safeArea.Add<MainMenuTab>("Tabs", engine::BottomStrip(0, MainMenuTab::BarHeight, -400))),
       _shopScreen(_safeArea.Add<MenuShopScreen>("ShopScreen", engine::Fill())),
-      _popupLayer(Add<engine::Node>("Popups", engine::Fill())),
+      _popupLayer(Add<ScreenHost>("Popups")),
       _settingPopup(_popupLayer.Add<SettingPopup>()),
       _languagePopup(_popupLayer.Add<LanguagePopup>()),
       _conflictPopup(_popupLayer.Add<CloudSyncConflictPopup>()),
       _tipPopup(_popupLayer.Add<TipPopup>("MenuTipPopup")),
-      _refillEnergyPopup(_popupLayer.Add<RefillEnergyPopup>()),
       _waitView(_popupLayer.Add<FadeFullLoadingView>("WaitLoading")),
       _loadingView(_popupLayer.Add<FadeFullLoadingView>("SceneLoading")),
       _bannerRectHandler(Add<BannerRectHandler>(std::vector<engine::Node*>{&_safeArea})),
@@ -74,6 +75,7 @@ MainMenuManager::MainMenuManager()
       _popupManager(std::make_unique<MainMenuPopupManager>()),
       _shopManager(std::make_unique<MenuShopManager>(_shopScreen)),
       _shopPopupManager(std::make_unique<MenuShopPopupManager>(*_contentManager, _shopScreen)) {
+    RegisterMenuFeatures();
     auto& shopTab = _tab.AddItem(MainMenuContentType::Shop, engine::Sprite::Named("emoji:\U0001F6D2"),
                                  {"UI/menu.tab_shop", "Shop"});
     shopTab.GetButton().Add<ShopNotificationIcon>("ShopNotification", engine::TopRight({40, 16}, {36, 36}));
@@ -85,19 +87,19 @@ MainMenuManager::MainMenuManager()
     _popupManager->CloudSyncConflictPopup_ = &_conflictPopup;
     _popupManager->WaitLoadingPopup = &_waitView;
     _popupManager->TipPopup_ = &_tipPopup;
-    _popupManager->RefillEnergyPopup_ = &_refillEnergyPopup;
     _shopScreen.SetParents(_safeArea, _popupLayer);
     _home.EnergyViewGO = _energyView;
-    _home.PopupLayerGO = _popupLayer;
+    _home.Host = _popupLayer;
     _loadingViewHolder.AddView(_loadingView);
     // Hidden from the start: the start-up prepares them only once the hub is ready.
-    for (Popup* p : std::initializer_list<Popup*>{&_settingPopup, &_languagePopup, &_conflictPopup, &_tipPopup,
-                                                  &_refillEnergyPopup})
+    for (Popup* p : std::initializer_list<Popup*>{&_settingPopup, &_languagePopup, &_conflictPopup, &_tipPopup})
         p->ImmediateHide();
     _waitView.ImmediateHide();
 }
 
 MainMenuManager::~MainMenuManager() = default;
+
+RefillEnergyPopup& MainMenuManager::RefillPopup() { return _popupLayer.Get<RefillEnergyPopup>(); }
 
 std::vector<engine::Node*> MainMenuManager::TakeRevealedParts() {
     std::vector<engine::Node*> parts{&_home, &_topBar, &_tab};
@@ -140,8 +142,9 @@ void MainMenuManager::StartUp() {
         feedback();
         CheckToShowRefillEnergy();
     });
-    // 8-9: dialogs, then contents.
+    // 8-9: dialogs, then contents. The offers share the dialogs' layer.
     _popupManager->Initialize();
+    _popupLayer.AttachOffers();
     _contentManager->Initialize();
     _home.Initialize();
     _contentManager->RegisterContent(_home);
@@ -166,7 +169,7 @@ void MainMenuManager::StartUp() {
     _languagePopup.LanguageClickedCallback.Connect(
         *this, [this](SystemLanguage lang) { OnLanguagePopupSelectLanguage(lang); });
     // 15: the refill popup's payment.
-    _refillEnergyPopup.ActionCallback.Connect(*this, [this](GameItemType type) { OnRefillEnergyPopupAction(type); });
+    RefillPopup().ActionCallback.Connect(*this, [this](GameItemType type) { OnRefillEnergyPopupAction(type); });
     // 16-20: the home screen's play request; the other contents are not in the game yet.
     _home.RequestPlayCallback.Connect(*this, [this] { CheckToPlayMainLevels(); });
     _home.RequestGoToGameplayCallback.Connect(*this, [this] { GoToGameplay(); });

@@ -33,6 +33,7 @@ class MenuShopScreen;
 class NoAdsCurrencyView;
 class RefillEnergyPopup;
 class BannerRectHandler;
+class ScreenHost;
 class SettingPopup;
 class TipPopup;
 enum class MainMenuContentType : int;
@@ -120,7 +121,10 @@ public:
     CurrencyView& HammerView() { return _hammerView; }
     NoAdsCurrencyView& NoAdsView() { return _noAdsView; }
     EnergyCurrencyView& EnergyView() { return _energyView; }
-    RefillEnergyPopup& RefillPopup() { return _refillEnergyPopup; }
+    /// The refill dialog, made by the screen host on first use.
+    RefillEnergyPopup& RefillPopup();
+    /// Where the menu's dialogs plug in (menu/shell/screen_host.h).
+    ScreenHost& Host() { return _popupLayer; }
     IconButton& SettingButton() { return _settingButton; }
     MenuShopScreen& ShopScreen() { return _shopScreen; }
 
@@ -141,12 +145,11 @@ private:
     IconButton& _settingButton;
     MainMenuTab& _tab;
     MenuShopScreen& _shopScreen;
-    engine::Node& _popupLayer;
+    ScreenHost& _popupLayer;
     SettingPopup& _settingPopup;
     LanguagePopup& _languagePopup;
     CloudSyncConflictPopup& _conflictPopup;
     TipPopup& _tipPopup;
-    RefillEnergyPopup& _refillEnergyPopup;
     FadeFullLoadingView& _waitView;
     FadeFullLoadingView& _loadingView;
     BannerRectHandler& _bannerRectHandler;
