@@ -1,6 +1,7 @@
 // The scenes of the game and the driver commands of its features. Each
 // feature that owns a scene or a command adds its line here.
 #include "hub/boot/boot_scene.h"
+#include "hub/foundation/back_key.h"
 #include "hub/hub_commands.h"
 #include "hub/scenes.h"
 #include "liveops/shop/shop_commands.h"
@@ -17,6 +18,7 @@ void RegisterScenes() {
     RegisterServiceCommands();
     RegisterShopCommands();
     play::RegisterGameplayScene();
+    InstallBackKey();
 }
 
 }  // namespace game
