@@ -96,6 +96,7 @@ void Playtest::CheckContrast(const std::vector<ContrastText>& texts, float typeS
                 for (float x = screen.x + step / 2; x < screen.x + screen.w; x += step) {
                     if (std::any_of(text.covered.begin(), text.covered.end(), [&](Rect r) { return inside(r, x, y); }))
                         continue;
+                    if (text.seen.w > 0 && !inside(text.seen, x, y)) continue;  // clipped away
                     Color behind;
                     if (!ground->ReadPixel({x, height - 1 - y}, behind)) continue;
                     samples.push_back({Ratio(Over(colour, a, behind), behind), behind});

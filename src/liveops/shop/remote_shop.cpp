@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets.h"
+#include "hub/foundation/back_key.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/theme.h"
 #include "liveops/event_service.h"
@@ -82,6 +83,7 @@ OpenShopButton::OpenShopButton(std::string name, const engine::Layout& layout, e
 CloseShopButton::CloseShopButton(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout), _button(Add<ui::Button>("Button", theme::RoundButton, engine::Fill())) {
     _button.Add<CloseCross>();
+    _button.AddTag(BackKey::CloseTag);
     _button.Clicked.Connect(*this, [] {
         if (IRemoteShop* shop = Registered()) shop->CloseShop();
     });

@@ -13,7 +13,7 @@ OfferBadgeView::OfferBadgeView(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
       _background(Add<ui::Image>("Background", theme::Ribbon, engine::Fill())),
       _title(Add<ui::Label>("Title", theme::Sized(theme::Title, 30), engine::Fill(12, 6, 12, 50))),
-      _subTitle(Add<ui::Label>("SubTitle", theme::Sized(theme::OnDark, 26), engine::Fill(12, 52, 12, 8))) {
+      _subTitle(Add<ui::Label>("SubTitle", theme::Sized(theme::Title, 26), engine::Fill(12, 52, 12, 8))) {
     _background.SetRaycastTarget(false);
     for (ui::Label* label : {&_title, &_subTitle}) {
         engine::TextStyle style = label->GetStyle();

@@ -1,6 +1,7 @@
 #include "menu/shell/menu_shop_manager.h"
 
 #include "engine/ui/button.h"
+#include "hub/foundation/back_key.h"
 #include "hub/foundation/game_constants.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/theme.h"
@@ -33,6 +34,7 @@ MenuShopScreen::MenuShopScreen(std::string name, const engine::Layout& layout)
       _shop(Add<RemoteShop>("RemoteShop", engine::Fill())),
       _closeButton(Add<ui::Button>("ShopClose", theme::RoundButton, engine::TopRight({36, 22}, {112, 112}))) {
     _closeButton.Add<CloseCross>();
+    _closeButton.AddTag(BackKey::CloseTag);
     SetPopupLook(false);
     SetActive(false);
 }
