@@ -71,8 +71,6 @@ private:
     struct ContrastText {
         engine::Node* node;
         std::vector<engine::Rect> covered;
-        /// The part of its ink a player sees (a list clips what it scrolled out).
-        engine::Rect seen{};
     };
     /// Adds to `problems` each of `texts` that does not stand out enough
     /// from what is drawn behind it; `typeScale` turns a label's world type

@@ -260,7 +260,7 @@ Json Playtest::Look() {
     });
     std::vector<ContrastText> shownTexts;
     for (const Shown& t : texts) {
-        ContrastText text{t.node, {}, t.rect};
+        ContrastText text{t.node, {}};
         const int rank = ranks.count(t.node) ? ranks[t.node] : 0;
         for (const Picture& p : pictures)
             if (p.rank > rank && !Related(*p.node, *t.node) && Intersect(p.rect, t.rect))

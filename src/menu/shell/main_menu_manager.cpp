@@ -88,7 +88,7 @@ MainMenuManager::MainMenuManager()
     _popupManager->WaitLoadingPopup = &_waitView;
     _popupManager->TipPopup_ = &_tipPopup;
     _shopScreen.SetParents(_safeArea, _popupLayer);
-    _home.EnergyViewGO = _energyView;
+    _home.ActivatingCallback.Connect(*this, [this](bool) { ApplyEnergyViewRule(); });
     _home.Host = _popupLayer;
     _loadingViewHolder.AddView(_loadingView);
     // Hidden from the start: the start-up prepares them only once the hub is ready.
