@@ -256,7 +256,8 @@ COShopSlotView::COShopSlotView(std::string name, const engine::Layout& layout)
       _background(Add<ui::Image>("Background", theme::Panel, engine::Fill())),
       _slotName(Add<ui::Label>("SlotName", Fitting(theme::Sized(theme::Body, 34), true), engine::TopStrip(12, 72, 16))),
       _icon(Add<ui::Image>("Icon", engine::Sprite::Named("emoji:\U0001F4C1"), engine::Top(96, {150, 150}))),
-      _slotDescription(Add<ui::Label>("SlotDescription", Fitting(theme::Caption, true), engine::TopStrip(262, 104, 14))),
+      _slotDescription(
+          Add<ui::Label>("SlotDescription", Fitting(theme::Caption, true), engine::TopStrip(262, 104, 14))),
       _timerView(Add<TimerView>("Timer", engine::Top(372, {250, 40}), theme::Sized(theme::OnDark, theme::TextSmall))),
       _button(Add<ui::Button>("OpenOffer", theme::GoldButton, engine::Bottom(18, {280, 104}))) {
     _background.SetRaycastTarget(false);
