@@ -168,6 +168,11 @@ Json Playtest::Look() {
         Node* node;
         Rect rect;
     };
+    // What a player sees of a rectangle: the part inside every clipping view
+    // above it (a list's row half scrolled out shows only its inner half).
+    auto seenPart = [&](const Node& n, Rect r) {
+        return WithinClipping(n, r, [this](const Node& c) { return ScreenRect(c); });
+    };
     std::vector<Shown> texts, buttons;
     std::unordered_map<const Node*, int> ranks = DrawingRanks();
     Json problems = Json::Array();
@@ -190,10 +195,8 @@ Json Playtest::Look() {
                 y0 = std::min(y0, top - layout.lineHeight), y1 = std::max(y1, top);
             }
             if (x1 <= x0 || y1 <= y0) return;
-            // A row half scrolled out of its list shows only its part inside the list.
-            const Rect ink = WithinClipping(n, ScreenRectOf(n, {x0, y0, x1 - x0, y1 - y0}),
-                                            [this](const Node& c) { return ScreenRect(c); });
-            if (ink.w <= 0 || ink.h <= 0) return;
+            const Rect ink = seenPart(n, ScreenRectOf(n, {x0, y0, x1 - x0, y1 - y0}));
+            if (ink.w <= 0 || ink.h <= 0) return;  // scrolled out of its list
             if (!onScreen(ink)) problem(fmt::format("{} lies off screen at {}", name, RectText(ink)));
             // What is drawn over it and takes touches: a dialog's shade hides it
             // (no fault), a button that does not hold it covers it (a fault).
@@ -227,7 +230,8 @@ Json Playtest::Look() {
                 if (over) problem(fmt::format("{} lies under {}", Describe(n), PathOf(*over)));
                 return;
             }
-            const Rect r = ScreenRect(n);
+            const Rect r = seenPart(n, ScreenRect(n));
+            if (r.w <= 0 || r.h <= 0) return;
             if (!buttonOnScreen(r)) problem(fmt::format("{} lies off screen at {}", Describe(n), RectText(r)));
             buttons.push_back({&n, r});
         }
