@@ -79,6 +79,7 @@ void HomeManager::SetContentActive(bool value) {
     SetMenuGOsActive(&_menuGO, MenuExtraGOs, MenuDisabledGOs, value);
     if (value) _isFirstActive = false;
     if (value) RefreshEscapeButton();
+    ContentActiveChangedCallback.Emit(value);
 }
 
 void HomeManager::InitializeEscapeRoom(GameManager& hub) {

@@ -63,6 +63,9 @@ public:
     engine::Signal<> RequestGoToGameplayCallback;
     /// The coins fall short of a price: the owner opens the shop.
     engine::Signal<> RequestShopCallback;
+    /// After every switch of the content: what other features show on the
+    /// home screen follows it.
+    engine::Signal<bool> ContentActiveChangedCallback;
 
     /// The escape room's button and chapter popup; null until `Initialize`.
     ScoutHomeButton* EscapeButton() const { return _scoutButton; }

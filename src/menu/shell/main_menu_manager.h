@@ -32,6 +32,10 @@ class RefillEnergyPopup;
 class BannerRectHandler;
 class SettingPopup;
 class TipPopup;
+class TownHomeEntry;
+class TownManager;
+class TownWorld;
+class MenuStoryManager;
 enum class MainMenuContentType : int;
 
 /// The menu scene's root view and controller. It builds the top bar, the
@@ -105,6 +109,9 @@ public:
     MainMenuContentManager& ContentManager() { return *_contentManager; }
     MainMenuPopupManager& PopupManager() { return *_popupManager; }
     HomeManager& Home() { return _home; }
+    TownManager& Town() { return _town; }
+    MenuStoryManager& Stories() { return _stories; }
+    TownHomeEntry& TownEntry() { return *_townHomeEntry; }
     MainMenuTab& Tab() { return _tab; }
     SettingPopup& Settings() { return _settingPopup; }
     LanguagePopup& Languages() { return _languagePopup; }
@@ -125,8 +132,11 @@ private:
     engine::Routine ConflictRoutine(bool cloud);
 
     engine::Node& _backdrop;
+    TownWorld& _townWorld;
     engine::Node& _safeArea;  // lifted above the banner while it shows
     HomeManager& _home;
+    TownManager& _town;
+    MenuStoryManager& _stories;
     engine::Node& _topBar;
     EnergyCurrencyView& _energyView;
     CurrencyView& _coinView;
@@ -146,6 +156,7 @@ private:
     FullLoadingViewHolder _loadingViewHolder;
     std::unique_ptr<MainMenuContentManager> _contentManager;
     std::unique_ptr<MainMenuPopupManager> _popupManager;
+    std::unique_ptr<TownHomeEntry> _townHomeEntry;
     std::string _lastOfferPlacement;
     bool _goingToGameplay = false, _started = false, _syncing = false;
 };
