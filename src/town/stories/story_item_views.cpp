@@ -29,18 +29,22 @@ StoryItemView::StoryItemView(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
       _icon(Decor(Add<ui::Image>("Panel", theme::Panel, engine::Fill()), "Icon", engine::Sprite::Emoji("\U0001F4D6"),
                   engine::Left(24, {150, 150}))),
-      _title(Add<ui::Label>("Title", theme::Body, engine::Fill(200, 24, 330, 90))),
+      _title(Add<ui::Label>("Title", theme::Body, engine::Fill(200, 20, 330, 96))),
       _lockedGO(Add<engine::Node>("Locked", engine::Fill())),
-      _lockedNeed(_lockedGO.Add<ui::Label>("Need", theme::Caption, engine::Right(30, {290, 120}))),
+      _lockedNeed(_lockedGO.Add<ui::Label>("Need", theme::Body, engine::Right(30, {180, 100}))),
       _unlockedGO(Add<engine::Node>("Unlocked", engine::Fill())),
       _unlockedButton(_unlockedGO.Add<ui::Button>("Play", theme::GoldButton, engine::Right(30, {280, 120}))),
       _completedGO(Add<engine::Node>("Completed", engine::Fill())),
       _completedButton(_completedGO.Add<ui::Button>("Replay", theme::GreenButton, engine::Right(30, {280, 120}))),
-      _score(Add<ui::Label>("Score", theme::Caption, engine::Fill(200, 120, 330, 20))),
-      _coinReward(Add<ui::Label>("Reward", theme::Caption, engine::Fill(200, 120, 330, 20))) {
+      _score(Add<ui::Label>("Score", theme::Caption, engine::Fill(200, 124, 330, 16))),
+      _coinReward(Add<ui::Label>("Reward", theme::Caption, engine::Fill(200, 124, 330, 16))) {
     GetChild(0).SetAsFirstSibling();
-    _title.SetStyle(theme::Sized(theme::Body, 40));
-    Decor(_lockedGO, "Lock", engine::Sprite::Emoji("\U0001F512"), engine::Right(330, {80, 80}));
+    _title.SetStyle([] {
+        engine::TextStyle s = theme::Sized(theme::Body, 42);
+        s.align = engine::HAlign::Left;
+        return s;
+    }());
+    Decor(_lockedGO, "Lock", engine::Sprite::Emoji("\U0001F512"), engine::Right(210, {90, 90}));
     _coinReward.SetStyle([] {
         engine::TextStyle s = theme::Caption;
         s.align = engine::HAlign::Right;
