@@ -1,6 +1,7 @@
 #include "town/town_home_entry.h"
 
-#include "engine/ui/image.h"
+#include "engine/json.h"
+#include "engine/playtest.h"
 #include "hub/game_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "menu/home/home_build_button.h"
@@ -20,6 +21,14 @@ TownHomeEntry::TownHomeEntry(HomeManager& home, TownManager& town, MainMenuConte
     const int level = hub ? hub->MainLevelManager().LevelNumber() : 1;
     _buildButton.SetActive(hub && level >= hub->TownManager().UnlockLevel);
     home.ContentActiveChangedCallback.Connect(*this, [this](bool value) { OnHomeActive(value); });
+    // `home_build`: what the build button shows.
+    engine::playtest::RegisterCommand(*this, "home_build", [this](const std::string&) {
+        auto answer = engine::Json::Object();
+        answer.Set("shown", _buildButton.IsActiveInTree());
+        answer.Set("progress", _buildButton.ProgressText());
+        answer.Set("notif", _buildButton.IsNotifActive());
+        return answer;
+    });
 }
 
 void TownHomeEntry::TryGoToTown() {

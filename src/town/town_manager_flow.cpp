@@ -180,7 +180,18 @@ void TownManager::RegisterCommands() {
         answer.Set("towns", towns);
         return answer;
     });
-    // `town unlock_all`: the developer action.
+    // `town_stars N`: the stars, as the developer options set them.
+    engine::playtest::RegisterCommand(*this, "town_stars", [](const std::string& args) {
+        auto* hub = GameManager::Instance();
+        if (!hub) return engine::playtest::Fail("no hub");
+        try {
+            hub->TownManager().SetTotalTownRating(std::stoi(args));
+        } catch (const std::exception&) {
+            return engine::playtest::Fail("town_stars N");
+        }
+        return engine::Json::Object();
+    });
+    // `town_unlock_all`: the developer action.
     engine::playtest::RegisterCommand(*this, "town_unlock_all", [this](const std::string&) {
         UnlockAllTowns();
         return engine::Json::Object();

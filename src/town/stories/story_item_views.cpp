@@ -150,14 +150,13 @@ void RetryStoryPopup::UpdatePayButtons(const CoinRVPayOption& option) {
 // ---- tutorial ------------------------------------------------------------------
 
 StoryTutorial::StoryTutorial()
-    : Node("StoryTutorial", engine::Fill()),
+    : Popup("StoryTutorial"),
       _button(Add<ui::Button>("StoryTutorialOk", theme::GoldButton, engine::Center({0, -380}, {520, 140}),
                               L10NString("UI/story.tutorial_ok", "Got it").LocalizedValue())) {
-    auto& shade = Add<ui::Image>("Shade", theme::Flat(theme::Shade), engine::Fill());
-    shade.SetAsFirstSibling();
     auto& frame = Add<DialogFrame>("Frame", engine::Center({0, 60}, {860, 1060}),
                                    L10NString("UI/story.tutorial_title", "Stories").LocalizedValue(), false);
-    frame.SetSiblingIndex(1);
+    _button.SetAsLastSibling();
+    SetContentPanel(frame);
     Decor(frame.Content(), "Picture", engine::Sprite::Emoji("\U0001F3D8\uFE0F"), engine::Top(30, {220, 220}));
     frame.Content().Add<ui::Label>(
         "Text", theme::Body, engine::Fill(50, 280, 50, 220),
@@ -169,27 +168,6 @@ StoryTutorial::StoryTutorial()
         ImmediateHide();
         ButtonClickedCallback.Emit();
     });
-    SetActive(false);
-}
-
-void StoryTutorial::SetIsShow(bool shown) {
-    const bool was = _isShow;
-    _isShow = shown;
-    SetActive(shown);
-    ShowStateChangedCallback.Emit(was, shown);
-}
-
-void StoryTutorial::ImmediateShow(std::function<void()> onHide) {
-    _onHide = std::move(onHide);
-    SetIsShow(true);
-}
-
-void StoryTutorial::ImmediateHide() {
-    SetIsShow(false);
-    if (auto hide = std::move(_onHide)) {
-        _onHide = nullptr;
-        hide();
-    }
 }
 
 }  // namespace game

@@ -51,6 +51,7 @@ StoryPopup::StoryPopup()
     SetShowAnimType(AnimType::Fade);
     _itemScrollView.SetClipChildren(true);
     _retryPopup.ImmediateHide();
+    _tutorial.ImmediateHide();
 }
 
 void StoryPopup::Initialize(MainMenuContentManager* contents) {

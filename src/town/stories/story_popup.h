@@ -77,21 +77,15 @@ private:
     bool _hasStory = false;
 };
 
-/// The one page that tells how stories are won: stars from the town.
-class StoryTutorial : public engine::Node {
+/// The one page that tells how stories are won: stars from the town. It
+/// shows and hides at once; its button hides it, then raises `ButtonClickedCallback`.
+class StoryTutorial : public Popup {
 public:
     StoryTutorial();
-    bool IsShow() const { return _isShow; }
-    void SetIsShow(bool shown);
-    void ImmediateShow(std::function<void()> onHide = {});
-    void ImmediateHide();
-    engine::Signal<bool, bool> ShowStateChangedCallback;
     engine::Signal<> ButtonClickedCallback;
 
 private:
     ui::Button& _button;
-    bool _isShow = false;
-    std::function<void()> _onHide;
 };
 
 /// The story list. Refreshed on every show. A tap on a story plays it: free
