@@ -33,7 +33,7 @@ public:
 
     explicit TownCameraManager(std::string name = "TownCamera");
 
-    TownCameraPose HomePose{{0, 820}, 0.64f};
+    TownCameraPose HomePose{{0, 800}, 0.72f};
     TownCameraPose ActivePose{{0, 470}, 1.08f};
     TownCameraPose CompletePose{{0, 380}, 1.25f};
     float RefAnimDuration = 0.25f;

@@ -121,8 +121,8 @@ BuildingView::BuildingView(Building& building, const LotPlace& place)
         Decor(model, "Look", engine::Sprite::Named(m.IconSprite), Foot(0, 36, {BuildingSize, BuildingSize}));
         if (fine) Decor(model, "Pennant", engine::Sprite::Emoji("\U0001F6A9"), Foot(110, 200, {70, 70}));
         if (m.IsExclusive) {
-            Decor(model, "Crown", engine::Sprite::Emoji("\U0001F451"), Foot(0, BuildingSize + 10, {90, 90}));
-            Decor(model, "SparkleLeft", engine::Sprite::Emoji("\u2728"), Foot(-125, 170, {70, 70}));
+            Decor(model, "Crown", engine::Sprite::Emoji("\U0001F451"), Foot(115, 190, {80, 80}));
+            Decor(model, "SparkleLeft", engine::Sprite::Emoji("\u2728"), Foot(-125, 150, {70, 70}));
             Decor(model, "SparkleRight", engine::Sprite::Emoji("\u2728"), Foot(125, 90, {60, 60}));
         }
         model.SetActive(false);
@@ -156,13 +156,13 @@ engine::Tween BuildingView::AnimateHighlight() {
 TownView::TownView(const TownTemplate& data)
     : Node("Town_" + data.TownId, Foot(0, 0, {1500, 1100})),
       _town(data),
-      _farHill(Shape(*this, "FarHill", FarHill(data.Look.HillFar), Foot(-560, -160, {1000, 1000}))),
-      _ground(Shape(*this, "Hill", theme::Flat(data.Look.Hill, 420), Foot(0, -1000, {2400, 1640}))) {
+      _farHill(Shape(*this, "FarHill", FarHill(data.Look.HillFar), Foot(-560, -40, {1000, 1000}))),
+      _ground(Shape(*this, "Hill", theme::Flat(data.Look.Hill, 420), Foot(0, -1000, {2400, 1760}))) {
     AddTag(TownTags::Town);
     // Rolling far hills behind the ground give the town its horizon.
     for (float x : {560.f, 0.f}) {
         auto& hill =
-            Shape(*this, "FarHill", FarHill(data.Look.HillFar), Foot(x, x == 0 ? -320.f : -200.f, {1100, 1100}));
+            Shape(*this, "FarHill", FarHill(data.Look.HillFar), Foot(x, x == 0 ? -200.f : -80.f, {1100, 1100}));
         hill.SetSiblingIndex(1);
     }
     // Far rows first, so nearer things stand in front of them.

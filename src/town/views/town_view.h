@@ -23,8 +23,8 @@ constexpr const char* Town = "Town";
 
 /// Row placement: canvas units above the town's foot and the size factor.
 struct TownRowLook {
-    static float Y(int row) { return 150.f + 175.f * static_cast<float>(row); }
-    static float Scale(int row) { return 1.f - 0.17f * static_cast<float>(row); }
+    static float Y(int row) { return 150.f + 215.f * static_cast<float>(row); }
+    static float Scale(int row) { return 1.f - 0.15f * static_cast<float>(row); }
 };
 
 /// The ground under one building. Enabled, it shows a build sign and can be
