@@ -1,6 +1,7 @@
 // The hub's creation: its managers and views made, wired to the globals, and
 // its start-up begun once.
 #include "hub/game_manager.h"
+#include "hub/pay_flow.h"
 
 #include <fmt/format.h>
 

@@ -53,6 +53,10 @@ class RVAdManager;
 class RVCapManager;
 class StoreReviewManager;
 class TipPopup;
+class PayFlow;
+struct PayLinks;
+struct PayRequest;
+enum class PayOutcome;
 struct RewardInfo;
 class HubRewardAdapter;
 class HubCloudClients;
@@ -189,6 +193,14 @@ public:
     /// like), reported with the advert's show and reward.
     bool TryShowRV(const std::string& placement, std::function<void()> rewardCallback,
                    const std::vector<GameItem>& rewards = {}, const engine::Json& addiData = {});
+    /// The one pay call of every screen (see pay_flow.h): coins, the pop-up
+    /// shop when short of them, a rewarded advert, or free. `grant` runs once
+    /// paid, even after `reportOwner` is gone; `report` tells `reportOwner`
+    /// what happened. False, with nothing done, while a payment is under way.
+    bool Pay(const PayRequest& request, std::function<void()> grant, const engine::Object& reportOwner,
+             std::function<void(PayOutcome)> report = {});
+    /// What "short of coins" opens in the shown scene, until `owner` dies.
+    void SetPopupShopOpener(const engine::Object& owner, std::function<void()> open);
     bool CanShowIntersttial() const;
     bool TryShowInterstitial(const std::string& placement, std::function<void()> closeCallback,
                              const engine::Json& addiData = {});
@@ -209,6 +221,7 @@ public:
 
 private:
     void StartUp();
+    PayLinks MakePayLinks();
     void OnTavoCoreInitialized();
     void CheckReady();
     void OnRemoteShopStatusChanged();
@@ -263,6 +276,9 @@ private:
     std::unique_ptr<HubRewardAdapter> _rewardAdapter;
     std::unique_ptr<HubCloudClients> _cloudClients;
     std::unique_ptr<HubItemSource> _itemSource;
+    std::unique_ptr<PayFlow> _payFlow;
+    std::weak_ptr<engine::Object::Life> _shopOpenerOwner;
+    std::function<void()> _shopOpener;
     // Nodes owned by the tree (children of the hub).
     AudioManager* _audio = nullptr;
     AnalyticManager* _analytics = nullptr;

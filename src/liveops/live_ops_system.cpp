@@ -8,6 +8,7 @@
 #include "engine/app.h"
 #include "engine/assets.h"
 #include "engine/json.h"
+#include "hub/foundation/time_words.h"
 #include "liveops/balancy_service.h"
 #include "liveops/debug_service.h"
 #include "liveops/event_service.h"
@@ -88,10 +89,11 @@ void LiveOpsSystemSettingsProvider::ApplySettings(std::shared_ptr<sdk::ITavoSett
 
 std::string TimeUtils::FormatTime(int seconds) {
     const int d = seconds / 86400, h = (seconds % 86400) / 3600, m = (seconds % 3600) / 60, s = seconds % 60;
-    if (seconds >= 86400) return fmt::format("{}d {}h", d, h);
-    if (seconds >= 3600) return fmt::format("{}h {}m", h, m);
-    if (seconds >= 60) return fmt::format("{}m {}s", m, s);
-    return fmt::format("{}s", s);
+    using TimeWords::Unit;
+    if (seconds >= 86400) return TimeWords::Pair(d, Unit::Day, h, Unit::Hour);
+    if (seconds >= 3600) return TimeWords::Pair(h, Unit::Hour, m, Unit::Minute);
+    if (seconds >= 60) return TimeWords::Pair(m, Unit::Minute, s, Unit::Second);
+    return TimeWords::Amount(s, Unit::Second);
 }
 
 }  // namespace game

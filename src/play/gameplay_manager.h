@@ -26,6 +26,7 @@
 #include "services/analytics/addi_provider.h"
 
 namespace board {
+class WitnessCard;
 class Level;
 class LevelCard;
 class LevelManager;
@@ -247,7 +248,6 @@ private:
     GameplayBackground* Background();
     /// A coin payment: short of coins, the shop opens (scrolled to its
     /// bottom) and nothing is paid; else `cost` coins are taken at once.
-    bool TryPayCoinsOrOpenShop(int cost);
 
     // moves
     void AfterFlip(board::Slot& slot, board::SlotOpenType openType, bool isCorrect, OpenEffect effect,
@@ -287,6 +287,7 @@ private:
     void ResetHighlight();
     void OpenSlotWithHint(board::Slot& slot);
     void HandleOpenWitnessCard(board::Slot& slot);
+    void OpenWitnessCard(board::LevelCard& level, board::WitnessCard& card, const game::GameItem& cost);
     void OpenWitnessUI(const game::GameItem& cost);
     bool IsUIWitness();
     /// Hides a witness whose clue is settled and shows the next one (joined to `seq`).

@@ -12,6 +12,7 @@
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "hub/pay_flow.h"
 #include "play/booster_highlighter.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_timer_manager.h"
@@ -166,43 +167,36 @@ void GameplayManager::OpenSlotWithHint(board::Slot& slot) {
     hub->HapticManager().HapticMedium();
 }
 
-bool GameplayManager::TryPayCoinsOrOpenShop(int cost) {
-    GameManager* hub = Hub();
-    if (!hub) return false;
-    auto& inventory = hub->InventoryManager();
-    if (inventory.GetItemQuantity(GameItemType::Coin) < cost) {
-        _views.ShowShop(true);
-        return false;
-    }
-    inventory.AddItem(GameItemType::Coin, -cost);
-    return true;
-}
-
 void GameplayManager::TryBuyBooster(GameItemType booster, GameItemType cost) {
     GameManager* hub = Hub();
     if (!hub) return;
     const game::CoinRVPayOption option = GetBoosterPayOption(booster);
-    if (cost == GameItemType::Ads) {
-        const GameItem reward{booster, option.RVRewardQty()};
-        engine::Ref<GameplayManager> self(*this);
-        hub->TryShowRV(
-            "buy_booster",
-            [self, reward] {
-                GameplayManager* me = self.Get();
-                GameManager* h = GameManager::Instance();
-                if (me && h) me->HandleBuyBoosterSuccess(reward, {GameItemType::Ads, 1});
-            },
-            {reward}, MissionPayload());
-        return;
-    }
-    if (cost != GameItemType::Coin) {
+    if (cost != GameItemType::Coin && cost != GameItemType::Ads) {
         engine::log::Error("BUY BOOSTER: buy cost not recognized");
         _views.BoosterBuy.AnimateHide();
         return;
     }
-    if (!TryPayCoinsOrOpenShop(option.CoinCost())) return;
-    AddSpentItem({GameItemType::Coin, option.CoinCost()});
-    HandleBuyBoosterSuccess({booster, option.CoinRewardQty()}, {GameItemType::Coin, option.CoinCost()});
+    const bool advert = cost == GameItemType::Ads;
+    const GameItem reward{booster, advert ? option.RVRewardQty() : option.CoinRewardQty()};
+    const GameItem paid = advert ? GameItem(GameItemType::Ads, 1) : GameItem(GameItemType::Coin, option.CoinCost());
+    game::PayRequest request = game::PayRequest::Of(option, advert ? game::PaySide::Advert : game::PaySide::Coins,
+                                                    "buy_booster", MissionPayload());
+    request.rewards = {reward};
+    engine::Ref<GameplayManager> self(*this);
+    hub->Pay(
+        request,
+        [self, reward, paid] {
+            GameplayManager* me = self.Get();
+            if (!me) {
+                // The level is gone: what was paid for still reaches the inventory.
+                std::vector<GameItem> grant{reward};
+                if (GameManager* h = GameManager::Instance()) h->ProcessGameItems(grant);
+                return;
+            }
+            if (paid.ItemType == GameItemType::Coin) me->AddSpentItem(paid);
+            me->HandleBuyBoosterSuccess(reward, paid);
+        },
+        *this);
 }
 
 void GameplayManager::HandleBuyBoosterSuccess(const GameItem& booster, const GameItem& cost) {

@@ -8,8 +8,8 @@
 #include "engine/ui/button.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/game_manager.h"
-#include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "hub/pay_flow.h"
 #include "hub/retry/retry_level_data.h"
 #include "menu/energy/game_energy_manager.h"
 #include "play/gameplay_input_manager.h"
@@ -78,29 +78,25 @@ void GameplayManager::OnReviveViewAction(GameItemType kind) {
     const int lives =
         std::min(level->MaxLife(), kind == GameItemType::Ads ? option.RVRewardQty() : option.CoinRewardQty());
     if (lives <= 0) return;
+    if (kind != GameItemType::Ads && kind != GameItemType::Coin) return;
     const game::AddiData payload = MissionPayload();
-    if (kind == GameItemType::Ads) {
-        engine::Ref<GameplayManager> self(*this);
-        hub->TryShowRV(
-            "revive",
-            [self, lives, payload] {
-                GameplayManager* me = self.Get();
-                GameManager* h = GameManager::Instance();
-                if (!me || !h || me->_isLevelFailShown || !me->_views.Revive.IsShow()) return;
-                me->AnimateReviveAction(lives);
-                me->AddSpentItem({GameItemType::Ads, 1});
-                h->GetAnalyticManager().UseRevive(me->Mode(), me->GetAnalyticLevelName(), me->_levelAttemptCount,
-                                                  {GameItemType::Ads, 1}, payload);
-                h->GetBalancyManager().IncrementReviveRV();
-            },
-            {}, payload);
-    } else if (kind == GameItemType::Coin) {
-        if (!TryPayCoinsOrOpenShop(option.CoinCost())) return;
-        AddSpentItem({GameItemType::Coin, option.CoinCost()});
-        AnimateReviveAction(lives);
-        hub->GetAnalyticManager().UseRevive(Mode(), GetAnalyticLevelName(), _levelAttemptCount,
-                                            {GameItemType::Coin, option.CoinCost()}, payload);
-    }
+    const bool advert = kind == GameItemType::Ads;
+    const GameItem cost = advert ? GameItem(GameItemType::Ads, 1) : GameItem(GameItemType::Coin, option.CoinCost());
+    engine::Ref<GameplayManager> self(*this);
+    // Lives only mean something while this offer is still open on this level.
+    hub->Pay(
+        game::PayRequest::Of(option, advert ? game::PaySide::Advert : game::PaySide::Coins, "revive", payload),
+        [self, lives, cost, payload] {
+            GameplayManager* me = self.Get();
+            GameManager* h = GameManager::Instance();
+            if (!me || !h || me->_isLevelFailShown || !me->_views.Revive.IsShow()) return;
+            me->AddSpentItem(cost);
+            me->AnimateReviveAction(lives);
+            h->GetAnalyticManager().UseRevive(me->Mode(), me->GetAnalyticLevelName(), me->_levelAttemptCount, cost,
+                                              payload);
+            if (cost.ItemType == GameItemType::Ads) h->GetBalancyManager().IncrementReviveRV();
+        },
+        *this);
 }
 
 engine::Tween GameplayManager::AnimateReviveAction(int toLife) {

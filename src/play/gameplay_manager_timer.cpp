@@ -10,8 +10,8 @@
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/game_manager.h"
-#include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "hub/pay_flow.h"
 #include "play/gameplay_input_manager.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_timer_manager.h"
@@ -70,20 +70,18 @@ void GameplayManager::ShowTimerOffer(bool progressLoaded) {
 void GameplayManager::OnTimerStartExtend(GameItemType kind) {
     GameManager* hub = Hub();
     if (!hub || _timerOfferClosing) return;
+    if (kind != GameItemType::Coin && kind != GameItemType::Ads) return;
     const game::CoinRVPayOption option = GetTimerStartPayOption();
-    if (kind == GameItemType::Coin) {
-        if (!TryPayCoinsOrOpenShop(option.CoinCost())) return;
-        HandleTimerStartExtendSuccess({GameItemType::Coin, option.CoinCost()});
-    } else if (kind == GameItemType::Ads) {
-        engine::Ref<GameplayManager> self(*this);
-        hub->TryShowRV(
-            "timer_start_offer",
-            [self] {
-                if (auto* me = self.Get(); me && !me->_timerOfferClosing)
-                    me->HandleTimerStartExtendSuccess({GameItemType::Ads, 1});
-            },
-            {}, MissionPayload());
-    }
+    const bool advert = kind == GameItemType::Ads;
+    const GameItem cost = advert ? GameItem(GameItemType::Ads, 1) : GameItem(GameItemType::Coin, option.CoinCost());
+    engine::Ref<GameplayManager> self(*this);
+    hub->Pay(
+        game::PayRequest::Of(option, advert ? game::PaySide::Advert : game::PaySide::Coins, "timer_start_offer",
+                             MissionPayload()),
+        [self, cost] {
+            if (auto* me = self.Get(); me && !me->_timerOfferClosing) me->HandleTimerStartExtendSuccess(cost);
+        },
+        *this);
 }
 
 void GameplayManager::HandleTimerStartExtendSuccess(const GameItem& cost) {
@@ -135,21 +133,20 @@ void GameplayManager::OnTimeUpAction(GameItemType kind) {
     GameManager* hub = Hub();
     // Once the fail is final nothing more is paid for.
     if (!hub || _isLevelFailShown || _isLevelAbandoned || !_timeUpShowing) return;
+    if (kind != GameItemType::Coin && kind != GameItemType::Ads) return;
     const game::CoinRVPayOption option = GetTimerEndPayOption();
-    if (kind == GameItemType::Coin) {
-        if (!TryPayCoinsOrOpenShop(option.CoinCost())) return;
-        AnimateTimerEndAdd({GameItemType::Coin, option.CoinCost()}, option.CoinRewardQty());
-    } else if (kind == GameItemType::Ads) {
-        engine::Ref<GameplayManager> self(*this);
-        const int seconds = option.RVRewardQty();
-        hub->TryShowRV(
-            "timer_end_offer",
-            [self, seconds] {
-                if (auto* me = self.Get(); me && me->_timeUpShowing && !me->_isLevelFailShown)
-                    me->AnimateTimerEndAdd({GameItemType::Ads, 1}, seconds);
-            },
-            {}, MissionPayload());
-    }
+    const bool advert = kind == GameItemType::Ads;
+    const GameItem cost = advert ? GameItem(GameItemType::Ads, 1) : GameItem(GameItemType::Coin, option.CoinCost());
+    const int seconds = advert ? option.RVRewardQty() : option.CoinRewardQty();
+    engine::Ref<GameplayManager> self(*this);
+    hub->Pay(
+        game::PayRequest::Of(option, advert ? game::PaySide::Advert : game::PaySide::Coins, "timer_end_offer",
+                             MissionPayload()),
+        [self, cost, seconds] {
+            if (auto* me = self.Get(); me && me->_timeUpShowing && !me->_isLevelFailShown)
+                me->AnimateTimerEndAdd(cost, seconds);
+        },
+        *this);
 }
 
 engine::Tween GameplayManager::AnimateTimerEndAdd(const GameItem& cost, int seconds) {

@@ -73,6 +73,8 @@ void GameplayManager::WireScene() {
         for (auto* a : {&_introArranger, &_levelArranger, &_resultArranger}) a->BannerCanvasHeight = height;
     }
     if (hub) {
+        // Short of coins, a payment made in play opens the shop over the level.
+        hub->SetPopupShopOpener(*this, [this] { _views.ShowShop(true); });
         hub->ShopOpenedCallback.Connect(*this, [this] {
             _timerManager.SetIsShopShow(true);
             Combo().SetIsShopShow(true);

@@ -9,8 +9,8 @@
 #include "hub/foundation/game_item_view.h"
 #include "hub/foundation/spawn_effects.h"
 #include "hub/game_manager.h"
-#include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "hub/pay_flow.h"
 #include "play/booster_highlighter.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_timer_manager.h"
@@ -48,40 +48,49 @@ void GameplayManager::HandleOpenWitnessCard(board::Slot& slot) {
         slot.AnimatePressAbort();
         return;
     }
+    board::LevelCard* current = CurrentLevel();
+    // Nothing is charged for a card that could not open.
+    if (!current || card->IsOpened() || current->IsEnded()) {
+        slot.AnimatePressAbort();
+        return;
+    }
     const GameItem cost = card->AskCost;
     engine::Ref<board::Slot> ref(slot);
-    auto open = [this, ref, cost] {
-        board::LevelCard* level = CurrentLevel();
+    engine::Ref<GameplayManager> self(*this);
+    auto open = [self, ref, cost] {
+        GameplayManager* me = self.Get();
+        board::LevelCard* level = me ? me->CurrentLevel() : nullptr;
         auto* wc = dynamic_cast<board::WitnessCard*>(ref.Get());
         GameManager* h = GameManager::Instance();
         if (!level || !wc || !h || wc->IsOpened() || level->IsEnded()) return;
-        AddSpentItem(cost);
-        if (cost.ItemType == GameItemType::Coin) h->InventoryManager().AddItem(GameItemType::Coin, -cost.IntValue);
-        auto [answers, clue] = level->GenerateWitnessData();
-        wc->SetAnswerSlots(answers);
-        wc->SetRawL10NString(clue);
-        AnimateOpenSlot(*wc, board::SlotOpenType::Manual, true, OpenEffect::Correct, game::AudioClipType::HintUsage);
-        h->GetAnalyticManager().UseWitness(Mode(), GetAnalyticLevelName(), _levelAttemptCount, cost, MissionPayload());
+        me->OpenWitnessCard(*level, *wc, cost);
     };
-    if (cost.ItemType == GameItemType::Ads) {
-        // The card is let go before the advert: one that shows no reward leaves it unpressed.
-        slot.AnimatePressAbort();
-        engine::Ref<GameplayManager> self(*this);
-        hub->TryShowRV(
-            "ask_witness",
-            [self, open] {
-                if (self.Get()) open();
-            },
-            {{GameItemType::AskWitness, 1}}, MissionPayload());
-        return;
-    }
-    if (hub->InventoryManager().GetItemQuantity(GameItemType::Coin) < cost.IntValue) {
-        // Short of coins, the card is not paid for and does not stay pressed.
-        slot.AnimatePressAbort();
-        _views.ShowShop(true);
-        return;
-    }
-    open();
+    // The card is let go first: a payment that is not made leaves it unpressed.
+    if (cost.ItemType == GameItemType::Ads) slot.AnimatePressAbort();
+    game::PayRequest request;
+    request.side = cost.ItemType == GameItemType::Ads    ? game::PaySide::Advert
+                   : cost.ItemType == GameItemType::Coin ? game::PaySide::Coins
+                                                         : game::PaySide::Free;
+    request.coins = cost.ItemType == GameItemType::Coin ? cost.IntValue : 0;
+    request.placement = "ask_witness";
+    request.rewards = {{GameItemType::AskWitness, 1}};
+    request.payload = MissionPayload();
+    // Short of coins, the card is not paid for and does not stay pressed.
+    hub->Pay(request, open, slot, [ref](game::PayOutcome outcome) {
+        if (outcome == game::PayOutcome::ShortOfCoins)
+            if (auto* s = ref.Get()) s->AnimatePressAbort();
+    });
+}
+
+void GameplayManager::OpenWitnessCard(board::LevelCard& level, board::WitnessCard& card, const GameItem& cost) {
+    GameManager* hub = Hub();
+    if (!hub) return;
+    AddSpentItem(cost);
+    auto [answers, clue] = level.GenerateWitnessData();
+    card.SetAnswerSlots(answers);
+    card.SetRawL10NString(clue);
+    AnimateOpenSlot(card, board::SlotOpenType::Manual, true, OpenEffect::Correct, game::AudioClipType::HintUsage);
+    hub->GetAnalyticManager().UseWitness(Mode(), GetAnalyticLevelName(), _levelAttemptCount, cost, MissionPayload());
 }
 
 bool GameplayManager::IsUIWitness() {
@@ -134,24 +143,20 @@ void GameplayManager::ProcessWitnessClicked() {
 void GameplayManager::TryOpenWitness(GameItemType kind) {
     GameManager* hub = Hub();
     if (!hub || _witnessManager.IsWitnessClueOpen()) return;
+    if (kind != GameItemType::Coin && kind != GameItemType::Ads) return;
     const game::CoinRVPayOption option = hub->MainLevelManager().WitnessAskPayOption;
-    if (kind == GameItemType::Ads) {
-        engine::Ref<GameplayManager> self(*this);
-        hub->TryShowRV(
-            "ask_witness",
-            [self] {
-                if (auto* me = self.Get(); me && !me->_witnessManager.IsWitnessClueOpen())
-                    me->OpenWitnessUI({GameItemType::Ads, 1});
-            },
-            {{GameItemType::AskWitness, 1}}, MissionPayload());
-        return;
-    }
-    const GameItem cost = kind == GameItemType::Coin ? GameItem(GameItemType::Coin, option.CoinCost()) : GameItem();
-    if (hub->InventoryManager().GetItemQuantity(GameItemType::Coin) < cost.IntValue) {
-        _views.ShowShop(true);
-        return;
-    }
-    OpenWitnessUI(cost);
+    const bool advert = kind == GameItemType::Ads;
+    const GameItem cost = advert ? GameItem(GameItemType::Ads, 1) : GameItem(GameItemType::Coin, option.CoinCost());
+    game::PayRequest request = game::PayRequest::Of(option, advert ? game::PaySide::Advert : game::PaySide::Coins,
+                                                    "ask_witness", MissionPayload());
+    request.rewards = {{GameItemType::AskWitness, 1}};
+    engine::Ref<GameplayManager> self(*this);
+    hub->Pay(
+        request,
+        [self, cost] {
+            if (auto* me = self.Get(); me && !me->_witnessManager.IsWitnessClueOpen()) me->OpenWitnessUI(cost);
+        },
+        *this);
 }
 
 void GameplayManager::OpenWitnessUI(const GameItem& cost) {
@@ -159,7 +164,6 @@ void GameplayManager::OpenWitnessUI(const GameItem& cost) {
     GameManager* hub = Hub();
     if (!level || !hub) return;
     AddSpentItem(cost);
-    if (cost.ItemType == GameItemType::Coin) hub->InventoryManager().AddItem(GameItemType::Coin, -cost.IntValue);
     _witnessManager.UpdateWitnessClue(*level);
     _witnessManager.AnimateClueOpen();
     hub->GetAnalyticManager().UseWitness(Mode(), GetAnalyticLevelName(), _levelAttemptCount, cost, MissionPayload());

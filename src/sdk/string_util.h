@@ -10,8 +10,9 @@ namespace sdk::StringUtil {
 /// "S1-2" -> "s1_2", "Level 2" -> "level_2", " Foo " -> "foo". Underscores are
 /// kept as written; a run of other non-alphanumeric characters becomes one
 /// underscore between two written characters and nothing at either end.
-/// Works on UTF-8: letters without case (ideographs, marks) are dropped like
-/// punctuation; only ASCII letters change case.
+/// Works on UTF-8 and on every script with case: "ÉtéNoël" -> "été_noël".
+/// Letters without case (ideographs, modifier letters, marks) are dropped
+/// like punctuation.
 std::string ToSnakeCase(std::string_view text);
 
 }  // namespace sdk::StringUtil

@@ -57,7 +57,8 @@ TEST_F(RefillTest, PlayWithNoEnergyOpensThePopupAndACoinRefillLeadsBackIntoPlay)
     Open(0, 300);
     hub->SwitchGameplayToStory("story_1", game::GameplayMode::Story);
     Click(menu->Home().PlayButton().GetButton());
-    Seconds(0.5f);
+    // The popup takes money: it takes no tap until it has settled.
+    Seconds(0.9f);
     ASSERT_TRUE(popup().IsShow());
     EXPECT_EQ(SceneName(), "MainMenu");
     EXPECT_EQ(hub->GetGameplayMode(), game::GameplayMode::Story) << "the mode is left as it was";
@@ -102,7 +103,7 @@ TEST_F(RefillTest, PlayWithNoEnergyOpensThePopupAndACoinRefillLeadsBackIntoPlay)
 TEST_F(RefillTest, ShortOfCoinsNothingIsTakenAndAnAdvertRefillsOneUnit) {
     Open(2, 100);
     Click(menu->EnergyView().GetButton());
-    Seconds(0.5f);
+    Seconds(0.9f);
     ASSERT_TRUE(popup().IsShow());
     EXPECT_FALSE(popup().IsDepleted());
     EXPECT_EQ(popup().Frame().GetTitle().GetText(), "More Energy");

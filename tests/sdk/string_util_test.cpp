@@ -29,7 +29,15 @@ TEST(StringUtilTest, SnakeCase) {
         {"Easy Level 3", "easy_level_3"},
         {"", ""},
         {"TimeFreeze", "time_freeze"},
-        {"caf\xC3\xA9 Noir", "caf_noir"},
+        // Letters with case keep it in every script; letters without case,
+        // like punctuation, only separate.
+        {"caf\xC3\xA9 Noir", "caf\xC3\xA9_noir"},
+        {"\xC3\x89t\xC3\xA9No\xC3\xABl", "\xC3\xA9t\xC3\xA9_no\xC3\xABl"},  // ÉtéNoël -> été_noël
+        {"\xD0\x9C\xD0\xBE\xD0\xB9\xD0\x93\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB4",
+         "\xD0\xBC\xD0\xBE\xD0\xB9_\xD0\xB3\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB4"},  // МойГород -> мой_город
+        {"Level\xE4\xB8\x80Two", "level_two"},                                  // an ideograph separates
+        {"\xC7\x85ungla", "\xC7\x86ungla"},                                     // title case lowers
+        {"A\xC3", "a"},                                                         // a cut-off byte is dropped
     };
     for (auto& c : cases) EXPECT_EQ(sdk::StringUtil::ToSnakeCase(c.in), c.out) << c.in;
 }

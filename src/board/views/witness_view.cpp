@@ -32,11 +32,10 @@ Witness::Witness()
                                  engine::Layout{{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {6, 0}, {BalloonWidth, Size.y}})),
       _offerGroup(_balloon.Add<engine::Node>("Offer", engine::Fill())),
       _offerText(_offerGroup.Add<ui::Label>("OfferText", theme::Body, engine::Fill(24, 12, 112, 108))),
-      _offerAdsButton(_offerGroup.Add<ui::Button>("OfferAds", theme::GreenButton,
-                                                  engine::BottomLeft({24, 12}, {250, 88}),
-                                                  "🎬 " + game::L10NString("UI/common.free", "Free").LocalizedValue())),
-      _offerCoinButton(
-          _offerGroup.Add<ui::Button>("OfferCoin", theme::GoldButton, engine::BottomLeft({290, 12}, {250, 88}))),
+      _offerAdsButton(
+          _offerGroup.Add<game::PayButton>("OfferAds", game::PaySide::Advert, engine::BottomLeft({24, 12}, {250, 88}))),
+      _offerCoinButton(_offerGroup.Add<game::PayButton>("OfferCoin", game::PaySide::Coins,
+                                                        engine::BottomLeft({290, 12}, {250, 88}))),
       _offerCloseButton(
           _offerGroup.Add<ui::Button>("OfferClose", theme::RoundButton, engine::TopRight({10, 10}, {88, 88}))),
       _clueGroup(_balloon.Add<engine::Node>("Clue", engine::Fill())),
@@ -55,8 +54,9 @@ Witness::Witness()
     _coinGroup.SetActive(false);
     _adGroup.SetActive(false);
     _button.Clicked.Connect(*this, [this] { ClickedCallback.Emit(); });
-    _offerAdsButton.Clicked.Connect(*this, [this] { OfferClickedCallback.Emit(game::GameItemType::Ads); });
-    _offerCoinButton.Clicked.Connect(*this, [this] { OfferClickedCallback.Emit(game::GameItemType::Coin); });
+    _offerAdsButton.SetOffer("");
+    _offerAdsButton.Pressed.Connect(*this, [this] { OfferClickedCallback.Emit(game::GameItemType::Ads); });
+    _offerCoinButton.Pressed.Connect(*this, [this] { OfferClickedCallback.Emit(game::GameItemType::Coin); });
     _offerCloseButton.Clicked.Connect(*this, [this] {
         AnimateToggleOffer();
         OfferCloseClickedCallback.Emit();
@@ -142,7 +142,7 @@ void Witness::SetCostView(const game::CoinRVPayOption& configured, const game::C
     _bothGroup.SetActive(coin == advert);
     _coinCostText.SetText(Coins(configured.CoinCost()));
     if (coin == advert) {
-        _offerCoinButton.SetText(Coins(configured.CoinCost()));
+        _offerCoinButton.SetOffer("", configured.CoinCost());
         _offerAdsButton.SetActive(final.IsRVActive());
         _offerCoinButton.SetActive(final.IsCoinActive());
     }

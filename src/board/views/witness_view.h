@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "hub/foundation/game_item.h"
+#include "hub/foundation/pay_button.h"
 #include "services/ads/coin_rv_pay_option.h"
 
 namespace board {
@@ -75,8 +76,8 @@ private:
     engine::Node& _balloon;
     engine::Node& _offerGroup;
     ui::Label& _offerText;
-    ui::Button& _offerAdsButton;
-    ui::Button& _offerCoinButton;
+    game::PayButton& _offerAdsButton;
+    game::PayButton& _offerCoinButton;
     ui::Button& _offerCloseButton;
     engine::Node& _clueGroup;
     ui::Label& _balloonText;

@@ -1,5 +1,7 @@
 #include "hub/foundation/int_extension.h"
 
+#include "hub/foundation/time_words.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -46,12 +48,13 @@ std::string FormatCompactNumber(int64_t n) {
 }
 
 std::string FormatTime(int64_t seconds) {
+    using TimeWords::Unit;
     const int64_t d = seconds / 86400, h = (seconds % 86400) / 3600, m = (seconds % 3600) / 60, s = seconds % 60;
-    if (seconds >= 86400) return h == 0 ? std::to_string(d) + "d" : std::to_string(d) + "d " + std::to_string(h) + "h";
-    if (h >= 1) return m == 0 ? std::to_string(h) + "h" : std::to_string(h) + "h " + std::to_string(m) + "m";
-    if (m >= 1) return s == 0 ? std::to_string(m) + "m" : std::to_string(m) + "m " + std::to_string(s) + "s";
-    if (s >= 1) return std::to_string(s) + "s";
-    return "0s";
+    if (seconds >= 86400)
+        return h == 0 ? TimeWords::Amount(d, Unit::Day) : TimeWords::Pair(d, Unit::Day, h, Unit::Hour);
+    if (h >= 1) return m == 0 ? TimeWords::Amount(h, Unit::Hour) : TimeWords::Pair(h, Unit::Hour, m, Unit::Minute);
+    if (m >= 1) return s == 0 ? TimeWords::Amount(m, Unit::Minute) : TimeWords::Pair(m, Unit::Minute, s, Unit::Second);
+    return TimeWords::Amount(s >= 1 ? s : 0, Unit::Second);
 }
 
 std::string FormatCountdown(int64_t seconds) {
@@ -97,11 +100,12 @@ int GetStarCount(int64_t seconds, int64_t threeStar, int64_t twoStar, int64_t on
 }
 
 std::string ToPrettyShortTimeString(TimeSpan span) {
-    if (span.Days() > 0) return std::to_string(span.Days()) + "d " + std::to_string(span.Hours()) + "h";
-    if (span.Hours() > 0) return std::to_string(span.Hours()) + "h " + std::to_string(span.Minutes()) + "m";
-    if (span.Minutes() > 0) return std::to_string(span.Minutes()) + "m " + std::to_string(span.Seconds()) + "s";
+    using TimeWords::Unit;
+    if (span.Days() > 0) return TimeWords::Pair(span.Days(), Unit::Day, span.Hours(), Unit::Hour);
+    if (span.Hours() > 0) return TimeWords::Pair(span.Hours(), Unit::Hour, span.Minutes(), Unit::Minute);
+    if (span.Minutes() > 0) return TimeWords::Pair(span.Minutes(), Unit::Minute, span.Seconds(), Unit::Second);
     if (span.Seconds() < 0) return "-";
-    return std::to_string(span.Seconds()) + "s";
+    return TimeWords::Amount(span.Seconds(), Unit::Second);
 }
 
 }  // namespace game::IntExtension

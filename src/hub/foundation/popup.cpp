@@ -1,5 +1,7 @@
 #include "hub/foundation/popup.h"
 
+#include "engine/time.h"
+
 #include "engine/ui/button.h"
 
 #include "engine/ui/image.h"
@@ -56,6 +58,7 @@ engine::Tween Popup::AnimateShow(std::function<void()> onHide) {
     RecordState(true);
     _onHide = std::move(onHide);
     StopAnimation();
+    _showBeganAt = engine::time::UnscaledTime();
     OnPopupPreshow();
 
     auto seq = engine::Sequence(*this);
@@ -85,13 +88,29 @@ engine::Tween Popup::AnimateShow(std::function<void()> onHide) {
         }
     }
     _showHideTween = seq;
+    HoldTapsUntilEnd(seq);
     return seq;
+}
+
+double Popup::SecondsSinceShowBegan() const { return engine::time::UnscaledTime() - _showBeganAt; }
+
+void Popup::HoldTapsUntilEnd(engine::Tween& show) {
+    // Only the latest show releases the hold: an earlier one that a new show
+    // cut short must not open the new one's buttons early.
+    _showing = true;
+    const int serial = ++_showSerial;
+    show.AppendCallback([this, serial] {
+        if (serial == _showSerial) _showing = false;
+    });
 }
 
 void Popup::ImmediateShow(std::function<void()> onHide) {
     RecordState(true);
     _onHide = std::move(onHide);
     StopAnimation();
+    ++_showSerial;
+    _showing = false;
+    _showBeganAt = -1e9;
     SetOpacity(1);
     SetPopupInteractive(true);
     _contentPanel->SetScale(1.f);
@@ -101,6 +120,8 @@ void Popup::ImmediateShow(std::function<void()> onHide) {
 engine::Tween Popup::AnimateHide() {
     RecordState(false);
     StopAnimation();
+    ++_showSerial;
+    _showing = false;
     OnPopupPrehide();
     // Taken out now: a show that completes this hide early stores its own
     // callback, which must not be the one this hide calls.
@@ -118,6 +139,8 @@ engine::Tween Popup::AnimateHide() {
 void Popup::ImmediateHide() {
     RecordState(false);
     StopAnimation();
+    ++_showSerial;
+    _showing = false;
     SetOpacity(0);
     SetPopupInteractive(false);
     // Kept: a second immediate hide calls it again.

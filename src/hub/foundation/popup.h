@@ -43,6 +43,13 @@ public:
     /// The panel that the show animations scale (the whole dialog by default).
     void SetContentPanel(engine::Node& panel) { _contentPanel = &panel; }
     engine::Node& GetContentPanel() { return *_contentPanel; }
+    /// True from an animated show until its animation ends (a dialog whose
+    /// show runs longer holds it with `HoldTapsUntilEnd`). Pay buttons take
+    /// no press meanwhile.
+    bool IsShowing() const { return _showing; }
+    /// Real seconds since the latest animated show began; very large after
+    /// an immediate show, which asks the player to wait for nothing.
+    double SecondsSinceShowBegan() const;
     /// The running show or hide animation, if any.
     const engine::Tween& GetShowHideTween() const { return _showHideTween; }
 
@@ -52,6 +59,8 @@ public:
 protected:
     virtual void OnPopupPreshow() {}
     virtual void OnPopupPrehide() {}
+    /// Keeps `IsShowing` true until `show` (a sequence this dialog owns) ends.
+    void HoldTapsUntilEnd(engine::Tween& show);
     /// Switches touches and controls of the whole dialog.
     void SetPopupInteractive(bool on);
     /// A tap on `button` hides the dialog (animated) and then raises
@@ -67,6 +76,9 @@ private:
     AnimType _showAnimType = AnimType::ScaleUp;
     ui::Animator* _showAnimator = nullptr;
     bool _isShow = false;
+    bool _showing = false;
+    double _showBeganAt = -1e9;
+    int _showSerial = 0;
     engine::Tween _showHideTween;
     std::function<void()> _onHide;
 };

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/clock.h"
+#include "hub/foundation/time_words.h"
 
 namespace game::leagues {
 
@@ -43,9 +44,10 @@ float TimeUtils::GetCurrentTimeSpentRatio(const DateTime& start, const DateTime&
 std::string TimeUtils::DynamicFormat(TimeSpan span) {
     int64_t ms = span.TotalMilliseconds();
     TimeSpan size(ms < 0 ? -ms : ms);
-    if (span.TotalDays() >= 1) return fmt::format("{}d {}h", size.Days(), size.Hours());
-    if (span.TotalHours() >= 1) return fmt::format("{}h {}m", size.Hours(), size.Minutes());
-    return fmt::format("{}m {}s", size.Minutes(), size.Seconds());
+    using game::TimeWords::Unit;
+    if (span.TotalDays() >= 1) return game::TimeWords::Pair(size.Days(), Unit::Day, size.Hours(), Unit::Hour);
+    if (span.TotalHours() >= 1) return game::TimeWords::Pair(size.Hours(), Unit::Hour, size.Minutes(), Unit::Minute);
+    return game::TimeWords::Pair(size.Minutes(), Unit::Minute, size.Seconds(), Unit::Second);
 }
 
 bool TimeUtils::IsSameTime(const DateTime& a, const DateTime& b) {

@@ -12,6 +12,7 @@
 #include "hub/foundation/int_extension.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/l10n_string.h"
+#include "hub/foundation/pay_button.h"
 #include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
 
@@ -51,8 +52,8 @@ RefillEnergyPopup::RefillEnergyPopup(AudioManager* audio)
       _lifeRow(_frame.Content().Add<engine::Node>("Lives", engine::Top(40, {880, LifeSize}))),
       _refillGroupGO(_frame.Content().Add<engine::Node>("RefillGroup", engine::Fill(0, 200, 0, 0))),
       _refillDurationText(_refillGroupGO.Add<ui::Label>("RefillDuration", theme::Body, engine::Top(10, {760, 120}))),
-      _actionCoinButton(_refillGroupGO.Add<ui::Button>("RefillCoin", theme::GoldButton, engine::Top(170, {640, 140}))),
-      _actionAdButton(_refillGroupGO.Add<ui::Button>("RefillAd", theme::GreenButton, engine::Top(350, {640, 140}))),
+      _actionCoinButton(_refillGroupGO.Add<PayButton>("RefillCoin", PaySide::Coins, engine::Top(170, {640, 140}))),
+      _actionAdButton(_refillGroupGO.Add<PayButton>("RefillAd", PaySide::Advert, engine::Top(350, {640, 140}))),
       _fullGroupGO(_frame.Content().Add<engine::Node>("FullGroup", engine::Fill(0, 200, 0, 0))),
       _audioManager(audio) {
     SetContentPanel(_frame);
@@ -61,8 +62,8 @@ RefillEnergyPopup::RefillEnergyPopup(AudioManager* audio)
     _fullGroupGO.Add<ui::Label>("FullText", theme::Body, engine::Top(280, {760, 120}),
                                 L10NString("UI/energy.full_desc", "Your energy is full!").LocalizedValue());
     BuildLifeIcons(EnergyData{}.MaxEnergy);
-    _actionCoinButton.Clicked.Connect(*this, [this] { ActionCallback.Emit(GameItemType::Coin); });
-    _actionAdButton.Clicked.Connect(*this, [this] { ActionCallback.Emit(GameItemType::Ads); });
+    _actionCoinButton.Pressed.Connect(*this, [this] { ActionCallback.Emit(GameItemType::Coin); });
+    _actionAdButton.Pressed.Connect(*this, [this] { ActionCallback.Emit(GameItemType::Ads); });
     HideThenRaiseOnClick(&CloseButton(), CloseCallback);
     _refillGroupGO.SetActive(false);
     _fullGroupGO.SetActive(false);
@@ -120,12 +121,9 @@ void RefillEnergyPopup::UpdateView() {
     _refillDurationText.SetText(StringExtension::FormatArgs(
         L10NString("UI/energy.next_in", "Next energy in {0}").LocalizedValue(),
         IntExtension::ToPrettyShortTimeString(TimeSpan::FromSeconds(_energyData.GetRefillSecondsRemaining()))));
-    const std::string coinQty = StringExtension::FormatArgs("+{0}", missing);
-    const std::string price =
-        IntExtension::FormatNumber(static_cast<int64_t>(std::max(0, _payOption.CoinCost())) * missing);
-    _actionCoinButton.SetText(fmt::format("{} \u26A1   \U0001FA99 {}", coinQty, price));
-    _actionAdButton.SetText(
-        fmt::format("+1 \u26A1   \U0001F3AC {}", L10NString("UI/common.free", "Free").LocalizedValue()));
+    _actionCoinButton.SetOffer(StringExtension::FormatArgs("+{0} \u26A1", missing),
+                               static_cast<int64_t>(std::max(0, _payOption.CoinCost())) * missing);
+    _actionAdButton.SetOffer("+1 \u26A1");
 }
 
 void RefillEnergyPopup::UpdateLifeIcons(int energy) {

@@ -7,6 +7,7 @@
 #include "engine/tween.h"
 #include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
+#include "hub/foundation/pay_button.h"
 #include "hub/foundation/popup.h"
 #include "menu/energy/energy_data.h"
 #include "services/ads/coin_rv_pay_option.h"
@@ -54,8 +55,8 @@ public:
     engine::Node& RefillGroup() { return _refillGroupGO; }
     engine::Node& FullGroup() { return _fullGroupGO; }
     ui::Label& RefillDurationText() { return _refillDurationText; }
-    ui::Button& CoinButton() { return _actionCoinButton; }
-    ui::Button& AdButton() { return _actionAdButton; }
+    PayButton& CoinButton() { return _actionCoinButton; }
+    PayButton& AdButton() { return _actionAdButton; }
     ui::Button& CloseButton();
     bool IsTicking() const { return _tickTween.IsValid(); }
 
@@ -75,8 +76,8 @@ private:
     std::vector<LifeIcon> _lifeIcons;
     engine::Node& _refillGroupGO;
     ui::Label& _refillDurationText;
-    ui::Button& _actionCoinButton;
-    ui::Button& _actionAdButton;
+    PayButton& _actionCoinButton;
+    PayButton& _actionAdButton;
     engine::Node& _fullGroupGO;
     AudioManager* _audioManager;
     bool _isDepleted = false, _hasData = false;

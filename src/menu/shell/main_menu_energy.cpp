@@ -1,7 +1,7 @@
 // The menu's energy refill: the counter's press, the popup and its payments.
 #include "engine/log.h"
 #include "hub/game_manager.h"
-#include "hub/inventory/game_inventory_manager.h"
+#include "hub/pay_flow.h"
 #include "menu/energy/game_energy_manager.h"
 #include "menu/energy/refill_energy_popup.h"
 #include "menu/shell/main_menu_manager.h"
@@ -22,30 +22,36 @@ void MainMenuManager::ShowRefillEnergyPopup() {
 void MainMenuManager::OnRefillEnergyPopupAction(GameItemType type) {
     auto* hub = GameManager::Instance();
     if (!hub) return;
+    if (type != GameItemType::Coin && type != GameItemType::Ads) return;
+    PayRequest request;
+    int count = 1;
+    GameItem cost(GameItemType::Ads, 1);
     if (type == GameItemType::Coin) {
-        auto [count, cost] = hub->EnergyManager().GetCoinRefillCountAndCost();
-        auto& inventory = hub->InventoryManager();
-        if (inventory.GetItemQuantity(GameItemType::Coin) < cost) {
-            // Short of coins: the shop opens over the popup, which stays.
-            GoToShop();
-            hub->ScrollRemoteShopToBottom();
-            return;
-        }
-        inventory.AddItem(GameItemType::Coin, -static_cast<int64_t>(cost));
-        RefillEnergyFromPopup(count, GameItem(GameItemType::Coin, cost));
-    } else if (type == GameItemType::Ads) {
-        // An advert gives one unit, never all. Its reward may arrive after the
-        // menu has closed: the watched unit is still granted, with no popup.
-        engine::Ref<MainMenuManager> self(*this);
-        hub->TryShowRV("refill_energy", [self] {
-            const GameItem cost(GameItemType::Ads, 1);
-            if (auto* menu = self.Get()) return menu->RefillEnergyFromPopup(1, cost);
+        // Coins buy every missing unit at once.
+        auto [missing, price] = hub->EnergyManager().GetCoinRefillCountAndCost();
+        count = missing;
+        cost = GameItem(GameItemType::Coin, price);
+        request.side = PaySide::Coins;
+        request.coins = price;
+    } else {
+        // An advert gives one unit, never all.
+        request.side = PaySide::Advert;
+        request.placement = "refill_energy";
+    }
+    // Short of coins the shop opens over the popup, which stays. An advert's
+    // reward may arrive after the menu has closed: the watched unit is still
+    // granted, with no popup.
+    engine::Ref<MainMenuManager> self(*this);
+    hub->Pay(
+        request,
+        [self, count, cost] {
+            if (auto* menu = self.Get()) return menu->RefillEnergyFromPopup(count, cost);
             if (auto* h = GameManager::Instance()) {
-                auto [from, to] = h->EnergyManager().AddCurrEnergy(1);
+                auto [from, to] = h->EnergyManager().AddCurrEnergy(count);
                 h->GetAnalyticManager().RefillEnergy(from, to, cost);
             }
-        });
-    }
+        },
+        *this);
 }
 
 void MainMenuManager::RefillEnergyFromPopup(int count, const GameItem& cost) {

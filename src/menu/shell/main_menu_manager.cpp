@@ -120,6 +120,11 @@ void MainMenuManager::StartUp() {
     auto* hub = &FindOrCreateGameManager();
     // 2-3: inventory and language.
     hub->InventoryManager().ItemChangedCallback.Connect(*this, [this](const GameItem& item) { OnItemChanged(item); });
+    // Short of coins, a payment made in the menu opens the shop at its coin packs.
+    hub->SetPopupShopOpener(*this, [this] {
+        GoToShop();
+        if (auto* h = GameManager::Instance()) h->ScrollRemoteShopToBottom();
+    });
     auto& l10n = hub->L10NManager();
     OnActiveLanguageChanged(l10n.ActiveLanguage());
     l10n.ActiveLanguageChangedCallback.Connect(*this, [this](SystemLanguage lang) { OnActiveLanguageChanged(lang); });

@@ -6,11 +6,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "hub/foundation/game_item_view.h"
-#include "hub/foundation/int_extension.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/l10n_string.h"
+#include "hub/foundation/pay_button.h"
 #include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
+#include "hub/pay_flow.h"
 
 namespace play {
 
@@ -20,12 +21,12 @@ BoosterBuyPopup::BoosterBuyPopup()
                                     game::L10NString("UI/buy_booster.title", "Buy Hints?").LocalizedValue())),
       _icon(_frame.Content().Add<ui::Image>("Icon", engine::Sprite::Emoji("\U0001F4A1"), engine::Top(10, {220, 220}))),
       _desc(_frame.Content().Add<ui::Label>("Desc", theme::Body, engine::Top(250, {700, 120}))),
-      _coin(_frame.Content().Add<ui::Button>("BuyCoin", theme::GoldButton, engine::Top(410, {620, 140}))),
-      _ad(_frame.Content().Add<ui::Button>("BuyAd", theme::GreenButton, engine::Top(590, {620, 140}))) {
+      _coin(_frame.Content().Add<game::PayButton>("BuyCoin", game::PaySide::Coins, engine::Top(410, {620, 140}))),
+      _ad(_frame.Content().Add<game::PayButton>("BuyAd", game::PaySide::Advert, engine::Top(590, {620, 140}))) {
     SetContentPanel(_frame);
     _icon.SetRaycastTarget(false);
-    _coin.Clicked.Connect(*this, [this] { BuyClickedCallback.Emit(_boosterType, game::GameItemType::Coin); });
-    _ad.Clicked.Connect(*this, [this] { BuyClickedCallback.Emit(_boosterType, game::GameItemType::Ads); });
+    _coin.Pressed.Connect(*this, [this] { BuyClickedCallback.Emit(_boosterType, game::GameItemType::Coin); });
+    _ad.Pressed.Connect(*this, [this] { BuyClickedCallback.Emit(_boosterType, game::GameItemType::Ads); });
     HideThenRaiseOnClick(_frame.GetCloseButton(), CloseClickedCallback);
 }
 
@@ -50,12 +51,8 @@ void BoosterBuyPopup::SetupView(game::GameItemType type, const game::CoinRVPayOp
     auto amount = [&qty, &qtyOne](int n) {
         return n == 1 && !qtyOne.empty() ? qtyOne : game::StringExtension::FormatArgs(qty, n);
     };
-    _coin.SetActive(option.IsCoinActive());
-    _ad.SetActive(option.IsRVActive());
-    _coin.SetText(fmt::format("{}   \U0001FA99 {}", amount(option.CoinRewardQty()),
-                              game::IntExtension::FormatNumber(option.CoinCost())));
-    _ad.SetText(fmt::format("{}   \U0001F3AC {}", amount(option.RVRewardQty()),
-                            game::L10NString("UI/common.free", "Free").LocalizedValue()));
+    game::ShowPaySide(_coin, option, game::PaySide::Coins, amount(option.CoinRewardQty()));
+    game::ShowPaySide(_ad, option, game::PaySide::Advert, amount(option.RVRewardQty()));
     // The buttons stack under the text and the dialog ends under the last one.
     const int shown = (option.IsCoinActive() ? 1 : 0) + (option.IsRVActive() ? 1 : 0);
     _ad.SetLayout(engine::Top(option.IsCoinActive() ? 590.f : 410.f, {620, 140}));

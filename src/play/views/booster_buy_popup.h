@@ -4,6 +4,7 @@
 #include "engine/signal.h"
 #include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
+#include "hub/foundation/pay_button.h"
 #include "hub/foundation/popup.h"
 #include "services/ads/coin_rv_pay_option.h"
 
@@ -28,8 +29,8 @@ private:
     game::DialogFrame& _frame;
     ui::Image& _icon;
     ui::Label& _desc;
-    ui::Button& _coin;
-    ui::Button& _ad;
+    game::PayButton& _coin;
+    game::PayButton& _ad;
     game::GameItemType _boosterType = game::GameItemType::Hint;
 };
 

@@ -1,18 +1,17 @@
 #include "play/views/revive_view.h"
 
-#include <fmt/format.h>
-
 #include "board/level.h"
 #include "engine/assets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "hub/foundation/audio_manager.h"
-#include "hub/foundation/int_extension.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/l10n_string.h"
+#include "hub/foundation/pay_button.h"
 #include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
+#include "hub/pay_flow.h"
 #include "play/views/fly_home.h"
 #include "play/views/hud_parts.h"
 
@@ -32,8 +31,8 @@ ReviveView::ReviveView()
                                     game::L10NString("UI/revive.title", "Out of chances").LocalizedValue())),
       _chances(_frame.Content().Add<ChancesView>("Chances", engine::Top(20, {300, 96}))),
       _text(_frame.Content().Add<ui::Label>("Text", theme::Body, engine::Top(300, {700, 140}))),
-      _coin(_frame.Content().Add<ui::Button>("ReviveCoin", theme::GoldButton, engine::Top(470, {620, 140}))),
-      _ad(_frame.Content().Add<ui::Button>("ReviveAd", theme::GreenButton, engine::Top(650, {620, 140}))) {
+      _coin(_frame.Content().Add<game::PayButton>("ReviveCoin", game::PaySide::Coins, engine::Top(470, {620, 140}))),
+      _ad(_frame.Content().Add<game::PayButton>("ReviveAd", game::PaySide::Advert, engine::Top(650, {620, 140}))) {
     SetContentPanel(_frame);
     // The dialog fades in without growing, so the strip's flight from the
     // top bar is the movement the eye follows.
@@ -42,8 +41,8 @@ ReviveView::ReviveView()
     _frame.Content()
         .Add<ui::Image>("Heart", engine::Sprite::Emoji("\U0001F494"), engine::Top(120, {170, 170}))
         .SetRaycastTarget(false);
-    _coin.Clicked.Connect(*this, [this] { ActionCallback.Emit(game::GameItemType::Coin); });
-    _ad.Clicked.Connect(*this, [this] { ActionCallback.Emit(game::GameItemType::Ads); });
+    _coin.Pressed.Connect(*this, [this] { ActionCallback.Emit(game::GameItemType::Coin); });
+    _ad.Pressed.Connect(*this, [this] { ActionCallback.Emit(game::GameItemType::Ads); });
     CancelButton().Clicked.Connect(*this, [this] { CancelCallback.Emit(); });
     SetCriminalsLeft(0);
 }
@@ -66,13 +65,9 @@ void ReviveView::SetCriminalsLeft(int count) {
 
 void ReviveView::UpdatePayButtons(const game::CoinRVPayOption& option) {
     const bool full = option.CoinRewardQty() > 3;
-    const std::string cost = game::IntExtension::FormatNumber(option.CoinCost());
-    _coin.SetActive(option.IsCoinActive());
-    _ad.SetActive(option.IsRVActive());
     const std::string refill = game::L10NString("UI/revive.refill", "Refill").LocalizedValue() + " \u2764\uFE0F";
-    const std::string free = game::L10NString("UI/common.free", "Free").LocalizedValue();
-    _coin.SetText(fmt::format("{}   \U0001FA99 {}", full ? refill : ChanceText(option.CoinRewardQty()), cost));
-    _ad.SetText(fmt::format("{}   \U0001F3AC {}", full ? refill : ChanceText(option.RVRewardQty()), free));
+    game::ShowPaySide(_coin, option, game::PaySide::Coins, full ? refill : ChanceText(option.CoinRewardQty()));
+    game::ShowPaySide(_ad, option, game::PaySide::Advert, full ? refill : ChanceText(option.RVRewardQty()));
     // The buttons stack under the text and the dialog ends under the last
     // one, so a single offer leaves no empty band.
     const int shown = (option.IsCoinActive() ? 1 : 0) + (option.IsRVActive() ? 1 : 0);
@@ -99,6 +94,8 @@ engine::Tween ReviveView::AnimateShow(std::function<void()> onHide) {
     auto seq = engine::Sequence(*this);
     seq.Append(Popup::AnimateShow(std::move(onHide)));
     seq.Join(FlyHome::In(_chances, _gameLifeRef.Get(), _chancesHome, 0.4f));
+    // The offer takes money: no tap counts until the strip has landed.
+    HoldTapsUntilEnd(seq);
     seq.AppendCallback([this] {
         SetButtonInteractable(true);
         StartPulse();

@@ -7,6 +7,7 @@
 #include "engine/signal.h"
 #include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
+#include "hub/foundation/pay_button.h"
 #include "hub/foundation/popup.h"
 #include "services/ads/coin_rv_pay_option.h"
 
@@ -37,8 +38,8 @@ public:
     engine::Tween AnimateHighlightLife();
     engine::Tween AnimateReturnLife();
     void SetButtonInteractable(bool value);
-    ui::Button& CoinButton() { return _coin; }
-    ui::Button& AdButton() { return _ad; }
+    game::PayButton& CoinButton() { return _coin; }
+    game::PayButton& AdButton() { return _ad; }
     ui::Button& CancelButton();
 
     engine::Signal<game::GameItemType> ActionCallback;
@@ -57,8 +58,8 @@ private:
     game::DialogFrame& _frame;
     ChancesView& _chances;
     ui::Label& _text;
-    ui::Button& _coin;
-    ui::Button& _ad;
+    game::PayButton& _coin;
+    game::PayButton& _ad;
     board::Level* _level = nullptr;
     engine::Ref<engine::Node> _gameLifeRef;
     engine::Vec2 _chancesHome;

@@ -11,11 +11,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "hub/foundation/audio_manager.h"
-#include "hub/foundation/int_extension.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/l10n_string.h"
+#include "hub/foundation/pay_button.h"
 #include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
+#include "hub/pay_flow.h"
 #include "play/views/fly_home.h"
 
 namespace play {
@@ -42,14 +43,14 @@ GameplayTimerOfferPopup::GameplayTimerOfferPopup()
     : Popup("TimerOfferPopup"),
       _frame(Add<game::DialogFrame>("Frame", engine::Center({0, 60}, {820, 900}), "HARD LEVEL", false)),
       _timer(_frame.Content().Add<ui::Label>("Timer", theme::Heading, engine::Top(40, {500, 150}))),
-      _coin(_frame.Content().Add<ui::Button>("ExtendCoin", theme::GoldButton, engine::Top(260, {620, 140}))),
-      _ad(_frame.Content().Add<ui::Button>("ExtendAd", theme::GreenButton, engine::Top(260, {620, 140}))),
+      _coin(_frame.Content().Add<game::PayButton>("ExtendCoin", game::PaySide::Coins, engine::Top(260, {620, 140}))),
+      _ad(_frame.Content().Add<game::PayButton>("ExtendAd", game::PaySide::Advert, engine::Top(260, {620, 140}))),
       _start(_frame.Content().Add<ui::Button>("Start", theme::BlueButton, engine::Top(460, {620, 140}),
                                               game::L10NString("UI/general.start", "Start").LocalizedValue())) {
     SetContentPanel(_frame);
     _timer.SetColor(theme::Ink);
-    _coin.Clicked.Connect(*this, [this] { ExtendCallback.Emit(game::GameItemType::Coin); });
-    _ad.Clicked.Connect(*this, [this] { ExtendCallback.Emit(game::GameItemType::Ads); });
+    _coin.Pressed.Connect(*this, [this] { ExtendCallback.Emit(game::GameItemType::Coin); });
+    _ad.Pressed.Connect(*this, [this] { ExtendCallback.Emit(game::GameItemType::Ads); });
     _start.Clicked.Connect(*this, [this] {
         SetButtonInteractable(false);
         auto hide = AnimateHide();
@@ -62,15 +63,13 @@ void GameplayTimerOfferPopup::SetTitleText(std::string text) { _frame.SetTitle(s
 void GameplayTimerOfferPopup::SetTimerText(int seconds) { _timer.SetText("\u23F1\uFE0F " + FormatCountdown(seconds)); }
 
 void GameplayTimerOfferPopup::UpdatePayButtons(const game::CoinRVPayOption& option) {
-    _ad.SetActive(!option.IsCoinActive());
-    _coin.SetActive(option.IsCoinActive());
     const std::string time = game::L10NString("UI/timer_offer.extend", "Time {0}").LocalizedValue();
-    _coin.SetText(fmt::format("{}   \U0001FA99 {}",
-                              game::StringExtension::FormatArgs(time, Multiplier(option.CoinRewardQty())),
-                              option.CoinCost()));
-    _ad.SetText(fmt::format("{}   \U0001F3AC {}",
-                            game::StringExtension::FormatArgs(time, Multiplier(option.RVRewardQty())),
-                            game::L10NString("UI/common.free", "Free").LocalizedValue()));
+    game::ShowPaySide(_coin, option, game::PaySide::Coins,
+                      game::StringExtension::FormatArgs(time, Multiplier(option.CoinRewardQty())));
+    game::ShowPaySide(_ad, option, game::PaySide::Advert,
+                      game::StringExtension::FormatArgs(time, Multiplier(option.RVRewardQty())));
+    // The two share one place: the advert stands in only where coins are not offered.
+    _ad.SetActive(!option.IsCoinActive());
 }
 
 engine::Tween GameplayTimerOfferPopup::AnimateHighlightTimer() {
@@ -95,12 +94,12 @@ GameplayTimeUpPopup::GameplayTimeUpPopup()
       _frame(Add<game::DialogFrame>("Frame", engine::Center({0, 60}, {820, 900}),
                                     game::L10NString("UI/time_up.title", "Time's up").LocalizedValue())),
       _timer(_frame.Content().Add<ui::Label>("Timer", theme::Heading, engine::Top(40, {500, 150}))),
-      _coin(_frame.Content().Add<ui::Button>("TimeCoin", theme::GoldButton, engine::Top(260, {620, 140}))),
-      _ad(_frame.Content().Add<ui::Button>("TimeAd", theme::GreenButton, engine::Top(440, {620, 140}))) {
+      _coin(_frame.Content().Add<game::PayButton>("TimeCoin", game::PaySide::Coins, engine::Top(260, {620, 140}))),
+      _ad(_frame.Content().Add<game::PayButton>("TimeAd", game::PaySide::Advert, engine::Top(440, {620, 140}))) {
     SetContentPanel(_frame);
     _timer.SetColor(theme::Ink);
-    _coin.Clicked.Connect(*this, [this] { ActionCallback.Emit(game::GameItemType::Coin); });
-    _ad.Clicked.Connect(*this, [this] { ActionCallback.Emit(game::GameItemType::Ads); });
+    _coin.Pressed.Connect(*this, [this] { ActionCallback.Emit(game::GameItemType::Coin); });
+    _ad.Pressed.Connect(*this, [this] { ActionCallback.Emit(game::GameItemType::Ads); });
     CancelButton().Clicked.Connect(*this, [this] { CancelCallback.Emit(); });
     // Fades in without growing: the clock's flight from the top bar leads.
     SetShowAnimType(AnimType::Fade);
@@ -110,12 +109,8 @@ GameplayTimeUpPopup::GameplayTimeUpPopup()
 ui::Button& GameplayTimeUpPopup::CancelButton() { return *_frame.GetCloseButton(); }
 
 void GameplayTimeUpPopup::UpdatePayButtons(const game::CoinRVPayOption& option) {
-    _coin.SetActive(option.IsCoinActive());
-    _ad.SetActive(option.IsRVActive());
-    _coin.SetText(fmt::format("+{}   \U0001FA99 {}", FormatCountdown(option.CoinRewardQty()),
-                              game::IntExtension::FormatNumber(option.CoinCost())));
-    _ad.SetText(fmt::format("+{}   \U0001F3AC {}", FormatCountdown(option.RVRewardQty()),
-                            game::L10NString("UI/common.free", "Free").LocalizedValue()));
+    game::ShowPaySide(_coin, option, game::PaySide::Coins, "+" + FormatCountdown(option.CoinRewardQty()));
+    game::ShowPaySide(_ad, option, game::PaySide::Advert, "+" + FormatCountdown(option.RVRewardQty()));
 }
 
 void GameplayTimeUpPopup::SetTimerText(int seconds) { _timer.SetText("\u23F1\uFE0F " + FormatCountdown(seconds)); }
@@ -134,6 +129,8 @@ engine::Tween GameplayTimeUpPopup::AnimateShow(std::function<void()> onHide) {
     auto seq = engine::Sequence(*this);
     seq.Append(Popup::AnimateShow(std::move(onHide)));
     seq.Join(FlyHome::In(_timer, _gameTimerRef.Get(), _timerHome, 0.4f));
+    // The offer takes money: no tap counts until the clock has landed.
+    HoldTapsUntilEnd(seq);
     seq.AppendCallback([this] {
         SetButtonInteractable(true);
         // The clock throbs while the offer waits for an answer.

@@ -10,6 +10,7 @@
 #include "engine/tween.h"
 #include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
+#include "hub/foundation/pay_button.h"
 #include "hub/foundation/popup.h"
 #include "services/ads/coin_rv_pay_option.h"
 
@@ -37,8 +38,8 @@ public:
 private:
     game::DialogFrame& _frame;
     ui::Label& _timer;
-    ui::Button& _coin;
-    ui::Button& _ad;
+    game::PayButton& _coin;
+    game::PayButton& _ad;
     ui::Button& _start;
 };
 
@@ -64,8 +65,8 @@ protected:
 private:
     game::DialogFrame& _frame;
     ui::Label& _timer;
-    ui::Button& _coin;
-    ui::Button& _ad;
+    game::PayButton& _coin;
+    game::PayButton& _ad;
     engine::Ref<engine::Node> _gameTimerRef;
     engine::Vec2 _timerHome;
     engine::Tween _pulse;
