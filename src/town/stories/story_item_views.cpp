@@ -7,8 +7,10 @@
 #include "hub/foundation/int_extension.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/l10n_string.h"
+#include "hub/foundation/pay_button.h"
 #include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
+#include "hub/pay_flow.h"
 #include "services/ads/coin_rv_pay_option.h"
 #include "town/stories/story_popup.h"
 #include "town/stories/story_texts.h"
@@ -35,7 +37,7 @@ StoryItemView::StoryItemView(std::string name, const engine::Layout& layout)
       _unlockedGO(Add<engine::Node>("Unlocked", engine::Fill())),
       _unlockedButton(_unlockedGO.Add<ui::Button>("Play", theme::GoldButton, engine::Right(30, {280, 120}))),
       _completedGO(Add<engine::Node>("Completed", engine::Fill())),
-      _completedButton(_completedGO.Add<ui::Button>("Replay", theme::GreenButton, engine::Right(30, {280, 120}))),
+      _completedButton(_completedGO.Add<PayButton>("Replay", PaySide::Advert, engine::Right(30, {280, 120}))),
       _score(Add<ui::Label>("Score", theme::Caption, engine::Fill(200, 124, 330, 16))),
       _coinReward(Add<ui::Label>("Reward", theme::Caption, engine::Fill(200, 124, 330, 16))) {
     GetChild(0).SetAsFirstSibling();
@@ -44,6 +46,7 @@ StoryItemView::StoryItemView(std::string name, const engine::Layout& layout)
         s.align = engine::HAlign::Left;
         return s;
     }());
+    Decor(_completedGO, "Done", engine::Sprite::Emoji("\u2705"), engine::TopLeft({130, 14}, {70, 70}));
     Decor(_lockedGO, "Lock", engine::Sprite::Emoji("\U0001F512"), engine::Right(210, {90, 90}));
     _coinReward.SetStyle([] {
         engine::TextStyle s = theme::Caption;
@@ -56,7 +59,7 @@ StoryItemView::StoryItemView(std::string name, const engine::Layout& layout)
         return s;
     }());
     _unlockedButton.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(*this); });
-    _completedButton.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(*this); });
+    _completedButton.Pressed.Connect(*this, [this] { ButtonClickedCallback.Emit(*this); });
 }
 
 void StoryItemView::UpdateView(const StoryData& story, StoryItemState state, int score, int maxScore, int coinReward,
@@ -102,12 +105,14 @@ void StoryItemView::SetCoinRewardView(int value) {
     _coinReward.SetText(fmt::format("\U0001FA99 +{}", IntExtension::FormatNumber(value)));
 }
 
-void StoryItemView::SetReplayActiveGroup(GameItemType kind) { _replayIsCoin = kind == GameItemType::Coin; }
+void StoryItemView::SetReplayActiveGroup(GameItemType kind) { _replayKind = kind; }
 
 void StoryItemView::SetReplayCoinCost(int value) {
-    _completedButton.SetStyle(_replayIsCoin ? theme::GoldButton : theme::GreenButton);
-    _completedButton.SetText(_replayIsCoin ? fmt::format("\U0001FA99 {}", IntExtension::FormatNumber(value))
-                                           : "\U0001F3AC " + L10NString("UI/common.free", "Free").LocalizedValue());
+    const PaySide side = _replayKind != GameItemType::Coin ? PaySide::Advert
+                         : value > 0                       ? PaySide::Coins
+                                                           : PaySide::Free;
+    _completedButton.SetSide(side);
+    _completedButton.SetOffer("", value);
 }
 
 // ---- retry ---------------------------------------------------------------------
@@ -119,15 +124,15 @@ RetryStoryPopup::RetryStoryPopup()
       _storyIcon(
           Decor(_frame.Content(), "StoryIcon", engine::Sprite::Emoji("\U0001F4D6"), engine::Top(20, {200, 200}))),
       _storyText(_frame.Content().Add<ui::Label>("StoryTitle", theme::Body, engine::Top(240, {700, 110}))),
-      _adButton(_frame.Content().Add<ui::Button>("RetryAd", theme::GreenButton, engine::Top(380, {620, 140}))),
-      _coinButton(_frame.Content().Add<ui::Button>("RetryCoin", theme::GoldButton, engine::Top(560, {620, 140}))) {
+      _adButton(_frame.Content().Add<PayButton>("RetryAd", PaySide::Advert, engine::Top(380, {620, 140}))),
+      _coinButton(_frame.Content().Add<PayButton>("RetryCoin", PaySide::Coins, engine::Top(560, {620, 140}))) {
     SetContentPanel(_frame);
     _frame.GetCloseButton()->Clicked.Connect(*this, [this] {
         AnimateHide();
         CloseClickedCallback.Emit();
     });
-    _adButton.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(GameItemType::Ads); });
-    _coinButton.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(GameItemType::Coin); });
+    _adButton.Pressed.Connect(*this, [this] { ButtonClickedCallback.Emit(GameItemType::Ads); });
+    _coinButton.Pressed.Connect(*this, [this] { ButtonClickedCallback.Emit(GameItemType::Coin); });
 }
 
 void RetryStoryPopup::UpdateContent(const StoryData* story) {
@@ -139,11 +144,9 @@ void RetryStoryPopup::UpdateContent(const StoryData* story) {
 }
 
 void RetryStoryPopup::UpdatePayButtons(const CoinRVPayOption& option) {
-    // Seam for the shared pay button: until it lands, the two faces are set here.
-    _adButton.SetActive(option.IsRVActive());
-    _coinButton.SetActive(option.IsCoinActive());
-    _adButton.SetText("\U0001F3AC " + L10NString("UI/common.free", "Free").LocalizedValue());
-    _coinButton.SetText(fmt::format("\U0001FA99 {}", IntExtension::FormatNumber(option.CoinCost())));
+    const std::string what = L10NString("UI/general.retry", "Retry").LocalizedValue();
+    ShowPaySide(_adButton, option, PaySide::Advert, what);
+    ShowPaySide(_coinButton, option, PaySide::Coins, what);
     _coinButton.SetLayout(engine::Top(option.IsRVActive() ? 560.f : 380.f, {620, 140}));
 }
 

@@ -14,6 +14,7 @@
 #include "hub/foundation/theme.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
+#include "hub/pay_flow.h"
 #include "menu/shell/main_menu_content_manager.h"
 #include "services/ads/coin_rv_pay_option.h"
 #include "services/analytics/analytic_manager.h"
@@ -38,7 +39,11 @@ StoryPopup::StoryPopup()
       _frame(Add<DialogFrame>("Frame", engine::Fill(24, 70, 24, 10),
                               L10NString("UI/story.title", "Stories").LocalizedValue())),
       _progressBar(_frame.Content().Add<StoryProgressBar>("StoryProgress", engine::Top(24, {560, 80}))),
-      _descProgressText(_frame.Content().Add<ui::Label>("StoryDesc", theme::Body, engine::Top(116, {900, 110}))),
+      // The line's highlights are yellow: it sits on a dark plate to be read.
+      _descProgressText(
+          _frame.Content()
+              .Add<ui::Image>("StoryDescPlate", theme::Flat(theme::NightDeep, 30), engine::Top(122, {940, 104}))
+              .Add<ui::Label>("StoryDesc", theme::OnDark, engine::Fill(20, 0, 20, 0))),
       _descFullText(_frame.Content().Add<ui::Label>(
           "StoryDescFull", theme::Body, engine::Top(116, {900, 110}),
           L10NString("UI/story.desc_full", "Every story is open. Well done, detective!").LocalizedValue())),
@@ -107,7 +112,7 @@ void StoryPopup::RefreshView() {
         _progressBar.SetProgress(prev ? prev->StarReq : 0, stars, target->StarReq);
         const bool full = town.IsLastTownStory(*target) && stars >= target->StarReq;
         _descFullText.SetActive(full);
-        _descProgressText.SetActive(!full);
+        _descProgressText.GetParent()->SetActive(!full);
         const StoryData* story = stories.GetStoryData(target->StoryId);
         _descProgressText.SetText(StringExtension::FormatArgs(
             L10NString("UI/story.desc2", "Get <color=#FFFF00>{0} stars</color> to unlock <color=#FFFF00>{1}</color>")
@@ -176,7 +181,8 @@ void StoryPopup::HandleItemClicked(StoryItemView& item) {
     FillAddiMissionData(addi);
     const std::string id = item.Story.StoryId;
     if (item.ItemState == StoryItemState::Completed) {
-        PayThenPlay(id, stories.GetReplayCostItem(), "replay_story", addi);
+        PayThenPlay(id, stories.ReplayPayOption, stories.GetReplayCostItem().ItemType == GameItemType::Ads,
+                    "replay_story", addi);
     } else if (item.ItemState == StoryItemState::Unlocked) {
         CoinRVPayOption retry = stories.RetryPayOption;
         if (stories.GetAttemptCount(id) > 0 && (retry.IsCoinActive() || retry.IsRVActive())) {
@@ -199,35 +205,26 @@ void StoryPopup::OnRetryPopupButtonClicked(GameItemType kind) {
     _selectedStoryId = story->StoryId;
     engine::Json addi;
     FillAddiMissionData(addi);
-    const GameItem cost = kind == GameItemType::Ads
-                              ? GameItem(GameItemType::Ads, 1)
-                              : GameItem(GameItemType::Coin, hub->StoryManager().RetryPayOption.CoinCost());
-    PayThenPlay(story->StoryId, cost, "retry_story", addi);
+    PayThenPlay(story->StoryId, hub->StoryManager().RetryPayOption, kind == GameItemType::Ads, "retry_story", addi);
 }
 
-void StoryPopup::PayThenPlay(const std::string& storyId, const GameItem& cost, const std::string& placement,
-                             const engine::Json& addiData) {
-    // Seam for the shared pay flow: until it lands, the advert, the coins and
-    // the shop for too few coins are handled here.
+void StoryPopup::PayThenPlay(const std::string& storyId, const CoinRVPayOption& option, bool advert,
+                             const std::string& placement, const engine::Json& addiData) {
     auto* hub = GameManager::Instance();
     if (!hub) return;
-    if (cost.ItemType == GameItemType::Ads) {
-        engine::Ref<StoryPopup> self(*this);
-        hub->TryShowRV(
-            placement,
-            [self, storyId] {
-                if (StoryPopup* p = self.Get(); p && p->CanStart())
-                    p->PlayStoryLevel(storyId, GameItem(GameItemType::Ads, 1), {});
-            },
-            {}, addiData);
-        return;
-    }
-    if (hub->InventoryManager().GetItemQuantity(GameItemType::Coin) < cost.IntValue) {
-        if (_contents) _contents->SetActiveContent(MainMenuContentType::ShopPopup);
-        hub->ScrollRemoteShopToBottom();
-        return;
-    }
-    PlayStoryLevel(storyId, cost, addiData);
+    const PaySide side = advert ? PaySide::Advert : option.CoinCost() > 0 ? PaySide::Coins : PaySide::Free;
+    const GameItem cost = side == PaySide::Advert  ? GameItem(GameItemType::Ads, 1)
+                          : side == PaySide::Coins ? GameItem(GameItemType::Coin, option.CoinCost())
+                                                   : GameItem(GameItemType::None, 0);
+    // An advert's own report carries the payload; the coin report after the payment does.
+    const engine::Json payload = side == PaySide::Coins ? addiData : engine::Json();
+    engine::Ref<StoryPopup> self(*this);
+    hub->Pay(
+        PayRequest::Of(option, side, placement, addiData),
+        [self, storyId, cost, payload] {
+            if (StoryPopup* p = self.Get(); p && p->CanStart()) p->PlayStoryLevel(storyId, cost, payload);
+        },
+        *this, [](PayOutcome) {});
 }
 
 void StoryPopup::PlayStoryLevel(const std::string& storyId, const GameItem& cost, const engine::Json& addiData) {
@@ -237,7 +234,6 @@ void StoryPopup::PlayStoryLevel(const std::string& storyId, const GameItem& cost
     _retryPopup.ImmediateHide();
     hub->SwitchGameplayToStory(storyId, GameplayMode::Story);
     if (cost.ItemType == GameItemType::Coin) {
-        hub->InventoryManager().AddItem(GameItemType::Coin, -cost.IntValue);
         if (hub->StoryManager().IsStoryCompleted(storyId))
             hub->GetAnalyticManager().PayReplayStory(cost, addiData);
         else

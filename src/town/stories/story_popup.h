@@ -17,6 +17,7 @@ namespace game {
 
 class CoinRVPayOption;
 class DialogFrame;
+class PayButton;
 class MainMenuContentManager;
 class StoryProgressBar;
 
@@ -32,9 +33,11 @@ public:
     void SetUnlockedReplayText(StoryItemState state, int attempts);
     void SetScoreView(int current, int maximum);
     void SetCoinRewardView(int value);
-    /// The replay look: an advert for any kind but Coin.
+    /// The replay look: an advert for any kind but Coin (a free replay when
+    /// the price is no coin).
     void SetReplayActiveGroup(GameItemType kind);
     void SetReplayCoinCost(int value);
+    PayButton& ReplayButton() { return _completedButton; }
 
     StoryItemState ItemState = StoryItemState::None;
     StoryData Story;
@@ -48,10 +51,10 @@ private:
     engine::Node& _unlockedGO;
     ui::Button& _unlockedButton;
     engine::Node& _completedGO;
-    ui::Button& _completedButton;
+    PayButton& _completedButton;
     ui::Label& _score;
     ui::Label& _coinReward;
-    bool _replayIsCoin = true;
+    GameItemType _replayKind = GameItemType::Coin;
 };
 
 /// "Retry this story?" with an advert and a coin button; neither hides it.
@@ -71,8 +74,8 @@ private:
     DialogFrame& _frame;
     ui::Image& _storyIcon;
     ui::Label& _storyText;
-    ui::Button& _adButton;
-    ui::Button& _coinButton;
+    PayButton& _adButton;
+    PayButton& _coinButton;
     StoryData _story;
     bool _hasStory = false;
 };
@@ -104,6 +107,7 @@ public:
     void RefreshView();
     void HandleItemClicked(StoryItemView& item);
     void OnRetryPopupButtonClicked(GameItemType kind);
+    /// Starts the story; `cost` is what was paid for it (already taken), reported.
     void PlayStoryLevel(const std::string& storyId, const GameItem& cost, const engine::Json& addiData);
     void ImmediateScrollTo(const std::string& storyId);
     void TryToShowTutorial();
@@ -122,10 +126,10 @@ public:
 
 private:
     bool CanStart() const;
-    /// Takes the cost and plays, or sends the player to the shop when coins
-    /// are short; an advert plays on its reward.
-    void PayThenPlay(const std::string& storyId, const GameItem& cost, const std::string& placement,
-                     const engine::Json& addiData);
+    /// Pays through the hub's pay flow (short of coins it opens the shop; an
+    /// advert pays on its reward) and plays once paid.
+    void PayThenPlay(const std::string& storyId, const CoinRVPayOption& option, bool advert,
+                     const std::string& placement, const engine::Json& addiData);
     int Stars() const;
 
     MainMenuContentManager* _contents = nullptr;
