@@ -147,6 +147,10 @@ void RetryStoryPopup::UpdatePayButtons(const CoinRVPayOption& option) {
     const std::string what = L10NString("UI/general.retry", "Retry").LocalizedValue();
     ShowPaySide(_adButton, option, PaySide::Advert, what);
     ShowPaySide(_coinButton, option, PaySide::Coins, what);
+    // The buttons stack under the title and the dialog ends under the last one.
+    const int shown = (option.IsRVActive() ? 1 : 0) + (option.IsCoinActive() ? 1 : 0);
+    _coinButton.SetLayout(engine::Top(option.IsRVActive() ? 560.f : 380.f, {620, 140}));
+    _frame.SetLayout(engine::Center({0, 40}, {820, 880 - 180.f * static_cast<float>(2 - shown)}));
     _coinButton.SetLayout(engine::Top(option.IsRVActive() ? 560.f : 380.f, {620, 140}));
 }
 
