@@ -20,6 +20,7 @@
 #include "town/persons/town_person_factory.h"
 #include "town/rules/game_town_manager.h"
 #include "town/rules/town_rules.h"
+#include "town/stories/story_popup.h"
 #include "town/views/town_camera_manager.h"
 #include "town/views/town_hud.h"
 #include "town/views/town_view.h"
@@ -60,7 +61,9 @@ TownManager::TownManager(TownWorld& world, std::string name)
       _closeButton(_menuGO.Add<DockEdgeButton>("TownClose", engine::BottomRight({0, 60}, {190, 150}),
                                                engine::Sprite::Emoji("\U0001F3E0"))),
       _closeFingerGO(_closeButton.Add<ui::Image>("CloseFinger", engine::Sprite::Emoji("\U0001F447"),
-                                                 engine::Top(-120, {110, 110}))) {
+                                                 engine::Top(-120, {110, 110}))),
+      _storyUnlockedPopup(Add<StoryUnlockedPopup>()) {
+    _storyUnlockedPopup.ImmediateHide();
     _completedLabel.SetFontSize(48);
     _completedLabel.SetText(L10NString("UI/town.completed", "Town completed!").LocalizedValue());
     static_cast<ui::Image&>(_closeFingerGO).SetRaycastTarget(false);
@@ -106,6 +109,7 @@ void TownManager::Initialize() {
         Feedback();
         NavigateNextTown();
     });
+    _storyUnlockedPopup.CloseClickedCallback.Connect(*this, [] { Feedback(); });
     _storyButton.ButtonClickedCallback.Connect(*this, [this] {
         Feedback();
         TryShowStory();

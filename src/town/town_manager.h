@@ -30,6 +30,7 @@ class TownPersonFactory;
 class TownProgressView;
 class TownStoryButton;
 class TownView;
+class StoryUnlockedPopup;
 
 /// The towns' world behind the menu: two cross-fading skies and the camera
 /// with the towns. Made by the menu under its interface; shown once the town
@@ -125,6 +126,8 @@ public:
     TownProgressView& ProgressView() { return _townProgressView; }
     TownStoryButton& StoryButton() { return _storyButton; }
     DockEdgeButton& CloseButton() { return _closeButton; }
+    /// Shown after a build that unlocked a story.
+    StoryUnlockedPopup& UnlockedStoryPopup() { return _storyUnlockedPopup; }
     bool IsAutoFill = false, IsBuildUseStep = false;
     /// Objects shown with the town screen, and ones hidden while it shows (the tab bar).
     std::vector<engine::Ref<engine::Node>> MenuExtraGOs, MenuDisabledGOs;
@@ -164,6 +167,7 @@ private:
     TownStoryButton& _storyButton;
     DockEdgeButton& _closeButton;
     engine::Node& _closeFingerGO;
+    StoryUnlockedPopup& _storyUnlockedPopup;
     TownLocked* _lockedNotice = nullptr;
     engine::Ref<TownLotView> _focusLot;
     Building* _focusBuilding = nullptr;

@@ -212,4 +212,19 @@ TEST_F(TownMenuTest, EveryStoryStartChargesOnce) {
     EXPECT_EQ(SceneName(), "GameplayScene");
 }
 
+TEST_F(TownMenuTest, TheUnlockedStoryPopupForgetsItsStoryAsItHides) {
+    OpenAtLevel(4);
+    game::StoryUnlockedPopup& popup = Town().UnlockedStoryPopup();
+    EXPECT_FALSE(popup.IsShow());
+    popup.UpdateContent(hub->StoryManager().GetStoryData("story_3"));
+    ASSERT_TRUE(popup.GetStory());
+    popup.AnimateShow();
+    Seconds(0.5f);
+    auto* title = dynamic_cast<ui::Label*>(popup.Find("StoryTitle"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->GetText(), "Stage Fright");
+    popup.AnimateHide();
+    EXPECT_EQ(popup.GetStory(), nullptr);
+}
+
 }  // namespace

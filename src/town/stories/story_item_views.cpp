@@ -154,6 +154,33 @@ void RetryStoryPopup::UpdatePayButtons(const CoinRVPayOption& option) {
     _coinButton.SetLayout(engine::Top(option.IsRVActive() ? 560.f : 380.f, {620, 140}));
 }
 
+// ---- unlocked ------------------------------------------------------------------
+
+StoryUnlockedPopup::StoryUnlockedPopup()
+    : Popup("StoryUnlockedPopup"),
+      _frame(Add<DialogFrame>("Frame", engine::Center({0, 40}, {820, 820}),
+                              L10NString("UI/story.unlocked_title", "New story!").LocalizedValue())),
+      _storyIcon(
+          Decor(_frame.Content(), "StoryIcon", engine::Sprite::Emoji("\U0001F4D6"), engine::Top(20, {200, 200}))),
+      _storyText(_frame.Content().Add<ui::Label>("StoryTitle", theme::Body, engine::Top(240, {700, 110}))),
+      _button(_frame.Content().Add<ui::Button>("PlayUnlockedStory", theme::GoldButton, engine::Top(400, {620, 140}),
+                                               L10NString("UI/general.play", "Play").LocalizedValue())) {
+    SetContentPanel(_frame);
+    _frame.GetCloseButton()->Clicked.Connect(*this, [this] {
+        AnimateHide();
+        CloseClickedCallback.Emit();
+    });
+    _button.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(); });
+}
+
+void StoryUnlockedPopup::UpdateContent(const StoryData* story) {
+    _hasStory = story != nullptr;
+    if (!story) return;
+    _story = *story;
+    _storyIcon.SetSprite(engine::Sprite::Named(story_texts::Icon(*story)));
+    _storyText.SetText(story_texts::Title(*story));
+}
+
 // ---- tutorial ------------------------------------------------------------------
 
 StoryTutorial::StoryTutorial()

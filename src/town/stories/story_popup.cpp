@@ -159,7 +159,7 @@ StoryItemView* StoryPopup::Item(const std::string& storyId) const {
 
 bool StoryPopup::CanStart() const { return !_playRequested && !(IsLeaving && IsLeaving()); }
 
-void StoryPopup::FillAddiMissionData(engine::Json& addiData) {
+void StoryPopup::FillAddiMissionData(AddiData& addiData, const engine::Json&) {
     auto* hub = GameManager::Instance();
     if (_selectedStoryId.empty() || !hub) return;
     if (!addiData.IsObject()) addiData = engine::Json::Object();

@@ -11,6 +11,7 @@
 #include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/popup.h"
+#include "services/analytics/addi_provider.h"
 #include "town/stories/story_data.h"
 
 namespace game {
@@ -80,6 +81,28 @@ private:
     bool _hasStory = false;
 };
 
+/// "A new story is open": the town shows it after a build that unlocked one;
+/// its button plays the story. It forgets the story as it hides.
+class StoryUnlockedPopup : public Popup {
+public:
+    StoryUnlockedPopup();
+    void UpdateContent(const StoryData* story);
+    const StoryData* GetStory() const { return _hasStory ? &_story : nullptr; }
+    engine::Signal<> CloseClickedCallback;
+    engine::Signal<> ButtonClickedCallback;
+
+protected:
+    void OnPopupPrehide() override { _hasStory = false; }
+
+private:
+    DialogFrame& _frame;
+    ui::Image& _storyIcon;
+    ui::Label& _storyText;
+    ui::Button& _button;
+    StoryData _story;
+    bool _hasStory = false;
+};
+
 /// The one page that tells how stories are won: stars from the town. It
 /// shows and hides at once; its button hides it, then raises `ButtonClickedCallback`.
 class StoryTutorial : public Popup {
@@ -94,7 +117,7 @@ private:
 /// The story list. Refreshed on every show. A tap on a story plays it: free
 /// the first time, for the retry or replay price afterwards. Every start is
 /// asked for once: a second press, or one while the menu leaves, does nothing.
-class StoryPopup : public Popup {
+class StoryPopup : public Popup, public ITAAddiProvider {
 public:
     static constexpr const char* PrefKeyIsTutorialShown = "PrefKey_StoryTutorialShown";
 
@@ -112,7 +135,8 @@ public:
     void ImmediateScrollTo(const std::string& storyId);
     void TryToShowTutorial();
     void OpenStoryTutorialPopup();
-    void FillAddiMissionData(engine::Json& addiData);
+    /// "mission_data" of the story last tapped; nothing before a tap.
+    void FillAddiMissionData(AddiData& addiData, const engine::Json& extraData = {}) override;
 
     /// Whether the menu is already leaving (then nothing starts).
     std::function<bool()> IsLeaving;
