@@ -17,6 +17,8 @@ namespace game {
 
 // ---- backdrop ------------------------------------------------------------------
 
+// The backdrop fills the towns' world, which reaches 400 units past the
+// screen's sides and top so a wide window shows sky there too.
 TownBackground::TownBackground(std::string name)
     : Node(std::move(name), engine::Fill()), _sky(Add<ui::Gradient>("Sky", theme::White, theme::White)) {
     auto decor = [this](std::string n, const char* emoji, const engine::Layout& layout) {
@@ -26,9 +28,9 @@ TownBackground::TownBackground(std::string name)
     sun.circle = true;
     sun.stroke = theme::SunGlow;
     sun.strokeWidth = 18;
-    Add<ui::Image>("Sun", sun, engine::TopRight({110, 560}, {200, 200})).SetRaycastTarget(false);
-    decor("Cloud", "\u2601\uFE0F", engine::TopLeft({70, 480}, {230, 230}));
-    decor("CloudSmall", "\u2601\uFE0F", engine::TopRight({300, 700}, {150, 150}));
+    Add<ui::Image>("Sun", sun, engine::TopRight({520, 640}, {210, 210})).SetRaycastTarget(false);
+    decor("Cloud", "\u2601\uFE0F", engine::TopLeft({460, 560}, {240, 240}));
+    decor("CloudSmall", "\u2601\uFE0F", engine::TopRight({760, 800}, {150, 150}));
 }
 
 void TownBackground::SetLook(const TownLook& look) {
