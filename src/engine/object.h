@@ -66,6 +66,45 @@ private:
     T* _ptr = nullptr;
 };
 
+/// A life token for an interface that is not itself an `Object`: an
+/// implementer's token ends with it, so `WeakRef` can watch any implementer.
+class Lifetime {
+public:
+    Lifetime() = default;
+    Lifetime(const Lifetime&) : Lifetime() {}
+    Lifetime& operator=(const Lifetime&) { return *this; }
+    const Object& Token() const { return _token; }
+
+private:
+    Object _token;
+};
+
+/// A weak handle to an implementer of an interface that holds a `Lifetime`
+/// (`T::GetLifetime()`). Empty once the target is gone; never dangles.
+template <class T>
+class WeakRef {
+public:
+    WeakRef() = default;
+    WeakRef(T* target) { Reset(target); }
+    void Reset(T* target = nullptr) {
+        _ptr = target;
+        if (target)
+            _life = target->GetLifetime().Token().GetLife();
+        else
+            _life.reset();
+    }
+    T* Get() const {
+        auto life = _life.lock();
+        return life && life->object ? _ptr : nullptr;
+    }
+    explicit operator bool() const { return Get() != nullptr; }
+    T* operator->() const { return Get(); }
+
+private:
+    std::weak_ptr<Object::Life> _life;
+    T* _ptr = nullptr;
+};
+
 template <class T>
 Ref<T> MakeRef(T& target) {
     return Ref<T>(&target);

@@ -4,7 +4,6 @@
 
 #include "engine/routine.h"
 #include "engine/tween.h"
-#include "engine/ui/widgets.h"
 #include "hub/game_manager.h"
 #include "liveops/remote_shop_service.h"
 
@@ -42,16 +41,8 @@ engine::Routine ScrollShopRoutine(GameManager& hub) {
     }
     co_await engine::Seconds{0.1f};
     RemoteShopService* service = hub.GetRemoteShopService();
-    IRemoteShop* shop = service ? service->RemoteShop() : nullptr;
-    auto* window = dynamic_cast<engine::Node*>(shop);
-    if (!window) co_return;
-    std::vector<ui::ScrollView*> lists;
-    window->CollectAll(lists, false);
-    if (lists.empty()) co_return;
-    ui::ScrollView* list = lists.front();
-    engine::tween::Float(
-        *list, [list] { return list->GetNormalizedPosition(); }, [list](float v) { list->SetNormalizedPosition(v); },
-        0.1f, 0.5f);
+    // The shop knows its own list: the hub only asks.
+    if (IRemoteShop* shop = service ? service->RemoteShop() : nullptr) shop->ScrollToCoinPacks();
 }
 }  // namespace
 

@@ -199,13 +199,13 @@ void OfferPopupService::ShowOfferPopup(const OfferPtr& offer) {
         _loading = false;
         IOfferPopup* popup = asset && _container ? _container->Instantiate(*asset, offer, *this) : nullptr;
         if (!popup) return ShowNextInSequence();
-        _current = popup;
+        _current.Reset(popup);
     });
 }
 
 void OfferPopupService::DestroyCurrentPopup() {
-    IOfferPopup* popup = _current;
-    _current = nullptr;
+    IOfferPopup* popup = _current.Get();
+    _current.Reset();
     if (popup) popup->DestroyView();
     ShowNextInSequence();
 }
@@ -238,10 +238,10 @@ void OfferPopupService::CloseAllOffers() {
 }
 
 void OfferPopupService::ContainerDestroyed(IOfferPopupContainer* container) {
-    if (_container != container) return;
-    _container = nullptr;
+    if (_container.Get() != container) return;
+    _container.Reset();
     // Its popups die with it: the running sequence ends and its callback runs once.
-    _current = nullptr;
+    _current.Reset();
     const bool running = _loading || !_sequence.empty() || _onPopupsClosed;
     _loading = false;
     ++_loadSerial;

@@ -27,6 +27,11 @@ public:
     virtual bool IsVisible() const = 0;
     /// Removes the popup's view (the service forgets it first).
     virtual void DestroyView() = 0;
+    /// Ends with the popup: the service holds it weakly.
+    const engine::Lifetime& GetLifetime() const { return _lifetime; }
+
+private:
+    engine::Lifetime _lifetime;
 };
 
 /// The scene's host of offer popups and their dimmed background.
@@ -37,6 +42,11 @@ public:
     virtual void HideBackground() = 0;
     /// Builds the popup from the loaded template; null when it cannot.
     virtual IOfferPopup* Instantiate(const engine::Json& asset, const OfferPtr& offer, OfferPopupService& service) = 0;
+    /// Ends with the container: the service holds it weakly.
+    const engine::Lifetime& GetLifetime() const { return _lifetime; }
+
+private:
+    engine::Lifetime _lifetime;
 };
 
 class OfferPlacementFrequencyTracker : public engine::Object {
@@ -88,14 +98,15 @@ public:
     bool IsOfferPopupAvailable() const;
     int GetMaxPopupsAmount(const std::string& placement) const;
 
-    /// Registers the scene's container.
-    void SetOfferPopupContainer(IOfferPopupContainer* container) { _container = container; }
+    /// Registers the scene's container, held weakly: one that dies without
+    /// telling the service is simply gone.
+    void SetOfferPopupContainer(IOfferPopupContainer* container) { _container.Reset(container); }
     /// A dying container clears the registration only while it still holds it,
     /// and ends a sequence it was hosting.
     void ContainerDestroyed(IOfferPopupContainer* container);
-    IOfferPopupContainer* OfferPopupContainer() const { return _container; }
+    IOfferPopupContainer* OfferPopupContainer() const { return _container.Get(); }
     const std::map<std::string, const QIV::PopupEventPlacement*>& PopupPlacements() const { return _placements; }
-    IOfferPopup* CurrentPopup() const { return _current; }
+    IOfferPopup* CurrentPopup() const { return _current.Get(); }
     bool IsPopupVisible() const { return _current && _current->IsVisible(); }
     bool IsBusy() const { return _current || _loading; }
 
@@ -111,8 +122,8 @@ private:
     OfferPlacementSessionLimitTracker _sessionLimit;
     std::vector<OfferPtr> _sequence;
     std::function<void()> _onPopupsClosed;
-    IOfferPopupContainer* _container = nullptr;
-    IOfferPopup* _current = nullptr;
+    engine::WeakRef<IOfferPopupContainer> _container;
+    engine::WeakRef<IOfferPopup> _current;
     bool _loading = false;
     int _loadSerial = 0;
 };

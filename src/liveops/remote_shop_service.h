@@ -15,6 +15,9 @@ class IRemoteShop : public engine::Object {
 public:
     virtual void OpenShop(const std::string& shopName, const std::string& placement) = 0;
     virtual void CloseShop() = 0;
+    /// Scrolls the shop's list to its coin packs, at the bottom of the list
+    /// (in the engine's scroll views the top is 0 and the bottom 1).
+    virtual void ScrollToCoinPacks() = 0;
     engine::Signal<> OnShopOpened, OnShopClosed;
 };
 
@@ -23,6 +26,11 @@ class IShopNotificationIcon {
 public:
     virtual ~IShopNotificationIcon() = default;
     virtual void Refresh() = 0;
+    /// Ends with the icon: the service holds it weakly.
+    const engine::Lifetime& GetLifetime() const { return _lifetime; }
+
+private:
+    engine::Lifetime _lifetime;
 };
 
 class RemoteShopService : public LiveOpsService {
@@ -33,13 +41,16 @@ public:
     /// Registers (or clears, with null) the shop; news only when it changes.
     void SetRemoteShop(IRemoteShop* shop);
     bool IsRemoteShopAvailable() const { return _shop.Get() != nullptr; }
-    IShopNotificationIcon* ShopNotificationIcon = nullptr;
+    /// The scene's icon, held weakly: it dies with its screen.
+    void SetShopNotificationIcon(IShopNotificationIcon* icon) { _icon.Reset(icon); }
+    IShopNotificationIcon* ShopNotificationIcon() const { return _icon.Get(); }
     void RefreshNotificationIcon() {
-        if (ShopNotificationIcon) ShopNotificationIcon->Refresh();
+        if (auto* icon = _icon.Get()) icon->Refresh();
     }
 
 private:
     engine::Ref<IRemoteShop> _shop;
+    engine::WeakRef<IShopNotificationIcon> _icon;
 };
 
 }  // namespace game

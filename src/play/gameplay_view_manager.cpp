@@ -20,6 +20,7 @@
 #include "hub/foundation/theme.h"
 #include "hub/game_manager.h"
 #include "liveops/remote_shop_service.h"
+#include "menu/shell/screen_host.h"
 #include "play/views/booster_buy_popup.h"
 #include "play/views/booster_panel.h"
 #include "play/views/booster_unlocked_view.h"
@@ -89,7 +90,10 @@ GameplayViewManager::GameplayViewManager()
       PanelButton(BotGroupView.Add<BoosterPanelButton>()),
       Panel(BotGroupView.Add<BoosterPanel>()),
       FreezeEffectGO(Add<FrostOverlay>()),
+      // Offers open over the level's dialogs and under the loading cover.
+      OfferHost(Add<game::ScreenHost>("OfferHost")),
       FullLoadingView(Add<game::FadeFullLoadingView>("Loading")) {
+    OfferHost.AttachOffers();
     OutPanelBoosterButtons.push_back(&BotGroupView.Add<BoosterButton>("Hint", engine::BottomLeft({30, 40}, {150, 150}),
                                                                       game::GameItemType::Hint, "\U0001F4A1"));
     OutPanelBoosterButtons.push_back(&BotGroupView.Add<BoosterButton>(

@@ -20,6 +20,7 @@ class CurrencyView;
 class IconButton;
 class ProgressPill;
 class FadeFullLoadingView;
+class ScreenHost;
 class SpawnExplodeSpawner;
 class BaseSpawnEffect;
 }  // namespace game
@@ -168,6 +169,8 @@ public:
     BoosterPanel& Panel;
     /// Frost round the screen while a time freeze runs.
     FrostOverlay& FreezeEffectGO;
+    /// The offers' layer and dim, as in the menu (menu/shell/screen_host.h).
+    game::ScreenHost& OfferHost;
     game::FadeFullLoadingView& FullLoadingView;
 
     std::string LevelBarFormat = "{0} / {1}";

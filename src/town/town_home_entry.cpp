@@ -5,22 +5,34 @@
 #include "hub/game_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "menu/home/home_build_button.h"
-#include "menu/home/home_manager.h"
 #include "menu/shell/main_menu_content_manager.h"
+#include "menu/shell/main_menu_manager.h"
+#include "menu/shell/screen_host.h"
 #include "town/rules/game_town_manager.h"
-#include "town/town_manager.h"
+#include "town/stories/views/story_popup.h"
 #include "town/views/town_camera_manager.h"
+#include "town/views/town_manager.h"
 #include "town/views/town_view.h"
 
 namespace game {
 
-TownHomeEntry::TownHomeEntry(HomeManager& home, TownManager& town, MainMenuContentManager& contents)
-    : _home(home), _town(town), _contents(contents), _buildButton(home.MenuRoot().Add<HomeBuildButton>()) {
+void RegisterTownScreens() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    ScreenHost::Register<RetryStoryPopup>([] { return std::make_unique<RetryStoryPopup>(); });
+    ScreenHost::Register<StoryTutorial>([] { return std::make_unique<StoryTutorial>(); });
+    ScreenHost::Register<StoryUnlockedPopup>([] { return std::make_unique<StoryUnlockedPopup>(); });
+    HomeEntries::Register("town", 20, [](HomeEntryContext& context) -> std::unique_ptr<HomeEntry> {
+        return std::make_unique<TownHomeEntry>(context);
+    });
+}
+
+TownHomeEntry::TownHomeEntry(HomeEntryContext& context)
+    : _context(context), _buildButton(context.AddRailSlot(HomeRail::Right).Add<HomeBuildButton>()) {
     _buildButton.ClickCallback.Connect(*this, [this] { TryGoToTown(); });
-    auto* hub = GameManager::Instance();
-    const int level = hub ? hub->MainLevelManager().LevelNumber() : 1;
-    _buildButton.SetActive(hub && level >= hub->TownManager().UnlockLevel);
-    home.ContentActiveChangedCallback.Connect(*this, [this](bool value) { OnHomeActive(value); });
+    const int level = context.Hub.MainLevelManager().LevelNumber();
+    _buildButton.SetActive(level >= context.Hub.TownManager().UnlockLevel);
     // `home_build`: what the build button shows.
     engine::playtest::RegisterCommand(*this, "home_build", [this](const std::string&) {
         auto answer = engine::Json::Object();
@@ -31,14 +43,26 @@ TownHomeEntry::TownHomeEntry(HomeManager& home, TownManager& town, MainMenuConte
     });
 }
 
-void TownHomeEntry::TryGoToTown() {
-    if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
-    _contents.SetActiveContent(MainMenuContentType::Town);
+TownManager* TownHomeEntry::Town() const {
+    auto* menu = _context.Owner.FindInParents<MainMenuManager>();
+    return menu ? &menu->Town() : nullptr;
 }
 
-void TownHomeEntry::OnHomeActive(bool value) {
-    TownCameraManager& camera = _town.CameraManager();
-    if (!value) {
+MainMenuContentManager* TownHomeEntry::Contents() const {
+    auto* menu = _context.Owner.FindInParents<MainMenuManager>();
+    return menu ? &menu->ContentManager() : nullptr;
+}
+
+void TownHomeEntry::TryGoToTown() {
+    _context.Hub.TriggerButtonFeedback();
+    if (MainMenuContentManager* contents = Contents()) contents->SetActiveContent(MainMenuContentType::Town);
+}
+
+void TownHomeEntry::OnHomeActive(bool active) {
+    TownManager* town = Town();
+    if (!town) return;
+    TownCameraManager& camera = town->CameraManager();
+    if (!active) {
         if (_isTownCamLinked) {
             camera.SelectTownCallback.DisconnectOwner(*this);
             camera.SelectTownLotCallback.DisconnectOwner(*this);
@@ -47,17 +71,17 @@ void TownHomeEntry::OnHomeActive(bool value) {
         }
         return;
     }
-    TownView* latest = _town.LatestTown();
+    TownView* latest = town->LatestTown();
     _buildButton.UpdateView(latest ? &latest->GetTown() : nullptr);
-    _buildButton.SetNotifActive(_town.IsLatestTownHasNotif());
+    _buildButton.SetNotifActive(town->IsLatestTownHasNotif());
     camera.AnimateDisplacement(camera.HomePose);
-    if (!_isTownCamLinked && !_town.IsLocked()) {
+    if (!_isTownCamLinked && !town->IsLocked()) {
         _isTownCamLinked = true;
         camera.SelectTownCallback.Connect(*this, [this](TownView*) { TryGoToTown(); });
         camera.SelectTownLotCallback.Connect(*this, [this](TownLotView*) { TryGoToTown(); });
         camera.SelectBuildingCallback.Connect(*this, [this](Building*) { TryGoToTown(); });
     }
-    if (latest) _town.AnimateFocusTown(latest, 0.2f);
+    if (latest) town->AnimateFocusTown(latest, 0.2f);
 }
 
 }  // namespace game

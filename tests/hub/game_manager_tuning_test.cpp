@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/scene.h"
 #include "hub/game_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "hub_fixture.h"
@@ -99,6 +100,8 @@ class TestShop : public game::IRemoteShop {
 public:
     void OpenShop(const std::string&, const std::string&) override { OnShopOpened.Emit(); }
     void CloseShop() override { OnShopClosed.Emit(); }
+    void ScrollToCoinPacks() override { ++scrolls; }
+    int scrolls = 0;
 };
 
 TEST_F(GameManagerTuningTest, AShopWindowIsWiredOnceWhateverTheStatusChanges) {
@@ -120,6 +123,21 @@ TEST_F(GameManagerTuningTest, AShopWindowIsWiredOnceWhateverTheStatusChanges) {
     shop.CloseShop();
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(hub.IsShopOpened);
+    service.SetRemoteShop(nullptr);
+}
+
+TEST_F(GameManagerTuningTest, ScrollingToTheCoinPacksWaitsForTheShopAndAsksItOnce) {
+    engine::scenes::Register("Shop", [] { return std::make_unique<engine::Scene>("Shop"); });
+    engine::scenes::Load("Shop");
+    game::GameManager& hub = Hub();
+    Step(20);
+    auto& service = game::LiveOpsSystem::Get<game::RemoteShopService>();
+    TestShop shop;
+    hub.ScrollRemoteShopToBottom();
+    Step(2);
+    service.SetRemoteShop(&shop);  // the shop opens a moment after it was asked for
+    Step(8);
+    EXPECT_EQ(shop.scrolls, 1);
     service.SetRemoteShop(nullptr);
 }
 

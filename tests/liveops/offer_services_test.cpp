@@ -81,6 +81,25 @@ TEST_F(LiveOpsTest, PopupRequestsCallBackExactlyOnce) {
     EXPECT_EQ(popups.OfferPopupContainer(), &other);
 }
 
+TEST_F(LiveOpsTest, AContainerOrPopupThatDiesUnannouncedIsForgotten) {
+    Boot();
+    auto& popups = Get<game::OfferPopupService>();
+    int calls = 0;
+    {
+        FakeContainer container;
+        popups.SetOfferPopupContainer(&container);
+        EXPECT_TRUE(popups.ShowOffers("session_start", [&] { ++calls; }));
+        Step(2);
+        ASSERT_TRUE(popups.CurrentPopup());
+        container.popups.clear();  // its popup dies with its screen
+        EXPECT_EQ(popups.CurrentPopup(), nullptr);
+        popups.CloseAllOffers();
+    }
+    EXPECT_EQ(popups.OfferPopupContainer(), nullptr);
+    EXPECT_FALSE(popups.ShowOffers("session_start", [&] { ++calls; }));
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(LiveOpsTest, TrackingCountsAttemptsPerActivationAndSurvivesBadText) {
     engine::prefs::SetString("PREF_OFFERS_TRACKING_DATA", "{broken");
     Boot();

@@ -123,6 +123,7 @@ TEST_F(LiveOpsTest, ShopRegistrationIsAnnouncedOnlyWhenItChanges) {
     struct Shop : game::IRemoteShop {
         void OpenShop(const std::string&, const std::string&) override {}
         void CloseShop() override {}
+        void ScrollToCoinPacks() override {}
     };
     auto& service = Get<game::RemoteShopService>();
     int news = 0;

@@ -18,13 +18,13 @@
 #include "town/objects/town_personal_data.h"
 #include "town/rules/game_town_manager.h"
 #include "town/stories/game_story_manager.h"
-#include "town/stories/menu_story_manager.h"
-#include "town/stories/story_popup.h"
-#include "town/stories/story_progress_bar.h"
+#include "town/stories/views/menu_story_manager.h"
+#include "town/stories/views/story_popup.h"
+#include "town/stories/views/story_progress_bar.h"
 #include "town/town_home_entry.h"
-#include "town/town_manager.h"
 #include "town/views/town_camera_manager.h"
 #include "town/views/town_hud.h"
+#include "town/views/town_manager.h"
 #include "town/views/town_view.h"
 
 using namespace menutest;
@@ -59,7 +59,7 @@ protected:
 TEST_F(TownMenuTest, BelowTheUnlockLevelTheHomeKeepsItsPaintedTown) {
     OpenAtLevel(3);
     EXPECT_TRUE(Town().IsLocked());
-    EXPECT_FALSE(menu->TownEntry().BuildButton().IsActiveSelf());
+    EXPECT_FALSE(menu->Home().FindEntry<game::TownHomeEntry>()->BuildButton().IsActiveSelf());
     EXPECT_FALSE(Town().World().IsActiveSelf());
     EXPECT_TRUE(engine::scenes::Current()->GetCanvas().Find("HomeBackdrop")->IsActiveSelf());
     EXPECT_EQ(Town().LatestTown(), nullptr);
@@ -95,7 +95,7 @@ TEST_F(TownMenuTest, WhileLockedTheStoriesReadNoStarsAndUnlockingAllOnlyChangesT
 TEST_F(TownMenuTest, AtTheUnlockLevelTheTownStandsBehindTheHomeAndOpensOnATap) {
     OpenAtLevel(4);
     Seconds(0.5f);
-    game::HomeBuildButton& build = menu->TownEntry().BuildButton();
+    game::HomeBuildButton& build = menu->Home().FindEntry<game::TownHomeEntry>()->BuildButton();
     EXPECT_TRUE(build.IsActiveSelf());
     EXPECT_EQ(build.ProgressText(), "0 / 6");
     EXPECT_FALSE(engine::scenes::Current()->GetCanvas().Find("HomeBackdrop")->IsActiveSelf());
@@ -194,7 +194,7 @@ TEST_F(TownMenuTest, EveryStoryStartChargesOnce) {
                                     -hub->InventoryManager().GetItemQuantity(game::GameItemType::Coin));
     menu->ContentManager().SetActiveContent(MainMenuContentType::Story);
     Seconds(0.2f);
-    Stories().Tutorial().ImmediateHide();
+    Stories().Tutorial()->ImmediateHide();
 
     // Short of coins: nothing is charged and no level starts.
     Stories().HandleItemClicked(*Stories().Item("story_2"));
@@ -214,7 +214,8 @@ TEST_F(TownMenuTest, EveryStoryStartChargesOnce) {
 
 TEST_F(TownMenuTest, TheUnlockedStoryPopupForgetsItsStoryAsItHides) {
     OpenAtLevel(4);
-    game::StoryUnlockedPopup& popup = Town().UnlockedStoryPopup();
+    ASSERT_TRUE(Town().UnlockedStoryPopup());
+    game::StoryUnlockedPopup& popup = *Town().UnlockedStoryPopup();
     EXPECT_FALSE(popup.IsShow());
     popup.UpdateContent(hub->StoryManager().GetStoryData("story_3"));
     ASSERT_TRUE(popup.GetStory());

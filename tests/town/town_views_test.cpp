@@ -3,7 +3,7 @@
 #include "hub/foundation/view_fixture.h"
 #include "menu/home/home_build_button.h"
 #include "town/objects/town.h"
-#include "town/stories/story_progress_bar.h"
+#include "town/stories/views/story_progress_bar.h"
 #include "town/views/town_hud.h"
 #include "town/views/town_view.h"
 

@@ -15,6 +15,7 @@
 #include "hub/foundation/pay_button.h"
 #include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
+#include "menu/shell/screen_host.h"
 
 namespace game {
 
@@ -182,4 +183,13 @@ engine::Tween RefillEnergyPopup::AnimateRefill(const EnergyData& after) {
     return seq;
 }
 
+}  // namespace game
+
+namespace game {
+void RegisterRefillEnergyScreens() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    ScreenHost::Register<RefillEnergyPopup>([] { return std::make_unique<RefillEnergyPopup>(); });
+}
 }  // namespace game

@@ -87,3 +87,8 @@ private:
 };
 
 }  // namespace game
+
+namespace game {
+/// Registers the refill dialog with the screen host (once).
+void RegisterRefillEnergyScreens();
+}  // namespace game

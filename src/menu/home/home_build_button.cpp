@@ -11,7 +11,7 @@
 namespace game {
 
 HomeBuildButton::HomeBuildButton(std::string name)
-    : Node(std::move(name), engine::Layout{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 250}, {220, 250}}),
+    : Node(std::move(name), engine::Layout{{1, 1}, {1, 1}, {1, 1}, {-24, 0}, {220, 250}}),
       _button(Add<ui::Button>("Build", theme::IconButton, engine::Fill(0, 0, 0, 60))),
       _barFill(Add<ui::Image>("BarTrack", theme::Flat(theme::ProgressTrack, 24), engine::Bottom(0, {210, 52}))
                    .Add<ui::Image>("BarFill", theme::Flat(theme::ProgressFill, 20),

@@ -1,5 +1,7 @@
 #include "menu/home/home_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "board/level_template.h"
@@ -11,17 +13,25 @@
 #include "menu/energy/game_energy_manager.h"
 #include "menu/home/home_play_button.h"
 #include "menu/home/level_progress_view.h"
-#include "menu/scout_case/game_scout_case_manager.h"
-#include "menu/scout_case/scout_home_views.h"
-#include "services/analytics/analytic_manager.h"
+#include "menu/shell/screen_host.h"
 
 namespace game {
+
+namespace {
+// The rails hold side buttons of 200 x 200 with room for their time labels.
+constexpr float RailSlotHeight = 260;
+}  // namespace
 
 HomeManager::HomeManager(std::string name)
     : engine::Node(std::move(name), engine::Fill()),
       _menuGO(Add<engine::Node>("HomeMenu", engine::Fill())),
       _levelProgressView(_menuGO.Add<LevelProgressView>("LevelPath", engine::Bottom(560, {1080, 220}))),
-      _playButton(_menuGO.Add<HomePlayButton>("Play", engine::Bottom(330, {640, 170}))) {}
+      _playButton(_menuGO.Add<HomePlayButton>("Play", engine::Bottom(330, {640, 170}))),
+      // Below the top bar, clear of the level path.
+      _leftRail(
+          _menuGO.Add<engine::Node>("LeftRail", engine::Layout{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 780}})),
+      _rightRail(
+          _menuGO.Add<engine::Node>("RightRail", engine::Layout{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {0, 780}})) {}
 
 const board::LevelTemplate* HomeManager::LookUp(int level) const {
     auto* hub = GameManager::Instance();
@@ -54,7 +64,7 @@ void HomeManager::Initialize() {
         RequestPlay();
     });
 
-    if (hub) InitializeEscapeRoom(*hub);
+    if (hub) InitializeEntries(*hub);
     if (auto* l10n = hub ? &hub->L10NManager() : BaseL10NManager::GetActive())
         l10n->ActiveLanguageChangedCallback.Connect(*this, [this](SystemLanguage) { RefreshTexts(); });
 }
@@ -78,93 +88,33 @@ void HomeManager::SetContentActive(bool value) {
     }
     SetMenuGOsActive(&_menuGO, MenuExtraGOs, MenuDisabledGOs, value);
     if (value) _isFirstActive = false;
-    if (value) RefreshEscapeButton();
-    ContentActiveChangedCallback.Emit(value);
+    for (auto& entry : _entries) entry->OnHomeActive(value);
 }
 
-void HomeManager::InitializeEscapeRoom(GameManager& hub) {
-    GameScoutCaseManager& cases = hub.ScoutCaseManager();
-    _scoutButton = &_menuGO.Add<ScoutHomeButton>();
-    engine::Node* popupLayer = PopupLayerGO.Get();
-    _scoutPopup = &(popupLayer ? *popupLayer : static_cast<engine::Node&>(*this)).Add<ScoutHomePopup>(&cases);
-    _scoutPopup->ImmediateHide();
-    _scoutButton->ImmediateHide();
-    _scoutButton->SetNotifGOActive(cases.GetProgressChapterAndLevelNumber().first <= cases.ChapterCount());
-    _scoutButton->ButtonClickedCallback.Connect(*this, [this] {
-        auto* h = GameManager::Instance();
-        if (!h) return;
-        h->TriggerButtonFeedback();
-        h->GetAnalyticManager().ClickEscapeRoomButton();
-        _scoutPopup->AnimateShow();
-    });
-    _scoutPopup->ShowStateChangedCallback.Connect(*this, [](Popup&, bool was, bool is) {
-        if (!was && is)
-            if (auto* h = GameManager::Instance()) h->ScoutCaseManager().SetIsPopupShown(true);
-    });
-    auto feedback = [] {
-        if (auto* h = GameManager::Instance()) h->TriggerButtonFeedback();
-    };
-    _scoutPopup->CloseCallback.Connect(*this, feedback);
-    _scoutPopup->NavCallback.Connect(*this, [feedback](int) { feedback(); });
-    _scoutPopup->PlayCallback.Connect(*this, [this, feedback](GameItemType payment) {
-        feedback();
-        CheckToPlayCurrentScoutLevel(payment);
-    });
-    // Shown by itself after an escape-room level, and once for a new player.
-    if (cases.IsEventActive() && (hub.GetGameplayMode() == GameplayMode::EscapeRoom || !cases.IsPopupShown()))
-        _popupQueues.push_back(engine::Ref<Popup>(*_scoutPopup));
+engine::Node& HomeManager::AddRailSlot(engine::Node& rail, bool left) {
+    // Slots stack downwards from the rail's top; a button slides inside its slot.
+    const int index = static_cast<int>(rail.Children().size());
+    const float x = left ? 0.f : 1.f;
+    return rail.Add<engine::Node>(
+        fmt::format("Slot{}", index),
+        engine::Layout{{x, 1}, {x, 1}, {x, 1}, {0, -RailSlotHeight * index}, {0, RailSlotHeight}});
 }
 
-void HomeManager::RefreshEscapeButton() {
-    auto* hub = GameManager::Instance();
-    if (!_scoutButton || !hub) return;
-    GameScoutCaseManager& cases = hub->ScoutCaseManager();
-    if (cases.IsEventActive()) {
-        _scoutButton->ScheduleTick(cases.GetEventEndDateTime());
-        _scoutButton->AnimateEntrance();
-    } else {
-        _scoutButton->StopTick();
-        _scoutButton->ImmediateHide();
-    }
-}
-
-void HomeManager::CheckToPlayCurrentScoutLevel(GameItemType payment) {
-    auto* hub = GameManager::Instance();
-    if (!hub) return;
-    GameScoutCaseManager& cases = hub->ScoutCaseManager();
-    const auto [chapter, level] = cases.GetProgressChapterAndLevelNumber();
-    if (chapter > cases.ChapterCount()) return;
-    const CoinRVPayOption option = cases.GetLevelPlayPayOption(chapter, level);
-    auto play = [this, chapter, level](GameItem cost) {
-        auto* h = GameManager::Instance();
-        if (!h) return;
-        GameScoutCaseManager& c = h->ScoutCaseManager();
-        h->SwitchGameplayToScoutCase(chapter, level);
-        const board::LevelTemplate* prefab = c.GetLevelPrefab(chapter, level);
-        h->GetAnalyticManager().PlayEscapeRoomLevel(prefab ? prefab->Name : std::string(), chapter, level, cost);
-        RequestGoToGameplayCallback.Emit();
-    };
-    switch (payment) {
-        case GameItemType::Coin: {
-            if (!option.IsCoinActive()) return;
-            auto& inventory = hub->InventoryManager();
-            if (inventory.GetItemQuantity(GameItemType::Coin) < option.CoinCost()) {
-                RequestShopCallback.Emit();
-                return;
-            }
-            inventory.AddItem(GameItemType::Coin, -option.CoinCost());
-            play(GameItem(GameItemType::Coin, option.CoinCost()));
-            break;
-        }
-        case GameItemType::Ads:
-            if (!option.IsRVActive()) return;
-            hub->TryShowRV(GameConstants::RVPlayEscapeRoom, [play] { play(GameItem(GameItemType::Ads, 1)); });
-            break;
-        default:
-            if (option.IsCoinActive() || option.IsRVActive()) return;  // a priced level is never free
-            play(GameItem(GameItemType::None, 0));
-            break;
-    }
+void HomeManager::InitializeEntries(GameManager& hub) {
+    ScreenHost* host = Host.Get();
+    if (!host) return;
+    HomeEntryContext context{hub,
+                             *host,
+                             *this,
+                             [this](HomeRail rail) -> engine::Node& {
+                                 return rail == HomeRail::Left ? AddRailSlot(_leftRail, true)
+                                                               : AddRailSlot(_rightRail, false);
+                             },
+                             _popupQueues,
+                             RequestGoToGameplayCallback,
+                             RequestShopCallback};
+    for (auto& registration : HomeEntries::All())
+        if (auto entry = registration.Make(context)) _entries.push_back(std::move(entry));
 }
 
 void HomeManager::OnPopupQueuesFinished() {

@@ -3,6 +3,7 @@
 // path of the next levels and the play button. It fills its dialog queue when
 // it is initialised and, once the queue has run out after a won main level,
 // plays the path's entrance.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/signal.h"
 #include "engine/tween.h"
 #include "hub/foundation/game_item.h"
+#include "menu/home/home_entries.h"
 #include "menu/shell/main_menu_content.h"
 
 namespace board {
@@ -19,14 +21,16 @@ struct LevelTemplate;
 namespace game {
 
 class GameManager;
+class HomeEntry;
 class HomePlayButton;
 class LevelProgressView;
-class ScoutHomeButton;
-class ScoutHomePopup;
+class ScreenHost;
 
 /// The content `Home`. Its owner links `RequestPlayCallback` (the play
-/// check). The side buttons, the build button and the daily-challenge
-/// shortcut belong to features that are not in the game yet.
+/// check). Features put their side buttons, dialogs and queue steps on it
+/// through `HomeEntries` (menu/home/home_entries.h); it names none of them.
+/// The build button and the daily-challenge shortcut belong to features that
+/// are not in the game yet.
 class HomeManager : public engine::Node, public IMainMenuContent {
 public:
     HomeManager(std::string name = "Home");
@@ -55,34 +59,38 @@ public:
     /// The energy counter: while the energy system is off it is among the
     /// objects hidden while the home screen shows.
     engine::Ref<engine::Node> EnergyViewGO;
-    /// Where the home screen's own dialogs go: the menu's dialog layer, over
-    /// the top bar and the tabs (set before `Initialize`; else the home itself).
-    engine::Ref<engine::Node> PopupLayerGO;
+    /// The menu's screen host, where the entries' dialogs are made (set
+    /// before `Initialize`; without one no entry is made).
+    engine::Ref<ScreenHost> Host;
 
     engine::Signal<> RequestPlayCallback;
     engine::Signal<> RequestGoToGameplayCallback;
     /// The coins fall short of a price: the owner opens the shop.
     engine::Signal<> RequestShopCallback;
-    /// After every switch of the content: what other features show on the
-    /// home screen follows it.
-    engine::Signal<bool> ContentActiveChangedCallback;
 
-    /// The escape room's button and chapter popup; null until `Initialize`.
-    ScoutHomeButton* EscapeButton() const { return _scoutButton; }
-    ScoutHomePopup* EscapePopup() const { return _scoutPopup; }
-    /// Plays the escape room's next level once the chosen payment is made.
-    void CheckToPlayCurrentScoutLevel(GameItemType payment);
+    /// The entries the features made, in registration order.
+    const std::vector<std::unique_ptr<HomeEntry>>& Entries() const { return _entries; }
+    /// The entry of type `T`, or null.
+    template <class T>
+    T* FindEntry() const {
+        for (auto& entry : _entries)
+            if (auto* found = dynamic_cast<T*>(entry.get())) return found;
+        return nullptr;
+    }
+    engine::Node& LeftRail() { return _leftRail; }
+    engine::Node& RightRail() { return _rightRail; }
 
 private:
     const board::LevelTemplate* LookUp(int level) const;
-    void InitializeEscapeRoom(GameManager& hub);
-    void RefreshEscapeButton();
+    void InitializeEntries(GameManager& hub);
+    engine::Node& AddRailSlot(engine::Node& rail, bool left);
 
     engine::Node& _menuGO;
     LevelProgressView& _levelProgressView;
     HomePlayButton& _playButton;
-    ScoutHomeButton* _scoutButton = nullptr;
-    ScoutHomePopup* _scoutPopup = nullptr;
+    engine::Node& _leftRail;
+    engine::Node& _rightRail;
+    std::vector<std::unique_ptr<HomeEntry>> _entries;
     PopupQueue _popupQueues;
     engine::Tween _entrance;
     int _level = 1;

@@ -12,6 +12,7 @@
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/theme.h"
+#include "menu/home/home_entries.h"
 #include "menu/scout_case/game_scout_case_manager.h"
 #include "play/escape/scout_win_effect.h"
 
@@ -35,7 +36,8 @@ float NodeFraction(int j, int n) { return n > 1 ? static_cast<float>(j) / static
 // ---- the home button ---------------------------------------------------------------
 
 ScoutHomeButton::ScoutHomeButton()
-    : Node("ScoutHomeButton", engine::Layout{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {-19, 260}, {200, 200}}),
+    : Node("ScoutHomeButton",
+           engine::Layout{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {SideButtonSlide::HideX, 0}, {200, 200}}),
       _button(Add<ui::Button>("EscapeRoomButton", theme::IconButton, engine::Fill(), "\U0001F5DD\uFE0F")),
       _notif(Add<ui::Image>("Notif", theme::BadgeDot, engine::TopRight({-8, -8}, {56, 56}))),
       // The time left reads on a dark plate under the button, clear of the
@@ -52,19 +54,16 @@ ScoutHomeButton::ScoutHomeButton()
 
 engine::Tween ScoutHomeButton::AnimateShow() {
     _slide.Kill();
-    _slide = engine::Sequence(*this);
-    _slide.Append(engine::tween::AnchorMoveX(*this, ShowX, AnimDuration));
-    _slide.Join(engine::tween::Scale(*this, 1, AnimDuration).From(1.2f).Delay(0.2f));
-    return _slide;
+    return _slide = SideButtonSlide::Show(*this, HomeRail::Left);
 }
 
 engine::Tween ScoutHomeButton::AnimateHide() {
     _slide.Kill();
-    return _slide = engine::tween::AnchorMoveX(*this, HideX, AnimDuration);
+    return _slide = SideButtonSlide::Hide(*this, HomeRail::Left);
 }
 
-void ScoutHomeButton::ImmediateShow() { SetPosition({ShowX, GetPosition().y}); }
-void ScoutHomeButton::ImmediateHide() { SetPosition({HideX, GetPosition().y}); }
+void ScoutHomeButton::ImmediateShow() { SideButtonSlide::Place(*this, HomeRail::Left, true); }
+void ScoutHomeButton::ImmediateHide() { SideButtonSlide::Place(*this, HomeRail::Left, false); }
 
 engine::Tween ScoutHomeButton::AnimateEntrance() {
     ImmediateHide();
@@ -80,7 +79,8 @@ void ScoutHomeButton::ScheduleTick(DateTime end) {
 
 void ScoutHomeButton::OnTick() {
     _timer.SetText(IntExtension::FormatTime(SecondsLeft(_end)));
-    if (DateTimeExtension::GetGameNow() >= _end && GetPosition().x > HideX && !_slide.IsPlaying()) AnimateHide();
+    if (DateTimeExtension::GetGameNow() >= _end && GetPosition().x > SideButtonSlide::HideX && !_slide.IsPlaying())
+        AnimateHide();
 }
 
 void ScoutHomeButton::StopTick() { _tick.Kill(); }

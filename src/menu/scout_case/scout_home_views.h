@@ -17,7 +17,8 @@ namespace game {
 class DialogFrame;
 class GameScoutCaseManager;
 
-/// The home button: time left and a badge while a level is left to play.
+/// The home button on the left rail: time left and a badge while a level is
+/// left to play. It slides as every side button does (`SideButtonSlide`).
 class ScoutHomeButton : public engine::Node {
 public:
     ScoutHomeButton();
@@ -32,8 +33,6 @@ public:
     void SetNotifGOActive(bool value);
     ui::Button& GetButton() { return _button; }
     engine::Signal<> ButtonClickedCallback;
-
-    float HideX = -220, ShowX = -19, AnimDuration = 0.4f;
 
 private:
     void OnTick();

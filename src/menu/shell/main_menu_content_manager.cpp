@@ -9,6 +9,7 @@
 #include "hub/foundation/popup.h"
 #include "hub/game_manager.h"
 #include "menu/shell/main_menu_tab.h"
+#include "menu/shell/screen_host.h"
 
 namespace game {
 
@@ -80,25 +81,20 @@ void MainMenuContentManager::ExclusiveActivateContent(MainMenuContentType type) 
 void MainMenuContentManager::TryShowContentPopups(MainMenuContentType type) {
     auto* content = GetContent(type);
     if (!content || !content->IsContentActive()) return;
-    auto* queue = content->PopupQueues();
-    // Dialogs destroyed while they waited are dropped.
-    if (queue) std::erase_if(*queue, [](const engine::Ref<Popup>& p) { return !p; });
-    if (!queue || queue->empty()) {
-        content->OnPopupQueuesFinished();
-        return;
-    }
-    // Out of the queue before it shows: its hide action may run the queue again
-    // at once, and must find the next dialog, not this one.
-    Popup& popup = *queue->front();
-    queue->erase(queue->begin());
-    // The hide action goes on with the queue once, however often it is called.
-    auto continued = std::make_shared<bool>(false);
-    engine::Ref<MainMenuContentManager> self(this);
-    popup.AnimateShow([self, type, continued] {
-        if (*continued || !self) return;
-        *continued = true;
-        self->TryShowContentPopups(type);
-    });
+    ScreenHost::RunQueue(
+        *this,
+        [this, type]() -> IMainMenuContent::PopupQueue* {
+            // A content hidden meanwhile stops its queue; a null queue counts as empty.
+            static IMainMenuContent::PopupQueue none;
+            auto* c = GetContent(type);
+            if (!c || !c->IsContentActive()) return nullptr;
+            none.clear();
+            auto* queue = c->PopupQueues();
+            return queue ? queue : &none;
+        },
+        [this, type] {
+            if (auto* c = GetContent(type)) c->OnPopupQueuesFinished();
+        });
 }
 
 }  // namespace game

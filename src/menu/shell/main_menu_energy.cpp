@@ -15,8 +15,8 @@ void MainMenuManager::ShowRefillEnergyPopup() {
     auto* hub = GameManager::Instance();
     if (!hub) return;
     GameEnergyManager& energy = hub->EnergyManager();
-    _refillEnergyPopup.SetupView(energy.Data, energy.RefillPayOption);
-    _refillEnergyPopup.AnimateShow();
+    RefillPopup().SetupView(energy.Data, energy.RefillPayOption);
+    RefillPopup().AnimateShow();
 }
 
 void MainMenuManager::OnRefillEnergyPopupAction(GameItemType type) {
@@ -59,7 +59,7 @@ void MainMenuManager::RefillEnergyFromPopup(int count, const GameItem& cost) {
     if (!hub) return;
     GameEnergyManager& energy = hub->EnergyManager();
     auto [from, to] = energy.AddCurrEnergy(count);
-    _refillEnergyPopup.AnimateRefill(energy.Data);
+    RefillPopup().AnimateRefill(energy.Data);
     hub->GetAnalyticManager().RefillEnergy(from, to, cost);
 }
 

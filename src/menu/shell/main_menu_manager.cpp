@@ -24,20 +24,21 @@
 #include "menu/energy/refill_energy_popup.h"
 #include "menu/home/home_backdrop.h"
 #include "menu/home/home_manager.h"
+#include "menu/menu_features.h"
 #include "menu/shell/main_menu_content_manager.h"
 #include "menu/shell/main_menu_popup_manager.h"
 #include "menu/shell/main_menu_tab.h"
 #include "menu/shell/no_ads_currency_view.h"
+#include "menu/shell/screen_host.h"
 #include "menu/shell/setting_popup.h"
 #include "services/ads/banner_rect_handler.h"
 #include "services/analytics/analytic_manager.h"
 #include "services/cloud/cloud_sync_conflict_popup.h"
 #include "town/rules/game_town_manager.h"
-#include "town/stories/menu_story_manager.h"
-#include "town/stories/story_popup.h"
-#include "town/town_home_entry.h"
-#include "town/town_manager.h"
+#include "town/stories/views/menu_story_manager.h"
+#include "town/stories/views/story_popup.h"
 #include "town/views/town_camera_manager.h"
+#include "town/views/town_manager.h"
 
 namespace game {
 
@@ -67,17 +68,17 @@ MainMenuManager::MainMenuManager()
       _settingButton(_topBar.Add<IconButton>("SettingButton", engine::TopRight({24, TopBarTop - 8}, {112, 112}),
                                              engine::Sprite::Named("emoji:\u2699\uFE0F"))),
       _tab(_safeArea.Add<MainMenuTab>("Tabs", engine::BottomStrip(0, MainMenuTab::BarHeight, -400))),
-      _popupLayer(Add<engine::Node>("Popups", engine::Fill())),
+      _popupLayer(Add<ScreenHost>("Popups")),
       _settingPopup(_popupLayer.Add<SettingPopup>()),
       _languagePopup(_popupLayer.Add<LanguagePopup>()),
       _conflictPopup(_popupLayer.Add<CloudSyncConflictPopup>()),
       _tipPopup(_popupLayer.Add<TipPopup>("MenuTipPopup")),
-      _refillEnergyPopup(_popupLayer.Add<RefillEnergyPopup>()),
       _waitView(_popupLayer.Add<FadeFullLoadingView>("WaitLoading")),
       _loadingView(_popupLayer.Add<FadeFullLoadingView>("SceneLoading")),
       _bannerRectHandler(Add<BannerRectHandler>(std::vector<engine::Node*>{&_safeArea})),
       _contentManager(std::make_unique<MainMenuContentManager>(_tab)),
       _popupManager(std::make_unique<MainMenuPopupManager>()) {
+    RegisterMenuFeatures();
     _tab.AddItem(MainMenuContentType::Home, engine::Sprite::Named("emoji:\U0001F3E0"), {"UI/menu.tab_home", "Home"});
     _tab.AddItem(MainMenuContentType::Story, engine::Sprite::Named("emoji:\U0001F4D6"),
                  {"UI/menu.tab_story", "Stories"});
@@ -90,18 +91,18 @@ MainMenuManager::MainMenuManager()
     _popupManager->CloudSyncConflictPopup_ = &_conflictPopup;
     _popupManager->WaitLoadingPopup = &_waitView;
     _popupManager->TipPopup_ = &_tipPopup;
-    _popupManager->RefillEnergyPopup_ = &_refillEnergyPopup;
     _home.EnergyViewGO = _energyView;
-    _home.PopupLayerGO = _popupLayer;
+    _home.Host = _popupLayer;
     _loadingViewHolder.AddView(_loadingView);
     // Hidden from the start: the start-up prepares them only once the hub is ready.
-    for (Popup* p : std::initializer_list<Popup*>{&_settingPopup, &_languagePopup, &_conflictPopup, &_tipPopup,
-                                                  &_refillEnergyPopup})
+    for (Popup* p : std::initializer_list<Popup*>{&_settingPopup, &_languagePopup, &_conflictPopup, &_tipPopup})
         p->ImmediateHide();
     _waitView.ImmediateHide();
 }
 
 MainMenuManager::~MainMenuManager() = default;
+
+RefillEnergyPopup& MainMenuManager::RefillPopup() { return _popupLayer.Get<RefillEnergyPopup>(); }
 
 std::vector<engine::Node*> MainMenuManager::TakeRevealedParts() {
     std::vector<engine::Node*> parts{&_home, &_topBar, &_tab};
@@ -147,18 +148,20 @@ void MainMenuManager::StartUp() {
         feedback();
         CheckToShowRefillEnergy();
     });
-    // 8-9: dialogs, then contents.
+    // 8-9: dialogs, then contents. The offers share the dialogs' layer.
     _popupManager->Initialize();
+    _popupLayer.AttachOffers();
     _contentManager->Initialize();
     _home.Initialize();
     _contentManager->RegisterContent(_home);
     _town.ContentManager = _contentManager.get();
+    _town.Host = _popupLayer;
     _town.PaintedBackdrop = _backdrop;
     _town.MenuDisabledGOs.emplace_back(_tab);
     _town.Initialize();
     _contentManager->RegisterContent(_town);
-    _townHomeEntry = std::make_unique<TownHomeEntry>(_home, _town, *_contentManager);
     _stories.CoinViewGO = _coinView;
+    _stories.Popup().Host = _popupLayer;
     _stories.Initialize(_contentManager.get());
     _contentManager->RegisterContent(_stories);
     // 10-11: settings.
@@ -177,7 +180,7 @@ void MainMenuManager::StartUp() {
     _languagePopup.LanguageClickedCallback.Connect(
         *this, [this](SystemLanguage lang) { OnLanguagePopupSelectLanguage(lang); });
     // 15: the refill popup's payment.
-    _refillEnergyPopup.ActionCallback.Connect(*this, [this](GameItemType type) { OnRefillEnergyPopupAction(type); });
+    RefillPopup().ActionCallback.Connect(*this, [this](GameItemType type) { OnRefillEnergyPopupAction(type); });
     // 16-20: the home screen's play request; the other contents are not in the game yet.
     _home.RequestPlayCallback.Connect(*this, [this] { CheckToPlayMainLevels(); });
     _home.RequestGoToGameplayCallback.Connect(*this, [this] { GoToGameplay(); });

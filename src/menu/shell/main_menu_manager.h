@@ -30,9 +30,9 @@ class MainMenuTab;
 class NoAdsCurrencyView;
 class RefillEnergyPopup;
 class BannerRectHandler;
+class ScreenHost;
 class SettingPopup;
 class TipPopup;
-class TownHomeEntry;
 class TownManager;
 class TownWorld;
 class MenuStoryManager;
@@ -111,7 +111,6 @@ public:
     HomeManager& Home() { return _home; }
     TownManager& Town() { return _town; }
     MenuStoryManager& Stories() { return _stories; }
-    TownHomeEntry& TownEntry() { return *_townHomeEntry; }
     MainMenuTab& Tab() { return _tab; }
     SettingPopup& Settings() { return _settingPopup; }
     LanguagePopup& Languages() { return _languagePopup; }
@@ -122,7 +121,10 @@ public:
     CurrencyView& HammerView() { return _hammerView; }
     NoAdsCurrencyView& NoAdsView() { return _noAdsView; }
     EnergyCurrencyView& EnergyView() { return _energyView; }
-    RefillEnergyPopup& RefillPopup() { return _refillEnergyPopup; }
+    /// The refill dialog, made by the screen host on first use.
+    RefillEnergyPopup& RefillPopup();
+    /// Where the menu's dialogs plug in (menu/shell/screen_host.h).
+    ScreenHost& Host() { return _popupLayer; }
     IconButton& SettingButton() { return _settingButton; }
 
 private:
@@ -144,19 +146,17 @@ private:
     NoAdsCurrencyView& _noAdsView;
     IconButton& _settingButton;
     MainMenuTab& _tab;
-    engine::Node& _popupLayer;
+    ScreenHost& _popupLayer;
     SettingPopup& _settingPopup;
     LanguagePopup& _languagePopup;
     CloudSyncConflictPopup& _conflictPopup;
     TipPopup& _tipPopup;
-    RefillEnergyPopup& _refillEnergyPopup;
     FadeFullLoadingView& _waitView;
     FadeFullLoadingView& _loadingView;
     BannerRectHandler& _bannerRectHandler;
     FullLoadingViewHolder _loadingViewHolder;
     std::unique_ptr<MainMenuContentManager> _contentManager;
     std::unique_ptr<MainMenuPopupManager> _popupManager;
-    std::unique_ptr<TownHomeEntry> _townHomeEntry;
     std::string _lastOfferPlacement;
     bool _goingToGameplay = false, _started = false, _syncing = false;
 };

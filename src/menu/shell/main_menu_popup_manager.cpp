@@ -1,12 +1,10 @@
 #include "menu/shell/main_menu_popup_manager.h"
 
 #include "engine/ui/button.h"
-#include "hub/foundation/game_item.h"
 #include "hub/foundation/language_popup.h"
 #include "hub/foundation/loading_views.h"
 #include "hub/foundation/tip_popup.h"
 #include "hub/game_manager.h"
-#include "menu/energy/refill_energy_popup.h"
 #include "menu/shell/setting_popup.h"
 #include "services/cloud/cloud_sync_conflict_popup.h"
 
@@ -50,12 +48,6 @@ void MainMenuPopupManager::Initialize() {
         p->SetActive(true);
         p->CloseClickedCallback.Connect(*this, Feedback);
         p->ButtonClickedCallback.Connect(*this, Feedback);
-        p->ImmediateHide();
-    }
-    if (auto* p = RefillEnergyPopup_) {
-        p->SetActive(true);
-        p->CloseCallback.Connect(*this, Feedback);
-        p->ActionCallback.Connect(*this, [](GameItemType) { Feedback(); });
         p->ImmediateHide();
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Every dialog of the menu scene in one place, prepared once at start-up:
-// made active, wired to the button feedback, and hidden at once. Dialogs of
-// features that are not in the game yet are simply not held.
+// The menu scene's own dialogs, prepared once at start-up: made active, wired
+// to the button feedback, and hidden at once. Feature dialogs (the refill, the
+// escape room, ...) are made and prepared by the screen host instead.
 #include "engine/object.h"
 
 namespace game {
@@ -9,7 +9,6 @@ namespace game {
 class CloudSyncConflictPopup;
 class FullLoadingView;
 class LanguagePopup;
-class RefillEnergyPopup;
 class SettingPopup;
 class TipPopup;
 
@@ -22,7 +21,6 @@ public:
     CloudSyncConflictPopup* CloudSyncConflictPopup_ = nullptr;
     FullLoadingView* WaitLoadingPopup = nullptr;
     TipPopup* TipPopup_ = nullptr;
-    RefillEnergyPopup* RefillEnergyPopup_ = nullptr;
 
     void Initialize();
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/theme.h"
+#include "menu/shell/screen_host.h"
 
 namespace game {
 
@@ -31,4 +32,13 @@ void NoInternetPopup::RefreshTexts() {
     _actionButton.SetText(_action.LocalizedValue());
 }
 
+}  // namespace game
+
+namespace game {
+void RegisterNoInternetScreens() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    ScreenHost::Register<NoInternetPopup>([] { return std::make_unique<NoInternetPopup>(); });
+}
 }  // namespace game

@@ -31,3 +31,8 @@ private:
 };
 
 }  // namespace game
+
+namespace game {
+/// Registers the no-internet dialog with the screen host (once).
+void RegisterNoInternetScreens();
+}  // namespace game

@@ -11,7 +11,7 @@
 #include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
 #include "town/objects/town.h"
-#include "town/stories/story_progress_bar.h"
+#include "town/stories/views/story_progress_bar.h"
 
 namespace game {
 

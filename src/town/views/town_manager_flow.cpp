@@ -13,9 +13,9 @@
 #include "town/objects/town_personal_data.h"
 #include "town/rules/game_town_manager.h"
 #include "town/rules/town_rules.h"
-#include "town/town_manager.h"
 #include "town/views/town_camera_manager.h"
 #include "town/views/town_hud.h"
+#include "town/views/town_manager.h"
 #include "town/views/town_view.h"
 
 namespace game {

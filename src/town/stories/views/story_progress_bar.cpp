@@ -1,4 +1,4 @@
-#include "town/stories/story_progress_bar.h"
+#include "town/stories/views/story_progress_bar.h"
 
 #include <fmt/format.h>
 

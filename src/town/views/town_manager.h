@@ -31,6 +31,7 @@ class TownProgressView;
 class TownStoryButton;
 class TownView;
 class StoryUnlockedPopup;
+class ScreenHost;
 
 /// The towns' world behind the menu: two cross-fading skies and the camera
 /// with the towns. Made by the menu under its interface; shown once the town
@@ -127,7 +128,10 @@ public:
     TownStoryButton& StoryButton() { return _storyButton; }
     DockEdgeButton& CloseButton() { return _closeButton; }
     /// Shown after a build that unlocked a story.
-    StoryUnlockedPopup& UnlockedStoryPopup() { return _storyUnlockedPopup; }
+    /// Shown after a build that unlocked a story; null without a host.
+    StoryUnlockedPopup* UnlockedStoryPopup();
+    /// The menu's screen host, where the town's dialogs are made (set before `Initialize`).
+    engine::Ref<ScreenHost> Host;
     bool IsAutoFill = false, IsBuildUseStep = false;
     /// Objects shown with the town screen, and ones hidden while it shows (the tab bar).
     std::vector<engine::Ref<engine::Node>> MenuExtraGOs, MenuDisabledGOs;
@@ -167,7 +171,6 @@ private:
     TownStoryButton& _storyButton;
     DockEdgeButton& _closeButton;
     engine::Node& _closeFingerGO;
-    StoryUnlockedPopup& _storyUnlockedPopup;
     TownLocked* _lockedNotice = nullptr;
     engine::Ref<TownLotView> _focusLot;
     Building* _focusBuilding = nullptr;

@@ -1,4 +1,4 @@
-#include "town/stories/story_texts.h"
+#include "town/stories/views/story_texts.h"
 
 #include "board/level_template.h"
 #include "hub/game_manager.h"

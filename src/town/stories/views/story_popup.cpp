@@ -1,5 +1,5 @@
 // The story list: its refresh, the taps on stories and the way into a story level.
-#include "town/stories/story_popup.h"
+#include "town/stories/views/story_popup.h"
 
 #include <algorithm>
 
@@ -16,13 +16,14 @@
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/pay_flow.h"
 #include "menu/shell/main_menu_content_manager.h"
+#include "menu/shell/screen_host.h"
 #include "services/ads/coin_rv_pay_option.h"
 #include "services/analytics/analytic_manager.h"
 #include "services/balancy_manager.h"
 #include "town/rules/game_town_manager.h"
 #include "town/stories/game_story_manager.h"
-#include "town/stories/story_progress_bar.h"
-#include "town/stories/story_texts.h"
+#include "town/stories/views/story_progress_bar.h"
+#include "town/stories/views/story_texts.h"
 
 namespace game {
 
@@ -49,14 +50,20 @@ StoryPopup::StoryPopup()
           L10NString("UI/story.desc_full", "Every story is open. Well done, detective!").LocalizedValue())),
       _itemScrollView(_frame.Content().Add<ui::ScrollView>("StoryList", engine::Fill(16, 240, 16, 16))),
       _infoButton(
-          _frame.Content().Add<ui::Button>("StoryInfo", theme::RoundButton, engine::TopLeft({20, 24}, {96, 96}), "?")),
-      _retryPopup(Add<RetryStoryPopup>()),
-      _tutorial(Add<StoryTutorial>()) {
+          _frame.Content().Add<ui::Button>("StoryInfo", theme::RoundButton, engine::TopLeft({20, 24}, {96, 96}), "?")) {
     SetContentPanel(_frame);
     SetShowAnimType(AnimType::Fade);
     _itemScrollView.SetClipChildren(true);
-    _retryPopup.ImmediateHide();
-    _tutorial.ImmediateHide();
+}
+
+RetryStoryPopup* StoryPopup::RetryPopup() const {
+    ScreenHost* host = Host.Get();
+    return host ? &host->Get<RetryStoryPopup>() : nullptr;
+}
+
+StoryTutorial* StoryPopup::Tutorial() const {
+    ScreenHost* host = Host.Get();
+    return host ? &host->Get<StoryTutorial>() : nullptr;
 }
 
 void StoryPopup::Initialize(MainMenuContentManager* contents) {
@@ -72,12 +79,9 @@ void StoryPopup::Initialize(MainMenuContentManager* contents) {
         Feedback();
         OpenStoryTutorialPopup();
     });
-    _retryPopup.ButtonClickedCallback.Connect(*this, [this](GameItemType kind) {
-        Feedback();
-        OnRetryPopupButtonClicked(kind);
-    });
-    _retryPopup.CloseClickedCallback.Connect(*this, [] { Feedback(); });
-    _tutorial.ButtonClickedCallback.Connect(*this, [] { Feedback(); });
+    // The host gives its dialogs' buttons their feedback.
+    if (RetryStoryPopup* retry = RetryPopup())
+        retry->ButtonClickedCallback.Connect(*this, [this](GameItemType kind) { OnRetryPopupButtonClicked(kind); });
     _isTutorialShown = engine::prefs::GetInt(PrefKeyIsTutorialShown) != 0;
 }
 
@@ -188,9 +192,11 @@ void StoryPopup::HandleItemClicked(StoryItemView& item) {
         if (stories.GetAttemptCount(id) > 0 && (retry.IsCoinActive() || retry.IsRVActive())) {
             CoinRVPayOptionExtension::OverrideNewEconomy(retry, "retry_story");
             if (retry.IsCoinActive() || retry.IsRVActive()) {
-                _retryPopup.UpdateContent(&item.Story);
-                _retryPopup.UpdatePayButtons(retry);
-                _retryPopup.AnimateShow();
+                if (RetryStoryPopup* popup = RetryPopup()) {
+                    popup->UpdateContent(&item.Story);
+                    popup->UpdatePayButtons(retry);
+                    popup->AnimateShow();
+                }
                 return;
             }
         }
@@ -200,7 +206,8 @@ void StoryPopup::HandleItemClicked(StoryItemView& item) {
 
 void StoryPopup::OnRetryPopupButtonClicked(GameItemType kind) {
     auto* hub = GameManager::Instance();
-    const StoryData* story = _retryPopup.GetStory();
+    RetryStoryPopup* popup = RetryPopup();
+    const StoryData* story = popup ? popup->GetStory() : nullptr;
     if (!hub || !story || !CanStart()) return;
     _selectedStoryId = story->StoryId;
     engine::Json addi;
@@ -231,7 +238,7 @@ void StoryPopup::PlayStoryLevel(const std::string& storyId, const GameItem& cost
     auto* hub = GameManager::Instance();
     if (!hub || !CanStart()) return;
     _playRequested = true;
-    _retryPopup.ImmediateHide();
+    if (RetryStoryPopup* popup = RetryPopup()) popup->ImmediateHide();
     hub->SwitchGameplayToStory(storyId, GameplayMode::Story);
     if (cost.ItemType == GameItemType::Coin) {
         if (hub->StoryManager().IsStoryCompleted(storyId))
@@ -255,6 +262,8 @@ void StoryPopup::TryToShowTutorial() {
     engine::prefs::SetInt(PrefKeyIsTutorialShown, 1);
 }
 
-void StoryPopup::OpenStoryTutorialPopup() { _tutorial.ImmediateShow(); }
+void StoryPopup::OpenStoryTutorialPopup() {
+    if (StoryTutorial* tutorial = Tutorial()) tutorial->ImmediateShow();
+}
 
 }  // namespace game

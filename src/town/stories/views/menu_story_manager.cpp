@@ -1,10 +1,10 @@
-#include "town/stories/menu_story_manager.h"
+#include "town/stories/views/menu_story_manager.h"
 
 #include <algorithm>
 
 #include "hub/game_manager.h"
 #include "town/stories/game_story_manager.h"
-#include "town/stories/story_popup.h"
+#include "town/stories/views/story_popup.h"
 
 namespace game {
 

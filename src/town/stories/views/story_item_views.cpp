@@ -12,8 +12,8 @@
 #include "hub/foundation/theme.h"
 #include "hub/pay_flow.h"
 #include "services/ads/coin_rv_pay_option.h"
-#include "town/stories/story_popup.h"
-#include "town/stories/story_texts.h"
+#include "town/stories/views/story_popup.h"
+#include "town/stories/views/story_texts.h"
 
 namespace game {
 

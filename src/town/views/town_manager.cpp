@@ -1,5 +1,5 @@
 // The town content's set-up, towns, focus and screen refresh.
-#include "town/town_manager.h"
+#include "town/views/town_manager.h"
 
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -14,13 +14,14 @@
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "menu/shell/main_menu_content_manager.h"
+#include "menu/shell/screen_host.h"
 #include "services/liveops_event_adapter_override.h"
 #include "town/objects/town.h"
 #include "town/objects/town_personal_data.h"
 #include "town/persons/town_person_factory.h"
 #include "town/rules/game_town_manager.h"
 #include "town/rules/town_rules.h"
-#include "town/stories/story_popup.h"
+#include "town/stories/views/story_popup.h"
 #include "town/views/town_camera_manager.h"
 #include "town/views/town_hud.h"
 #include "town/views/town_view.h"
@@ -61,9 +62,7 @@ TownManager::TownManager(TownWorld& world, std::string name)
       _closeButton(_menuGO.Add<DockEdgeButton>("TownClose", engine::BottomRight({0, 60}, {190, 150}),
                                                engine::Sprite::Emoji("\U0001F3E0"))),
       _closeFingerGO(_closeButton.Add<ui::Image>("CloseFinger", engine::Sprite::Emoji("\U0001F447"),
-                                                 engine::Top(-120, {110, 110}))),
-      _storyUnlockedPopup(Add<StoryUnlockedPopup>()) {
-    _storyUnlockedPopup.ImmediateHide();
+                                                 engine::Top(-120, {110, 110}))) {
     _completedLabel.SetFontSize(48);
     _completedLabel.SetText(L10NString("UI/town.completed", "Town completed!").LocalizedValue());
     static_cast<ui::Image&>(_closeFingerGO).SetRaycastTarget(false);
@@ -87,6 +86,11 @@ TownManager::~TownManager() {
 
 TownCameraManager& TownManager::CameraManager() { return _world.Camera(); }
 
+StoryUnlockedPopup* TownManager::UnlockedStoryPopup() {
+    ScreenHost* host = Host.Get();
+    return host ? &host->Get<StoryUnlockedPopup>() : nullptr;
+}
+
 TownPersonalData& TownManager::Record() const {
     return PersonalDataManager::Instance().GetPersonalData<TownPersonalData>();
 }
@@ -109,7 +113,6 @@ void TownManager::Initialize() {
         Feedback();
         NavigateNextTown();
     });
-    _storyUnlockedPopup.CloseClickedCallback.Connect(*this, [] { Feedback(); });
     _storyButton.ButtonClickedCallback.Connect(*this, [this] {
         Feedback();
         TryShowStory();

@@ -19,6 +19,7 @@ namespace game {
 class CoinRVPayOption;
 class DialogFrame;
 class PayButton;
+class ScreenHost;
 class MainMenuContentManager;
 class StoryProgressBar;
 
@@ -138,13 +139,17 @@ public:
     /// "mission_data" of the story last tapped; nothing before a tap.
     void FillAddiMissionData(AddiData& addiData, const engine::Json& extraData = {}) override;
 
+    /// The menu's screen host, where the retry dialog and the tutorial are made
+    /// (set before `Initialize`).
+    engine::Ref<ScreenHost> Host;
     /// Whether the menu is already leaving (then nothing starts).
     std::function<bool()> IsLeaving;
     engine::Signal<> RequestPlayCallback;
 
     StoryItemView* Item(const std::string& storyId) const;
-    RetryStoryPopup& RetryPopup() { return _retryPopup; }
-    StoryTutorial& Tutorial() { return _tutorial; }
+    /// Null without a host.
+    RetryStoryPopup* RetryPopup() const;
+    StoryTutorial* Tutorial() const;
     const std::vector<StoryItemView*>& Items() const { return _itemViews; }
     bool IsPlayRequested() const { return _playRequested; }
 
@@ -163,8 +168,6 @@ private:
     ui::Label& _descFullText;
     ui::ScrollView& _itemScrollView;
     ui::Button& _infoButton;
-    RetryStoryPopup& _retryPopup;
-    StoryTutorial& _tutorial;
     std::vector<StoryItemView*> _itemViews;
     std::string _selectedStoryId;
     bool _isTutorialShown = false, _playRequested = false, _initialized = false;

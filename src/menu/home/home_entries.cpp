@@ -1,0 +1,45 @@
+#include "menu/home/home_entries.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+std::vector<HomeEntries::Registration>& Registrations() {
+    static std::vector<HomeEntries::Registration> all;
+    return all;
+}
+
+float EdgeX(HomeRail rail, float x) { return rail == HomeRail::Left ? x : -x; }
+}  // namespace
+
+engine::Tween SideButtonSlide::Show(engine::Node& button, HomeRail rail) {
+    auto seq = engine::Sequence(button);
+    seq.Append(engine::tween::AnchorMoveX(button, EdgeX(rail, ShowX), Duration));
+    seq.Join(engine::tween::Scale(button, 1, Duration).From(FromScale).Delay(ScaleDelay));
+    return seq;
+}
+
+engine::Tween SideButtonSlide::Hide(engine::Node& button, HomeRail rail) {
+    return engine::tween::AnchorMoveX(button, EdgeX(rail, HideX), Duration);
+}
+
+void SideButtonSlide::Place(engine::Node& button, HomeRail rail, bool shown) {
+    button.SetPosition({EdgeX(rail, shown ? ShowX : HideX), button.GetPosition().y});
+}
+
+void HomeEntries::Register(const std::string& feature, int order, Factory make) {
+    auto& all = Registrations();
+    std::erase_if(all, [&](const Registration& r) { return r.Feature == feature; });
+    all.push_back({feature, order, std::move(make)});
+}
+
+std::vector<HomeEntries::Registration> HomeEntries::All() {
+    auto all = Registrations();
+    std::stable_sort(all.begin(), all.end(), [](const Registration& a, const Registration& b) {
+        return a.Order != b.Order ? a.Order < b.Order : a.Feature < b.Feature;
+    });
+    return all;
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "menu/menu_features.h"
+
+#include "menu/energy/refill_energy_popup.h"
+#include "menu/scout_case/scout_home_entry.h"
+#include "menu/shell/no_internet_popup.h"
+#include "town/town_home_entry.h"
+
+namespace game {
+
+void RegisterMenuFeatures() {
+    RegisterRefillEnergyScreens();
+    RegisterNoInternetScreens();
+    RegisterScoutHomeEntries();
+    RegisterTownScreens();
+}
+
+}  // namespace game
