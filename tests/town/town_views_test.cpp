@@ -94,4 +94,18 @@ TEST_F(ViewTest, ALotPopsOnlyWhenItOpens) {
     EXPECT_TRUE(lot.IsLotEnabled());
 }
 
+TEST_F(ViewTest, TheCompletionHighlightStartsEachBuildingInTurn) {
+    game::TownTemplate data = EightBuildings();
+    data.Buildings.resize(3);
+    auto& town = Canvas().Add<game::TownView>(data);
+    int started = 0;
+    engine::Tween seq = town.AnimateHighlightBuildings([&] { ++started; });
+    Seconds(0.1f);
+    EXPECT_EQ(started, 1);
+    Seconds(0.2f);
+    EXPECT_EQ(started, 2);
+    Seconds(0.2f);
+    EXPECT_EQ(started, 3);
+}
+
 }  // namespace

@@ -108,6 +108,8 @@ public:
     void TryCloseTownMenu();
     /// Opens the story list, coming back to the town shown now.
     void TryShowStory();
+    /// Opens the pop-up shop at its coin packs, coming back to the town shown now.
+    void ShowShopPopup();
 
     // ---- what the home screen asks ------------------------------------------
     bool IsLatestTownHasNotif() const;

@@ -40,6 +40,12 @@ void TownManager::TryShowStory() {
     if (ContentManager) ContentManager->SetActiveContent(MainMenuContentType::Story);
 }
 
+void TownManager::ShowShopPopup() {
+    _overrideActiveFocusTown = _focusTown;
+    if (ContentManager) ContentManager->SetActiveContent(MainMenuContentType::ShopPopup);
+    if (auto* hub = GameManager::Instance()) hub->ScrollRemoteShopToBottom();
+}
+
 void TownManager::SaveTown() {
     TownPersonalData& record = Record();
     for (TownView* view : _towns)

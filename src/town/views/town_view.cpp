@@ -207,6 +207,18 @@ void TownView::Initialize() {
     for (auto& [prop, node] : _props) node->SetActive(_town.IsPropShown(*prop));
 }
 
+engine::Tween TownView::AnimateHighlightBuildings(std::function<void()> onHighlightStart) {
+    auto seq = engine::Sequence(*this);
+    float at = 0;
+    for (Building& b : _town.Buildings()) {
+        BuildingView* view = GetBuildingView(b);
+        if (view) seq.Insert(at, view->AnimateHighlight());
+        if (onHighlightStart) seq.InsertCallback(at, onHighlightStart);
+        at += PerBuildingHighlightDelay;
+    }
+    return seq;
+}
+
 TownLotView* TownView::GetTownLot(const Building& building) const {
     for (TownLotView* lot : _lots)
         if (&lot->GetBuilding() == &building) return lot;

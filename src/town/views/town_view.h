@@ -4,6 +4,7 @@
 // rules model (`Town`) lives inside; the views only show it. Nodes are named
 // by id so the later town screens and the tests can find them: "Lot_<id>",
 // "Building_<id>", "Model_<name>", "Prop_<n>" under "Town_<id>".
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,10 @@ public:
     const std::vector<TownLotView*>& Lots() const { return _lots; }
     const std::vector<BuildingView*>& BuildingViews() const { return _buildingViews; }
     ui::Image& Ground() { return _ground; }
+    /// Every building in turn, `PerBuildingHighlightDelay` apart; `onHighlightStart`
+    /// runs as each one starts.
+    engine::Tween AnimateHighlightBuildings(std::function<void()> onHighlightStart = {});
+    float PerBuildingHighlightDelay = 0.2f;
 
 private:
     Town _town;
