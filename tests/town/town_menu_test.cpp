@@ -196,8 +196,12 @@ TEST_F(TownMenuTest, EveryStoryStartChargesOnce) {
     Seconds(0.2f);
     Stories().Tutorial()->ImmediateHide();
 
-    // Short of coins: nothing is charged and no level starts.
+    // Short of coins: the shop is asked for, nothing is charged and no level starts.
+    int shopOpened = 0;
+    engine::Object opener;
+    hub->SetPopupShopOpener(opener, [&] { ++shopOpened; });
     Stories().HandleItemClicked(*Stories().Item("story_2"));
+    EXPECT_EQ(shopOpened, 1);
     EXPECT_FALSE(Stories().IsPlayRequested());
     EXPECT_FALSE(menu->IsGoingToGameplay());
 
