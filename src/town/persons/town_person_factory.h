@@ -25,6 +25,11 @@ public:
     TownPersonFactory(board::PortraitRepo portraits, board::PersonNameRepo names);
     static TownPersonFactory LoadFromContent();
     virtual ~TownPersonFactory() = default;
+    // The drawable list points into the portraits it holds: a move keeps them
+    // where they are, a copy would not.
+    TownPersonFactory(TownPersonFactory&&) = default;
+    TownPersonFactory(const TownPersonFactory&) = delete;
+    TownPersonFactory& operator=(const TownPersonFactory&) = delete;
 
     /// Chance that a standard choice takes a requirement with an occupation.
     float OccupationShowPct = 0.1f;
