@@ -48,7 +48,9 @@ StoryPopup::StoryPopup()
       _descFullText(_frame.Content().Add<ui::Label>(
           "StoryDescFull", theme::Body, engine::Top(116, {900, 110}),
           L10NString("UI/story.desc_full", "Every story is open. Well done, detective!").LocalizedValue())),
-      _itemScrollView(_frame.Content().Add<ui::ScrollView>("StoryList", engine::Fill(16, 240, 16, 16))),
+      // The list stops well above the panel's foot, so a row it cuts off
+      // ends on cream, never on the dimmed screen behind.
+      _itemScrollView(_frame.Content().Add<ui::ScrollView>("StoryList", engine::Fill(16, 240, 16, 130))),
       _infoButton(
           _frame.Content().Add<ui::Button>("StoryInfo", theme::RoundButton, engine::TopLeft({20, 24}, {96, 96}), "?")) {
     SetContentPanel(_frame);
