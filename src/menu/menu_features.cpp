@@ -4,6 +4,7 @@
 #include "menu/energy/refill_energy_popup.h"
 #include "menu/scout_case/scout_home_entry.h"
 #include "menu/shell/no_internet_popup.h"
+#include "town/town_home_entry.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RegisterMenuFeatures() {
     RegisterNoInternetScreens();
     RegisterScoutHomeEntries();
     leagues::RegisterLeagueScreens();
+    RegisterTownScreens();
 }
 
 }  // namespace game
