@@ -3,6 +3,7 @@
 #include "menu/energy/refill_energy_popup.h"
 #include "menu/scout_case/scout_home_entry.h"
 #include "menu/shell/no_internet_popup.h"
+#include "menu/spin/spin_home_entry.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void RegisterMenuFeatures() {
     RegisterRefillEnergyScreens();
     RegisterNoInternetScreens();
     RegisterScoutHomeEntries();
+    RegisterSpinHomeEntries();
 }
 
 }  // namespace game
