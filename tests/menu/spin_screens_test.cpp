@@ -11,7 +11,7 @@
 #include "hub/foundation/view_fixture.h"
 #include "menu/cycle_progress_data.h"
 #include "menu/spin/spin_popup.h"
-#include "menu/spin/spin_wheel.h"
+#include "menu/spin/spin_wheel_view.h"
 
 namespace {
 

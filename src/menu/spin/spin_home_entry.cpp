@@ -15,7 +15,7 @@
 #include "menu/spin/game_spin_manager.h"
 #include "menu/spin/spin_button.h"
 #include "menu/spin/spin_popup.h"
-#include "menu/spin/spin_wheel.h"
+#include "menu/spin/spin_wheel_view.h"
 #include "services/analytics/analytic_manager.h"
 
 namespace game {

@@ -19,7 +19,7 @@
 #include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
 #include "menu/spin/game_spin_manager.h"
-#include "menu/spin/spin_wheel.h"
+#include "menu/spin/spin_wheel_view.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "menu/spin/spin_wheel.h"
+#include "menu/spin/spin_wheel_view.h"
 
 #include <cmath>
 
