@@ -1,5 +1,6 @@
 #include "menu/menu_features.h"
 
+#include "menu/daily_reward/daily_reward_home_entry.h"
 #include "menu/energy/refill_energy_popup.h"
 #include "menu/scout_case/scout_home_entry.h"
 #include "menu/shell/no_internet_popup.h"
@@ -12,6 +13,7 @@ void RegisterMenuFeatures() {
     RegisterNoInternetScreens();
     RegisterScoutHomeEntries();
     RegisterSpinHomeEntries();
+    RegisterDailyRewardHomeEntries();
 }
 
 }  // namespace game
