@@ -2,6 +2,7 @@
 
 #include "menu/daily_reward/daily_reward_home_entry.h"
 #include "menu/energy/refill_energy_popup.h"
+#include "menu/event_calendar/calendar_home_entry.h"
 #include "menu/piggy_bank/piggy_bank_home_entry.h"
 #include "menu/scout_case/scout_home_entry.h"
 #include "menu/shell/no_internet_popup.h"
@@ -16,6 +17,7 @@ void RegisterMenuFeatures() {
     RegisterSpinHomeEntries();
     RegisterDailyRewardHomeEntries();
     RegisterPiggyBankHomeEntries();
+    RegisterCalendarHomeEntries();
 }
 
 }  // namespace game
