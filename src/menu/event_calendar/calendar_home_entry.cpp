@@ -1,12 +1,21 @@
 #include "menu/event_calendar/calendar_home_entry.h"
 
+#include <fmt/format.h>
+
 #include "engine/playtest.h"
+#include "hub/foundation/game_constants.h"
+#include "hub/foundation/pay_button.h"
 #include "hub/foundation/reward_popup.h"
 #include "hub/game_manager.h"
+#include "hub/pay_flow.h"
 #include "menu/event_calendar/calendar_popup.h"
 #include "menu/event_calendar/calendar_views.h"
 #include "menu/event_calendar/game_calendar_manager.h"
+#include "menu/event_calendar/game_xmas_story_manager.h"
 #include "menu/shell/screen_host.h"
+#include "sdk/string_util.h"
+#include "services/balancy_manager.h"
+#include "town/stories/game_story_manager.h"
 
 namespace game {
 
@@ -59,6 +68,14 @@ void CalendarHomeEntry::AddCalendar(const std::string& glyph) {
 CalendarHomeEntry::CalendarHomeEntry(HomeEntryContext& context) : _context(context) {
     AddCalendar<EventCalendar::XmasCalendarView>("\U0001F384");
     AddCalendar<EventCalendar::NewYearCalendarView>("\U0001F9E7");
+    auto& xmas = context.Host.Get<EventCalendar::XmasCalendarView>();
+    xmas.StoryPlayCallback.Connect(*this, [this](const std::string& id, bool replay) { InitiatePlay(id, replay); });
+    // The Christmas button's dot also lights while a story waits to be played.
+    if (CalendarButton* button = FindButton(xmas.CalendarName()))
+        button->AddNotifFunc([name = xmas.CalendarName()] {
+            auto* hub = GameManager::Instance();
+            return hub && hub->XmasStoryManager().AnyUnlockedStory(hub->CalendarManager().GetClaimedCount(name));
+        });
     // What each calendar shows, by name, for scripts: "calendar".
     engine::playtest::RegisterCommand(*this, "calendar", [this](const std::string&) -> engine::Json {
         auto* hub = GameManager::Instance();
@@ -77,7 +94,8 @@ CalendarHomeEntry::CalendarHomeEntry(HomeEntryContext& context) : _context(conte
                                  .Set("shown", c.view->IsShow())
                                  .Set("boxes", c.view->ItemCount())
                                  .Set("all_opened", c.view->IsAllOpenedShown())
-                                 .Set("states", states));
+                                 .Set("states", states)
+                                 .Set("story_state", static_cast<int>(c.view->StoryState())));
         }
         return answer;
     });
@@ -104,6 +122,46 @@ void CalendarHomeEntry::OnHomeActive(bool active) {
 
 void CalendarHomeEntry::RefreshButtons() {
     for (const Calendar& c : _calendars) c.button->RefreshView();
+}
+
+void CalendarHomeEntry::InitiatePlay(const std::string& storyId, bool replay) {
+    auto* hub = GameManager::Instance();
+    if (!hub || _started) return;
+    const int points = hub->CalendarManager().GetClaimedCount(GameXmasStoryManager::CalendarName);
+    const StoryItemState state = hub->XmasStoryManager().GetStoryState(storyId, points);
+    if (!replay) {
+        if (state == StoryItemState::Unlocked) PlayStoryLevel(storyId, GameItem(GameItemType::None, 0));
+        return;
+    }
+    if (state != StoryItemState::Completed) return;
+    GameStoryManager& stories = hub->StoryManager();
+    const std::string type = sdk::StringUtil::ToSnakeCase("StoryXmas");
+    const int n = stories.GetStoryIndex(storyId) + 1;
+    engine::Json mission = engine::Json::Object();
+    mission.Set(GameConstants::ANLParamMissionType, type);
+    mission.Set(GameConstants::ANLParamMissionName, fmt::format("{0}_{1}", type, n));
+    mission.Set(GameConstants::ANLParamMissionId, n);
+    mission.Set(GameConstants::ANLParamMissionAttempt, stories.GetAttemptCount(storyId));
+    PayRequest request;
+    request.side = PaySide::Advert;
+    request.placement = "replay_xmas_story";
+    request.payload = engine::Json::Object().Set(GameConstants::ANLParamMissionData, mission);
+    engine::Ref<CalendarHomeEntry> self(this);
+    hub->Pay(
+        request,
+        [self, storyId] {
+            if (CalendarHomeEntry* me = self.Get()) me->PlayStoryLevel(storyId, GameItem(GameItemType::Ads, 1));
+        },
+        *this);
+}
+
+void CalendarHomeEntry::PlayStoryLevel(const std::string& storyId, const GameItem& cost) {
+    auto* hub = GameManager::Instance();
+    if (!hub || _started) return;
+    _started = true;
+    hub->SwitchGameplayToStory(storyId, GameplayMode::StoryXmas);
+    if (cost.ItemType == GameItemType::Ads) hub->GetBalancyManager().IncrementStoryRV();
+    _context.RequestGoToGameplay.Emit();
 }
 
 EventCalendar::CalendarButton* CalendarHomeEntry::FindButton(const std::string& calendarName) {

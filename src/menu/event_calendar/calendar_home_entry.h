@@ -3,6 +3,7 @@
 // dialog, and its place at the head of the start-of-menu queue.
 #include <vector>
 
+#include "hub/foundation/game_item.h"
 #include "menu/home/home_entries.h"
 
 namespace game {
@@ -25,6 +26,10 @@ public:
     void OnHomeActive(bool active) override;
     void RefreshButtons();
     EventCalendar::CalendarButton* FindButton(const std::string& calendarName);
+    /// A Christmas story from the calendar: played free once unlocked,
+    /// replayed for an advert once completed; anything else starts nothing.
+    void InitiatePlay(const std::string& storyId, bool replay);
+    void PlayStoryLevel(const std::string& storyId, const GameItem& cost);
 
 private:
     struct Calendar {
@@ -37,6 +42,7 @@ private:
     HomeEntryContext _context;
     std::vector<Calendar> _calendars;
     engine::Tween _tick;
+    bool _started = false;
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "hub/pay_flow.h"
 #include "menu/event_calendar/calendar_views.h"
 #include "menu/event_calendar/game_calendar_manager.h"
+#include "menu/event_calendar/xmas_story_panel_view.h"
 #include "menu/shell/screen_host.h"
 #include "services/analytics/analytic_manager.h"
 #include "services/game_iap_manager.h"
@@ -31,7 +32,7 @@ namespace game::EventCalendar {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr float kBoxW = 168, kBoxH = 188, kGap = 12;
+constexpr float kBoxW = 168, kGap = 12;
 
 /// The gifts of `dates`, each kind once with the quantities added.
 std::vector<GameItem> MergedGifts(GameCalendarManager& calendars, const std::string& name,
@@ -62,18 +63,20 @@ std::vector<GameItem> GrantClaim(const std::string& name, const std::vector<std:
 
 }  // namespace
 
-CalendarView::CalendarView(std::string name, std::string calendarName, std::string title, std::string iapProductId)
+CalendarView::CalendarView(std::string name, std::string calendarName, std::string title, std::string iapProductId,
+                           float boxHeight, float height)
     : Popup(std::move(name)),
       _calendarName(std::move(calendarName)),
       _iapProductId(std::move(iapProductId)),
-      _frame(Add<DialogFrame>("Frame", engine::Center({0, -60}, {1000, 1560}), std::move(title))),
+      _frame(Add<DialogFrame>("Frame", engine::Center({0, -60}, {1000, height}), std::move(title))),
       _cooldownGO(
           _frame.Content().Add<ui::Image>("Cooldown", theme::Flat(theme::NightDeep, 28), engine::Top(0, {720, 70}))),
       _cooldownText(_cooldownGO.Add<CountdownLabel>("CooldownText", theme::OnDark, engine::Fill(16, 0, 16, 0))),
       _grid(_frame.Content().Add<engine::Node>("Days", engine::Top(90, {kColumns * (kBoxW + kGap), 1000}))),
       _allOpenedGO(_frame.Content().Add<engine::Node>("AllOpened", engine::Bottom(20, {800, 150}))),
       _notAllOpenedGO(_frame.Content().Add<engine::Node>("NotAllOpened", engine::Bottom(20, {800, 150}))),
-      _unlockAllButton(_notAllOpenedGO.Add<ui::Button>("UnlockAllButton", theme::GoldButton, engine::Fill())) {
+      _unlockAllButton(_notAllOpenedGO.Add<ui::Button>("UnlockAllButton", theme::GoldButton, engine::Fill())),
+      _boxHeight(boxHeight) {
     SetContentPanel(_frame);
     _cooldownGO.SetTouchable(false);
     _allOpenedGO.Add<ui::Label>("AllOpenedText", theme::Sized(theme::Body, theme::TextButton), engine::Fill())
@@ -116,7 +119,8 @@ void CalendarView::BindItems() {
         const float x = -width / 2 + (width - rowWidth) / 2 + static_cast<float>(col) * (kBoxW + kGap);
         auto& box = _grid.Add<ItemView>(
             "Day_" + std::to_string(i + 1),
-            engine::TopLeft({x + width / 2 + kGap / 2, static_cast<float>(row) * (kBoxH + kGap)}, {kBoxW, kBoxH}));
+            engine::TopLeft({x + width / 2 + kGap / 2, static_cast<float>(row) * (_boxHeight + kGap)},
+                            {kBoxW, _boxHeight}));
         box.SetDateStr(day.DateStr);
         const DateTime date = day.ItemDate();
         box.SetDayText(std::to_string(date.Day()) + " " + DateTimeExtension::GetLocalizedShortMonth(date));
@@ -297,7 +301,25 @@ void CalendarView::HandleDoubleClaimReward(const std::vector<std::string>& dates
 XmasCalendarView::XmasCalendarView()
     : CalendarView("XmasCalendarView", "xmas24_calendar",
                    L10NString("UI/xmas_calendar.title", "Advent Calendar").LocalizedValue(),
-                   "com.dulvarin.xmas_calendar") {}
+                   "com.dulvarin.xmas_calendar", 150, 1640),
+      _storyPanel(Content().Add<XmasStoryPanel>("XmasStoryPanel", engine::Top(912, {920, 370}), CalendarName())) {
+    _storyPanel.PlayCallback.Connect(
+        *this, [this](const std::string& id, bool replay) { StoryPlayCallback.Emit(id, replay); });
+    _storyPanel.Add<ui::Image>("Plate", theme::Flat(theme::CreamShade, 28), engine::Fill()).SetAsFirstSibling();
+    // Each showing starts on the first story not yet completed.
+    ShowStateChangedCallback.Connect(*this, [this](Popup&, bool was, bool is) {
+        if (!was && is) _storyPanel.RefocusToCurrent();
+    });
+    // A claim that unlocks a story shows its play button at once, slide or not.
+    if (auto* hub = GameManager::Instance())
+        hub->CalendarManager().ClaimedCallback.Connect(*this, [this](const std::string& name, int, int) {
+            if (name != CalendarName()) return;
+            _storyPanel.ImmediateFocusTo(_storyPanel.FocusIndex());
+            _storyPanel.SetPlayButtonsInteractable(true);
+        });
+}
+
+int XmasCalendarView::StoryState() const { return static_cast<int>(_storyPanel.FocusState()); }
 
 NewYearCalendarView::NewYearCalendarView()
     : CalendarView("NewYearCalendarView", "cny25_calendar",

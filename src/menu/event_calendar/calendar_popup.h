@@ -14,6 +14,7 @@
 namespace game {
 
 class CountdownLabel;
+class XmasStoryPanel;
 class DialogFrame;
 class RewardPopup;
 
@@ -27,7 +28,9 @@ class ItemView;
 /// paid for is granted even when the dialog has gone.
 class CalendarView : public Popup {
 public:
-    CalendarView(std::string name, std::string calendarName, std::string title, std::string iapProductId);
+    /// `boxHeight` and `height` leave room for what a calendar adds below its days.
+    CalendarView(std::string name, std::string calendarName, std::string title, std::string iapProductId,
+                 float boxHeight = 188, float height = 1560);
     const std::string& CalendarName() const { return _calendarName; }
     virtual void RefreshView();
     void RefreshCooldownView();
@@ -39,6 +42,8 @@ public:
     ItemView* GetItem(int index);
     ui::Button& UnlockAllButton() { return _unlockAllButton; }
     bool IsAllOpenedShown() const;
+    /// The focused Christmas story's state; None for a calendar without stories.
+    virtual int StoryState() const { return 0; }
 
     engine::Signal<> CloseCallback;
 
@@ -66,13 +71,21 @@ private:
     engine::Node& _allOpenedGO;
     engine::Node& _notAllOpenedGO;
     ui::Button& _unlockAllButton;
+    float _boxHeight;
     bool _isItemsInitialized = false;
 };
 
-/// The Christmas calendar's dialog.
+/// The Christmas calendar's dialog, with its stories under the days.
+/// `StoryPlayCallback` gives the story to start and whether it is a replay.
 class XmasCalendarView : public CalendarView {
 public:
     XmasCalendarView();
+    XmasStoryPanel& StoryPanel() { return _storyPanel; }
+    int StoryState() const override;
+    engine::Signal<const std::string&, bool> StoryPlayCallback;
+
+private:
+    XmasStoryPanel& _storyPanel;
 };
 
 /// The New-Year calendar's dialog.

@@ -51,8 +51,8 @@ ui::ButtonStyle Invisible() {
 ItemView::ItemView(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
       _boxImage(Add<ui::Image>("Box", Box(ItemState::Locked), engine::Fill())),
-      _iconButton(_boxImage.Add<ui::Button>("IconButton", Invisible(), engine::Fill(0, 0, 0, 84))),
-      _iconImage(_boxImage.Add<ui::Image>("Icon", engine::Sprite(), engine::Top(12, {96, 96}))),
+      _iconButton(_boxImage.Add<ui::Button>("IconButton", Invisible(), engine::Fill(0, 0, 0, 72))),
+      _iconImage(_boxImage.Add<ui::Image>("Icon", engine::Sprite(), engine::Fill(30, 8, 30, 76))),
       _lockedImage(
           _boxImage.Add<ui::Image>("Lock", engine::Sprite::Emoji("\U0001F512"), engine::TopRight({4, 4}, {44, 44}))),
       _dayText(
