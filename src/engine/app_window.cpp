@@ -96,6 +96,10 @@ Key MapKey(SDL_Keycode k) {
             return Key::F3;
         case SDLK_F4:
             return Key::F4;
+        case SDLK_LALT:
+            return Key::LeftAlt;
+        case SDLK_RALT:
+            return Key::RightAlt;
         default:
             return Key::Unknown;
     }
@@ -390,6 +394,17 @@ bool App::Screenshot(const std::string& path) {
     if (!renderer) return false;
     renderer->Render(list, ClearColour());
     return renderer->SaveScreenshot(path.c_str());
+}
+
+std::unique_ptr<Renderer> App::DrawOffscreen() const {
+    // A window's renderer alone holds the pictures once uploaded: a second
+    // renderer beside it would draw them blank.
+    if (_renderer) return nullptr;
+    DrawList list;
+    BuildDrawList(list);
+    auto renderer = MakeOffscreenRenderer(input::ScreenSize());
+    if (renderer) renderer->Render(list, ClearColour());
+    return renderer;
 }
 
 void App::Resize(int width, int height) {
