@@ -76,7 +76,9 @@ void DailyRewardItemView::SetItemView(const GameItem& item) { _itemView.UpdateVi
 
 void DailyRewardItemView::SetClaimRVIconEnabled(bool value) {
     _claimButton.SetSide(value ? PaySide::Advert : PaySide::Free);
-    _claimButton.SetOffer(L10NString("UI/daily_reward.claim", "Claim").LocalizedValue());
+    // The price alone ("Free", or a film and "Free"): a longer text would
+    // shrink below the size at which white reads on green.
+    _claimButton.SetOffer("");
 }
 
 void DailyRewardItemView::SetButtonInteractable(bool value) { _claimButton.SetInteractable(value); }

@@ -31,7 +31,7 @@ ui::ShapeStyle Box(ItemState state) {
 
 ui::ButtonStyle SmallButton(const ui::ButtonStyle& base) {
     ui::ButtonStyle s = base;
-    s.text = theme::Sized(s.text, theme::TextSmall);
+    s.text = theme::Sized(s.text, 36);  // the least size that white on green reads at
     return s;
 }
 
