@@ -1,5 +1,6 @@
 #include "menu/menu_features.h"
 
+#include "menu/daily_challenge/daily_challenge_home_entry.h"
 #include "menu/energy/refill_energy_popup.h"
 #include "menu/scout_case/scout_home_entry.h"
 #include "menu/shell/no_internet_popup.h"
@@ -10,6 +11,7 @@ void RegisterMenuFeatures() {
     RegisterRefillEnergyScreens();
     RegisterNoInternetScreens();
     RegisterScoutHomeEntries();
+    RegisterDailyChallengeScreens();
 }
 
 }  // namespace game

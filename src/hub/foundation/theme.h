@@ -66,7 +66,8 @@ constexpr Color CardEmpty = Rgb(0x3a4a6e);  ///< an empty slot of the board
 
 constexpr Color ProgressTrack = Rgb(0x0f1830);
 constexpr Color ProgressFill = Rgb(0x3fba55);
-constexpr Color Badge = Rgb(0xe23b33);  ///< a count over an icon
+constexpr Color Badge = Rgb(0xe23b33);         ///< a count over an icon
+constexpr Color ChestClaimed = Rgb(0xbfbfbf);  ///< the grey tint of a chest already opened
 
 // ---- type sizes ------------------------------------------------------------
 constexpr float TextMin = 24;  ///< nothing is smaller

@@ -19,6 +19,8 @@
 #include "hub/inventory/game_inventory_manager.h"
 #include "liveops/live_ops_system.h"
 #include "liveops/offer_popup_service.h"
+#include "menu/daily_challenge/daily_challenge_home_entry.h"
+#include "menu/daily_challenge/menu_daily_challenge_view.h"
 #include "menu/energy/energy_currency_view.h"
 #include "menu/energy/game_energy_manager.h"
 #include "menu/energy/refill_energy_popup.h"
@@ -43,6 +45,7 @@ void ResetFirstTime() { GameManager::MenuIsFirstTime = true; }
 const engine::app::ResetHook resetHook(&ResetFirstTime);
 
 constexpr float TopBarTop = 36, PillHeight = 96;
+constexpr int DialogDrawOrder = 100;
 }  // namespace
 
 MainMenuManager::MainMenuManager()
@@ -50,6 +53,7 @@ MainMenuManager::MainMenuManager()
       _backdrop(Add<HomeBackdrop>()),
       _safeArea(Add<engine::Node>("SafeArea", engine::Fill())),
       _home(_safeArea.Add<HomeManager>()),
+      _dailyChallenge(_safeArea.Add<MenuDailyChallengeManager>()),
       _topBar(_safeArea.Add<engine::Node>("TopBar", engine::TopStrip(0, 180))),
       _energyView(_topBar.Add<EnergyCurrencyView>("EnergyView", engine::TopLeft({24, TopBarTop}, {272, PillHeight}))),
       _coinView(_topBar.Add<CurrencyView>("CoinView", engine::TopLeft({308, TopBarTop}, {230, PillHeight}),
@@ -71,12 +75,17 @@ MainMenuManager::MainMenuManager()
       _contentManager(std::make_unique<MainMenuContentManager>(_tab)),
       _popupManager(std::make_unique<MainMenuPopupManager>()) {
     RegisterMenuFeatures();
+    _tab.AddItem(MainMenuContentType::DailyChallenge, engine::Sprite::Named("emoji:\U0001F4C5"),
+                 {"UI/menu.tab_daily", "Daily"});
     _tab.AddItem(MainMenuContentType::Home, engine::Sprite::Named("emoji:\U0001F3E0"), {"UI/menu.tab_home", "Home"});
     _popupManager->SettingPopup_ = &_settingPopup;
     _popupManager->LanguagePopup_ = &_languagePopup;
     _popupManager->CloudSyncConflictPopup_ = &_conflictPopup;
     _popupManager->WaitLoadingPopup = &_waitView;
     _popupManager->TipPopup_ = &_tipPopup;
+    // Dialogs draw and take touches above every content, even a part of one
+    // that draws over its neighbours (a calendar day's highlight).
+    _popupLayer.SetDrawOrder(DialogDrawOrder);
     _home.EnergyViewGO = _energyView;
     _home.Host = _popupLayer;
     _loadingViewHolder.AddView(_loadingView);
@@ -140,6 +149,8 @@ void MainMenuManager::StartUp() {
     _contentManager->Initialize();
     _home.Initialize();
     _contentManager->RegisterContent(_home);
+    _dailyChallenge.Initialize(*_contentManager, _popupLayer, _home.FindEntry<DailyChallengeHomeEntry>());
+    _contentManager->RegisterContent(_dailyChallenge);
     // 10-11: settings.
     _settingButton.GetButton().Clicked.Connect(*this, [this, feedback] {
         feedback();
@@ -157,7 +168,9 @@ void MainMenuManager::StartUp() {
         *this, [this](SystemLanguage lang) { OnLanguagePopupSelectLanguage(lang); });
     // 15: the refill popup's payment.
     RefillPopup().ActionCallback.Connect(*this, [this](GameItemType type) { OnRefillEnergyPopupAction(type); });
-    // 16-20: the home screen's play request; the other contents are not in the game yet.
+    // 16-20: the home screen's and the daily challenge's play requests; the
+    // other contents are not in the game yet.
+    _dailyChallenge.RequestPlayCallback.Connect(*this, [this] { GoToGameplay(); });
     _home.RequestPlayCallback.Connect(*this, [this] { CheckToPlayMainLevels(); });
     _home.RequestGoToGameplayCallback.Connect(*this, [this] { GoToGameplay(); });
     _home.RequestShopCallback.Connect(*this, [this] { GoToShop(); });
@@ -233,9 +246,8 @@ void MainMenuManager::GoToGameplay() {
     _goingToGameplay = true;
     // No press may start a second departure while the cover closes.
     _popupLayer.SetInteractable(false);
-    _home.SetInteractable(false);
-    _topBar.SetInteractable(false);
-    _tab.SetInteractable(false);
+    // Every content (home, daily challenge, the shop ...), the top bar and the tabs.
+    _safeArea.SetInteractable(false);
     FullLoadingView* cover = _loadingViewHolder.GetView();
     auto seq = engine::Sequence(*this);
     if (cover) seq.Append(cover->AnimateShow());

@@ -24,6 +24,7 @@ class GameManager;
 class HomeManager;
 class IconButton;
 class LanguagePopup;
+class MenuDailyChallengeManager;
 class MainMenuContentManager;
 class MainMenuPopupManager;
 class MainMenuTab;
@@ -106,6 +107,7 @@ public:
     MainMenuContentManager& ContentManager() { return *_contentManager; }
     MainMenuPopupManager& PopupManager() { return *_popupManager; }
     HomeManager& Home() { return _home; }
+    MenuDailyChallengeManager& DailyChallenge() { return _dailyChallenge; }
     MainMenuTab& Tab() { return _tab; }
     SettingPopup& Settings() { return _settingPopup; }
     LanguagePopup& Languages() { return _languagePopup; }
@@ -131,6 +133,7 @@ private:
     engine::Node& _backdrop;
     engine::Node& _safeArea;  // lifted above the banner while it shows
     HomeManager& _home;
+    MenuDailyChallengeManager& _dailyChallenge;
     engine::Node& _topBar;
     EnergyCurrencyView& _energyView;
     CurrencyView& _coinView;
