@@ -55,7 +55,8 @@ public:
     engine::Json Stats();
     /// The `look` answer: what on the shown screen falls below the look's
     /// rules (a clipped text, a text under the smallest type size, a text or
-    /// button off screen, texts or buttons over one another).
+    /// button off screen, texts or buttons over one another, a text that
+    /// does not stand out from what lies behind it).
     engine::Json Look();
 
 private:
@@ -66,6 +67,15 @@ private:
     engine::Rect ScreenRectOf(const engine::Node& node, engine::Rect local);
     engine::Node* FindVisibleByName(std::string_view name);
     engine::Node* FindLabelByText(std::string_view text);
+    /// A label to measure, and the screen rectangles of what is drawn over it.
+    struct ContrastText {
+        engine::Node* node;
+        std::vector<engine::Rect> covered;
+    };
+    /// Adds to `problems` each of `texts` that does not stand out enough
+    /// from what is drawn behind it; `typeScale` turns a label's world type
+    /// size into canvas pixels.
+    void CheckContrast(const std::vector<ContrastText>& texts, float typeScale, engine::Json& problems);
 
     engine::App& _app;
     std::FILE* _out;

@@ -2,7 +2,8 @@
 // player sees now. A text must fit its box, be at least the theme's smallest
 // type size (in the 1080 x 1920 canvas's pixels), and lie on screen; a button a
 // player can reach must lie on screen (a side tab may tuck a little behind an edge); two texts, two buttons, or a text
-// and a button that does not hold it, must not lie over one another.
+// and a button that does not hold it, must not lie over one another; and a text
+// must stand out from what is drawn behind it (playtest_contrast.cpp).
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "engine/scene.h"
 #include "engine/tree.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "hub/foundation/theme.h"
 
@@ -225,6 +227,33 @@ Json Playtest::Look() {
     overlaps(texts, texts, true);
     overlaps(buttons, buttons, true);
     overlaps(texts, buttons, false);
+    // A text is read against what is drawn behind it, not against what passes
+    // over it: a picture drawn later (a stamp flying by, a tutorial's dim
+    // layer, a finger) hides the part of the text it covers, whose pixels are
+    // then left out of the measure.
+    struct Picture {
+        int rank;
+        Rect rect;
+        Node* node;
+    };
+    std::vector<Picture> pictures;
+    ForEachSceneNode([&](Node& n) {
+        auto* image = dynamic_cast<ui::Image*>(&n);
+        if (!image || !ranks.count(&n) || !IsVisible(n)) return;
+        const float alpha = std::max(image->GetShape().fill.a, image->GetSprite().IsEmpty() ? 0.f : 1.f) *
+                            image->GetColor().a * n.GetEffectiveOpacity();
+        if (alpha > 0.02f) pictures.push_back({ranks[&n], ScreenRect(n), &n});
+    });
+    std::vector<ContrastText> shownTexts;
+    for (const Shown& t : texts) {
+        ContrastText text{t.node, {}};
+        const int rank = ranks.count(t.node) ? ranks[t.node] : 0;
+        for (const Picture& p : pictures)
+            if (p.rank > rank && !Related(*p.node, *t.node) && Intersect(p.rect, t.rect))
+                text.covered.push_back(p.rect);
+        shownTexts.push_back(std::move(text));
+    }
+    CheckContrast(shownTexts, pixelsPerWorld * canvasPixels, problems);
 
     Json answer = Json::Object();
     answer.Set("texts", static_cast<long long>(texts.size()));

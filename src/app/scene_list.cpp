@@ -1,6 +1,7 @@
 // The scenes of the game and the driver commands of its features. Each
 // feature that owns a scene or a command adds its line here.
 #include "hub/boot/boot_scene.h"
+#include "hub/foundation/back_key.h"
 #include "hub/hub_commands.h"
 #include "hub/scenes.h"
 #include "menu/main_menu_scene.h"
@@ -15,6 +16,7 @@ void RegisterScenes() {
     RegisterHubCommands();
     RegisterServiceCommands();
     play::RegisterGameplayScene();
+    InstallBackKey();
 }
 
 }  // namespace game

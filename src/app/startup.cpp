@@ -202,6 +202,12 @@ std::optional<int> Game::Start(const Options& options, bool playtest) {
     config.height = options.height;
     config.headless = playtest && !options.window;
     config.debug = engine::app::IsDebug();
+    // Without a display SDL would fall back to drawing nowhere, and the game
+    // would run with no window to show it. A display server is what a desktop
+    // session gives; a driver named in SDL_VIDEODRIVER is the player's choice.
+    if (!config.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("SDL_VIDEODRIVER"))
+        return Fail("no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     _app = std::make_unique<engine::App>();
     if (!_app->Init(config)) return Fail("cannot open the game's window (see the log in the data folder)");
     _started = true;

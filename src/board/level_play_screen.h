@@ -22,6 +22,8 @@ public:
     virtual void SetHudVisible(HudPart part, bool visible) = 0;
     /// The innocent/criminal toggle's view, or null.
     virtual engine::Node* GetToggleView() = 0;
+    /// The toggle's button for one side (true: innocent), or null.
+    virtual engine::Node* GetToggleSide(bool isOpenMode) = 0;
     /// The full-screen tutorial blocker, or null.
     virtual TutorialBlocker* GetIrisBlocker() = 0;
     /// A spotlight on "toggle", "criminalCount", "lives", "timer", "witness",

@@ -54,6 +54,10 @@ public:
     bool IsPaused() const { return _paused; }
     /// Draws the current frame offscreen and writes a PNG.
     bool Screenshot(const std::string& path);
+    /// Draws the current frame into a picture of its own, for checks that
+    /// read back what a player sees (`Renderer::ReadPixel`); null when none
+    /// can be made.
+    std::unique_ptr<Renderer> DrawOffscreen() const;
     /// Frames whose draw list differed from the one before (presented frames).
     long DrawnFrames() const;
     /// Draws the next frame whole, even where nothing changed.

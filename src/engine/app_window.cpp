@@ -392,6 +392,17 @@ bool App::Screenshot(const std::string& path) {
     return renderer->SaveScreenshot(path.c_str());
 }
 
+std::unique_ptr<Renderer> App::DrawOffscreen() const {
+    // A window's renderer alone holds the pictures once uploaded: a second
+    // renderer beside it would draw them blank.
+    if (_renderer) return nullptr;
+    DrawList list;
+    BuildDrawList(list);
+    auto renderer = MakeOffscreenRenderer(input::ScreenSize());
+    if (renderer) renderer->Render(list, ClearColour());
+    return renderer;
+}
+
 void App::Resize(int width, int height) {
     if (_window) {
         SDL_SetWindowSize(static_cast<SDL_Window*>(_window), width, height);

@@ -5,7 +5,13 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <set>
+
+#if defined(__unix__) && !defined(__ANDROID__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "engine/assets.h"
 #include "engine/audio_mixer.h"
@@ -94,11 +100,42 @@ bool Check(std::string_view name) {
     return true;
 }
 
+/// Keeps the standard error stream quiet while it lives. The sound libraries
+/// under SDL print their own complaints there when a machine has no sound
+/// device; that is no error for the game, which plays silent and says so in
+/// its log.
+class QuietStderr {
+public:
+    QuietStderr() {
+#if defined(__unix__) && !defined(__ANDROID__)
+        std::fflush(stderr);
+        _saved = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (_saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+#endif
+    }
+    ~QuietStderr() {
+#if defined(__unix__) && !defined(__ANDROID__)
+        if (_saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(_saved, STDERR_FILENO);
+        ::close(_saved);
+#endif
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int _saved = -1;
+};
+
 }  // namespace
 
 bool Init() {
     State& s = S();
     if (s.device) return true;
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::Info(fmt::format("No sound: {}", SDL_GetError()));
         return false;

@@ -310,6 +310,7 @@ engine::Tween GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
         if (!lv) return;
         for (BoosterButton* b : _views.BoosterButtons()) b->SetComponentEnabled(true);
         _input.SetInputEnabled(true);
+        _views.SetBoardLit(true, 0.2f);
         lv->OnLevelIntroEnd(isProgressLoaded);
         for (BaseGameplayAddon* addon : _addons) addon->OnLevelIntroEnded(*this, isProgressLoaded);
         if (!isProgressLoaded) return;

@@ -254,6 +254,7 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     _views.WinResult.SetDoubleButtonActive(CanDoubleReward());
 
     _input.SetInputEnabled(false);
+    _views.SetBoardLit(false);  // until the intro ends and the board takes taps
     _views.ImmediateHideGroups();
     _views.IntroBar.ImmediateHide();
     _views.HardIntroBar.ImmediateHide();

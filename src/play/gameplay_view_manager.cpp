@@ -92,7 +92,8 @@ GameplayViewManager::GameplayViewManager()
       FreezeEffectGO(Add<FrostOverlay>()),
       // Offers open over the level's dialogs and under the loading cover.
       OfferHost(Add<game::ScreenHost>("OfferHost")),
-      FullLoadingView(Add<game::FadeFullLoadingView>("Loading")) {
+      FullLoadingView(Add<game::FadeFullLoadingView>("Loading")),
+      BoardDim(Add<ui::Image>("BoardDim", ui::ShapeStyle{theme::BoardDim}, engine::Fill())) {
     OfferHost.AttachOffers();
     OutPanelBoosterButtons.push_back(&BotGroupView.Add<BoosterButton>("Hint", engine::BottomLeft({30, 40}, {150, 150}),
                                                                       game::GameItemType::Hint, "\U0001F4A1"));
@@ -119,8 +120,12 @@ GameplayViewManager::GameplayViewManager()
         note->SetLayout(engine::Layout{{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {40, 0}, {680, 200}});
     spot("board", engine::Fill(BoardSideGap, BoardTopGap, BoardSideGap, BoardBottomGap));
     IrisBlocker.ImmediateHide();
-    // The frost lies over the scene but under every bar and button.
+    // The frost lies over the scene but under every bar and button, and so
+    // does the board's dim.
     FreezeEffectGO.SetAsFirstSibling();
+    BoardDim.SetAsFirstSibling();
+    BoardDim.SetRaycastTarget(false);
+    BoardDim.SetActive(false);
     // The witness peeks in from the left edge in its band above the boosters,
     // below the board; its pivot keeps it on screen when shown and wholly out
     // of view when hidden.
@@ -137,6 +142,17 @@ GameplayViewManager::GameplayViewManager()
 }
 
 GameplayViewManager::~GameplayViewManager() = default;
+
+void GameplayViewManager::SetBoardLit(bool lit, float duration) {
+    _boardDimTween.Kill();
+    if (!lit || duration <= 0) {
+        BoardDim.SetActive(!lit);
+        BoardDim.SetOpacity(1);
+        return;
+    }
+    if (!BoardDim.IsActiveSelf()) return;
+    _boardDimTween = engine::tween::Fade(BoardDim, 0, duration).OnComplete([this] { BoardDim.SetActive(false); });
+}
 
 void GameplayViewManager::Initialize(std::function<void()> feedback) {
     if (_isInitialized) return;
@@ -341,6 +357,10 @@ void GameplayViewManager::SetHudVisible(board::HudPart part, bool visible) {
 }
 
 engine::Node* GameplayViewManager::GetToggleView() { return &ToggleView; }
+
+engine::Node* GameplayViewManager::GetToggleSide(bool isOpenMode) {
+    return isOpenMode ? static_cast<engine::Node*>(&ToggleView.OpenButton()) : &ToggleView.CaptureButton();
+}
 
 bool GameplayViewManager::IsUseTallCard() const {
     const game::GameManager* hub = game::GameManager::Instance();

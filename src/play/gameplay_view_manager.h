@@ -126,6 +126,7 @@ public:
     // ---- board::LevelPlayScreen ----------------------------------------------------------
     void SetHudVisible(board::HudPart part, bool visible) override;
     engine::Node* GetToggleView() override;
+    engine::Node* GetToggleSide(bool isOpenMode) override;
     board::TutorialBlocker* GetIrisBlocker() override { return &IrisBlocker; }
     board::TutorialSpotlight* GetSpotlight(std::string_view target) override;
     engine::Node* GetTutorialLayer() override { return &_tutorialLayer; }
@@ -172,6 +173,11 @@ public:
     /// The offers' layer and dim, as in the menu (menu/shell/screen_host.h).
     game::ScreenHost& OfferHost;
     game::FadeFullLoadingView& FullLoadingView;
+    /// Dims the board while the level's intro runs: input is off until it
+    /// ends, so the board must not look ready before it is.
+    ui::Image& BoardDim;
+    /// Lights the board (fading the dim away over `duration`), or dims it at once.
+    void SetBoardLit(bool lit, float duration = 0);
 
     std::string LevelBarFormat = "{0} / {1}";
     bool IsUseBoosterPanel = false;
@@ -186,7 +192,7 @@ private:
     std::vector<ComboFloatingText*> _comboTextPool;
     std::vector<std::pair<std::string, board::TutorialSpotlight*>> _spotlights;
     bool _isInitialized = false;
-    engine::Tween _groupsTween, _levelBarTween;
+    engine::Tween _groupsTween, _levelBarTween, _boardDimTween;
 };
 
 }  // namespace play

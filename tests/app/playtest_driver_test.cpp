@@ -12,7 +12,9 @@
 #include "engine/text.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "hub/foundation/theme.h"
 
 using namespace casebook;
 using engine::Json;
@@ -176,6 +178,7 @@ public:
     Faults() : Node("Faults", engine::Fill()) {
         engine::TextStyle plain;
         plain.wrap = false;
+        plain.color = engine::Color::White();  // reads on the night backdrop: no contrast fault
         // Under a dialog's full-screen shade a text is not on show: its overlaps are no fault.
         Add<ui::Label>("Shaded", plain, engine::TopLeft({40, 1400}, {400, 60}), "Shaded");
         Add<ui::Label>("ShadedToo", plain, engine::TopLeft({60, 1410}, {400, 60}), "Also shaded");
@@ -193,7 +196,9 @@ public:
         // A one-button widget whose count badge lies over its corner: by design.
         auto& widget = Add<engine::Node>("Widget", engine::TopLeft({600, 1000}, {200, 200}));
         widget.Add<ui::Button>("Icon", ui::ButtonStyle{}, engine::Fill());
-        widget.Add<ui::Label>("Count", plain, engine::TopRight({-20, -20}, {60, 60}), "3");
+        engine::TextStyle count = plain;
+        count.color = theme::Ink;  // ink on the button's white face
+        widget.Add<ui::Label>("Count", count, engine::TopRight({-20, -20}, {60, 60}), "3");
         // A button out of reach under a strip that is no dialog's shade (a banner).
         Add<ui::Button>("Hidden", ui::ButtonStyle{}, engine::TopLeft({600, 1500}, {300, 120}), "Hidden");
         Add<engine::Node>("Banner", engine::TopLeft({560, 1480}, {400, 200})).SetTouchable(true);
@@ -232,4 +237,59 @@ TEST_F(PlaytestDriver, LookNamesEachFaultOnce) {
     Json answer = Run("look");
     EXPECT_FALSE(answer["ok"].AsBool());
     EXPECT_NE(answer["error"].AsString().find("is clipped"), std::string::npos);
+}
+
+namespace {
+
+/// Texts on panels, each case a colour pair near the contrast bounds.
+class Contrast : public engine::Node {
+public:
+    Contrast() : Node("Contrast", engine::Fill()) {
+        struct Case {
+            const char* text;
+            uint32_t ink, panel;
+            float size, opacity;
+        };
+        const Case cases[] = {
+            {"Grey on grey", 0x8a8a8a, 0x6a6a6a, 40, 1},    // 1.6:1: a fault at any size
+            {"Small at three", 0x767676, 0xffffff, 30, 1},  // 4.5:1 just: no fault
+            {"Small under", 0x8c8c8c, 0xffffff, 30, 1},     // 3.4:1 small: a fault
+            {"Large at three", 0x8c8c8c, 0xffffff, 40, 1},  // 3.4:1 large: no fault
+            {"Faded ink", 0x2a2138, 0xfff3d4, 30, 0.3f},    // strong ink drawn faint: a fault
+            {"Covered", 0x8a8a8a, 0x6a6a6a, 40, 1},         // under a picture: not measured
+        };
+        float y = 100;
+        for (const Case& c : cases) {
+            auto& panel = Add<ui::Image>(std::string("Panel ") + c.text, ui::ShapeStyle{theme::Rgb(c.panel)},
+                                         engine::TopLeft({40, y}, {900, 120}));
+            engine::TextStyle style;
+            style.wrap = false;
+            style.size = c.size;
+            style.color = theme::Rgb(c.ink);
+            panel.Add<ui::Label>("Text", style, engine::Fill(), c.text).SetOpacity(c.opacity);
+            y += 200;
+        }
+        Add<ui::Image>("Stamp", ui::ShapeStyle{theme::Rgb(0x2a2138)}, engine::TopLeft({40, 1100}, {900, 120}));
+    }
+};
+
+}  // namespace
+
+TEST_F(PlaytestDriver, LookMeasuresEachTextAgainstWhatLiesBehindIt) {
+    engine::scenes::Register("Contrast", [] {
+        auto scene = std::make_unique<engine::Scene>("Contrast");
+        scene->GetCanvas().Add<Contrast>();
+        return scene;
+    });
+    engine::scenes::Load("Contrast");
+    engine::app::Get().Step(0);
+    Json look = driver.Look();
+    std::string all;
+    for (size_t i = 0; i < look["problems"].Size(); ++i) all += look["problems"][i].AsString() + "\n";
+    SCOPED_TRACE(all);
+    for (const char* fault :
+         {"\"Grey on grey\" reads at 1.6:1", "\"Small under\" reads at 3.", "\"Faded ink\" reads at"})
+        EXPECT_NE(all.find(fault), std::string::npos) << fault;
+    for (const char* fine : {"Small at three", "Large at three", "Covered"})
+        EXPECT_EQ(all.find(fine), std::string::npos) << fine;
 }

@@ -20,6 +20,8 @@ public:
     TutorialBlocker& blocker = root.Add<TutorialBlocker>();
     engine::Node& layer = root.Add<engine::Node>("Layer");
     engine::Node& toggle = root.Add<engine::Node>("Toggle");
+    engine::Node& innocent = toggle.Add<engine::Node>("Innocent");
+    engine::Node& criminal = toggle.Add<engine::Node>("Criminal");
     std::map<std::string, TutorialSpotlight*> spots;
     std::map<HudPart, bool> hud;
     bool tall = false, quests = true, running = false;
@@ -30,6 +32,7 @@ public:
     }
     void SetHudVisible(HudPart part, bool visible) override { hud[part] = visible; }
     engine::Node* GetToggleView() override { return &toggle; }
+    engine::Node* GetToggleSide(bool isOpenMode) override { return isOpenMode ? &innocent : &criminal; }
     TutorialBlocker* GetIrisBlocker() override { return &blocker; }
     TutorialSpotlight* GetSpotlight(std::string_view t) override {
         auto it = spots.find(std::string(t));
@@ -125,21 +128,53 @@ TEST_F(Addons, TutorialStepsAllowOnlyTheirTargetsOnTheirSide) {
     EXPECT_TRUE(lv.CanSwitchToggle(true));
 }
 
-TEST_F(Addons, ACriminalStepShowsItsTextAndLightsTheToggleBeforeTheSwitch) {
-    auto& lv = Build({"id: S0-0", "id: S0-1\nisCriminal: true"});
-    Tutorial(lv, {{"toggle", {"", "Switch to Criminal, then tap the card."}, {}, "bottom", "bottom", {"S0-1"}, true}});
-    lv.OnLevelIntroStart(false);
-    lv.OnLevelIntroEnd(false);
-    for (int i = 0; i < 60; ++i) engine::app::Get().Step(1.f / 60);
+TEST_F(Addons, ACriminalStepPointsAtTheToggleFirstAndAnswersAnEarlyTap) {
+    auto& lv = Build({"id: S0-0", "id: S0-1\nisCriminal: true", "id: S1-0"});
+    auto& t = Tutorial(lv, {{"toggle", {"", "Tap Bad, then tap the card."}, {}, "bottom", "bottom", {"S0-1"}, true},
+                            {"back", {"", "Tap Good, then open it."}, {}, "bottom", "bottom", {"S1-0"}, true}});
+    auto run = [](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine::app::Get().Step(1.f / 60);
+    };
     auto focusText = [this] {
         auto* focus = dynamic_cast<TutorialFocus*>(screen.layer.Find("TutorialFocus"));
         return focus ? focus->GetText() : std::string();
     };
-    EXPECT_EQ(focusText(), "Switch to Criminal, then tap the card.");
+    lv.OnLevelIntroStart(false);
+    lv.OnLevelIntroEnd(false);
+    run(1);
+    // The text and the finger wait on the toggle's criminal side, not on the card.
+    EXPECT_EQ(focusText(), "Tap Bad, then tap the card.");
     EXPECT_GT(screen.toggle.GetDrawOrder(), screen.blocker.GetDrawOrder());  // bright above the shade
+    EXPECT_NE(screen.criminal.Find("ToggleFinger"), nullptr);
+    EXPECT_EQ(At("S0-1").Find("Finger"), nullptr);
+
+    // A tap on the card before the switch opens nothing, and says so: the card
+    // shakes and the side to tap jumps.
+    EXPECT_FALSE(lv.CanSelectSlot(At("S0-1")));
+    EXPECT_EQ(t.RefusedTaps(), 1);
+    run(0.1f);
+    EXPECT_NE(At("S0-1").GetRotation(), 0.f);
+    EXPECT_NE(screen.criminal.GetScale().x, 1.f);
+    run(0.5f);
+    EXPECT_FLOAT_EQ(At("S0-1").GetRotation(), 0.f);
+    EXPECT_FLOAT_EQ(screen.criminal.GetScale().x, 1.f);
+
+    // Switched: the same text stays, and the finger moves to the card.
     lv.OnOpenModeSwitched(false);
-    EXPECT_EQ(focusText(), "Switch to Criminal, then tap the card.");  // still there, not dimmed again
+    run(0.1f);
+    EXPECT_EQ(focusText(), "Tap Bad, then tap the card.");
+    EXPECT_EQ(screen.criminal.Find("ToggleFinger"), nullptr);
+    EXPECT_NE(At("S0-1").Find("Finger"), nullptr);
     EXPECT_TRUE(lv.CanSelectSlot(At("S0-1")));
+    Open("S0-1");
+
+    // The next step wants the innocent side back: the finger shows it first.
+    run(2);
+    EXPECT_EQ(focusText(), "Tap Good, then open it.");
+    EXPECT_NE(screen.innocent.Find("ToggleFinger"), nullptr);
+    EXPECT_EQ(At("S1-0").Find("Finger"), nullptr);
+    lv.OnOpenModeSwitched(true);
+    EXPECT_NE(At("S1-0").Find("Finger"), nullptr);
 }
 
 TEST_F(Addons, ASpotlightLightsItsPartAndKeepsItsNoteOnScreen) {

@@ -5,6 +5,7 @@
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/l10n_manager.h"
 #include "hub/foundation/language_popup.h"
+#include "hub/foundation/theme.h"
 #include "hub/foundation/tip_popup.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "menu/home/home_manager.h"
@@ -128,7 +129,11 @@ TEST_F(MenuTest, DismissedConfirmationsAreDestroyedAndConfirmingWipesAndQuits) {
     confirms.clear();
     menu->CollectAll(confirms);
     for (auto* c : confirms)
-        if (c->GetName() == "DeleteProgressConfirm") c->GetMainButton().Click();
+        if (c->GetName() == "DeleteProgressConfirm") {
+            // What cannot be undone is asked in red, not in a go-ahead's gold.
+            EXPECT_EQ(c->GetMainButton().GetStyle().face.fill, theme::Red);
+            c->GetMainButton().Click();
+        }
     Seconds(0.5f);
     EXPECT_TRUE(hub->IsWiped());
     EXPECT_FALSE(engine::prefs::HasKey(game::GameMainLevelManager::PrefKeyLevelNumber));

@@ -102,6 +102,8 @@ public:
     void Update(float dt) override;
 
     int ActiveStepIndex() const { return _activeStepIndex; }
+    /// Taps on cards the running step does not let open; each was answered on screen.
+    int RefusedTaps() const { return _refusedTaps; }
     bool IsFinished() const { return _activeStepIndex >= static_cast<int>(Steps.size()); }
     const TutorialStep* ActiveStep() const;
     /// Game time, seconds; tests may drive it.
@@ -119,6 +121,7 @@ private:
     void ShowFingers(const TutorialStep& step);
     bool NeedsSwitch(const TutorialStep& step) const;
     void DestroySlotFinger(const std::string& id);
+    void AnswerRefusedTap(Slot& slot, const TutorialStep& step);
     LevelPlayScreen* Screen() const;
 
     int _activeStepIndex = 0;
@@ -129,6 +132,9 @@ private:
     engine::Ref<TutorialFocus> _focus;
     engine::Ref<engine::Node> _shade;
     engine::Ref<engine::Node> _litToggle;
+    engine::Ref<TutorialFinger> _toggleFinger;
+    engine::Tween _refusedTween;
+    int _refusedTaps = 0;
     std::map<std::string, engine::Ref<TutorialFinger>> _fingerMap;
 };
 

@@ -11,7 +11,7 @@ namespace board {
 
 namespace {
 
-constexpr engine::Color LiarText = theme::Rgb(0x7b3fb0);
+constexpr engine::Color LiarText = theme::CardLiarText;
 
 std::string ItemIcon(game::GameItemType type) {
     switch (type) {
@@ -123,6 +123,11 @@ void SlotCardView::SetLiarLook(bool isLiar) {
 engine::Color SlotCardView::ClueTextColour() const {
     if (IsCriminal() && IsOpened()) return theme::White;
     return _liar ? LiarText : theme::Ink;
+}
+
+engine::Color SlotCardView::ResolvedClueColour() const {
+    if (IsCriminal() && IsOpened()) return theme::ClueResolvedOnCriminal;
+    return _liar ? theme::ClueResolvedLiar : theme::ClueResolved;
 }
 
 void SlotCardView::ApplyTextColours() {
@@ -251,7 +256,7 @@ void SlotCardView::ApplyOpenedLook() {
 
 void SlotCardView::ApplyClearedLook() {
     ApplyOpenedLook();
-    _clueText.SetColor(ClueTextColour().WithAlpha(0.3f));
+    _clueText.SetColor(ResolvedClueColour());
     _clearStamp.SetScale(1);
     _rewardIcon.SetActive(false);
 }

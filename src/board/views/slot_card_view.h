@@ -108,6 +108,7 @@ private:
     void SetOpenedLayout(bool opened);
     bool HasClueLayout() const;
     engine::Color ClueTextColour() const;
+    engine::Color ResolvedClueColour() const;
 
     SlotCardLayout _layout;
     engine::Node& _card;

@@ -22,7 +22,7 @@ engine::Tween SlotCardView::AnimateQuestCompleted() {
 engine::Tween SlotCardView::InternalAnimateChangeState(SlotState, SlotState to) {
     if (to == SlotState::Cleared) {
         constexpr float stamp = 0.4f;
-        const engine::Color faded = ClueTextColour().WithAlpha(0.3f);
+        const engine::Color faded = ResolvedClueColour();
         return engine::Sequence(*this)
             .Append(ui::tweens::Color(_clueText, faded, 0.5f))
             .Join(engine::tween::Scale(_clearStamp, 1.f, stamp)

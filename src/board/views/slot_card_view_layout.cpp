@@ -119,6 +119,7 @@ SlotCardView::SlotCardView(const SlotCardLayout& layout)
     _liarOutline.SetActive(false);
     _liarMark.SetActive(false);
     _scoutBadge.SetActive(false);
+    _scoutText.SetColor(theme::Ink);  // white would not read on the gold
     _questGroup.SetActive(false);
     _questIcon.SetActive(false);
     _rewardIcon.SetActive(false);

@@ -75,7 +75,25 @@ bool TutorialCardLevelAddon::CanSelectSlot(Slot& slot) {
     const TutorialStep* step = ActiveStep();
     if (!step) return true;
     // Only the step's targets, and only with the toggle on their side: no wrong move is possible.
-    return step->HasSlot(slot) && _isOpenMode != slot.IsCriminal();
+    if (step->HasSlot(slot) && _isOpenMode != slot.IsCriminal()) return true;
+    AnswerRefusedTap(slot, *step);
+    return false;
+}
+
+void TutorialCardLevelAddon::AnswerRefusedTap(Slot& slot, const TutorialStep& step) {
+    // A tap that does nothing would read as a broken game: the card shakes its
+    // head, and what the step waits for (the toggle's side, or the target
+    // cards) jumps, so the player sees where to touch instead.
+    _refusedTween.Kill(true);  // a punch ends where it began
+    _refusedTween = engine::Sequence(*this).Append(engine::tween::PunchRotation(slot, 6, 0.35f, 8));
+    if (engine::Node* side = NeedsSwitch(step) && Screen() ? Screen()->GetToggleSide(!_isOpenMode) : nullptr) {
+        _refusedTween.Join(engine::tween::PunchScale(*side, {0.18f, 0.18f}, 0.4f, 6));
+    } else {
+        for (const auto& id : step.TargetSlotIds)
+            if (Slot* target = _level->GetSlot(id); target && target != &slot && !target->IsOpened())
+                _refusedTween.Join(engine::tween::PunchScale(*target, {0.06f, 0.06f}, 0.4f, 6));
+    }
+    ++_refusedTaps;
 }
 
 void TutorialCardLevelAddon::OnSlotOpenStart(Slot& slot) {
@@ -99,22 +117,13 @@ bool TutorialCardLevelAddon::CanSwitchOpenMode(bool isOpenMode) {
 void TutorialCardLevelAddon::OnOpenModeSwitched(bool isOpenMode) {
     _isOpenMode = isOpenMode;
     const TutorialStep* step = ActiveStep();
-    if (!step || !step->HasCriminalSlot(*_level)) return;
     auto* screen = Screen();
-    if (!screen) return;
-    if (auto* mask = screen->GetSpotlight("toggle")) mask->ImmediateHide();
-    engine::Node* blocker = _shade.Get();
-    const TutorialStep copy = *step;
-    if (_focus.Get()) {
-        ShowFingers(copy);  // the text already shows: no need to dim it again
-        return;
-    }
-    _stepTween.Kill();
-    _stepTween = engine::Sequence(*this);
-    if (blocker) _stepTween.Append(engine::tween::Fade(*blocker, 0.f, 0.3f));
-    _stepTween.AppendInterval(0.2f).AppendCallback([this, copy] { ShowFocus(copy); });
-    if (blocker) _stepTween.Append(engine::tween::Fade(*blocker, 1.f, 0.3f));
-    _stepTween.AppendCallback([this, copy] { ShowFingers(copy); });
+    if (!step || !screen) return;
+    if (step->HasCriminalSlot(*_level))
+        if (auto* mask = screen->GetSpotlight("toggle")) mask->ImmediateHide();
+    // The step's text already shows (else its fingers come with it, on the
+    // side now chosen): the finger moves from the toggle to the cards.
+    if (_focus.Get()) ShowFingers(*step);
 }
 
 void TutorialCardLevelAddon::OnFocusSlotViewStart(Slot&) {
@@ -140,6 +149,8 @@ void TutorialCardLevelAddon::HideAll() {
     if (auto* toggle = _litToggle.Get(); toggle && toggle->GetDrawOrder() == TargetOrder)
         toggle->SetDrawOrder(0, false);
     _litToggle.Reset();
+    if (auto* finger = _toggleFinger.Get()) finger->Destroy();
+    _toggleFinger.Reset();
 }
 
 void TutorialCardLevelAddon::ShowFocus(const TutorialStep& step) {
@@ -202,17 +213,36 @@ bool TutorialCardLevelAddon::NeedsSwitch(const TutorialStep& step) const {
 }
 
 void TutorialCardLevelAddon::ShowFingers(const TutorialStep& step) {
-    // A step whose text asks for the toggle's other side keeps the toggle as
-    // bright as its cards, so it reads as the thing to touch, not a dimmed one.
-    if (engine::Node* toggle = Screen() ? Screen()->GetToggleView() : nullptr; toggle && NeedsSwitch(step)) {
+    // A step whose target waits on the toggle's other side keeps the toggle as
+    // bright as its cards, and the finger points at that side first: a finger
+    // on a card that cannot be opened yet would teach a tap that does nothing.
+    // Once the toggle is switched, the finger moves on to the cards.
+    auto* screen = Screen();
+    engine::Node* toggle = screen ? screen->GetToggleView() : nullptr;
+    const bool needsSwitch = NeedsSwitch(step);
+    if (toggle && needsSwitch) {
         toggle->SetDrawOrder(TargetOrder);
         _litToggle.Reset(toggle);
+    } else if (toggle && _litToggle.Get() == toggle) {
+        toggle->SetDrawOrder(0, false);
+        _litToggle.Reset();
+    }
+    if (auto* old = _toggleFinger.Get(); old && !needsSwitch) {
+        old->Destroy();
+        _toggleFinger.Reset();
+    }
+    if (engine::Node* side = needsSwitch && screen ? screen->GetToggleSide(!_isOpenMode) : nullptr;
+        side && step.IsUseFinger && !_toggleFinger.Get()) {
+        auto& finger = side->Add<TutorialFinger>();
+        finger.SetName("ToggleFinger");
+        finger.SetPosition({150, -40});  // beside the side's word, not over it
+        _toggleFinger.Reset(&finger);
     }
     for (const auto& id : step.TargetSlotIds) {
         Slot* slot = _level->GetSlot(id);
         if (!slot) continue;
         slot->SetDrawOrder(TargetOrder);
-        if (!step.IsUseFinger || _fingerMap.count(id)) continue;
+        if (!step.IsUseFinger || needsSwitch || _fingerMap.count(id) || slot->IsOpened()) continue;
         auto& finger = slot->Add<TutorialFinger>();
         // On the portrait's right, clear of the name the step's clue speaks of.
         finger.SetPosition({70, 20});

@@ -35,6 +35,7 @@ public:
     Label& GetLabel() { return _label; }
     Image& GetFace() { return _face; }
     void SetStyle(const ButtonStyle& style);
+    const ButtonStyle& GetStyle() const { return _style; }
     bool IsPressed() const { return _pressed; }
     /// Clicks programmatically (same checks as a touch).
     void Click();

@@ -46,6 +46,16 @@ DialogFrame::DialogFrame(std::string name, const engine::Layout& layout, std::st
     }
 }
 
+void DialogFrame::SetTone(Tone tone) {
+    _ribbon.SetShape(tone == Tone::Good      ? theme::RibbonGood
+                     : tone == Tone::Neutral ? theme::RibbonNeutral
+                                             : theme::Ribbon);
+    // The title's rim is the ribbon's own lip colour.
+    engine::TextStyle title = theme::Title;
+    title.outlineColor = _ribbon.GetShape().lip;
+    _title.SetStyle(title);
+}
+
 PillCounter::PillCounter(std::string name, const engine::Layout& layout, engine::Sprite icon, std::string text)
     : Node(std::move(name), layout),
       _button(Add<ui::Button>("Pill", theme::Pill, engine::Fill())),
@@ -73,7 +83,7 @@ void IconButton::SetBadge(int count) {
 }
 
 ProgressPill::ProgressPill(std::string name, const engine::Layout& layout)
-    : Node(std::move(name), layout), _label(Add<ui::Label>("Text", theme::Number, engine::Fill(20, 0, 20, 0))) {
+    : Node(std::move(name), layout), _label(Add<ui::Label>("Text", theme::BarNumber, engine::Fill(20, 0, 20, 0))) {
     _label.SetFontSize(theme::TextSmall + 4);
 }
 

@@ -25,7 +25,11 @@ public:
 /// The owner decides what the close button does (connect to `GetCloseButton().Clicked`).
 class DialogFrame : public engine::Node {
 public:
+    /// What the dialog says, which its ribbon's colour tells: a loss or a
+    /// warning (red, the default), a win or a reward (green), or neither (steel).
+    enum class Tone { Alert, Good, Neutral };
     DialogFrame(std::string name, const engine::Layout& layout, std::string title, bool closeButton = true);
+    void SetTone(Tone tone);
     void SetTitle(std::string title) { _title.SetText(std::move(title)); }
     ui::Label& GetTitle() { return _title; }
     /// Null when the frame was made without one.

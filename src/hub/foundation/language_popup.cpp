@@ -53,6 +53,7 @@ LanguagePopup::LanguagePopup(std::string name, std::vector<Entry> entries)
     : Popup(std::move(name)),
       _frame(Add<DialogFrame>("Frame", engine::Center({0, 0}, {820, 250 + 170 * static_cast<float>(entries.size())}),
                               TitleText().LocalizedValue(), true)) {
+    _frame.SetTone(DialogFrame::Tone::Neutral);
     SetContentPanel(_frame);
     auto& list = _frame.Content().Add<ui::LayoutGroup>("List", ui::LayoutGroup::Kind::Column, engine::Fill(), 24);
     list.SetAlignment({0.5f, 0.5f});

@@ -25,6 +25,7 @@ PurchaseSuccessPopup::PurchaseSuccessPopup(std::string name, AudioManager* sound
       _okButton(_frame.Content().Add<ui::Button>("Ok", theme::GoldButton, engine::Bottom(20, {520, 140}),
                                                  L10NString("UI/general.ok", "OK").LocalizedValue())),
       _counters(*this, 20) {
+    _frame.SetTone(DialogFrame::Tone::Good);
     SetContentPanel(_frame);
     static_cast<ui::LayoutGroup&>(_itemList).SetCell({180, 250}, 4);
     static_cast<ui::LayoutGroup&>(_itemList).SetAlignment({0.5f, 0.5f});

@@ -57,6 +57,7 @@ RewardPopup::RewardPopup(std::string name, AudioManager* sounds)
       _counters(*this),
       _chestIcon(Add<ui::Image>("Chest", engine::Sprite::Emoji("🎁"), engine::Center({420, 420}))),
       _burst(Add<ui::Particles>("Burst", BurstSettings(), engine::Center({0, 0}, {10, 10}))) {
+    _frame.SetTone(DialogFrame::Tone::Good);
     SetContentPanel(_frame);
     AddChestGlow(_chestPlace);
     _chestIcon.SetRaycastTarget(false);

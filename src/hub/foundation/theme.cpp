@@ -85,6 +85,12 @@ const TextStyle Title = [] {
     return s;
 }();
 const TextStyle OnDark = Text(TextBody, White);
+const TextStyle BarNumber = [] {
+    TextStyle s = Number;
+    s.outlineWidth = 3;
+    s.outlineColor = NightDeep;
+    return s;
+}();
 const TextStyle CardName = [] {
     TextStyle s = Text(TextClue, White);
     s.wrap = false;
@@ -142,6 +148,8 @@ const ui::ShapeStyle Panel = [] {
     return s;
 }();
 const ui::ShapeStyle Ribbon = Chunky(Red, RedTop, RedLip, 22);
+const ui::ShapeStyle RibbonGood = Chunky(Green, GreenTop, GreenLip, 22);
+const ui::ShapeStyle RibbonNeutral = Chunky(Steel, SteelTop, SteelLip, 22);
 const ui::ShapeStyle CardFrame = [] {
     ui::ShapeStyle s = Flat(CardBorder, CardRadius);
     s.lip = Rgb(0x000000, 0.35f);

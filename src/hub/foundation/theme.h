@@ -29,19 +29,21 @@ constexpr Color NightDeep = Rgb(0x0f1830);    ///< tab bar, pills
 constexpr Color Cream = Rgb(0xfff6e3);        ///< panels
 constexpr Color CreamShade = Rgb(0xf1dfbd);   ///< panel edges and lips
 constexpr Color Ink = Rgb(0x2a2138);          ///< text on light panels
-constexpr Color InkSoft = Rgb(0x6d6478);      ///< secondary text on light panels
+constexpr Color InkSoft = Rgb(0x5f566b);      ///< secondary text on light panels
 constexpr Color White = Rgb(0xffffff);
-constexpr Color Shade = Rgb(0x080d1c, 0.7f);  ///< behind dialogs
+constexpr Color Shade = Rgb(0x080d1c, 0.7f);      ///< behind dialogs
+constexpr Color BoardDim = Rgb(0x080d1c, 0.45f);  ///< over a board not yet in play
 
 constexpr Color Gold = Rgb(0xffc93c);  ///< the main action
 constexpr Color GoldTop = Rgb(0xffd95e);
 constexpr Color GoldLip = Rgb(0xe0901c);
-constexpr Color Green = Rgb(0x3fba55);  ///< free
-constexpr Color GreenTop = Rgb(0x5ccf6a);
-constexpr Color GreenLip = Rgb(0x25843a);
-constexpr Color Blue = Rgb(0x45a2ee);  ///< innocent
-constexpr Color BlueTop = Rgb(0x62b6f7);
-constexpr Color BlueLip = Rgb(0x2a6bbf);
+// Green and blue faces carry white text: deep enough for it to read at 3:1.
+constexpr Color Green = Rgb(0x2e9a44);  ///< free
+constexpr Color GreenTop = Rgb(0x3aad52);
+constexpr Color GreenLip = Rgb(0x1f6e31);
+constexpr Color Blue = Rgb(0x2f84d6);  ///< innocent
+constexpr Color BlueTop = Rgb(0x4596e0);
+constexpr Color BlueLip = Rgb(0x1f5ea8);
 constexpr Color Red = Rgb(0xdc3d33);  ///< criminal
 constexpr Color RedTop = Rgb(0xee5a47);
 constexpr Color RedLip = Rgb(0xa52622);
@@ -60,7 +62,13 @@ constexpr Color CardNamePlate = Rgb(0x2d2c3a);
 constexpr Color CardGridLabel = Rgb(0x2a2138);
 constexpr Color CardCriminal = Rgb(0xc8322c);  ///< an opened criminal's panel
 constexpr Color CardInnocentMark = Rgb(0x33a852);
-constexpr Color CardLiar = Rgb(0x8a4fd0);   ///< a liar's outline: a second cue besides colour
+constexpr Color CardLiar = Rgb(0x8a4fd0);      ///< a liar's outline: a second cue besides colour
+constexpr Color CardLiarText = Rgb(0x5e2a8c);  ///< a liar's name and clue
+// A resolved clue steps back but stays legible (4.5:1 on its panel); its tick
+// says it is resolved, not its colour alone.
+constexpr Color ClueResolved = InkSoft;
+constexpr Color ClueResolvedLiar = Rgb(0x7d5a9e);
+constexpr Color ClueResolvedOnCriminal = Rgb(0xf5c4bd);
 constexpr Color JailBars = Rgb(0x3a3f4c);   ///< bars over a criminal's portrait
 constexpr Color CardEmpty = Rgb(0x3a4a6e);  ///< an empty slot of the board
 
@@ -96,6 +104,7 @@ extern const engine::TextStyle Title;      ///< white with a dark outline, on ri
 extern const engine::TextStyle OnDark;     ///< white body text
 extern const engine::TextStyle CardName;   ///< white on the name plate
 extern const engine::TextStyle GridLabel;  ///< white, the corner tag of a card
+extern const engine::TextStyle BarNumber;  ///< white figures with a dark rim, over a bar's fill and track alike
 
 /// `style` at another type size, everything else kept.
 engine::TextStyle Sized(engine::TextStyle style, float size);
@@ -112,7 +121,9 @@ extern const ui::ButtonStyle Tab;          ///< a bottom-bar tab, unselected
 extern const ui::ButtonStyle TabSelected;
 
 extern const ui::ShapeStyle Panel;          ///< cream dialog body
-extern const ui::ShapeStyle Ribbon;         ///< red title band of a dialog
+extern const ui::ShapeStyle Ribbon;         ///< red title band of a dialog: a loss, a warning
+extern const ui::ShapeStyle RibbonGood;     ///< green band: a win, a reward, a success
+extern const ui::ShapeStyle RibbonNeutral;  ///< steel band: settings, choices, notes
 extern const ui::ShapeStyle CardFrame;      ///< a card's dark rounded border
 extern const ui::ShapeStyle CardFrameLiar;  ///< the same border with a purple ring
 extern const ui::ShapeStyle TabBar;         ///< the bottom bar

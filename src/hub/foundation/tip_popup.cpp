@@ -35,6 +35,7 @@ TipPopup::TipPopup(std::string name, std::vector<TipTemplateData> templates)
       _desc(_frame.Content().Add<ui::Label>("Desc", theme::Body, engine::Fill(0, 0, 0, 170))),
       _button(_frame.Content().Add<ui::Button>("Button", theme::GoldButton, engine::Bottom(10, {560, 130}), "OK")),
       _templatesData(std::move(templates)) {
+    _frame.SetTone(DialogFrame::Tone::Neutral);
     SetContentPanel(_frame);
     HideThenRaiseOnClick(&_button, ButtonClickedCallback);
     HideThenRaiseOnClick(_frame.GetCloseButton(), CloseClickedCallback);
@@ -65,6 +66,11 @@ void TipPopup::SetupWithTemplate(TipTemplateType type) {
 void TipPopup::SetTitle(std::string text) { _frame.SetTitle(std::move(text)); }
 void TipPopup::SetDesc(std::string text) { _desc.SetText(std::move(text)); }
 void TipPopup::SetButton(std::string text) { _button.SetText(std::move(text)); }
+void TipPopup::SetDestructive(bool destructive) {
+    _frame.SetTone(destructive ? DialogFrame::Tone::Alert : DialogFrame::Tone::Neutral);
+    _button.SetStyle(destructive ? theme::RedButton : theme::GoldButton);
+}
+
 void TipPopup::SetCloseButtonActive(bool value) {
     if (auto* close = _frame.GetCloseButton()) close->SetActive(value);
 }

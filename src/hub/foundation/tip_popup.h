@@ -39,6 +39,9 @@ public:
     void SetDesc(std::string text);
     void SetButton(std::string text);
     void SetCloseButtonActive(bool value);
+    /// A confirmation of something that cannot be undone: a red ribbon and a
+    /// red main button, not the gold of an ordinary go-ahead.
+    void SetDestructive(bool destructive);
     const TipTemplateData* GetTemplateData(TipTemplateType type) const;
 
     engine::Signal<> CloseClickedCallback;

@@ -48,6 +48,7 @@ void DeleteProgressButton::OnClicked() {
         confirm.CloseClickedCallback.Connect(confirm, feedback);
     }
     confirm.SetCloseButtonActive(true);
+    confirm.SetDestructive(true);
     confirm.SetTitle(_confirmTitleL10N.LocalizedValue());
     confirm.SetDesc(_confirmDescL10N.LocalizedValue());
     confirm.SetButton(_confirmButtonL10N.LocalizedValue());

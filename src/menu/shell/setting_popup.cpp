@@ -70,6 +70,7 @@ SettingPopup::SettingPopup(std::string name)
                                                          engine::Top(830, {WideWidth, 120}))),
       _deleteProgressButton(_frame.Content().Add<DeleteProgressButton>("DeleteProgressButton", *this,
                                                                        engine::Top(850, {WideWidth, 120}))) {
+    _frame.SetTone(DialogFrame::Tone::Neutral);
     SetContentPanel(_frame);
     _languageImage.SetRaycastTarget(false);
     AddRowLabel("SoundLabel", {"UI/setting.sound", "Sound"}, 60);

@@ -32,7 +32,7 @@ ScoutMechanismManager::ScoutMechanismManager(game::AudioManager* audio)
       _popupFrame(_popup.Add<game::DialogFrame>("Frame", engine::Center({0, 0}, {860, 760}), "")),
       _popupText(_popupFrame.Content().Add<ui::Label>("Text", theme::Body, engine::Fill(40, 40, 40, 200))),
       _popupCloseButton(
-          _popupFrame.Content().Add<ui::Button>("ResultOk", theme::GreenButton, engine::Bottom(30, {420, 140}), "OK")) {
+          _popupFrame.Content().Add<ui::Button>("ResultOk", theme::GoldButton, engine::Bottom(30, {420, 140}), "OK")) {
     SetContentPanel(_frame);
     _popup.SetContentPanel(_popupFrame);
     _completeButton.Clicked.Connect(*this, [this] { OnCompleteButtonClicked(); });
@@ -95,6 +95,8 @@ void ScoutMechanismManager::OnActiveMechanismEnd() {
     const bool right = m->IsMechanismCorrect;
     game::AudioManagerExtension::PlayWithGlobalFallback(
         _audio, right ? game::AudioClipType::Correct : game::AudioClipType::Wrong);
+    // A right answer reads as a success, a wrong one as the loss it is.
+    _popupFrame.SetTone(right ? game::DialogFrame::Tone::Good : game::DialogFrame::Tone::Alert);
     ShowPopup((right ? m->PopupCorrectL10N : m->PopupWrongL10N).LocalizedValue(), right ? m->RightText : m->WrongText);
 }
 

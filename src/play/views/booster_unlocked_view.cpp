@@ -20,6 +20,7 @@ BoosterUnlockedView::BoosterUnlockedView(std::string name, std::string icon, std
                                                                                engine::Top(20, {280, 280}))),
       _tap(Add<ui::Label>("TapToContinue", theme::OnDark, engine::Bottom(420, {700, 80}),
                           game::L10NString("UI/general.tap_to_continue", "Tap to continue").LocalizedValue())) {
+    static_cast<game::DialogFrame&>(_content).SetTone(game::DialogFrame::Tone::Good);
     auto& content = static_cast<game::DialogFrame&>(_content).Content();
     content.Add<ui::Label>("Text", theme::Body, engine::Top(340, {680, 200}), std::move(text));
     _icon.SetRaycastTarget(false);

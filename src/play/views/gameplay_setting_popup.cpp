@@ -18,6 +18,7 @@ GameplaySettingPopup::GameplaySettingPopup()
       _sound(_frame.Content().Add<ui::Button>("Sound", theme::BlueButton, engine::Top(30, {620, 140}))),
       _haptic(_frame.Content().Add<ui::Button>("Haptics", theme::BlueButton, engine::Top(210, {620, 140}))),
       _quit(_frame.Content().Add<ui::Button>("Quit", theme::RedButton, engine::Top(420, {620, 140}), "Quit level")) {
+    _frame.SetTone(game::DialogFrame::Tone::Neutral);
     SetContentPanel(_frame);
     _sound.Clicked.Connect(*this, [this] { SoundClickedCallback.Emit(); });
     _haptic.Clicked.Connect(*this, [this] { HapticClickedCallback.Emit(); });

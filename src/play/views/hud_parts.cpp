@@ -250,7 +250,8 @@ void BoosterButton::ApplyLook() {
                      game::StringExtension::FormatArgs(
                          game::L10NString("UI/general.level_number_short", "Lv. {0}").LocalizedValue(), _lockLevel)
                : std::string());
-    _icon.SetOpacity(locked || _state == BoosterButtonState::Disabled ? 0.5f : 1.f);
+    // Only the button dims: its count stays as legible as ever.
+    _icon.GetButton().SetOpacity(locked || _state == BoosterButtonState::Disabled ? 0.5f : 1.f);
     // No stock shows a plus: a tap offers to buy one.
     _icon.SetBadge(locked ? 0 : _quantity);
     _armed.SetActive(_state == BoosterButtonState::Active);

@@ -99,6 +99,7 @@ WinResultView::WinResultView(game::AudioManager* audio)
       _comboBadge(_rewardBox.Add<ComboBonusBadge>(RewardItem.y / 2 + 24)),
       _tooltip(Add<PiggyTooltip>(engine::Center({}, {440, 132}))),
       _piggyInfo(_rewardBox.Add<ui::Button>("PiggyInfo", theme::RoundButton, engine::Center({70, 80}, {88, 88}), "i")) {
+    static_cast<game::DialogFrame&>(_panel).SetTone(game::DialogFrame::Tone::Good);
     // Coins, hammers and piggy-bank coins, side by side.
     const GameItemType kinds[] = {GameItemType::Coin, GameItemType::Hammer, GameItemType::PiggyBankCoin,
                                   GameItemType::Trophy};

@@ -1,0 +1,116 @@
+// The contrast rule of the driver's `look`: every text must stand out from
+// what is drawn behind it, by the ratio of relative luminances that screen
+// readability guides use: 4.5:1, or 3:1 for large type (36 px and more in the
+// 1080 x 1920 canvas). What lies behind is read back from the frame drawn
+// again without the texts, under each line of text; the text's colour (its
+// run's, with the opacity it is drawn at) is laid over each of those pixels.
+// A text that is outlined reads against its outline instead.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/playtest.h"
+#include "engine/app.h"
+#include "engine/draw.h"
+#include "engine/node.h"
+#include "engine/ui/label.h"
+
+namespace casebook {
+
+using engine::Color;
+using engine::Json;
+using engine::Node;
+using engine::Rect;
+
+namespace {
+
+constexpr float LargeType = 36, LargeRatio = 3, NormalRatio = 4.5f;
+// The share of a line's ground that may fall under the ratio: a few pixels of
+// a neighbouring frame or icon caught in the line's box are not its ground.
+constexpr float Tolerated = 0.1f;
+
+float Channel(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+
+float Luminance(Color c) { return 0.2126f * Channel(c.r) + 0.7152f * Channel(c.g) + 0.0722f * Channel(c.b); }
+
+float Ratio(Color a, Color b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+Color Over(Color top, float alpha, Color ground) {
+    return {top.r * alpha + ground.r * (1 - alpha), top.g * alpha + ground.g * (1 - alpha),
+            top.b * alpha + ground.b * (1 - alpha), 1};
+}
+
+std::string Hex(Color c) {
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    return fmt::format("#{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b));
+}
+
+}  // namespace
+
+void Playtest::CheckContrast(const std::vector<ContrastText>& texts, float typeScale, Json& problems) {
+    if (texts.empty()) return;
+    // The frame as it stands but for the texts: what each one is read against.
+    std::vector<float> opacity;
+    for (const ContrastText& t : texts) opacity.push_back(t.node->GetOpacity()), t.node->SetOpacity(0);
+    std::unique_ptr<engine::Renderer> ground = _app.DrawOffscreen();
+    for (size_t i = 0; i < texts.size(); ++i) texts[i].node->SetOpacity(opacity[i]);
+    if (!ground) return;  // a window's frame cannot be read back: nothing to measure
+    const float height = _app.ScreenSize().y;
+    auto inside = [](Rect r, float x, float y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; };
+
+    for (const ContrastText& text : texts) {
+        Node* n = text.node;
+        auto& label = static_cast<ui::Label&>(*n);
+        const engine::TextStyle& style = label.GetStyle();
+        const engine::TextLayout& layout = label.GetTextLayout();
+        const float scale = n->GetWorldMatrix().GetScale().y;
+        const float px = layout.fontSize * scale * typeScale;
+        const float needed = px >= LargeType - 0.05f ? LargeRatio : NormalRatio;
+        const float alpha = n->GetEffectiveOpacity();
+        const bool outlined = style.outlineWidth * scale * typeScale >= 2;
+        const Rect box = n->GetLocalRect();
+        float worst = 1e9f;
+        Color worstText, worstGround;
+        for (const auto& run : layout.runs) {
+            if (run.emoji || !run.sprite.empty() || run.width <= 0) continue;
+            if (run.text.find_first_not_of(" \xC2\xA0") == std::string::npos) continue;
+            const Color colour = run.hasColor ? run.color : style.color;
+            const float a = colour.a * alpha;
+            if (a <= 0.01f) continue;
+            if (outlined) {
+                const float r = Ratio(Over(colour, colour.a, style.outlineColor), style.outlineColor);
+                if (r < worst) worst = r, worstText = colour, worstGround = style.outlineColor;
+                continue;
+            }
+            // The middle of the line, where the letters' bodies stand.
+            const float top = box.y + box.h - run.pos.y;
+            const Rect local{box.x + run.pos.x, top - layout.lineHeight * 0.75f, run.width, layout.lineHeight * 0.5f};
+            const Rect screen = ScreenRectOf(*n, local);
+            std::vector<std::pair<float, Color>> samples;
+            const float step = std::max(1.f, std::min(screen.w, screen.h) / 12);
+            for (float y = screen.y + step / 2; y < screen.y + screen.h; y += step)
+                for (float x = screen.x + step / 2; x < screen.x + screen.w; x += step) {
+                    if (std::any_of(text.covered.begin(), text.covered.end(), [&](Rect r) { return inside(r, x, y); }))
+                        continue;
+                    Color behind;
+                    if (!ground->ReadPixel({x, height - 1 - y}, behind)) continue;
+                    samples.push_back({Ratio(Over(colour, a, behind), behind), behind});
+                }
+            if (samples.empty()) continue;
+            const size_t at = static_cast<size_t>(static_cast<float>(samples.size() - 1) * Tolerated);
+            std::nth_element(samples.begin(), samples.begin() + static_cast<long>(at), samples.end(),
+                             [](const auto& x, const auto& y) { return x.first < y.first; });
+            if (samples[at].first < worst)
+                worst = samples[at].first, worstText = colour, worstGround = samples[at].second;
+        }
+        if (worst < needed - 0.005f)
+            problems.Push(fmt::format("\"{}\" reads at {:.1f}:1 ({} on {}), under {:.1f}:1", label.GetPlainText(),
+                                      worst, Hex(worstText), Hex(worstGround), needed));
+    }
+}
+
+}  // namespace casebook

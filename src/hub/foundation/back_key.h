@@ -1,0 +1,29 @@
+#pragma once
+// The phone's back button, which the desktop window's Escape key stands for:
+// it closes the dialog on top, as its close button would; with no dialog
+// open on the home screen it asks whether to leave the game.
+#include "engine/node.h"
+#include "engine/tween.h"
+
+namespace game {
+
+class TipPopup;
+
+/// Lives under the persistent root and listens for Escape and Back. A dialog
+/// that offers no close button (a result that must be answered) stays.
+class BackKey : public engine::Node {
+public:
+    BackKey();
+    void Update(float dt) override;
+    /// Acts as one press of the key: answers whether anything happened.
+    bool Press();
+
+private:
+    void AskToLeave(engine::Node& screen);
+    engine::Ref<TipPopup> _leave;
+};
+
+/// Puts the listener under the persistent root (once).
+void InstallBackKey();
+
+}  // namespace game
