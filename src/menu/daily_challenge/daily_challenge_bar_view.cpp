@@ -43,8 +43,9 @@ DailyChallengeBarMilestone::DailyChallengeBarMilestone(std::string name, const e
       _nodeButton(Add<ui::Button>("ChestButton", NodeStyle(), engine::Fill())),
       _nodeImage(_nodeButton.GetFace()),
       _chestImage(_nodeButton.GetFace().Add<ui::Image>("Chest", engine::Sprite::Emoji("\U0001F381"), engine::Fill(16))),
-      _nodeText(Add<ui::Label>("Threshold", Small(theme::White),
-                               engine::Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -4}, {160, 40}})),
+      _nodeText(Add<ui::Image>("ThresholdPill", theme::Flat(theme::NightDeep, 22),
+                               engine::Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -4}, {96, 44}})
+                    .Add<ui::Label>("Threshold", Small(theme::White), engine::Fill(4))),
       _checkMark(Add<ui::Image>("Check", engine::Sprite::Emoji("\u2705"),
                                 engine::Layout{{1, 0}, {1, 0}, {0.5f, 0.5f}, {-14, 14}, {52, 52}})),
       _sparkleParticle(Add<ui::Label>("Sparkle", Small(theme::Gold),
@@ -52,6 +53,7 @@ DailyChallengeBarMilestone::DailyChallengeBarMilestone(std::string name, const e
       _startWidth(startWidth),
       _endWidth(endWidth) {
     for (ui::Image* deco : {&_chestImage, &_checkMark}) deco->SetRaycastTarget(false);
+    static_cast<ui::Image*>(_nodeText.GetParent())->SetRaycastTarget(false);
     _chestImage.SetPreserveAspect(true);
     _nodeButton.Clicked.Connect(*this, [this] { ClickedCallback.Emit(*this); });
     SetChestClaimed(false);
@@ -75,7 +77,7 @@ void DailyChallengeBarMilestone::SetChestClaimed(bool value) {
     _claimed = value;
     _checkMark.SetActive(value);
     _nodeButton.SetInteractable(!value);
-    _nodeText.SetActive(!value);
+    _nodeText.GetParent()->SetActive(!value);
     _chestImage.SetColor(value ? theme::ChestClaimed : theme::White);
     _sparkleParticle.SetActive(!value);
 }
@@ -99,7 +101,10 @@ DailyChallengeBar::DailyChallengeBar(std::string name, const engine::Layout& lay
       _crownRectTransform(
           Add<ui::Image>("Crown", engine::Sprite::Emoji("\U0001F451"), engine::Left(10, {IconSize, IconSize}))),
       _starIcon(Add<ui::Image>("Star", engine::Sprite::Emoji("\u2B50"), engine::Left(10, {IconSize, IconSize}))),
-      _starProgressText(_track.Add<ui::Label>("StarProgress", Small(theme::White), engine::Fill())) {
+      // The "value/threshold" text sits on a cream plate, where its green value reads.
+      _starProgressText(Add<ui::Image>("StarProgressPlate", theme::Flat(theme::Cream, 28),
+                                       engine::Layout{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {70, -66}, {150, 56}})
+                            .Add<ui::Label>("StarProgress", Small(theme::Ink), engine::Fill(4))) {
     for (ui::Image* deco : {&_crownRectTransform, &_starIcon}) deco->SetRaycastTarget(false);
     for (int i = 0; i < MilestoneCount; ++i) {
         const float start = TrackLength * static_cast<float>(i) / MilestoneCount;
@@ -127,7 +132,8 @@ void DailyChallengeBar::Initialize(const std::vector<int>& chestMilestones, bool
     _isUsingStars = isUsingStars;
     _crownRectTransform.SetActive(!isUsingStars);
     _starIcon.SetActive(isUsingStars);
-    _starProgressText.SetActive(isUsingStars);
+    _starProgressText.GetParent()->SetActive(isUsingStars);
+    static_cast<ui::Image*>(_starProgressText.GetParent())->SetRaycastTarget(false);
 }
 
 float DailyChallengeBar::GetBarWidth(int value) const {

@@ -70,7 +70,7 @@ ui::ButtonStyle CellStyle(int look) {
             break;
         default:
             s.face = CellShape(theme::Disabled, theme::Disabled, theme::DisabledLip);
-            s.text.color = theme::White;
+            s.text.color = theme::Ink;
             break;
     }
     s.text.size = theme::TextBody;
@@ -111,9 +111,8 @@ DailyChallengeCalItem::DailyChallengeCalItem(std::string name, const engine::Lay
 ui::Button& DailyChallengeCalItem::AddLook(const std::string& name, int look) {
     auto& button = Add<ui::Button>(name, CellStyle(look), engine::Fill());
     _looks.push_back(&button);
-    auto& text = button.GetFace().Add<ui::Label>(
-        "Date", DayStyle(look == OpenLook || look == SelectedLook ? theme::Ink : theme::White),
-        engine::Fill(4, 4, 4, 30));
+    auto& text = button.GetFace().Add<ui::Label>("Date", DayStyle(look == WonLook ? theme::White : theme::Ink),
+                                                 engine::Fill(4, 4, 4, 30));
     text.SetTouchable(false);
     _dateTexts.push_back(&text);
     if (look == LockedLook) {
