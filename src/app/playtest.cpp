@@ -46,7 +46,7 @@ const std::map<std::string, engine::Key, std::less<>>& KeyNames() {
             {"delete", Key::Delete}, {"left", Key::Left},   {"right", Key::Right},
             {"up", Key::Up},         {"down", Key::Down},   {"tab", Key::Tab},
             {"f1", Key::F1},         {"f2", Key::F2},       {"f3", Key::F3},
-            {"f4", Key::F4}};
+            {"f4", Key::F4},         {"alt", Key::LeftAlt}, {"ralt", Key::RightAlt}};
         for (int i = 0; i < 26; ++i)
             m[std::string(1, static_cast<char>('a' + i))] = static_cast<Key>(static_cast<int>(Key::A) + i);
         for (int i = 0; i < 10; ++i)
@@ -252,12 +252,19 @@ Json Playtest::Dispatch(const std::string& command, const std::string& args) {
         return ok;
     }
     if (command == "key") {
-        const std::string name = game::StringExtension::ToLowerAscii(Trim(args));
-        auto it = KeyNames().find(name);
-        if (it == KeyNames().end()) return Fail("unknown key " + args);
-        engine::input::PushKey(it->second, true);
+        // "alt+d" holds the keys before the last while the last is pressed.
+        std::vector<engine::Key> keys;
+        const std::string names = game::StringExtension::ToLowerAscii(Trim(args));
+        for (size_t start = 0; start <= names.size();) {
+            size_t end = std::min(names.find('+', start), names.size());
+            auto it = KeyNames().find(std::string_view(names).substr(start, end - start));
+            if (it == KeyNames().end()) return Fail("unknown key " + args);
+            keys.push_back(it->second);
+            start = end + 1;
+        }
+        for (engine::Key key : keys) engine::input::PushKey(key, true);
         RunFrames(1);
-        engine::input::PushKey(it->second, false);
+        for (auto key = keys.rbegin(); key != keys.rend(); ++key) engine::input::PushKey(*key, false);
         RunFrames(1);
         return ok;
     }

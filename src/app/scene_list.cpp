@@ -1,5 +1,7 @@
 // The scenes of the game and the driver commands of its features. Each
 // feature that owns a scene or a command adds its line here.
+#include "devtools/debug_tools.h"
+#include "devtools/test_clues_scene.h"
 #include "hub/boot/boot_scene.h"
 #include "hub/foundation/back_key.h"
 #include "hub/hub_commands.h"
@@ -17,6 +19,9 @@ void RegisterScenes() {
     RegisterServiceCommands();
     play::RegisterGameplayScene();
     InstallBackKey();
+    VEKTest::RegisterTestCluesScene();
+    // Debug runs only: the panel over every scene and its playtest command.
+    InstallDebugTools();
 }
 
 }  // namespace game

@@ -96,6 +96,10 @@ Key MapKey(SDL_Keycode k) {
             return Key::F3;
         case SDLK_F4:
             return Key::F4;
+        case SDLK_LALT:
+            return Key::LeftAlt;
+        case SDLK_RALT:
+            return Key::RightAlt;
         default:
             return Key::Unknown;
     }

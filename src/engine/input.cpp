@@ -9,7 +9,7 @@ namespace engine::input {
 
 namespace {
 
-constexpr size_t kKeys = static_cast<size_t>(Key::F4) + 1;
+constexpr size_t kKeys = static_cast<size_t>(Key::RightAlt) + 1;
 constexpr float kPinchStart = 400;  // finger distance of a new wheel pinch, pixels
 
 struct Event {

@@ -82,7 +82,9 @@ enum class Key {
     F1,
     F2,
     F3,
-    F4
+    F4,
+    LeftAlt,
+    RightAlt
 };
 
 namespace input {

@@ -8,17 +8,22 @@
 #include "board/person.h"
 #include "board/portrait_data.h"
 #include "board/views/level_addons.h"
+#include "engine/app.h"
 #include "engine/log.h"
+#include "engine/playtest.h"
+#include "engine/ui/button.h"
 #include "hub/boot/game_initer.h"
 #include "hub/foundation/audio_manager.h"
 #include "hub/foundation/game_constants.h"
 #include "hub/foundation/loading_views.h"
+#include "hub/foundation/theme.h"
 #include "hub/game_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "menu/daily_challenge/game_daily_challenge_manager.h"
 #include "menu/scout_case/game_scout_case_manager.h"
 #include "play/addons/cny_ingot_gameplay_addon.h"
 #include "play/addons/daily_challenge_stars_addon.h"
+#include "play/debug/gameplay_cheats.h"
 #include "play/escape/gameplay_scout_case_manager.h"
 #include "play/escape/scout_play_commands.h"
 #include "play/escape/tutorial_scout_hint_addon.h"
@@ -31,6 +36,7 @@
 #include "play/modes/mode_play_commands.h"
 #include "play/play_commands.h"
 #include "play/views/gameplay_background.h"
+#include "play/views/timer_views.h"
 #include "town/stories/game_story_manager.h"
 
 namespace play {
@@ -148,6 +154,23 @@ public:
         auto& initer = Add<game::GameIniter>();
         initer.AddHandler(Add<GameplayGameInitHandler>(_views.FullLoadingView, _main));
         RegisterPlayCommands(*this, _main);
+        // The developers' keys; gone at once outside debug runs.
+        Add<GameplayCheat>(_main, _levels);
+        // And their button above the timer bar, beside the level title: it adds time to the level's clock.
+        if (engine::app::IsDebug()) {
+            auto& addTime = _views.Timer.Group().Add<ui::Button>("AddTimerTick", theme::RoundButton,
+                                                                 engine::Center({295, 119}, {130, 100}), "+10");
+            Add<GameplayTimerDebugButton>(addTime, _levels);
+            // The scripted card openings of content/records, played by `playback NAME`.
+            auto& player = Add<GameplayRecordPlayer>(_main);
+            engine::playtest::RegisterCommand(player, "playback", [&player](const std::string& name) {
+                if (name.empty()) return engine::playtest::Fail("usage: playback RECORD");
+                player.SetTextAsset(name);
+                engine::Json answer = engine::Json::Object();
+                answer.Set("seconds", player.AnimatePlay().Duration());
+                return answer;
+            });
+        }
     }
 
 private:

@@ -1,8 +1,11 @@
 #include "sdk/ad_mediation.h"
 
+#include <fmt/format.h>
+
 #include "engine/app.h"
 #include "engine/enum_names.h"
 #include "engine/global_slot.h"
+#include "engine/log.h"
 
 namespace sdk {
 
@@ -149,6 +152,14 @@ void AdMediation::SetBehaviour(AdBehaviour behaviour) {
         });
     }
     AvailabilityChanged.Emit();
+}
+
+void AdMediation::ShowMediationDebugger() const {
+    std::string units;
+    for (const auto& [unit, events] : _loaded) units += (units.empty() ? "" : ", ") + unit;
+    engine::log::Info(fmt::format("Mediation debugger: {}, answering \"{}\", loaded: [{}], banner {}, displayed {}",
+                                  NetworkName, AdBehaviourName(_behaviour), units, _bannerShown ? "shown" : "hidden",
+                                  _displayed));
 }
 
 }  // namespace sdk

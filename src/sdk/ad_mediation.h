@@ -91,6 +91,9 @@ public:
     bool IsShowing() const { return _showing; }
     /// Full-screen adverts displayed so far.
     int DisplayedCount() const { return _displayed; }
+    /// The mediation debugger of the local layer: logs the network, how it
+    /// answers, the loaded units and what has been displayed. Debug runs only.
+    void ShowMediationDebugger() const;
 
     static constexpr const char* NetworkName = "Local test adverts";
     static constexpr double TestRevenue = 0.001;

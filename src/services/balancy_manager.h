@@ -68,8 +68,10 @@ public:
     /// "MMYY" of a date: December 2024 is "1224".
     static std::string MonthText(const DateTime& date);
 
-private:
+    /// Whether the player's live-ops profile is loaded (writes to it are dropped before).
     bool IsProfileReady() const;
+
+private:
     BalancyService* _service = nullptr;
 };
 

@@ -55,7 +55,11 @@ void TextField::SetText(std::string text) {
 }
 
 void TextField::OnPointer(engine::PointerEvent& e) {
-    if (e.kind != engine::PointerEvent::Kind::Click || !IsInteractableInTree()) return;
+    if (!IsInteractableInTree()) return;
+    // Taking the press makes the field its own click's target, also inside a
+    // list that scrolls (which would take the press, and the click, otherwise).
+    if (e.kind == engine::PointerEvent::Kind::Down) e.handled = true;
+    if (e.kind != engine::PointerEvent::Kind::Click) return;
     e.handled = true;
     engine::input::SetFocus(this);
     _caret = 0;
