@@ -73,6 +73,11 @@ void Playtest::CheckContrast(const std::vector<ContrastText>& texts, float typeS
         const float alpha = n->GetEffectiveOpacity();
         const bool outlined = style.outlineWidth * scale * typeScale >= 2;
         const Rect box = n->GetLocalRect();
+        // Only what a clipping parent (a scrolling list) lets through is seen:
+        // the part of a line scrolled past the list's edge has no ground.
+        std::vector<Rect> clips;
+        for (const Node* p = n->GetParent(); p; p = p->GetParent())
+            if (p->GetClipChildren()) clips.push_back(ScreenRectOf(*p, p->GetLocalRect()));
         float worst = 1e9f;
         Color worstText, worstGround;
         for (const auto& run : layout.runs) {
@@ -96,6 +101,7 @@ void Playtest::CheckContrast(const std::vector<ContrastText>& texts, float typeS
                 for (float x = screen.x + step / 2; x < screen.x + screen.w; x += step) {
                     if (std::any_of(text.covered.begin(), text.covered.end(), [&](Rect r) { return inside(r, x, y); }))
                         continue;
+                    if (!std::all_of(clips.begin(), clips.end(), [&](Rect r) { return inside(r, x, y); })) continue;
                     Color behind;
                     if (!ground->ReadPixel({x, height - 1 - y}, behind)) continue;
                     samples.push_back({Ratio(Over(colour, a, behind), behind), behind});

@@ -19,6 +19,8 @@
 #include "menu/daily_challenge/daily_challenge_home_views.h"
 #include "menu/daily_challenge/game_daily_challenge_manager.h"
 #include "menu/daily_challenge/menu_daily_challenge_view.h"
+#include "menu/energy/energy_currency_view.h"
+#include "menu/energy/game_energy_manager.h"
 #include "menu/home/home_manager.h"
 #include "menu/shell/main_menu_content_manager.h"
 #include "menu/shell/screen_host.h"
@@ -231,6 +233,16 @@ TEST_F(DailyChallengeScreenTest, AChestRewardDialogTakesTapsOverAHighlightedDay)
     const auto hits = engine::input::RaycastAll(engine::tree::ScreenFromWorld().Apply(centre));
     ASSERT_FALSE(hits.empty());
     EXPECT_TRUE(hits.front()->IsDescendantOf(popup) || hits.front() == &popup);
+}
+
+TEST_F(DailyChallengeScreenTest, WithTheEnergySystemOffItsCounterStaysHiddenOnTheDailyTab) {
+    OpenMenu();
+    hub->EnergyManager().IsSystemActive = false;
+    menu->ContentManager().SetActiveContent(game::MainMenuContentType::Home);
+    Seconds(0.2f);
+    EXPECT_FALSE(menu->EnergyView().IsActiveSelf());
+    ShowScreen();
+    EXPECT_FALSE(menu->EnergyView().IsActiveSelf());
 }
 
 TEST_F(DailyChallengeScreenTest, TheUnlockDialogIsQueuedOnceAfterTheUnlockLevel) {

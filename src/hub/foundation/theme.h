@@ -68,7 +68,7 @@ constexpr Color CardLiarText = Rgb(0x5e2a8c);  ///< a liar's name and clue
 // says it is resolved, not its colour alone.
 constexpr Color ClueResolved = InkSoft;
 constexpr Color ClueResolvedLiar = Rgb(0x7d5a9e);
-constexpr Color ClueResolvedOnCriminal = Rgb(0xf5c4bd);
+constexpr Color ClueResolvedOnCriminal = Rgb(0xfdecea);
 constexpr Color JailBars = Rgb(0x3a3f4c);            ///< bars over a criminal's portrait
 constexpr Color CardEmpty = Rgb(0x3a4a6e);           ///< an empty slot of the board
 constexpr Color CriminalMark = Rgb(0xff0000, 0.5f);  ///< the developers' mark over a criminal card

@@ -86,7 +86,7 @@ MainMenuManager::MainMenuManager()
     // Dialogs draw and take touches above every content, even a part of one
     // that draws over its neighbours (a calendar day's highlight).
     _popupLayer.SetDrawOrder(DialogDrawOrder);
-    _home.EnergyViewGO = _energyView;
+    _home.ActivatingCallback.Connect(*this, [this](bool) { ApplyEnergyViewRule(); });
     _home.Host = _popupLayer;
     _loadingViewHolder.AddView(_loadingView);
     // Hidden from the start: the start-up prepares them only once the hub is ready.
@@ -151,6 +151,11 @@ void MainMenuManager::StartUp() {
     _contentManager->RegisterContent(_home);
     _dailyChallenge.Initialize(*_contentManager, _popupLayer, _home.FindEntry<DailyChallengeHomeEntry>());
     _contentManager->RegisterContent(_dailyChallenge);
+    // The home screen hides the counter while the energy system is off; the
+    // other contents keep it hidden too.
+    _contentManager->ContentExclusiveActiveCallback.Connect(*this, [this](MainMenuContentType) {
+        if (auto* h = GameManager::Instance(); h && !h->EnergyManager().IsSystemActive) _energyView.SetActive(false);
+    });
     // 10-11: settings.
     _settingButton.GetButton().Clicked.Connect(*this, [this, feedback] {
         feedback();

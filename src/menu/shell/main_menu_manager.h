@@ -71,6 +71,9 @@ public:
     /// coins are short), Ads one unit for a watched advert; others do nothing.
     void OnRefillEnergyPopupAction(GameItemType type);
     void RefillEnergyFromPopup(int count, const GameItem& cost);
+    /// While the energy system is off the energy counter is among the objects
+    /// hidden while the home screen shows; on, it shows with it again.
+    void ApplyEnergyViewRule();
     void OnItemChanged(const GameItem& item);
     void CheckToPlayMainLevels();
     /// Leaves for the level play once: later calls do nothing, so nothing is
