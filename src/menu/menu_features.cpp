@@ -1,5 +1,6 @@
 #include "menu/menu_features.h"
 
+#include "leagues/ui/leagues_ui_manager.h"
 #include "menu/daily_challenge/daily_challenge_home_entry.h"
 #include "menu/energy/refill_energy_popup.h"
 #include "menu/scout_case/scout_home_entry.h"
@@ -11,6 +12,7 @@ void RegisterMenuFeatures() {
     RegisterRefillEnergyScreens();
     RegisterNoInternetScreens();
     RegisterScoutHomeEntries();
+    leagues::RegisterLeagueScreens();
     RegisterDailyChallengeScreens();
 }
 

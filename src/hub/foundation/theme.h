@@ -33,6 +33,8 @@ constexpr Color InkSoft = Rgb(0x5f566b);      ///< secondary text on light panel
 constexpr Color White = Rgb(0xffffff);
 constexpr Color Shade = Rgb(0x080d1c, 0.7f);      ///< behind dialogs
 constexpr Color BoardDim = Rgb(0x080d1c, 0.45f);  ///< over a board not yet in play
+constexpr Color Clear = Rgb(0xffffff, 0);         ///< a touch area with nothing drawn
+constexpr Color Faded = Rgb(0xffffff, 0.45f);     ///< tints a picture of something not yet reached
 
 constexpr Color Gold = Rgb(0xffc93c);  ///< the main action
 constexpr Color GoldTop = Rgb(0xffd95e);

@@ -17,10 +17,12 @@
 #include "hub/foundation/tip_popup.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
+#include "leagues/ui/menu_league_manager.h"
 #include "liveops/live_ops_system.h"
 #include "liveops/offer_popup_service.h"
 #include "menu/daily_challenge/daily_challenge_home_entry.h"
 #include "menu/daily_challenge/menu_daily_challenge_view.h"
+#include "liveops/shop/shop_badges.h"
 #include "menu/energy/energy_currency_view.h"
 #include "menu/energy/game_energy_manager.h"
 #include "menu/energy/refill_energy_popup.h"
@@ -30,6 +32,7 @@
 #include "menu/shell/main_menu_content_manager.h"
 #include "menu/shell/main_menu_popup_manager.h"
 #include "menu/shell/main_menu_tab.h"
+#include "menu/shell/menu_shop_manager.h"
 #include "menu/shell/no_ads_currency_view.h"
 #include "menu/shell/screen_host.h"
 #include "menu/shell/setting_popup.h"
@@ -64,6 +67,7 @@ MainMenuManager::MainMenuManager()
       _settingButton(_topBar.Add<IconButton>("SettingButton", engine::TopRight({24, TopBarTop - 8}, {112, 112}),
                                              engine::Sprite::Named("emoji:\u2699\uFE0F"))),
       _tab(_safeArea.Add<MainMenuTab>("Tabs", engine::BottomStrip(0, MainMenuTab::BarHeight, -400))),
+      _shopScreen(_safeArea.Add<MenuShopScreen>("ShopScreen", engine::Fill())),
       _popupLayer(Add<ScreenHost>("Popups")),
       _settingPopup(_popupLayer.Add<SettingPopup>()),
       _languagePopup(_popupLayer.Add<LanguagePopup>()),
@@ -73,11 +77,20 @@ MainMenuManager::MainMenuManager()
       _loadingView(_popupLayer.Add<FadeFullLoadingView>("SceneLoading")),
       _bannerRectHandler(Add<BannerRectHandler>(std::vector<engine::Node*>{&_safeArea})),
       _contentManager(std::make_unique<MainMenuContentManager>(_tab)),
-      _popupManager(std::make_unique<MainMenuPopupManager>()) {
+      _popupManager(std::make_unique<MainMenuPopupManager>()),
+      _shopManager(std::make_unique<MenuShopManager>(_shopScreen)),
+      _shopPopupManager(std::make_unique<MenuShopPopupManager>(*_contentManager, _shopScreen)) {
     RegisterMenuFeatures();
+    auto& shopTab = _tab.AddItem(MainMenuContentType::Shop, engine::Sprite::Named("emoji:\U0001F6D2"),
+                                 {"UI/menu.tab_shop", "Shop"});
+    shopTab.GetButton().Add<ShopNotificationIcon>("ShopNotification", engine::TopRight({40, 16}, {36, 36}));
     _tab.AddItem(MainMenuContentType::DailyChallenge, engine::Sprite::Named("emoji:\U0001F4C5"),
                  {"UI/menu.tab_daily", "Daily"});
     _tab.AddItem(MainMenuContentType::Home, engine::Sprite::Named("emoji:\U0001F3E0"), {"UI/menu.tab_home", "Home"});
+    _tab.AddItem(MainMenuContentType::League, engine::Sprite::Named("emoji:\U0001F3C6"),
+                 {"UI/menu.tab_league", "League"});
+    // The pop-up shop is reached from the pills and the pay flows, never from the bar.
+    _tab.AddItem(MainMenuContentType::ShopPopup, engine::Sprite(), {"UI/menu.tab_shop", "Shop"}).SetActive(false);
     _popupManager->SettingPopup_ = &_settingPopup;
     _popupManager->LanguagePopup_ = &_languagePopup;
     _popupManager->CloudSyncConflictPopup_ = &_conflictPopup;
@@ -86,6 +99,7 @@ MainMenuManager::MainMenuManager()
     // Dialogs draw and take touches above every content, even a part of one
     // that draws over its neighbours (a calendar day's highlight).
     _popupLayer.SetDrawOrder(DialogDrawOrder);
+    _shopScreen.SetParents(_safeArea, _popupLayer);
     _home.ActivatingCallback.Connect(*this, [this](bool) { ApplyEnergyViewRule(); });
     _home.Host = _popupLayer;
     _loadingViewHolder.AddView(_loadingView);
@@ -117,10 +131,7 @@ void MainMenuManager::StartUp() {
     // 2-3: inventory and language.
     hub->InventoryManager().ItemChangedCallback.Connect(*this, [this](const GameItem& item) { OnItemChanged(item); });
     // Short of coins, a payment made in the menu opens the shop at its coin packs.
-    hub->SetPopupShopOpener(*this, [this] {
-        GoToShop();
-        if (auto* h = GameManager::Instance()) h->ScrollRemoteShopToBottom();
-    });
+    hub->SetPopupShopOpener(*this, [this] { GoToShop(true); });
     auto& l10n = hub->L10NManager();
     OnActiveLanguageChanged(l10n.ActiveLanguage());
     l10n.ActiveLanguageChangedCallback.Connect(*this, [this](SystemLanguage lang) { OnActiveLanguageChanged(lang); });
@@ -149,6 +160,11 @@ void MainMenuManager::StartUp() {
     _contentManager->Initialize();
     _home.Initialize();
     _contentManager->RegisterContent(_home);
+    _shopManager->Initialize();
+    _contentManager->RegisterContent(*_shopManager);
+    _shopPopupManager->MenuDisabledGOs = {engine::Ref<engine::Node>(&_tab)};
+    _shopPopupManager->Initialize();
+    _contentManager->RegisterContent(*_shopPopupManager);
     _dailyChallenge.Initialize(*_contentManager, _popupLayer, _home.FindEntry<DailyChallengeHomeEntry>());
     _contentManager->RegisterContent(_dailyChallenge);
     // The home screen hides the counter while the energy system is off; the
@@ -156,6 +172,11 @@ void MainMenuManager::StartUp() {
     _contentManager->ContentExclusiveActiveCallback.Connect(*this, [this](MainMenuContentType) {
         if (auto* h = GameManager::Instance(); h && !h->EnergyManager().IsSystemActive) _energyView.SetActive(false);
     });
+    // The league covers the screen behind the top bar and the tabs, over the painted backdrop.
+    auto& league = Add<MenuLeagueManager>(_popupLayer);
+    league.SetSiblingIndex(_backdrop.GetSiblingIndex() + 1);
+    league.Initialize(*_contentManager, &_bannerRectHandler);
+    _contentManager->RegisterContent(league);
     // 10-11: settings.
     _settingButton.GetButton().Clicked.Connect(*this, [this, feedback] {
         feedback();
@@ -178,7 +199,7 @@ void MainMenuManager::StartUp() {
     _dailyChallenge.RequestPlayCallback.Connect(*this, [this] { GoToGameplay(); });
     _home.RequestPlayCallback.Connect(*this, [this] { CheckToPlayMainLevels(); });
     _home.RequestGoToGameplayCallback.Connect(*this, [this] { GoToGameplay(); });
-    _home.RequestShopCallback.Connect(*this, [this] { GoToShop(); });
+    _home.RequestShopCallback.Connect(*this, [this] { GoToShop(true); });
     // 21: the banner keeps clear of the menu.
     _bannerRectHandler.Initialize(hub->GetBannerAdManager());
     // 22: the first content.
@@ -227,7 +248,10 @@ std::string MainMenuManager::StartOfferPlacement() const {
     }
 }
 
-void MainMenuManager::GoToShop() { _contentManager->SetActiveContent(MainMenuContentType::ShopPopup); }
+void MainMenuManager::GoToShop(bool atCoinPacks) {
+    _contentManager->SetActiveContent(MainMenuContentType::ShopPopup);
+    if (auto* hub = GameManager::Instance(); hub && atCoinPacks) hub->ScrollRemoteShopToBottom();
+}
 
 void MainMenuManager::OnItemChanged(const GameItem& item) {
     if (item.ItemType == GameItemType::Hammer) _hammerView.AnimateValue(item.IntValue);

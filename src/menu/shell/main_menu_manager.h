@@ -28,6 +28,9 @@ class MenuDailyChallengeManager;
 class MainMenuContentManager;
 class MainMenuPopupManager;
 class MainMenuTab;
+class MenuShopManager;
+class MenuShopPopupManager;
+class MenuShopScreen;
 class NoAdsCurrencyView;
 class RefillEnergyPopup;
 class BannerRectHandler;
@@ -60,7 +63,9 @@ public:
     std::vector<engine::Node*> TakeRevealedParts();
 
     // ---- flow -------------------------------------------------------------
-    void GoToShop();
+    /// The pop-up shop over the shown content; at the coin packs when coins
+    /// were short.
+    void GoToShop(bool atCoinPacks = false);
 
     // ---- energy -------------------------------------------------------------
     /// The energy counter's press: shows the refill popup.
@@ -126,6 +131,7 @@ public:
     /// Where the menu's dialogs plug in (menu/shell/screen_host.h).
     ScreenHost& Host() { return _popupLayer; }
     IconButton& SettingButton() { return _settingButton; }
+    MenuShopScreen& ShopScreen() { return _shopScreen; }
 
 private:
     void StartUp();
@@ -144,6 +150,7 @@ private:
     NoAdsCurrencyView& _noAdsView;
     IconButton& _settingButton;
     MainMenuTab& _tab;
+    MenuShopScreen& _shopScreen;
     ScreenHost& _popupLayer;
     SettingPopup& _settingPopup;
     LanguagePopup& _languagePopup;
@@ -155,6 +162,8 @@ private:
     FullLoadingViewHolder _loadingViewHolder;
     std::unique_ptr<MainMenuContentManager> _contentManager;
     std::unique_ptr<MainMenuPopupManager> _popupManager;
+    std::unique_ptr<MenuShopManager> _shopManager;
+    std::unique_ptr<MenuShopPopupManager> _shopPopupManager;
     std::string _lastOfferPlacement;
     bool _goingToGameplay = false, _started = false, _syncing = false;
 };
