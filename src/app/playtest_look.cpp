@@ -5,6 +5,7 @@
 // and a button that does not hold it, must not lie over one another; and a text
 // must stand out from what is drawn behind it (playtest_contrast.cpp).
 #include <fmt/format.h>
+#include <functional>
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +51,19 @@ std::unordered_map<const Node*, int> DrawingRanks() {
 
 bool Intersect(Rect a, Rect b) {
     return a.x + Slack < b.x + b.w && b.x + Slack < a.x + a.w && a.y + Slack < b.y + b.h && b.y + Slack < a.y + a.h;
+}
+
+/// The part of `r` left inside `n`'s clipping ancestors (a scroll view shows
+/// only what lies within it); an empty rectangle when nothing is.
+Rect WithinClipping(const Node& n, Rect r, const std::function<Rect(const Node&)>& screenRect) {
+    for (const Node* p = n.GetParent(); p; p = p->GetParent()) {
+        if (!p->GetClipChildren()) continue;
+        const Rect c = screenRect(*p);
+        const float x0 = std::max(r.x, c.x), y0 = std::max(r.y, c.y);
+        const float x1 = std::min(r.x + r.w, c.x + c.w), y1 = std::min(r.y + r.h, c.y + c.h);
+        r = x1 > x0 && y1 > y0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
+    }
+    return r;
 }
 
 bool Related(const Node& a, const Node& b) { return &a == &b || a.IsDescendantOf(b) || b.IsDescendantOf(a); }
@@ -154,6 +168,11 @@ Json Playtest::Look() {
         Node* node;
         Rect rect;
     };
+    // What a player sees of a rectangle: the part inside every clipping view
+    // above it (a list's row half scrolled out shows only its inner half).
+    auto seenPart = [&](const Node& n, Rect r) {
+        return WithinClipping(n, r, [this](const Node& c) { return ScreenRect(c); });
+    };
     std::vector<Shown> texts, buttons;
     std::unordered_map<const Node*, int> ranks = DrawingRanks();
     Json problems = Json::Array();
@@ -176,7 +195,8 @@ Json Playtest::Look() {
                 y0 = std::min(y0, top - layout.lineHeight), y1 = std::max(y1, top);
             }
             if (x1 <= x0 || y1 <= y0) return;
-            const Rect ink = ScreenRectOf(n, {x0, y0, x1 - x0, y1 - y0});
+            const Rect ink = seenPart(n, ScreenRectOf(n, {x0, y0, x1 - x0, y1 - y0}));
+            if (ink.w <= 0 || ink.h <= 0) return;  // scrolled out of its list
             if (!onScreen(ink)) problem(fmt::format("{} lies off screen at {}", name, RectText(ink)));
             // What is drawn over it and takes touches: a dialog's shade hides it
             // (no fault), a button that does not hold it covers it (a fault).
@@ -210,7 +230,8 @@ Json Playtest::Look() {
                 if (over) problem(fmt::format("{} lies under {}", Describe(n), PathOf(*over)));
                 return;
             }
-            const Rect r = ScreenRect(n);
+            const Rect r = seenPart(n, ScreenRect(n));
+            if (r.w <= 0 || r.h <= 0) return;
             if (!buttonOnScreen(r)) problem(fmt::format("{} lies off screen at {}", Describe(n), RectText(r)));
             buttons.push_back({&n, r});
         }

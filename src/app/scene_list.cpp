@@ -6,6 +6,7 @@
 #include "hub/foundation/back_key.h"
 #include "hub/hub_commands.h"
 #include "hub/scenes.h"
+#include "liveops/shop/shop_commands.h"
 #include "menu/main_menu_scene.h"
 #include "play/gameplay_scene.h"
 #include "services/service_commands.h"
@@ -17,6 +18,7 @@ void RegisterScenes() {
     RegisterMainMenuScene();
     RegisterHubCommands();
     RegisterServiceCommands();
+    RegisterShopCommands();
     play::RegisterGameplayScene();
     InstallBackKey();
     VEKTest::RegisterTestCluesScene();

@@ -168,7 +168,9 @@ public:
     // ---- timer -----------------------------------------------------------------------------
     bool IsUseTimer() const { return TimerDuration > 0.01f; }
     float TimerTickPct() const;
-    void SetTimerData(float seconds) { TimerDuration = TimerTick = seconds; }
+    void SetTimerData(float seconds) { TimerDuration = TimerTick = _levelTimerSeconds = seconds; }
+    /// The level's time has grown past what it was given (time bought at its start).
+    bool IsTimerExtended() const { return TimerDuration > _levelTimerSeconds + 0.01f; }
     void SetTimerDuration(float s) { TimerDuration = s; }
     void SetTimerTick(float s) { TimerTick = s; }
     void AddTimerDuration(float s) { TimerDuration += s; }
@@ -279,6 +281,7 @@ private:
     std::optional<int> _defaultLife;
     int _templateMaxLife = 0;
     int _witnessShownCount = 0;
+    float _levelTimerSeconds = 0;
     bool _isWinWhenCriminalsFound = false;
     engine::Ref<GameplayLevelQuestManager> _gpLevelQuestManager;
     std::vector<engine::Ref<BaseLevelAddon>> _levelAddons;

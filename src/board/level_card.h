@@ -36,10 +36,27 @@ struct LevelContent {
     const LevelTemplateTextRepo* Templates = nullptr;
 };
 
+/// The on-screen witness's tip once it is bought: the witness's face, the
+/// clue's template key and the cards it is about. The progress record keeps
+/// it ("witness_tip": {"portrait", "clue", "answers"}), so that a resumed
+/// level shows the tip again rather than selling it a second time.
+struct WitnessTipData {
+    std::optional<PortraitModel> Portrait;
+    std::string ClueKey;
+    std::vector<std::string> AnswerSlotIds;
+    engine::Json ToJSON() const;
+    /// Nothing unless the object names at least one answer card.
+    static std::optional<WitnessTipData> FromJSON(const engine::Json& json);
+};
+
 class LevelCard : public Level {
 public:
     static constexpr const char* PrefKeySaveWitnessCards = "witness_cards";
     static constexpr const char* PrefKeySaveQuest = "quest";
+    /// The people of the person cards, by card id: names and faces are drawn
+    /// at random when a level is made, and a resumed level shows the same ones.
+    static constexpr const char* PrefKeySavePeople = "people";
+    static constexpr const char* PrefKeySaveWitnessTip = "witness_tip";
 
     explicit LevelCard(std::string name = {}, LevelContent content = {});
 
@@ -77,6 +94,10 @@ public:
     WitnessCardGroup* GetWitnessCardGroup() const { return WitnessCardGroupRef.Get(); }
     void SetWitnessGroupPrefab(WitnessCardFactory cardFactory) { _witnessCardPrefab = std::move(cardFactory); }
     const std::vector<WitnessCardData>& SavedWitnessCardsData() const { return _savedWitnessCardsData; }
+    /// The on-screen witness's tip bought and still on show, if any; restored
+    /// with the progress. Level play sets it when the tip is paid for and
+    /// clears it when the witness leaves with the tip worked out.
+    std::optional<WitnessTipData> BoughtWitnessTip;
 
     // ---- escape room ----------------------------------------------------------------
     const ScoutHintData* GetPossibleScoutHintData() const;

@@ -71,6 +71,8 @@ void Level::InternalLoadLevelProgress(const engine::Json& record) {
 bool Level::IsProgressSavable() const {
     const auto slots = GetSlots();
     if (static_cast<int>(GetOpenedSlots().size()) > InitOpenedSlotCount) return true;
+    // Time bought before the first move is kept like a move, so it is not sold again.
+    if (IsTimerExtended()) return true;
     return std::any_of(slots.begin(), slots.end(), [](Slot* s) { return s->IsGivingQuest(); });
 }
 
@@ -92,11 +94,29 @@ std::string LevelCard::GetLevelProgressString() const {
     for (Slot* s : GetSlots())
         if (s->IsGivingQuest()) quests.Push(s->SlotId());
     json.Set(PrefKeySaveQuest, quests);
+    auto people = engine::Json::Object();
+    for (Slot* s : GetSlots())
+        if (auto* card = dynamic_cast<SlotCard*>(s); card && !card->IsEmptySlot())
+            people.Set(card->SlotId(), card->PersonToJSON());
+    json.Set(PrefKeySavePeople, people);
+    if (BoughtWitnessTip) json.Set(PrefKeySaveWitnessTip, BoughtWitnessTip->ToJSON());
     return json.Dump();
 }
 
 void LevelCard::InternalLoadLevelProgress(const engine::Json& record) {
     Level::InternalLoadLevelProgress(record);
+    // The people first, so that every clue shown from here on names them. A
+    // record written before people were kept leaves the fresh ones.
+    const engine::Json people = record[PrefKeySavePeople];
+    if (people.IsObject()) {
+        people.ForEach([this](const std::string& id, const engine::Json& person) {
+            if (auto* card = dynamic_cast<SlotCard*>(GetSlot(id)); card && !card->IsEmptySlot())
+                card->RestorePerson(person);
+        });
+        // The cards open from the start showed their clues with the fresh names.
+        for (Slot* s : GetSlots())
+            if (s->IsOpened()) ShowClue(*s);
+    }
     const engine::Json opened = record[PrefKeySaveOpenedSlots];
     if (opened.IsObject()) {
         opened.ForEach([this](const std::string& id, const engine::Json& value) {
@@ -123,6 +143,33 @@ void LevelCard::InternalLoadLevelProgress(const engine::Json& record) {
     const engine::Json quests = record[PrefKeySaveQuest];
     for (size_t i = 0; i < quests.Size(); ++i)
         if (Slot* s = GetSlot(quests[i].AsString()); s && !s->IsEmptySlot()) s->SetIsGivingQuest(true);
+    // A tip about cards this level does not have is no tip: the witness starts fresh.
+    BoughtWitnessTip = WitnessTipData::FromJSON(record[PrefKeySaveWitnessTip]);
+    if (BoughtWitnessTip)
+        for (const std::string& id : BoughtWitnessTip->AnswerSlotIds)
+            if (Slot* s = GetSlot(id); !s || s->IsEmptySlot()) BoughtWitnessTip.reset();
+}
+
+engine::Json WitnessTipData::ToJSON() const {
+    auto json = engine::Json::Object();
+    if (Portrait) json.Set("portrait", Portrait->ToJSON());
+    json.Set("clue", ClueKey);
+    auto answers = engine::Json::Array();
+    for (const std::string& id : AnswerSlotIds) answers.Push(id);
+    json.Set("answers", answers);
+    return json;
+}
+
+std::optional<WitnessTipData> WitnessTipData::FromJSON(const engine::Json& json) {
+    if (!json.IsObject()) return std::nullopt;
+    WitnessTipData tip;
+    tip.Portrait = PortraitModel::FromJSON(json["portrait"]);
+    tip.ClueKey = json["clue"].AsString();
+    const engine::Json answers = json["answers"];
+    for (size_t i = 0; i < answers.Size(); ++i)
+        if (answers[i].IsString() && !answers[i].AsString().empty()) tip.AnswerSlotIds.push_back(answers[i].AsString());
+    if (tip.AnswerSlotIds.empty()) return std::nullopt;
+    return tip;
 }
 
 bool LevelCard::IsProgressRecordReadable(const engine::Json& record) const {
@@ -150,7 +197,7 @@ bool LevelCard::IsProgressRecordReadable(const engine::Json& record) const {
 }
 
 bool LevelCard::IsProgressSavable() const {
-    if (Level::IsProgressSavable()) return true;
+    if (Level::IsProgressSavable() || BoughtWitnessTip) return true;
     auto* group = GetWitnessCardGroup();
     return group && group->AnyOpenedWitness();
 }

@@ -57,6 +57,28 @@ std::string SlotCard::FullBodySprite() const {
     return part ? part->Sprite : std::string();
 }
 
+engine::Json SlotCard::PersonToJSON() const {
+    auto person = engine::Json::Object();
+    person.Set("name", _personName);
+    if (_portrait) person.Set("portrait", _portrait->ToJSON());
+    if (_openedPortraitModel) person.Set("opened_portrait", _openedPortraitModel->ToJSON());
+    return person;
+}
+
+bool SlotCard::RestorePerson(const engine::Json& person) {
+    if (!person.IsObject()) return false;
+    const auto portrait = PortraitModel::FromJSON(person["portrait"]);
+    const std::string ownKind = _portrait ? _portrait->ConfigName : std::string();
+    if ((portrait ? portrait->ConfigName : std::string()) != ownKind) return false;
+    if (portrait) ApplyPortraitModel(portrait);
+    if (auto opened = PortraitModel::FromJSON(person["opened_portrait"]);
+        opened && _openedPortraitModel && opened->ConfigName == _openedPortraitModel->ConfigName)
+        _openedPortraitModel = opened;
+    std::string name;
+    if (person.Get("name", name) && !name.empty()) SetPersonName(name);
+    return true;
+}
+
 void SlotCard::ApplyOpenedPerson() {
     if (_openedPortraitModel && _openedPortraitModel->HasPartModels()) {
         ApplyPortraitModel(_openedPortraitModel);

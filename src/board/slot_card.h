@@ -7,6 +7,7 @@
 
 #include "board/portrait_data.h"
 #include "board/slot.h"
+#include "engine/json.h"
 #include "engine/math.h"
 
 namespace board {
@@ -36,6 +37,15 @@ public:
     Occupation PersonOccupation() const { return _portrait ? _portrait->PersonOccupation : Occupation::None; }
     /// The sprite of the full-body part shown, or empty.
     std::string FullBodySprite() const;
+
+    /// Who the card shows, as the level's progress record keeps it:
+    /// {"name", "portrait", "opened_portrait"}, the models only when present.
+    engine::Json PersonToJSON() const;
+    /// Gives the card back a person saved by `PersonToJSON`. A saved face of
+    /// another portrait kind than the card's (the level's file changed since)
+    /// is left out with its name, so that gender and occupation stay the ones
+    /// the card's data was written for. False when nothing was taken.
+    bool RestorePerson(const engine::Json& person);
 
     // ---- dressing by the card level (views draw these) ----------------------------
     virtual void SetJailBarImagesEnabled(bool enabled) { _jailBarsEnabled = enabled; }

@@ -150,6 +150,15 @@ void PurchaseService::Purchase(std::shared_ptr<BasePurchaseProvider> provider, e
                 if (onFinished) onFinished();
                 return;
             }
+            if (_inventory.GetItem(price.unnyIdItem)->Amount() < price.Count) {
+                // Short of the price: nothing is taken and nothing granted, so
+                // what is spent always matches what is given.
+                engine::log::Warning(
+                    fmt::format("Live-ops: store item {} costs more than the player holds; refused", item->unnyId));
+                provider->TrackIAPPurchaseFailure();
+                if (onFinished) onFinished();
+                return;
+            }
             _inventory.RemoveItem(price.unnyIdItem, price.Count);
             return finishSoft(true);
         }

@@ -1,7 +1,6 @@
 #pragma once
-// Whether a shop screen is present in the scene, and news of that. The shop
-// window itself is a scene component of a later screen; it registers through
-// `IRemoteShop`.
+// Whether a shop screen is present in the scene, and news of that. The
+// scene's shop (liveops/shop/remote_shop.h) registers through `IRemoteShop`.
 #include "engine/object.h"
 #include "engine/signal.h"
 #include "liveops/live_ops_system.h"

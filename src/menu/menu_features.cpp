@@ -1,8 +1,10 @@
 #include "menu/menu_features.h"
 
+#include "leagues/ui/leagues_ui_manager.h"
 #include "menu/energy/refill_energy_popup.h"
 #include "menu/scout_case/scout_home_entry.h"
 #include "menu/shell/no_internet_popup.h"
+#include "town/town_home_entry.h"
 
 namespace game {
 
@@ -10,6 +12,8 @@ void RegisterMenuFeatures() {
     RegisterRefillEnergyScreens();
     RegisterNoInternetScreens();
     RegisterScoutHomeEntries();
+    leagues::RegisterLeagueScreens();
+    RegisterTownScreens();
 }
 
 }  // namespace game

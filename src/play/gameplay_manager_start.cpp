@@ -289,10 +289,20 @@ engine::Tween GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
         engine::Ref<board::LevelCard> ref(level);
         seq.AppendCallback([this, ref] {
             _views.WitnessView.SetActive(true);
-            if (auto* lv = ref.Get()) _witnessManager.UpdateWitnessPortraitAndOffer(*lv);
+            auto* lv = ref.Get();
+            if (!lv) return;
+            _witnessManager.UpdateWitnessPortraitAndOffer(*lv);
+            // A resumed level brings back the tip bought before, as it was.
+            if (lv->BoughtWitnessTip && !_witnessManager.RestoreWitnessTip(*lv, *lv->BoughtWitnessTip))
+                lv->BoughtWitnessTip.reset();
         });
         seq.Append(_witnessManager.AnimateShowWitness());
+        seq.AppendCallback([this, ref] {
+            if (auto* lv = ref.Get(); lv && lv->BoughtWitnessTip) _witnessManager.AnimateClueOpen();
+        });
         level->AddWitnessShown(1);
+    } else {
+        level->BoughtWitnessTip.reset();
     }
 
     if (!isProgressLoaded) {

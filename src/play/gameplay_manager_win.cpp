@@ -16,6 +16,7 @@
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "leagues/game/game_league_manager.h"
 #include "liveops/live_ops_system.h"
 #include "liveops/offer_popup_service.h"
 #include "menu/piggy_bank/game_piggy_bank_manager.h"
@@ -60,8 +61,13 @@ void GameplayManager::SetLevelWinReward(board::Level& level) {
 }
 
 void GameplayManager::FinalizeLevelWinReward() {
-    // League trophies join here once leagues run.
     board::LevelCard* level = CurrentLevel();
+    // A main level that reaches the league's level joins it and wins a trophy.
+    if (GameManager* hub = Hub(); hub && level) {
+        std::vector<GameItem> trophy;
+        hub->LeagueManager().AddWinTrophy(trophy);
+        for (const auto& item : trophy) level->AddWinReward(item);
+    }
     if (level && Combo().IsFeatureEnabled() && Combo().TotalComboCoinReward > 0)
         level->AddWinReward({GameItemType::PiggyBankCoin, Combo().TotalComboCoinReward});
 }

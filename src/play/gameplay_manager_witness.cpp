@@ -101,6 +101,8 @@ bool GameplayManager::IsUIWitness() {
 void GameplayManager::AppendWitnessRefresh(engine::Tween& seq) {
     board::LevelCard* level = CurrentLevel();
     if (!level || !_witnessManager.IsWitnessClueCompleted()) return;
+    // The tip is worked out: the next witness is a new one, for sale.
+    level->BoughtWitnessTip.reset();
     auto sub = engine::Sequence(*this);
     sub.Append(_witnessManager.AnimateHideWitness());
     sub.AppendCallback([this] { _views.WitnessView.SetActive(false); });
@@ -121,7 +123,8 @@ void GameplayManager::ProcessWitnessClicked() {
     board::LevelCard* level = CurrentLevel();
     GameManager* hub = Hub();
     if (!level || !hub || level->IsEnded() || _isLevelEnding) return;
-    if (_witnessManager.IsWitnessClueOpen()) {
+    // A tip bought is never sold again, even while a resumed level brings it back in.
+    if (_witnessManager.IsWitnessClueOpen() || level->BoughtWitnessTip) {
         for (board::Slot* s : _witnessManager.GetWitnessAnswers()) s->AnimateHighlightAnswer();
         return;
     }
@@ -142,7 +145,8 @@ void GameplayManager::ProcessWitnessClicked() {
 
 void GameplayManager::TryOpenWitness(GameItemType kind) {
     GameManager* hub = Hub();
-    if (!hub || _witnessManager.IsWitnessClueOpen()) return;
+    board::LevelCard* level = CurrentLevel();
+    if (!hub || !level || _witnessManager.IsWitnessClueOpen() || level->BoughtWitnessTip) return;
     if (kind != GameItemType::Coin && kind != GameItemType::Ads) return;
     const game::CoinRVPayOption option = hub->MainLevelManager().WitnessAskPayOption;
     const bool advert = kind == GameItemType::Ads;
@@ -154,7 +158,9 @@ void GameplayManager::TryOpenWitness(GameItemType kind) {
     hub->Pay(
         request,
         [self, cost] {
-            if (auto* me = self.Get(); me && !me->_witnessManager.IsWitnessClueOpen()) me->OpenWitnessUI(cost);
+            if (auto* me = self.Get(); me && !me->_witnessManager.IsWitnessClueOpen() && me->CurrentLevel() &&
+                                       !me->CurrentLevel()->BoughtWitnessTip)
+                me->OpenWitnessUI(cost);
         },
         *this);
 }
@@ -164,7 +170,8 @@ void GameplayManager::OpenWitnessUI(const GameItem& cost) {
     GameManager* hub = Hub();
     if (!level || !hub) return;
     AddSpentItem(cost);
-    _witnessManager.UpdateWitnessClue(*level);
+    // The level keeps what was bought, so a resumed level shows it again unpaid.
+    level->BoughtWitnessTip = _witnessManager.UpdateWitnessClue(*level);
     _witnessManager.AnimateClueOpen();
     hub->GetAnalyticManager().UseWitness(Mode(), GetAnalyticLevelName(), _levelAttemptCount, cost, MissionPayload());
 }

@@ -32,6 +32,7 @@
 #include "play/views/gameplay_setting_popup.h"
 #include "play/views/hud_parts.h"
 #include "play/views/input_toggle_view.h"
+#include "play/views/level_shop_view.h"
 #include "play/views/revive_view.h"
 #include "play/views/timer_views.h"
 #include "play/views/win_result_view.h"
@@ -90,7 +91,8 @@ GameplayViewManager::GameplayViewManager()
       PanelButton(BotGroupView.Add<BoosterPanelButton>()),
       Panel(BotGroupView.Add<BoosterPanel>()),
       FreezeEffectGO(Add<FrostOverlay>()),
-      // Offers open over the level's dialogs and under the loading cover.
+      LevelShop(Add<LevelShopView>()),
+      // Offers open over the level's dialogs (and its shop) and under the loading cover.
       OfferHost(Add<game::ScreenHost>("OfferHost")),
       FullLoadingView(Add<game::FadeFullLoadingView>("Loading")),
       BoardDim(Add<ui::Image>("BoardDim", ui::ShapeStyle{theme::BoardDim}, engine::Fill())) {
@@ -373,13 +375,7 @@ board::TutorialSpotlight* GameplayViewManager::GetSpotlight(std::string_view tar
     return nullptr;
 }
 
-void GameplayViewManager::ShowShop(bool isBottomScroll) {
-    game::GameManager* hub = game::GameManager::Instance();
-    game::RemoteShopService* service = hub ? hub->GetRemoteShopService() : nullptr;
-    if (!service || !service->IsRemoteShopAvailable()) return;
-    service->RemoteShop()->OpenShop(game::GameConstants::ShopMainName, "gameplay_scene");
-    if (isBottomScroll) hub->ScrollRemoteShopToBottom();
-}
+void GameplayViewManager::ShowShop(bool isBottomScroll) { LevelShop.Open(isBottomScroll); }
 
 void GameplayViewManager::ShowComboFloatingText(board::Slot& card, int count, bool instantly) {
     ComboFloatingText* text = nullptr;

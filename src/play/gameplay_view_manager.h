@@ -50,6 +50,7 @@ class GameplayTimerViews;
 class GameplayTopBackground;
 class InputToggleView;
 class IntroBarView;
+class LevelShopView;
 class ReviveView;
 class WinResultView;
 enum class BoosterButtonState;
@@ -170,6 +171,8 @@ public:
     BoosterPanel& Panel;
     /// Frost round the screen while a time freeze runs.
     FrostOverlay& FreezeEffectGO;
+    /// The shop of the level, over its dialogs.
+    LevelShopView& LevelShop;
     /// The offers' layer and dim, as in the menu (menu/shell/screen_host.h).
     game::ScreenHost& OfferHost;
     game::FadeFullLoadingView& FullLoadingView;

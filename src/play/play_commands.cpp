@@ -8,6 +8,7 @@
 
 #include "board/level_card.h"
 #include "board/slot_card.h"
+#include "board/views/witness_view.h"
 #include "board/witness_cards.h"
 #include "engine/enum_names.h"
 #include "engine/playtest.h"
@@ -74,6 +75,27 @@ std::vector<std::pair<std::string, board::Slot*>> AllCards(board::LevelCard& lev
     return out;
 }
 
+/// A face in short: each part's sprite and tint, so that a script can tell two faces apart.
+std::string FaceText(const board::PortraitModel& model) {
+    std::string out;
+    for (const auto& part : model.PartModels) {
+        const engine::Color& c = part.TintColor;
+        auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+        out += fmt::format("{}{}#{:02x}{:02x}{:02x}", out.empty() ? "" : " ", part.Sprite, byte(c.r), byte(c.g),
+                           byte(c.b));
+    }
+    return out;
+}
+
+std::string WithoutTags(std::string text) {
+    for (size_t at; (at = text.find('<')) != std::string::npos;) {
+        size_t end = text.find('>', at);
+        if (end == std::string::npos) break;
+        text.erase(at, end - at + 1);
+    }
+    return text;
+}
+
 Json BoardAnswer(GameplayManager& gm) {
     board::LevelCard* level = gm.CurrentLevel();
     if (!level) return pt::Fail("no level");
@@ -109,18 +131,13 @@ Json BoardAnswer(GameplayManager& gm) {
                                                                                     : "none")
                                : "none");
         c.Set("occupation", person ? static_cast<int>(person->PersonOccupation()) : 0);
+        c.Set("face", person && person->PortraitModelShown() ? FaceText(*person->PortraitModelShown()) : std::string());
         c.Set("state", StateName(s->GetState()));
         c.Set("criminal", s->IsCriminal());
         c.Set("liar", s->IsLiar());
         c.Set("witness", dynamic_cast<board::WitnessCard*>(s) != nullptr);
         c.Set("quest", s->IsGivingQuest() ? "giver" : s->GetSlotQuest() ? "running" : "");
-        std::string clue = s->GetClueText();
-        for (size_t at; (at = clue.find('<')) != std::string::npos;) {
-            size_t end = clue.find('>', at);
-            if (end == std::string::npos) break;
-            clue.erase(at, end - at + 1);
-        }
-        c.Set("clue", clue);
+        c.Set("clue", WithoutTags(s->GetClueText()));
         if (driver) {
             engine::Rect r = driver->ScreenRect(CardFace(*s));
             c.Set("rect", Json::Array()
@@ -132,6 +149,12 @@ Json BoardAnswer(GameplayManager& gm) {
         cards.Push(c);
     }
     a.Set("cards", cards);
+    // The on-screen witness: its face, and its clue while a bought tip shows.
+    const board::Witness& witness = gm.ViewManager().WitnessView;
+    Json w = Json::Object();
+    w.Set("face", FaceText(witness.PortraitModelShown()));
+    w.Set("tip", witness.IsClueOpen ? WithoutTags(witness.ClueText()) : std::string());
+    a.Set("witness", w);
     std::string giver;
     for (board::Slot* s : level->GetSlots())
         if (s->IsGivingQuest()) giver = s->GetGridLabelText();

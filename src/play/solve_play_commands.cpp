@@ -253,6 +253,8 @@ void RegisterSolvePlayCommands() {
             if (scene) {
                 std::vector<ui::Button*> buttons;
                 scene->CollectAll(buttons, false);
+                // The hub's dialogs (a purchase's thanks) stand over every scene.
+                engine::scenes::Persistent().CollectAll(buttons, false);
                 for (ui::Button* b : buttons)
                     if (b->CanClick() && Reachable(*b) && !WipesProgress(*b)) live.push_back(b);
                 if (GameplayManager* gm = CurrentController(); gm && gm->CurrentLevel() && gm->IsInputEnabled())

@@ -23,7 +23,7 @@ TEST_F(Progress, RoundTripRestoresCluesStatesLivesAndTimer) {
     const std::string saved = lv.GetLevelProgressString();
     const auto json = engine::Json::Parse(saved);
     EXPECT_EQ(json.Keys(), (std::vector<std::string>{"level", "life", "timer_duration", "timer_tick", "correward_slots",
-                                                     "opened_slots", "quest"}));
+                                                     "opened_slots", "quest", "people"}));
     EXPECT_EQ(json["opened_slots"]["S0-0"].AsString(), "");
     EXPECT_EQ(json["opened_slots"]["S0-1"].AsString(), "Templates/criminal_1");
     EXPECT_EQ(json["quest"][0].AsString(), "S1-0");
@@ -42,6 +42,48 @@ TEST_F(Progress, RoundTripRestoresCluesStatesLivesAndTimer) {
     EXPECT_EQ(At("S0-2").CorrectReward(), game::GameItem(game::GameItemType::Coin, 4));
     EXPECT_TRUE(At("S1-0").IsGivingQuest());
     EXPECT_EQ(At("S1-1").GetState(), SlotState::Closed);
+}
+
+TEST_F(Progress, AResumedLevelShowsTheSamePeopleAndItsCluesNameThem) {
+    const std::vector<std::string> cards = {"id: S0-0\nisOpened: true\ntext: Ask {S0-1}.", "id: S0-1",
+                                            "id: S0-2\ntext: {S0-1} knows."};
+    Build(cards, {"man_a", "woman_a", "man_b"});
+    // Names and faces as the level drew them, told apart from any the name list gives.
+    Card("S0-1").SetPersonName("Quinn");
+    Card("S0-2").SetPersonName("Rex");
+    PortraitModel face = *Card("S0-1").PortraitModelShown();
+    face.PartModels.front().Sprite = "emoji:👵";
+    Card("S0-1").ApplyPortraitModel(face);
+    Open("S0-2");
+    const std::string saved = level->GetLevelProgressString();
+    const std::string old = [&] {
+        auto json = engine::Json::Parse(saved);
+        json.Erase("people");
+        return json.Dump();
+    }();
+
+    Build(cards, {"man_a", "woman_a", "man_b"});
+    EXPECT_NE(Card("S0-1").GetPersonName(), "Quinn");
+    ASSERT_TRUE(level->TryLoadLevelProgress(saved));
+    EXPECT_EQ(Card("S0-1").GetPersonName(), "Quinn");
+    EXPECT_EQ(Card("S0-2").GetPersonName(), "Rex");
+    EXPECT_EQ(*Card("S0-1").PortraitModelShown(), face);
+    EXPECT_EQ(At("S0-0").GetClueText(), "Ask <u>Quinn</u>.") << "a card open from the start names the saved person";
+    EXPECT_EQ(At("S0-2").GetClueText(), "<u>Quinn</u> knows.");
+
+    // A record written before people were kept still loads, with fresh names.
+    Build(cards, {"man_a", "woman_a", "man_b"});
+    const std::string fresh = Card("S0-1").GetPersonName();
+    ASSERT_TRUE(level->TryLoadLevelProgress(old));
+    EXPECT_EQ(Card("S0-1").GetPersonName(), fresh);
+    EXPECT_TRUE(At("S0-2").IsOpened());
+
+    // A card whose file now gives another kind of person keeps its fresh one.
+    Build(cards, {"man_a", "woman_b", "man_b"});
+    ASSERT_TRUE(level->TryLoadLevelProgress(saved));
+    EXPECT_EQ(Card("S0-1").PortraitModelShown()->ConfigName, "woman_b");
+    EXPECT_NE(Card("S0-1").GetPersonName(), "Quinn");
+    EXPECT_EQ(Card("S0-2").GetPersonName(), "Rex");
 }
 
 TEST_F(Progress, UntimedLevelsWriteNoTimerAndKeepTheirTimerOnRestore) {
@@ -84,14 +126,51 @@ TEST_F(Progress, ForeignEmptyAndDamagedRecordsLeaveTheLevelFresh) {
     EXPECT_TRUE(level->TryLoadLevelProgress(R"({"level":"Level12","opened_slots":{"S7-7":""},"quest":["S8-8"]})"));
 }
 
-TEST_F(Progress, SavableOnlyWithProgressOrAQuestGiver) {
+TEST_F(Progress, SavableOnlyWithProgressAQuestGiverOrSomethingBought) {
     auto& lv = Build({"id: S0-0\nisOpened: true", "id: S0-1"});
     EXPECT_FALSE(lv.IsProgressSavable());
     At("S0-1").SetIsGivingQuest(true);
     EXPECT_TRUE(lv.IsProgressSavable());
     At("S0-1").SetIsGivingQuest(false);
-    Open("S0-1");
+
+    // Time bought before the first move, and a witness tip bought, are kept.
+    lv.SetTimerData(300);
+    EXPECT_FALSE(lv.IsProgressSavable());
+    lv.SetTimerDuration(330);
     EXPECT_TRUE(lv.IsProgressSavable());
+    const std::string saved = lv.GetLevelProgressString();
+    Build({"id: S0-0\nisOpened: true", "id: S0-1"}).SetTimerData(300);
+    ASSERT_TRUE(level->TryLoadLevelProgress(saved));
+    EXPECT_TRUE(level->IsProgressSavable()) << "resumed, the time bought still counts";
+    level->SetTimerData(300);
+    level->BoughtWitnessTip = WitnessTipData{std::nullopt, "Templates/wc_1", {"S0-1"}};
+    EXPECT_TRUE(level->IsProgressSavable());
+
+    level->BoughtWitnessTip.reset();
+    Open("S0-1");
+    EXPECT_TRUE(level->IsProgressSavable());
+}
+
+TEST_F(Progress, ABoughtWitnessTipIsKeptAndOneAboutMissingCardsDropped) {
+    const std::vector<std::string> cards = {"id: S0-0", "id: S0-1\nisCriminal: true"};
+    auto& lv = Build(cards);
+    lv.BoughtWitnessTip = WitnessTipData{*Card("S0-0").PortraitModelShown(), "Templates/wc_1", {"S0-1"}};
+    const std::string saved = lv.GetLevelProgressString();
+    Build(cards);
+    ASSERT_TRUE(level->TryLoadLevelProgress(saved));
+    ASSERT_TRUE(level->BoughtWitnessTip);
+    EXPECT_EQ(level->BoughtWitnessTip->ClueKey, "Templates/wc_1");
+    EXPECT_EQ(level->BoughtWitnessTip->AnswerSlotIds, std::vector<std::string>{"S0-1"});
+    EXPECT_EQ(level->BoughtWitnessTip->Portrait, Card("S0-0").PortraitModelShown());
+
+    for (const char* tip :
+         {R"({"clue":"Templates/wc_1","answers":["S9-9"]})", R"({"clue":"Templates/wc_1"})", R"("S0-1")"}) {
+        Build(cards);
+        auto json = engine::Json::Parse(saved);
+        json.Set("witness_tip", engine::Json::Parse(tip));
+        ASSERT_TRUE(level->TryLoadLevelProgress(json.Dump())) << tip;
+        EXPECT_FALSE(level->BoughtWitnessTip) << tip;
+    }
 }
 
 }  // namespace

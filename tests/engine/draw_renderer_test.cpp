@@ -206,7 +206,14 @@ TEST(OffscreenRenderer, ReleasingCachedPicturesDrawsTheSame) {
     auto renderer = MakeOffscreenRenderer({160, 120});
     ASSERT_TRUE(renderer);
     EXPECT_EQ(renderer->ReleaseCached(), 0u) << "nothing kept yet";
-    for (int i = 0; i < 2; ++i) renderer->Render(cards, Color::Black());
+    // Making pictures has a time budget per frame, which a loaded machine can
+    // use up on one small picture: a few more frames let the rest be made.
+    auto renderUntilPictured = [&](size_t bytes) {
+        for (int i = 0; i < 8 && renderer->CachedBytes() < bytes; ++i) renderer->Render(cards, Color::Black());
+    };
+    renderer->Render(cards, Color::Black());
+    renderUntilPictured(1);
+    for (int i = 0; i < 8; ++i) renderer->Render(cards, Color::Black());
     const size_t held = renderer->CachedBytes();
     ASSERT_GT(held, 0u) << "a shape drawn twice has its picture";
     Color before, after;
@@ -216,7 +223,7 @@ TEST(OffscreenRenderer, ReleasingCachedPicturesDrawsTheSame) {
     renderer->Render(cards, Color::Black());
     ASSERT_TRUE(renderer->ReadPixel({30, 25}, after));
     EXPECT_TRUE(Near(before, after)) << "drawn as triangles again";
-    renderer->Render(cards, Color::Black());
+    renderUntilPictured(held);
     EXPECT_EQ(renderer->CachedBytes(), held) << "and pictured again";
 }
 

@@ -82,6 +82,11 @@ TEST_F(Kit, LayoutGroupPlacesRowsColumnsAndGrids) {
     grid.SetAlignment({0, 0});
     grid.Rebuild();
     EXPECT_EQ(TopLeftIn(grid, *cells[4]), (Vec2{110, 70}));
+    // A single short row is centred once, not twice.
+    for (int i = 2; i < 5; ++i) cells[i]->DestroyImmediate();
+    grid.SetAlignment({0.5f, 0});
+    grid.Rebuild();
+    EXPECT_EQ(TopLeftIn(grid, *cells[0]), (Vec2{60, 0}));
 
     // Changes are picked up before drawing without an explicit rebuild.
     a.SetSizeDelta({200, 40});

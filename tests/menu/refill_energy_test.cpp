@@ -88,7 +88,7 @@ TEST_F(RefillTest, PlayWithNoEnergyOpensThePopupAndACoinRefillLeadsBackIntoPlay)
     EXPECT_TRUE(popup().IsTicking());
     EXPECT_TRUE(popup().FullGroup().IsActiveSelf());
     EXPECT_FALSE(popup().RefillGroup().IsActiveSelf());
-    EXPECT_EQ(popup().Frame().GetTitle().GetText(), "Out of Energy") << "the title stays while open";
+    EXPECT_EQ(popup().Frame().GetTitle().GetText(), "More Energy") << "no longer out of energy above full lives";
     EXPECT_TRUE(popup().IsShow()) << "a refill does not close the popup";
 
     Click(popup().CloseButton());

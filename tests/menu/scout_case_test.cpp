@@ -107,4 +107,29 @@ TEST_F(ScoutCaseTest, FreeLevelsRunningNumbersAndClampedLookUps) {
     EXPECT_EQ(last->Name, "Level11");
 }
 
+TEST_F(ScoutCaseTest, APaidPlayLeftBeforeItsEndIsFreeAndCountedOnceUntilItEnds) {
+    GameScoutCaseManager manager = Make();
+    manager.OpenPaidAttempt(1, 2);
+    for (int start = 0; start < 3; ++start) manager.CountPlayAttempt(1, 2);  // played, left, played again
+    EXPECT_EQ(manager.GetAttemptCount(1, 2), 1);
+    const game::CoinRVPayOption resumed = manager.GetLevelPlayPayOption(1, 2);
+    EXPECT_FALSE(resumed.IsCoinActive());
+    EXPECT_FALSE(resumed.IsRVActive());
+    EXPECT_TRUE(manager.GetLevelPlayPayOption(1, 3).IsCoinActive()) << "only the level paid for";
+
+    // The open play is part of the record: a new run still owes it.
+    ScoutCasePersonalData back;
+    back.Deserialize(Record().Serialize());
+    EXPECT_EQ(back.PaidAttempt, 102);
+    EXPECT_TRUE(back.PaidAttemptCounted);
+    back.Deserialize(R"({"ch":1,"lv":2,"att_map":[10201]})");  // written before paid plays were kept
+    EXPECT_EQ(back.PaidAttempt, 0);
+
+    manager.EndPaidAttempt();
+    EXPECT_TRUE(manager.GetLevelPlayPayOption(1, 2).IsCoinActive());
+    manager.CountPlayAttempt(1, 2);
+    EXPECT_EQ(manager.GetAttemptCount(1, 2), 2);
+    EXPECT_EQ(Record().Serialize(), R"({"ch":1,"lv":1,"att_map":[10202]})");
+}
+
 }  // namespace

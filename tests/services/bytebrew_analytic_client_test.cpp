@@ -163,18 +163,22 @@ TEST_F(BytebrewClientTest, MapsEachEventOntoItsByteBrewEvent) {
     }
 }
 
-TEST_F(BytebrewClientTest, DeferredEventsWaitForTheSdkAndKeepTheirValues) {
-    events.StartPiggyBank({4, 0, 700});
+TEST_F(BytebrewClientTest, DeferredEventsWaitForTheSdkAndReadTheRecordWhenSent) {
+    services_test::CycleRecord piggy{4, 0, 700};
+    events.StartPiggyBank(piggy);
     events.IAPInitializeFail("no store");
     EXPECT_TRUE(Take("bytebrew").empty());
+    // The record moves on while the event waits: the number sent is the one it holds then.
+    piggy.Number = 5;
     client.Initialize();
     Seconds(0.5f);
-    EXPECT_EQ(Take("bytebrew"), (std::vector<std::string>{"custom name=piggy_bank_start params={count=4}",
+    EXPECT_EQ(Take("bytebrew"), (std::vector<std::string>{"custom name=piggy_bank_start params={count=5}",
                                                           "custom name=iap_initialize_fail params={type=no store}"}));
 }
 
 TEST_F(BytebrewClientTest, DeferredEventsAreDroppedWhenTheSdkNeverStarts) {
-    events.NewSpin({2, 0, 25});
+    const game::SpinProgress spin{2, 0, 25};
+    events.NewSpin(spin);
     Seconds(9.5f);
     client.Initialize();
     Seconds(1);

@@ -133,13 +133,18 @@ TEST_F(GAClientTest, CalendarClaimsArePaddedAndSpaced) {
     EXPECT_TRUE(Take("gameanalytics").empty());
 }
 
-TEST_F(GAClientTest, DeferredEventsGoOutOnceTheStartIsRequested) {
-    events.NewSpin({3, 0, 25});
+TEST_F(GAClientTest, DeferredEventsGoOutOnceTheStartIsRequestedWithTheRecordsNumberThen) {
+    services_test::CycleRecord spin{3, 0, 25}, piggy{6, 0, 700};
+    events.NewSpin(spin);
+    events.StartPiggyBank(piggy);
     Seconds(1.4f);
     EXPECT_TRUE(Take("gameanalytics").empty());
+    spin.Number = 4;
+    piggy.Number = 7;
     client.Initialize();
     Seconds(0.35f);
-    EXPECT_EQ(Take("gameanalytics"), std::vector<std::string>{"design event_id=spin_new:03"});
+    EXPECT_EQ(Take("gameanalytics"),
+              (std::vector<std::string>{"design event_id=spin_new:04", "design event_id=piggy_bank_start:07"}));
 }
 
 }  // namespace

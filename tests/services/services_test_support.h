@@ -42,6 +42,13 @@ inline std::string Brief(const engine::Json& j, bool top = true) {
     return top ? s : "{" + s + "}";
 }
 
+/// A feature's cycle record as the analytics see it (a piggy bank, a spin).
+struct CycleRecord {
+    int Number = 0;
+    int CurrentValue = 0;
+    int TargetValue = 0;
+};
+
 class ServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {

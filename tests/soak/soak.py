@@ -21,6 +21,9 @@ Checks (each prints what it measured and exits non-zero on the first fault):
             noise, given wrong types or huge numbers: a log line names the
             problem and the game starts and wins a level
   repeat    the same seed and script give the same answers twice
+  paid      each place of level play that takes coins, paid at and then left
+            (quit, background, SIGKILL, closed): nothing sold twice, nothing
+            paid for lost
 --short gives the few-minute forms that CI runs; without it, the long ones.
 """
 import argparse
@@ -37,6 +40,7 @@ import tempfile
 import threading
 import time
 
+import paid
 import xserver
 
 NOW = "2027-03-02 10:00:00"
@@ -596,7 +600,7 @@ def check_repeat(r):
 
 CHECKS = {"solve": check_solve, "monkey": check_monkey, "kill": check_kill, "window": check_window,
           "readonly": check_readonly,
-          "corrupt": check_corrupt, "repeat": check_repeat}
+          "corrupt": check_corrupt, "repeat": check_repeat, "paid": paid.check_paid}
 
 
 def main():
@@ -619,7 +623,7 @@ def main():
             except Skip as e:
                 print(e)
                 skipped += 1
-    except Fault as e:
+    except (Fault, paid.Fault) as e:
         print(f"FAILED: {e}", file=sys.stderr)
         print(f"(folders kept in {runner.work})", file=sys.stderr)
         runner.keep = True

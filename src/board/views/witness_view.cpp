@@ -220,17 +220,53 @@ void WitnessManager::UpdateWitnessPortraitAndOffer(Level& level) {
         w->SetOfferText(templates->GetWitnessOfferL10N().LocalizedValue());
 }
 
-void WitnessManager::UpdateWitnessClue(Level& level) {
-    auto* card = dynamic_cast<LevelCard*>(&level);
-    auto* w = GetWitness();
-    if (!card || !w) return;
-    auto [targets, clue] = card->GenerateWitnessData();
+namespace {
+void ShowTip(LevelCard& level, Witness& w, const std::vector<Slot*>& targets, const L10NString& clue) {
     std::string text = clue.LocalizedValue();
     if (!targets.empty())
         for (size_t at = text.find("{SLOT"); at != std::string::npos; at = text.find("{SLOT", at + 1))
             text.replace(at, 5, "{" + targets.front()->SlotId());
-    w->SetClueText(card->FormatClueText(text, "", ""));
-    w->SetAnswerSlots(targets);
+    w.SetClueText(level.FormatClueText(text, "", ""));
+    w.SetAnswerSlots(targets);
+}
+}  // namespace
+
+std::optional<WitnessTipData> WitnessManager::UpdateWitnessClue(Level& level) {
+    auto* card = dynamic_cast<LevelCard*>(&level);
+    auto* w = GetWitness();
+    if (!card || !w) return std::nullopt;
+    auto [targets, clue] = card->GenerateWitnessData();
+    ShowTip(*card, *w, targets, clue);
+    if (targets.empty()) return std::nullopt;
+    WitnessTipData tip;
+    tip.Portrait = w->PortraitModelShown();
+    tip.ClueKey = clue.Key;
+    for (Slot* s : targets) tip.AnswerSlotIds.push_back(s->SlotId());
+    return tip;
+}
+
+bool WitnessManager::RestoreWitnessTip(Level& level, const WitnessTipData& tip) {
+    auto* card = dynamic_cast<LevelCard*>(&level);
+    auto* w = GetWitness();
+    if (!card || !w) return false;
+    std::vector<Slot*> targets;
+    bool settled = true;
+    for (const std::string& id : tip.AnswerSlotIds) {
+        Slot* s = card->GetSlot(id);
+        if (!s) return false;
+        targets.push_back(s);
+        // As `Witness::IsCompleted` judges it: empty, or marked or opened.
+        settled = settled && (s->GetState() == SlotState::Empty || s->GetState() >= SlotState::ClosedMarked);
+    }
+    if (targets.empty() || settled) return false;
+    const auto* templates = card->Content().Templates;
+    const auto found = templates ? templates->GetL10NString(tip.ClueKey) : std::nullopt;
+    // A clue whose template is gone from the texts tells the same side of the story in other words.
+    const L10NString clue =
+        found ? *found : (templates ? templates->GetWitnessClueL10N(targets.front()->IsCriminal()) : L10NString());
+    if (tip.Portrait) w->ApplyPortraitModel(*tip.Portrait);
+    ShowTip(*card, *w, targets, clue);
+    return true;
 }
 
 std::vector<Slot*> WitnessManager::GetWitnessAnswers() const {

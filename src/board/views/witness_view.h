@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/level_card.h"
 #include "board/views/portrait_view.h"
 #include "engine/signal.h"
 #include "engine/ui/button.h"
@@ -38,6 +39,7 @@ public:
     Witness();
 
     void ApplyPortraitModel(const PortraitModel& model) { _portrait.ApplyModel(model); }
+    PortraitModel PortraitModelShown() const { return _portrait.ToPortraitModel(); }
     void SetClueText(const std::string& text) { _balloonText.SetText(text); }
     void SetAnswerSlots(const std::vector<Slot*>& slots);
     std::vector<Slot*> AnswerSlots() const;
@@ -101,8 +103,13 @@ public:
     engine::Tween AnimateHideWitness();
     /// Card levels only: a face no board card shows, and an offer line.
     void UpdateWitnessPortraitAndOffer(Level& level);
-    /// Card levels only: the clue about the level's witness target.
-    void UpdateWitnessClue(Level& level);
+    /// Card levels only: the clue about the level's witness target; gives
+    /// the tip as the level keeps it once bought (nothing without a target).
+    std::optional<WitnessTipData> UpdateWitnessClue(Level& level);
+    /// Card levels only: puts a tip bought earlier back on the witness (its
+    /// face, clue and cards) without opening it; false when its cards are
+    /// gone or already worked out, and the witness then stays as it was.
+    bool RestoreWitnessTip(Level& level, const WitnessTipData& tip);
     std::vector<Slot*> GetWitnessAnswers() const;
 
 private:

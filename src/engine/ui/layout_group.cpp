@@ -49,10 +49,11 @@ void LayoutGroup::Rebuild() {
                    rows * _cell.y + std::max(0, rows - 1) * _spacing.y};
         const float x0 = padL + (_fitH ? 0 : (inner.x - content.x) * _align.x);
         const float y0 = padT + (_fitV ? 0 : (inner.y - content.y) * _align.y);
-        // A short last row may be placed by the horizontal alignment too.
+        // A short last row may be placed by the horizontal alignment too (a
+        // single row is placed already: the content is as wide as it).
         const int lastRowCount = n - (rows - 1) * cols;
         const float lastRowShift =
-            _alignLastRow && rows > 0 ? (cols - lastRowCount) * (_cell.x + _spacing.x) * _align.x : 0.f;
+            _alignLastRow && rows > 0 ? (usedCols - lastRowCount) * (_cell.x + _spacing.x) * _align.x : 0.f;
         for (int i = 0; i < n; ++i) {
             const int col = i % cols, row = i / cols;
             const float shift = row == rows - 1 ? lastRowShift : 0.f;

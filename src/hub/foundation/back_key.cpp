@@ -34,6 +34,10 @@ ui::Button* TopCloseButton(engine::Node& root) {
                 }
             // A shown dialog hides what lies under it, even when it offers no way back.
             found = close;
+        } else if (auto* button = dynamic_cast<ui::Button*>(&node);
+                   button && button->HasTag(BackKey::CloseTag) && button->IsInteractable()) {
+            // A full screen's own way back (the shop's close button).
+            found = button;
         }
         for (auto& child : node.Children()) self(self, *child);
     };

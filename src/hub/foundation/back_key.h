@@ -13,6 +13,9 @@ class TipPopup;
 /// that offers no close button (a result that must be answered) stays.
 class BackKey : public engine::Node {
 public:
+    /// A button with this tag is a full screen's way back: while it shows, the
+    /// key presses it as it would a dialog's close button.
+    static constexpr const char* CloseTag = "back_closes";
     BackKey();
     void Update(float dt) override;
     /// Acts as one press of the key: answers whether anything happened.

@@ -33,6 +33,8 @@ constexpr Color InkSoft = Rgb(0x5f566b);      ///< secondary text on light panel
 constexpr Color White = Rgb(0xffffff);
 constexpr Color Shade = Rgb(0x080d1c, 0.7f);      ///< behind dialogs
 constexpr Color BoardDim = Rgb(0x080d1c, 0.45f);  ///< over a board not yet in play
+constexpr Color Clear = Rgb(0xffffff, 0);         ///< a touch area with nothing drawn
+constexpr Color Faded = Rgb(0xffffff, 0.45f);     ///< tints a picture of something not yet reached
 
 constexpr Color Gold = Rgb(0xffc93c);  ///< the main action
 constexpr Color GoldTop = Rgb(0xffd95e);
@@ -76,6 +78,20 @@ constexpr Color CriminalMark = Rgb(0xff0000, 0.5f);  ///< the developers' mark o
 constexpr Color ProgressTrack = Rgb(0x0f1830);
 constexpr Color ProgressFill = Rgb(0x3fba55);
 constexpr Color Badge = Rgb(0xe23b33);  ///< a count over an icon
+
+// The town: lots of bare ground, greyed while locked, and the stone plates
+// that buildings stand on, finer as their model's rating rises.
+constexpr Color TownLot = Rgb(0xc99a5b);
+constexpr Color TownLotLip = Rgb(0x8e6434);
+constexpr Color TownLotLocked = Rgb(0x9c9ea6);
+constexpr Color TownLotLockedLip = Rgb(0x6b6d75);
+constexpr Color TownPlate = Rgb(0xd9d2c3);  ///< a plain model
+constexpr Color TownPlateLip = Rgb(0x9d9482);
+constexpr Color TownPlateFine = Rgb(0xf3e9d2);  ///< a finer model
+constexpr Color TownPlateFineLip = Rgb(0xb99d6a);
+constexpr Color TownShadow = Rgb(0x1c2a12, 0.22f);  ///< under buildings and props
+constexpr Color SunFill = Rgb(0xfdf3a6);
+constexpr Color SunGlow = Rgb(0xfffbd6, 0.6f);
 
 // ---- type sizes ------------------------------------------------------------
 constexpr float TextMin = 24;  ///< nothing is smaller

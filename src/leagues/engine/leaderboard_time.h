@@ -10,6 +10,18 @@
 namespace game::leagues {
 
 /// Tournament time helpers. All date-times are zone-less local readings.
+/// What a countdown or a badge asks of a leaderboard, a league or a race alike.
+class ILeaderboardSystem {
+public:
+    virtual ~ILeaderboardSystem() = default;
+    virtual bool HasJoined() const = 0;
+    virtual bool HasOutdatedScores() = 0;
+    virtual DateTime NextEndTime() = 0;
+    virtual TimeSpan RemainingTime() = 0;
+    virtual std::string RemainingTimeString() = 0;
+    virtual int PlayerScore() = 0;
+};
+
 namespace TimeUtils {
 /// 1970-01-01 00:00:00.
 DateTime Epoch();

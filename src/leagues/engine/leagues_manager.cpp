@@ -298,6 +298,23 @@ void LeaguesManager::ClaimRewards(const RewardList& rewards) {
         if (r) sdk::Earn(sdk::TavoGameInterfaces::Transactions(), *r);
 }
 
+void LeaguesManager::SetDefaultUIManager(const engine::Object& owner, std::function<void()> show,
+                                         std::function<void()> showInfo) {
+    _defaultUIManager = &owner;
+    _showUI = std::move(show);
+    _showInfo = std::move(showInfo);
+}
+
+bool LeaguesManager::ShowInfo() {
+    if (!_defaultUIManager || !_showInfo) return false;
+    _showInfo();
+    return true;
+}
+
+void LeaguesManager::Show() {
+    if (_defaultUIManager && _showUI) _showUI();
+}
+
 void LeaguesManager::UpdateLeaderboardData() {
     if (!leagues.empty()) {
         auto& league = leagues[CurrentLeague()];

@@ -1,6 +1,7 @@
 #pragma once
 // The league engine: the tournament schedule, the join flag, the player's
 // league (tier), the bot standings and the rules that settle a tournament.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ struct LeagueRemoteConfig {
 /// seconds follow each other from `startTime` (local clock, "MM/dd/yyyy
 /// HH:mm:ss"). Flags live in the publisher storage. Scores sent before start-up
 /// finished are refused. Main thread only.
-class LeaguesManager : public engine::Object {
+class LeaguesManager : public engine::Object, public ILeaderboardSystem {
 public:
     static constexpr const char* HAS_JOINED_KEY = "TS_HasJoinedLeague";
     static constexpr const char* CURRENT_LEAGUE_KEY = "TS_CurrentLeagueIndex";
@@ -83,6 +84,11 @@ public:
     int32_t Duration = 604800;
     int32_t promoteCount = 10;
     std::vector<League> leagues;
+    /// The join offer's button does nothing of its own (a host joins the player itself).
+    bool overrideJoin = false;
+    /// How the standings animate a new score: only the player's row, per rank, within bounds.
+    bool animatePlayerOnly = true;
+    float perRankTime = 0.15f, maxPlayerAnimationTime = 3, minPlayerAnimationTime = 1;
     PseudoBetaDistLeaderboard Leaderboard;
     bool IsInitialized() const { return _initialized; }
     engine::Signal<> OnLeagueInitialized, OnConfigOverridden;
@@ -92,7 +98,7 @@ public:
     void Start();
 
     const std::string& id() const { return Leaderboard.leaderboardData.leaderboardId; }
-    bool HasJoined() const;
+    bool HasJoined() const override;
     void SetHasJoined(bool value);
     /// The stored league, clamped to the leagues there are.
     int CurrentLeague() const;
@@ -104,14 +110,14 @@ public:
 
     DateTime StartTime();
     DateTime LastStartTime();
-    DateTime NextEndTime() { return LastStartTime().AddSeconds(static_cast<int64_t>(Duration)); }
-    TimeSpan RemainingTime() { return NextEndTime() - TimeUtils::LocalNow(); }
-    std::string RemainingTimeString() { return TimeUtils::DynamicFormat(RemainingTime()); }
+    DateTime NextEndTime() override { return LastStartTime().AddSeconds(static_cast<int64_t>(Duration)); }
+    TimeSpan RemainingTime() override { return NextEndTime() - TimeUtils::LocalNow(); }
+    std::string RemainingTimeString() override { return TimeUtils::DynamicFormat(RemainingTime()); }
 
     void Score(int amount);
-    int PlayerScore();
+    int PlayerScore() override;
     LeaderboardCalculatedData GetCurrentScores();
-    bool HasOutdatedScores();
+    bool HasOutdatedScores() override;
     LeaderboardCalculatedData GetStoredScores();
     LeaderboardCalculatedData GetPastScores(const TournamentProgress& tournament);
     LeaderboardCalculatedData GetInitialScores() const { return Leaderboard.GetInitialScores(); }
@@ -125,6 +131,14 @@ public:
     /// The game's rule: rank rewards of `baseLeague`, plus the promotion box of the league entered.
     std::optional<RankRewards> GetRankAndPromotionRewards(int rank, int baseLeague, int destinationLeague) const;
     void ClaimRewards(const RewardList& rewards);
+    /// The screens that `Show` opens (the menu's league screens, while they
+    /// stand); `show` is called only while `owner` lives.
+    void SetDefaultUIManager(const engine::Object& owner, std::function<void()> show,
+                             std::function<void()> showInfo = {});
+    /// Opens the league's screens when there are any.
+    void Show();
+    /// Opens the rules when there are screens; false when there are none.
+    bool ShowInfo();
     void UpdateLeaderboardData();
     /// Applies a remote configuration; values that would break the schedule or
     /// the zones are logged and the local ones kept.
@@ -134,6 +148,8 @@ private:
     void Initialize();
     bool _primary = false;
     bool _initialized = false;
+    engine::Ref<const engine::Object> _defaultUIManager;
+    std::function<void()> _showUI, _showInfo;
     bool _started = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/json.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/tween.h"
 #include "hub/foundation/game_item_list.h"
 #include "hub/foundation/string_extension.h"
 #include "leagues/engine/leagues_manager.h"
@@ -33,6 +34,17 @@ void GameLeagueManager::CheckToCreateLeagueManager() {
     _owned->Start();
 }
 
+void GameLeagueManager::RestartLeagueEngine(float delaySeconds) {
+    if (!_owned) return;
+    _owned.reset();
+    _owned = std::make_unique<leagues::LeaguesManager>();
+    if (!_owned->LoadTemplate()) engine::log::Error("GameLeagueManager: the league template is missing");
+    engine::Ref<leagues::LeaguesManager> fresh(*_owned);
+    engine::DelayedCall(*this, delaySeconds, [fresh] {
+        if (auto* m = fresh.Get()) m->Start();
+    });
+}
+
 leagues::LeaguesManager* GameLeagueManager::LeaguesManager() const { return leagues::LeaguesManager::Instance(); }
 
 bool GameLeagueManager::IsFeatureActive() const {
@@ -47,6 +59,11 @@ bool GameLeagueManager::HasJoinedLeague() const {
 
 void GameLeagueManager::JoinLeague() {
     if (auto* m = LeaguesManager(); m && !m->HasJoined()) m->SetHasJoined(true);
+}
+
+bool GameLeagueManager::ShowLeagueIntro() {
+    auto* m = LeaguesManager();
+    return m && m->ShowInfo();
 }
 
 void GameLeagueManager::SetIsIntroShown(bool value) {

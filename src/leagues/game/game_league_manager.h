@@ -37,12 +37,18 @@ public:
     void Initialize();
     /// Makes and starts the league engine from its template when none runs.
     void CheckToCreateLeagueManager();
+    /// Drops the engine this service made and makes a new one whose start
+    /// comes `delaySeconds` later (the playtest's slow start). The screens
+    /// find the new engine on their next opening.
+    void RestartLeagueEngine(float delaySeconds);
     void SetMinLevelReq(int value) { MinLevelReq = value; }
     leagues::LeaguesManager* LeaguesManager() const;
     bool IsFeatureUnlocked() const { return _links.GetMainLevelNumber() >= MinLevelReq; }
     bool IsFeatureActive() const;
     bool HasJoinedLeague() const;
     void JoinLeague();
+    /// The rules screen, through the league's screens while they stand.
+    bool ShowLeagueIntro();
     void SetIsIntroShown(bool value);
     void AddLeagueScore(int amount);
     bool HasFinishedLeague() const;

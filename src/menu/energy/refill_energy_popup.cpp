@@ -107,9 +107,14 @@ void RefillEnergyPopup::SetTitleActive(bool depleted) {
 }
 
 void RefillEnergyPopup::UpdateView() {
-    SetTitleActive(_isDepleted);
-    if (!_hasData) return;
+    if (!_hasData) {
+        SetTitleActive(_isDepleted);
+        return;
+    }
     _energyData.RecalcThenApply();
+    // The title says what the lives below it show: once a refill or the clock
+    // has brought energy back, the popup no longer reads as out of energy.
+    SetTitleActive(_energyData.CurrEnergy <= 0);
     UpdateLifeIcons(_energyData.CurrEnergy);
     if (_energyData.IsMax()) {
         _refillGroupGO.SetActive(false);

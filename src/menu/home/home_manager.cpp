@@ -10,7 +10,6 @@
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
-#include "menu/energy/game_energy_manager.h"
 #include "menu/home/home_play_button.h"
 #include "menu/home/level_progress_view.h"
 #include "menu/shell/screen_host.h"
@@ -74,18 +73,7 @@ void HomeManager::RefreshTexts() { _playButton.SetLevelText(_level); }
 bool HomeManager::IsContentActive() const { return _menuGO.IsActiveSelf(); }
 
 void HomeManager::SetContentActive(bool value) {
-    if (engine::Node* energyView = EnergyViewGO.Get()) {
-        auto* hub = GameManager::Instance();
-        const bool systemOn = !hub || hub->EnergyManager().IsSystemActive;
-        auto it = std::find_if(MenuDisabledGOs.begin(), MenuDisabledGOs.end(),
-                               [energyView](const engine::Ref<engine::Node>& go) { return go.Get() == energyView; });
-        if (systemOn && it != MenuDisabledGOs.end()) {
-            MenuDisabledGOs.erase(it);
-            energyView->SetActive(true);
-        } else if (!systemOn && it == MenuDisabledGOs.end()) {
-            MenuDisabledGOs.emplace_back(*energyView);
-        }
-    }
+    ActivatingCallback.Emit(value);
     SetMenuGOsActive(&_menuGO, MenuExtraGOs, MenuDisabledGOs, value);
     if (value) _isFirstActive = false;
     for (auto& entry : _entries) entry->OnHomeActive(value);

@@ -56,9 +56,10 @@ public:
     engine::Node& MenuRoot() { return _menuGO; }
     /// Objects shown with the home screen, and ones hidden while it shows.
     std::vector<engine::Ref<engine::Node>> MenuExtraGOs, MenuDisabledGOs;
-    /// The energy counter: while the energy system is off it is among the
-    /// objects hidden while the home screen shows.
-    engine::Ref<engine::Node> EnergyViewGO;
+    /// Raised as the home screen is shown (true) or hidden (false), before
+    /// its objects switch: the menu adjusts `MenuDisabledGOs` here for rules
+    /// of its own features, so this screen names none.
+    engine::Signal<bool> ActivatingCallback;
     /// The menu's screen host, where the entries' dialogs are made (set
     /// before `Initialize`; without one no entry is made).
     engine::Ref<ScreenHost> Host;

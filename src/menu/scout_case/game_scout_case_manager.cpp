@@ -88,7 +88,11 @@ const board::LevelTemplate* GameScoutCaseManager::GetLevelPrefab(int chapter, in
 CoinRVPayOption GameScoutCaseManager::GetLevelPlayPayOption(int chapter, int level) const {
     CoinRVPayOption option = PlayPayOption.NewClone();
     CoinRVPayOptionExtension::OverrideNewEconomy(option, GameConstants::RVPlayEscapeRoom);
-    if (const board::LevelTemplate* prefab = GetLevelPrefab(chapter, level)) {
+    // A play already paid for and not ended is not sold again.
+    if (IsPaidAttemptOpen(chapter, level)) {
+        option.SetIsCoinActive(false);
+        option.SetIsRVActive(false);
+    } else if (const board::LevelTemplate* prefab = GetLevelPrefab(chapter, level)) {
         if (std::find(_freeLevelPrefabs.begin(), _freeLevelPrefabs.end(), prefab->Name) != _freeLevelPrefabs.end()) {
             option.SetIsCoinActive(false);
             option.SetIsRVActive(false);
@@ -114,6 +118,35 @@ int GameScoutCaseManager::GetAttemptCount(int chapter, int level) const {
 void GameScoutCaseManager::AddAttemptCount(int chapter, int level) {
     ScoutCasePersonalData& record = Record();
     record.SetAttemptCount(chapter, level, record.GetAttemptCount(chapter, level) + 1);
+    PersonalDataManager::Instance().SavePersonalData(record);
+}
+
+bool GameScoutCaseManager::IsPaidAttemptOpen(int chapter, int level) const {
+    return Record().PaidAttempt > 0 &&
+           Record().PaidAttempt == ScoutCasePersonalData::GetChapterLevelAttNumber(chapter, level);
+}
+
+void GameScoutCaseManager::OpenPaidAttempt(int chapter, int level) {
+    ScoutCasePersonalData& record = Record();
+    record.PaidAttempt = ScoutCasePersonalData::GetChapterLevelAttNumber(chapter, level);
+    record.PaidAttemptCounted = false;
+    PersonalDataManager::Instance().SavePersonalData(record);
+}
+
+void GameScoutCaseManager::EndPaidAttempt() {
+    ScoutCasePersonalData& record = Record();
+    if (record.PaidAttempt == 0) return;
+    record.PaidAttempt = 0;
+    record.PaidAttemptCounted = false;
+    PersonalDataManager::Instance().SavePersonalData(record);
+}
+
+void GameScoutCaseManager::CountPlayAttempt(int chapter, int level) {
+    ScoutCasePersonalData& record = Record();
+    const bool paid = IsPaidAttemptOpen(chapter, level);
+    if (paid && record.PaidAttemptCounted) return;
+    record.SetAttemptCount(chapter, level, record.GetAttemptCount(chapter, level) + 1);
+    if (paid) record.PaidAttemptCounted = true;
     PersonalDataManager::Instance().SavePersonalData(record);
 }
 

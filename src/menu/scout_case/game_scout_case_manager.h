@@ -79,6 +79,16 @@ public:
     std::pair<int, int> GetProgressChapterAndLevelNumber() const;
     int GetAttemptCount(int chapter, int level) const;
     void AddAttemptCount(int chapter, int level);
+    /// A play of this level was paid for and has not ended: it is played
+    /// again without a price (`GetLevelPlayPayOption` is free) and counted once.
+    bool IsPaidAttemptOpen(int chapter, int level) const;
+    /// Records a paid play of the level as open, before its price is taken.
+    void OpenPaidAttempt(int chapter, int level);
+    /// The open paid play has ended (won, or failed for good).
+    void EndPaidAttempt();
+    /// At the start of a play: counts it, unless it resumes a paid play whose
+    /// start was counted already.
+    void CountPlayAttempt(int chapter, int level);
     /// After a win: moves the progress one level on, unless the level is a replay.
     bool CheckToDoProgress(int chapter, int level);
     void ResetProgress();
@@ -87,7 +97,7 @@ public:
     const board::LevelTemplate* GetPlayLevelPrefab() const {
         return GetLevelPrefab(PlayChapterNumber, PlayLevelNumber);
     }
-    void AddPlayAttemptCount() { AddAttemptCount(PlayChapterNumber, PlayLevelNumber); }
+    void AddPlayAttemptCount() { CountPlayAttempt(PlayChapterNumber, PlayLevelNumber); }
     int GetPlayAttemptCount() const { return GetAttemptCount(PlayChapterNumber, PlayLevelNumber); }
     int GetPlayAnalyticLevelNumber() const { return GetAnalyticLevelNumber(PlayChapterNumber, PlayLevelNumber); }
     bool CheckToDoProgress() { return CheckToDoProgress(PlayChapterNumber, PlayLevelNumber); }

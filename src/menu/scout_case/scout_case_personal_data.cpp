@@ -14,6 +14,10 @@ std::string ScoutCasePersonalData::Serialize() const {
     for (const auto& [key, count] : _attemptMap)
         attempts.Push(static_cast<int64_t>(key) * AttemptMultiplier + std::clamp(count, 0, 99));
     json.Set(KeyAttemptMap, attempts);
+    if (PaidAttempt > 0) {
+        json.Set(KeyPaidAttempt, PaidAttempt);
+        json.Set(KeyPaidAttemptCounted, PaidAttemptCounted);
+    }
     return json.Dump();
 }
 
@@ -31,6 +35,9 @@ void ScoutCasePersonalData::Deserialize(const std::string& text) {
             _attemptMap[static_cast<int>(e / AttemptMultiplier)] = static_cast<int>(e % AttemptMultiplier);
         }
     }
+    // A record from before paid plays were kept has none open.
+    PaidAttempt = std::max(0, json[KeyPaidAttempt].AsInt(0));
+    PaidAttemptCounted = PaidAttempt > 0 && json[KeyPaidAttemptCounted].AsBool(false);
 }
 
 int ScoutCasePersonalData::GetAttemptCount(int chapter, int level) const {

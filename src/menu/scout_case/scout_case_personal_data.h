@@ -1,6 +1,6 @@
 #pragma once
-// The escape room's saved progress: the chapter and level played next, and how
-// many plays each level has had (for analytics).
+// The escape room's saved progress: the chapter and level played next, how
+// many plays each level has had (for analytics), and the paid play still open.
 #include <map>
 #include <string>
 
@@ -14,9 +14,16 @@ public:
     static constexpr const char* KeyChapterNumber = "ch";
     static constexpr const char* KeyLevelNumber = "lv";
     static constexpr const char* KeyAttemptMap = "att_map";
+    static constexpr const char* KeyPaidAttempt = "paid_att";
+    static constexpr const char* KeyPaidAttemptCounted = "paid_att_counted";
 
     int ChapterNumber = 1;
     int LevelNumber = 1;
+    /// The level (as `GetChapterLevelAttNumber`) of a play that was paid for
+    /// and has not ended yet, 0 for none: closing the game or leaving the room
+    /// does not spend it. Whether its start has been counted already.
+    int PaidAttempt = 0;
+    bool PaidAttemptCounted = false;
 
     std::string FileName() const override { return "ScoutCasePersonalData.dat"; }
     std::string Serialize() const override;

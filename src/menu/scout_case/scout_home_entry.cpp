@@ -117,6 +117,9 @@ void ScoutHomeEntry::CheckToPlayCurrentScoutLevel(GameItemType payment) {
                 _context.RequestShop.Emit();
                 return;
             }
+            // The play is recorded as paid before the coins go: closed in
+            // between, the game owes the player a play rather than the coins.
+            cases.OpenPaidAttempt(chapter, level);
             inventory.AddItem(GameItemType::Coin, -option.CoinCost());
             PlayScoutLevel(chapter, level, GameItem(GameItemType::Coin, option.CoinCost()), data);
             break;
@@ -126,6 +129,8 @@ void ScoutHomeEntry::CheckToPlayCurrentScoutLevel(GameItemType payment) {
             hub->TryShowRV(
                 GameConstants::RVPlayEscapeRoom,
                 [self, chapter, level] {
+                    // Watched, the play is owed even if the home screen is gone.
+                    if (auto* h = GameManager::Instance()) h->ScoutCaseManager().OpenPaidAttempt(chapter, level);
                     if (auto* entry = self.Get()) entry->PlayScoutLevel(chapter, level, GameItem(GameItemType::Ads, 1));
                 },
                 {}, data);

@@ -1,9 +1,13 @@
 // The menu's energy refill: the counter's press, the popup and its payments.
+#include <algorithm>
+
 #include "engine/log.h"
 #include "hub/game_manager.h"
 #include "hub/pay_flow.h"
+#include "menu/energy/energy_currency_view.h"
 #include "menu/energy/game_energy_manager.h"
 #include "menu/energy/refill_energy_popup.h"
+#include "menu/home/home_manager.h"
 #include "menu/shell/main_menu_manager.h"
 #include "services/analytics/analytic_manager.h"
 
@@ -52,6 +56,21 @@ void MainMenuManager::OnRefillEnergyPopupAction(GameItemType type) {
             }
         },
         *this);
+}
+
+void MainMenuManager::ApplyEnergyViewRule() {
+    auto* hub = GameManager::Instance();
+    const bool systemOn = !hub || hub->EnergyManager().IsSystemActive;
+    auto& hidden = _home.MenuDisabledGOs;
+    engine::Node* counter = &_energyView;
+    auto it = std::find_if(hidden.begin(), hidden.end(),
+                           [counter](const engine::Ref<engine::Node>& go) { return go.Get() == counter; });
+    if (systemOn && it != hidden.end()) {
+        hidden.erase(it);
+        counter->SetActive(true);
+    } else if (!systemOn && it == hidden.end()) {
+        hidden.emplace_back(*counter);
+    }
 }
 
 void MainMenuManager::RefillEnergyFromPopup(int count, const GameItem& cost) {

@@ -17,8 +17,10 @@
 #include "hub/foundation/tip_popup.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
+#include "leagues/ui/menu_league_manager.h"
 #include "liveops/live_ops_system.h"
 #include "liveops/offer_popup_service.h"
+#include "liveops/shop/shop_badges.h"
 #include "menu/energy/energy_currency_view.h"
 #include "menu/energy/game_energy_manager.h"
 #include "menu/energy/refill_energy_popup.h"
@@ -28,12 +30,18 @@
 #include "menu/shell/main_menu_content_manager.h"
 #include "menu/shell/main_menu_popup_manager.h"
 #include "menu/shell/main_menu_tab.h"
+#include "menu/shell/menu_shop_manager.h"
 #include "menu/shell/no_ads_currency_view.h"
 #include "menu/shell/screen_host.h"
 #include "menu/shell/setting_popup.h"
 #include "services/ads/banner_rect_handler.h"
 #include "services/analytics/analytic_manager.h"
 #include "services/cloud/cloud_sync_conflict_popup.h"
+#include "town/rules/game_town_manager.h"
+#include "town/stories/views/menu_story_manager.h"
+#include "town/stories/views/story_popup.h"
+#include "town/views/town_camera_manager.h"
+#include "town/views/town_manager.h"
 
 namespace game {
 
@@ -48,8 +56,11 @@ constexpr float TopBarTop = 36, PillHeight = 96;
 MainMenuManager::MainMenuManager()
     : BaseGameInitHandler("MainMenu", engine::Fill()),
       _backdrop(Add<HomeBackdrop>()),
+      _townWorld(Add<TownWorld>()),
       _safeArea(Add<engine::Node>("SafeArea", engine::Fill())),
       _home(_safeArea.Add<HomeManager>()),
+      _town(_safeArea.Add<TownManager>(_townWorld)),
+      _stories(_safeArea.Add<MenuStoryManager>()),
       _topBar(_safeArea.Add<engine::Node>("TopBar", engine::TopStrip(0, 180))),
       _energyView(_topBar.Add<EnergyCurrencyView>("EnergyView", engine::TopLeft({24, TopBarTop}, {272, PillHeight}))),
       _coinView(_topBar.Add<CurrencyView>("CoinView", engine::TopLeft({308, TopBarTop}, {230, PillHeight}),
@@ -60,6 +71,7 @@ MainMenuManager::MainMenuManager()
       _settingButton(_topBar.Add<IconButton>("SettingButton", engine::TopRight({24, TopBarTop - 8}, {112, 112}),
                                              engine::Sprite::Named("emoji:\u2699\uFE0F"))),
       _tab(_safeArea.Add<MainMenuTab>("Tabs", engine::BottomStrip(0, MainMenuTab::BarHeight, -400))),
+      _shopScreen(_safeArea.Add<MenuShopScreen>("ShopScreen", engine::Fill())),
       _popupLayer(Add<ScreenHost>("Popups")),
       _settingPopup(_popupLayer.Add<SettingPopup>()),
       _languagePopup(_popupLayer.Add<LanguagePopup>()),
@@ -69,15 +81,31 @@ MainMenuManager::MainMenuManager()
       _loadingView(_popupLayer.Add<FadeFullLoadingView>("SceneLoading")),
       _bannerRectHandler(Add<BannerRectHandler>(std::vector<engine::Node*>{&_safeArea})),
       _contentManager(std::make_unique<MainMenuContentManager>(_tab)),
-      _popupManager(std::make_unique<MainMenuPopupManager>()) {
+      _popupManager(std::make_unique<MainMenuPopupManager>()),
+      _shopManager(std::make_unique<MenuShopManager>(_shopScreen)),
+      _shopPopupManager(std::make_unique<MenuShopPopupManager>(*_contentManager, _shopScreen)) {
     RegisterMenuFeatures();
+    auto& shopTab = _tab.AddItem(MainMenuContentType::Shop, engine::Sprite::Named("emoji:\U0001F6D2"),
+                                 {"UI/menu.tab_shop", "Shop"});
+    shopTab.GetButton().Add<ShopNotificationIcon>("ShopNotification", engine::TopRight({40, 16}, {36, 36}));
     _tab.AddItem(MainMenuContentType::Home, engine::Sprite::Named("emoji:\U0001F3E0"), {"UI/menu.tab_home", "Home"});
+    _tab.AddItem(MainMenuContentType::Story, engine::Sprite::Named("emoji:\U0001F4D6"),
+                 {"UI/menu.tab_story", "Stories"});
+    // The town is opened from the home screen, never from the bar.
+    _tab.AddItem(MainMenuContentType::Town, engine::Sprite::Named("emoji:\U0001F3D8\uFE0F"),
+                 {"UI/menu.tab_town", "Town"})
+        .SetActive(false);
+    _tab.AddItem(MainMenuContentType::League, engine::Sprite::Named("emoji:\U0001F3C6"),
+                 {"UI/menu.tab_league", "League"});
+    // The pop-up shop is reached from the pills and the pay flows, never from the bar.
+    _tab.AddItem(MainMenuContentType::ShopPopup, engine::Sprite(), {"UI/menu.tab_shop", "Shop"}).SetActive(false);
     _popupManager->SettingPopup_ = &_settingPopup;
     _popupManager->LanguagePopup_ = &_languagePopup;
     _popupManager->CloudSyncConflictPopup_ = &_conflictPopup;
     _popupManager->WaitLoadingPopup = &_waitView;
     _popupManager->TipPopup_ = &_tipPopup;
-    _home.EnergyViewGO = _energyView;
+    _shopScreen.SetParents(_safeArea, _popupLayer);
+    _home.ActivatingCallback.Connect(*this, [this](bool) { ApplyEnergyViewRule(); });
     _home.Host = _popupLayer;
     _loadingViewHolder.AddView(_loadingView);
     // Hidden from the start: the start-up prepares them only once the hub is ready.
@@ -108,10 +136,7 @@ void MainMenuManager::StartUp() {
     // 2-3: inventory and language.
     hub->InventoryManager().ItemChangedCallback.Connect(*this, [this](const GameItem& item) { OnItemChanged(item); });
     // Short of coins, a payment made in the menu opens the shop at its coin packs.
-    hub->SetPopupShopOpener(*this, [this] {
-        GoToShop();
-        if (auto* h = GameManager::Instance()) h->ScrollRemoteShopToBottom();
-    });
+    hub->SetPopupShopOpener(*this, [this] { GoToShop(true); });
     auto& l10n = hub->L10NManager();
     OnActiveLanguageChanged(l10n.ActiveLanguage());
     l10n.ActiveLanguageChangedCallback.Connect(*this, [this](SystemLanguage lang) { OnActiveLanguageChanged(lang); });
@@ -140,6 +165,26 @@ void MainMenuManager::StartUp() {
     _contentManager->Initialize();
     _home.Initialize();
     _contentManager->RegisterContent(_home);
+    _town.ContentManager = _contentManager.get();
+    _town.Host = _popupLayer;
+    _town.PaintedBackdrop = _backdrop;
+    _town.MenuDisabledGOs.emplace_back(_tab);
+    _town.Initialize();
+    _contentManager->RegisterContent(_town);
+    _shopManager->Initialize();
+    _contentManager->RegisterContent(*_shopManager);
+    _shopPopupManager->MenuDisabledGOs = {engine::Ref<engine::Node>(&_tab)};
+    _shopPopupManager->Initialize();
+    _contentManager->RegisterContent(*_shopPopupManager);
+    _stories.CoinViewGO = _coinView;
+    _stories.Popup().Host = _popupLayer;
+    _stories.Initialize(_contentManager.get());
+    _contentManager->RegisterContent(_stories);
+    // The league covers the screen behind the top bar and the tabs, over the painted backdrop.
+    auto& league = Add<MenuLeagueManager>(_popupLayer);
+    league.SetSiblingIndex(_backdrop.GetSiblingIndex() + 1);
+    league.Initialize(*_contentManager, &_bannerRectHandler);
+    _contentManager->RegisterContent(league);
     // 10-11: settings.
     _settingButton.GetButton().Clicked.Connect(*this, [this, feedback] {
         feedback();
@@ -160,7 +205,14 @@ void MainMenuManager::StartUp() {
     // 16-20: the home screen's play request; the other contents are not in the game yet.
     _home.RequestPlayCallback.Connect(*this, [this] { CheckToPlayMainLevels(); });
     _home.RequestGoToGameplayCallback.Connect(*this, [this] { GoToGameplay(); });
-    _home.RequestShopCallback.Connect(*this, [this] { GoToShop(); });
+    _home.RequestShopCallback.Connect(*this, [this] { GoToShop(true); });
+    _town.RequestPlayCallback.Connect(*this, [this] { GoToGameplay(); });
+    hub->TownManager().TotalTownRatingChangedCallback.Connect(*this, [](int from, int to) {
+        if (auto* h = GameManager::Instance())
+            h->GetAnalyticManager().UnlockLevelStories(h->TownManager().GetUnlockedStoryNums(from, to));
+    });
+    _stories.Popup().RequestPlayCallback.Connect(*this, [this] { GoToGameplay(); });
+    _stories.Popup().IsLeaving = [this] { return _goingToGameplay; };
     // 21: the banner keeps clear of the menu.
     _bannerRectHandler.Initialize(hub->GetBannerAdManager());
     // 22: the first content.
@@ -209,7 +261,10 @@ std::string MainMenuManager::StartOfferPlacement() const {
     }
 }
 
-void MainMenuManager::GoToShop() { _contentManager->SetActiveContent(MainMenuContentType::ShopPopup); }
+void MainMenuManager::GoToShop(bool atCoinPacks) {
+    _contentManager->SetActiveContent(MainMenuContentType::ShopPopup);
+    if (auto* hub = GameManager::Instance(); hub && atCoinPacks) hub->ScrollRemoteShopToBottom();
+}
 
 void MainMenuManager::OnItemChanged(const GameItem& item) {
     if (item.ItemType == GameItemType::Hammer) _hammerView.AnimateValue(item.IntValue);
@@ -234,6 +289,9 @@ void MainMenuManager::GoToGameplay() {
     // No press may start a second departure while the cover closes.
     _popupLayer.SetInteractable(false);
     _home.SetInteractable(false);
+    _town.SetInteractable(false);
+    _stories.SetInteractable(false);
+    _townWorld.Camera().SetSelectEnabled(false);
     _topBar.SetInteractable(false);
     _tab.SetInteractable(false);
     FullLoadingView* cover = _loadingViewHolder.GetView();

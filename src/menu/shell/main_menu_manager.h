@@ -27,12 +27,18 @@ class LanguagePopup;
 class MainMenuContentManager;
 class MainMenuPopupManager;
 class MainMenuTab;
+class MenuShopManager;
+class MenuShopPopupManager;
+class MenuShopScreen;
 class NoAdsCurrencyView;
 class RefillEnergyPopup;
 class BannerRectHandler;
 class ScreenHost;
 class SettingPopup;
 class TipPopup;
+class TownManager;
+class TownWorld;
+class MenuStoryManager;
 enum class MainMenuContentType : int;
 
 /// The menu scene's root view and controller. It builds the top bar, the
@@ -59,7 +65,9 @@ public:
     std::vector<engine::Node*> TakeRevealedParts();
 
     // ---- flow -------------------------------------------------------------
-    void GoToShop();
+    /// The pop-up shop over the shown content; at the coin packs when coins
+    /// were short.
+    void GoToShop(bool atCoinPacks = false);
 
     // ---- energy -------------------------------------------------------------
     /// The energy counter's press: shows the refill popup.
@@ -70,6 +78,9 @@ public:
     /// coins are short), Ads one unit for a watched advert; others do nothing.
     void OnRefillEnergyPopupAction(GameItemType type);
     void RefillEnergyFromPopup(int count, const GameItem& cost);
+    /// While the energy system is off the energy counter is among the objects
+    /// hidden while the home screen shows; on, it shows with it again.
+    void ApplyEnergyViewRule();
     void OnItemChanged(const GameItem& item);
     void CheckToPlayMainLevels();
     /// Leaves for the level play once: later calls do nothing, so nothing is
@@ -106,6 +117,8 @@ public:
     MainMenuContentManager& ContentManager() { return *_contentManager; }
     MainMenuPopupManager& PopupManager() { return *_popupManager; }
     HomeManager& Home() { return _home; }
+    TownManager& Town() { return _town; }
+    MenuStoryManager& Stories() { return _stories; }
     MainMenuTab& Tab() { return _tab; }
     SettingPopup& Settings() { return _settingPopup; }
     LanguagePopup& Languages() { return _languagePopup; }
@@ -121,6 +134,7 @@ public:
     /// Where the menu's dialogs plug in (menu/shell/screen_host.h).
     ScreenHost& Host() { return _popupLayer; }
     IconButton& SettingButton() { return _settingButton; }
+    MenuShopScreen& ShopScreen() { return _shopScreen; }
 
 private:
     void StartUp();
@@ -129,8 +143,11 @@ private:
     engine::Routine ConflictRoutine(bool cloud);
 
     engine::Node& _backdrop;
+    TownWorld& _townWorld;
     engine::Node& _safeArea;  // lifted above the banner while it shows
     HomeManager& _home;
+    TownManager& _town;
+    MenuStoryManager& _stories;
     engine::Node& _topBar;
     EnergyCurrencyView& _energyView;
     CurrencyView& _coinView;
@@ -138,6 +155,7 @@ private:
     NoAdsCurrencyView& _noAdsView;
     IconButton& _settingButton;
     MainMenuTab& _tab;
+    MenuShopScreen& _shopScreen;
     ScreenHost& _popupLayer;
     SettingPopup& _settingPopup;
     LanguagePopup& _languagePopup;
@@ -149,6 +167,8 @@ private:
     FullLoadingViewHolder _loadingViewHolder;
     std::unique_ptr<MainMenuContentManager> _contentManager;
     std::unique_ptr<MainMenuPopupManager> _popupManager;
+    std::unique_ptr<MenuShopManager> _shopManager;
+    std::unique_ptr<MenuShopPopupManager> _shopPopupManager;
     std::string _lastOfferPlacement;
     bool _goingToGameplay = false, _started = false, _syncing = false;
 };

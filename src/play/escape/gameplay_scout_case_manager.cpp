@@ -116,7 +116,12 @@ void GameplayScoutCaseManager::RecordGameplayWin() {
     if (game::GameManager* hub = Hub()) {
         auto& cases = hub->ScoutCaseManager();
         cases.HasWonAndProgressed = cases.CheckToDoProgress();
+        cases.EndPaidAttempt();
     }
+}
+
+void GameplayScoutCaseManager::HandleLevelFail() {
+    if (game::GameManager* hub = Hub()) hub->ScoutCaseManager().EndPaidAttempt();
 }
 
 engine::Node* GameplayScoutCaseManager::GetGiveBoosterTargetTransform(game::GameItemType type) {

@@ -46,7 +46,8 @@ public:
     void FinalizeLevelWinReward() override {}
     bool IsComboBonusGranted() override { return false; }
     void RecordGameplayWin() override;
-    void HandleLevelFail() override {}
+    /// A fail for good ends the play that was paid for.
+    void HandleLevelFail() override;
     void EndLevelWin() override { GoToMainMenu(); }
     std::string GetSaveLevelProgressPrefKey() override { return "PrefKey_ScoutCaseProgress"; }
     bool IsLevelProgressSavable() override { return false; }

@@ -1,6 +1,7 @@
 #pragma once
 // The values that travel with analytics events: the extra-data payload and
 // the small views of feature records that the clients read.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,11 @@ class BuildingModel;
 
 /// What the clients read of a piggy bank or a spin cycle. Built from the
 /// feature's record (any type with public `Number`, `CurrentValue` and
-/// `TargetValue`), copied when the event is made.
+/// `TargetValue`): the values are copied when the event is made, and
+/// `NumberNow` reads the record again, for an event sent only once its SDK
+/// has started. The record must outlive such an event: the features hand in
+/// their saved record, which lives for the whole run; a temporary record is
+/// refused at compile time.
 struct CycleProgress {
     int Number = 0;
     int CurrentValue = 0;
@@ -37,8 +42,24 @@ struct CycleProgress {
         r.CurrentValue;
         r.TargetValue;
     }
-    CycleProgress(const Record& r) : Number(r.Number), CurrentValue(r.CurrentValue), TargetValue(r.TargetValue) {}
+    CycleProgress(const Record& r)
+        : Number(r.Number),
+          CurrentValue(r.CurrentValue),
+          TargetValue(r.TargetValue),
+          _numberNow([&r] { return static_cast<int>(r.Number); }) {}
+    template <class Record>
+    requires requires(const Record& r) {
+        r.Number;
+        r.CurrentValue;
+        r.TargetValue;
+    }
+    CycleProgress(const Record&&) = delete;
     bool IsFull() const { return CurrentValue >= TargetValue; }
+    /// The record's number as it stands now; made from values, the number given.
+    int NumberNow() const { return _numberNow ? _numberNow() : Number; }
+
+private:
+    std::function<int()> _numberNow;
 };
 using PiggyBankProgress = CycleProgress;
 using SpinProgress = CycleProgress;

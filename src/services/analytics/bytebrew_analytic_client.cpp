@@ -211,7 +211,7 @@ void BytebrewAnalyticClient::UseEnergy(GameplayMode mode, const std::string& lev
 void BytebrewAnalyticClient::QuitWithDepletedEnergy(const AddiData& addiData) { Custom("quit_energy_depleted"); }
 
 void BytebrewAnalyticClient::StartPiggyBank(const PiggyBankProgress& data, const AddiData& addiData) {
-    WaitForInitializedThen([number = data.Number] { Custom("piggy_bank_start", {{"count", Num(number)}}); });
+    WaitForInitializedThen([data] { Custom("piggy_bank_start", {{"count", Num(data.NumberNow())}}); });
 }
 
 void BytebrewAnalyticClient::ViewPiggyBankPage(const PiggyBankProgress& data, const AddiData& addiData) {
@@ -227,7 +227,7 @@ void BytebrewAnalyticClient::ClaimPiggyBank(const PiggyBankProgress& data, const
 }
 
 void BytebrewAnalyticClient::NewSpin(const SpinProgress& data, const AddiData& addiData) {
-    WaitForInitializedThen([number = data.Number] { Custom("spin_new", {{"count", Num(number)}}); });
+    WaitForInitializedThen([data] { Custom("spin_new", {{"count", Num(data.NumberNow())}}); });
 }
 
 void BytebrewAnalyticClient::FillSpinProgress(const SpinProgress& data, int fromValue, const AddiData& addiData) {

@@ -213,7 +213,7 @@ void GAAnalyticClient::UseEnergy(GameplayMode mode, const std::string& levelNum,
 void GAAnalyticClient::QuitWithDepletedEnergy(const AddiData& addiData) { Design("quit_energy_depleted"); }
 
 void GAAnalyticClient::StartPiggyBank(const PiggyBankProgress& data, const AddiData& addiData) {
-    WaitForInitializedThen([number = data.Number] { Design(Id({"piggy_bank_start", Pad2(number)})); });
+    WaitForInitializedThen([data] { Design(Id({"piggy_bank_start", Pad2(data.NumberNow())})); });
 }
 
 void GAAnalyticClient::ViewPiggyBankPage(const PiggyBankProgress& data, const AddiData& addiData) {
@@ -229,7 +229,7 @@ void GAAnalyticClient::ClaimPiggyBank(const PiggyBankProgress& data, const AddiD
 }
 
 void GAAnalyticClient::NewSpin(const SpinProgress& data, const AddiData& addiData) {
-    WaitForInitializedThen([number = data.Number] { Design(Id({"spin_new", Pad2(number)})); });
+    WaitForInitializedThen([data] { Design(Id({"spin_new", Pad2(data.NumberNow())})); });
 }
 
 void GAAnalyticClient::FillSpinProgress(const SpinProgress& data, int fromValue, const AddiData& addiData) {

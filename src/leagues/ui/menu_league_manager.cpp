@@ -1,0 +1,204 @@
+#include "leagues/ui/menu_league_manager.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/widgets.h"
+#include "hub/foundation/l10n_manager.h"
+#include "hub/foundation/theme.h"
+#include "hub/game_manager.h"
+#include "hub/main_level/game_main_level_manager.h"
+#include "leagues/engine/leagues_manager.h"
+#include "leagues/game/game_league_manager.h"
+#include "leagues/ui/league_screens.h"
+#include "leagues/ui/leagues_ui_manager.h"
+#include "menu/shell/main_menu_content_manager.h"
+#include "menu/shell/main_menu_locked_content_view.h"
+#include "menu/shell/main_menu_tab.h"
+#include "menu/shell/screen_host.h"
+#include "services/ads/banner_rect_handler.h"
+
+namespace game {
+
+namespace {
+// Between the top bar and the tab bar, where the league's screens are laid out.
+// The active tab stands a little above the bar.
+constexpr float TopBarHeight = 180, TabBarHeight = 224;
+// Every League content alive, for the count of running checks.
+std::vector<const MenuLeagueManager*>& Contents() {
+    static std::vector<const MenuLeagueManager*> contents;
+    return contents;
+}
+}  // namespace
+
+void RegisterLeagueCommands(MenuLeagueManager& menu);
+
+int MenuLeagueManager::LiveTickCount() {
+    int n = 0;
+    for (const auto* content : Contents()) n += content->IsTickRunning() ? 1 : 0;
+    return n;
+}
+
+MenuLeagueManager::MenuLeagueManager(ScreenHost& host, std::string name)
+    : Node(std::move(name), engine::Fill()),
+      _menuGO(Add<engine::Node>("LeagueMenu", engine::Fill())),
+      // Lifted above the banner as the menu's own safe area is.
+      _safeAreaParent(_menuGO.Add<engine::Node>("SafeAreaParent", engine::Fill())),
+      _area(_safeAreaParent.Add<engine::Node>("LeagueArea", engine::Fill(0, TopBarHeight, 0, TabBarHeight))),
+      _lockedContentView(_area.Add<MainMenuLockedContentView>("LeagueLocked")),
+      _leagueUIManager(_area.Add<leagues::LeaguesUIManager>("LeagueScreens", host)),
+      // Over the tab bar, which is drawn above the content.
+      _tabItemTutorialFinger(
+          host.Add<ui::Image>("LeagueTabFinger", engine::Sprite::Emoji("\U0001F447"), engine::Center({}, {110, 110}))) {
+    _menuGO.Add<ui::Gradient>("Backdrop", theme::NightTop, theme::NightBottom).SetAsFirstSibling();
+    _lockedContentView.LockedTextFormat = {"UI/league.locked", "Reach level {0} to unlock the League"};
+    static_cast<ui::Image&>(_tabItemTutorialFinger).SetRaycastTarget(false);
+    _tabItemTutorialFinger.SetActive(false);
+    _finger = &_tabItemTutorialFinger;
+    Contents().push_back(this);
+}
+
+MenuLeagueManager::~MenuLeagueManager() {
+    std::erase(Contents(), this);
+    StopTick();
+    // The pointer lives on the dialog layer; it goes with the content unless the layer went first.
+    if (engine::Node* finger = _finger.Get(); finger && !finger->IsDestroying()) finger->Destroy();
+}
+
+void MenuLeagueManager::Initialize(MainMenuContentManager& contentManager, BannerRectHandler* bannerRectHandler) {
+    SetMenuGOsActive(&_menuGO, MenuExtraGOs, MenuDisabledGOs, false);
+    _contentManager = &contentManager;
+    _gameManager = GameManager::Instance();
+    _lockedContentView.UpdateLockedText(MinLevelReq());
+    if (bannerRectHandler) bannerRectHandler->AddSafeAreaRect(&_safeAreaParent, true);
+    contentManager.ContentExclusiveActiveCallback.Connect(*this, [this](MainMenuContentType) {
+        UpdateTabNotif();
+        UpdateTutorialFinger();
+    });
+    if (GameManager* hub = _gameManager.Get())
+        hub->L10NManager().ActiveLanguageChangedCallback.Connect(*this,
+                                                                 [this](SystemLanguage) { OnActiveLanguageChanged(); });
+    RefreshLeagueTabActiveState();
+    UpdateTabNotif();
+    UpdateTutorialFinger();
+    RegisterLeagueCommands(*this);
+}
+
+bool MenuLeagueManager::IsContentActive() const { return _menuGO.IsActiveSelf(); }
+
+int MenuLeagueManager::MinLevelReq() const {
+    GameManager* hub = _gameManager.Get();
+    return hub ? hub->LeagueManager().MinLevelReq : 0;
+}
+
+bool MenuLeagueManager::IsUnlocked() const {
+    GameManager* hub = _gameManager.Get();
+    return hub && hub->MainLevelManager().LevelNumber() >= MinLevelReq();
+}
+
+void MenuLeagueManager::SetContentActive(bool value) {
+    SetMenuGOsActive(&_menuGO, MenuExtraGOs, MenuDisabledGOs, value);
+    if (!value) {
+        StopTick();
+        // Whatever the level: no league screen stays up behind another content.
+        _leagueUIManager.HideAll();
+        return;
+    }
+    GameManager* hub = _gameManager.Get();
+    if (!IsUnlocked() || !hub) {
+        _lockedContentView.UpdateLockedText(MinLevelReq());
+        _lockedContentView.SetViewActive(true);
+    } else {
+        _lockedContentView.SetViewActive(false);
+        GameLeagueManager& league = hub->LeagueManager();
+        league.JoinLeague();
+        if (!league.IsIntroShown) {
+            // Before the engine is ready its screens do not answer yet: the rules show from here.
+            if (!league.ShowLeagueIntro()) _leagueUIManager.ShowInfoScreen();
+            league.SetIsIntroShown(true);
+        }
+        // Straight to the screens: before the engine is ready they wait for it.
+        _leagueUIManager.ShowLeagueUI();
+    }
+    _isTickCheckFinishedLeague = true;
+    StartTick();
+    RefreshLeagueTabActiveState();
+}
+
+void MenuLeagueManager::StartTick() {
+    // A second switch-on never leaves a first timer running beside the new one.
+    StopTick();
+    _tickTween =
+        engine::Sequence(*this).AppendInterval(1).AppendCallback([this] { OnTick(); }).Loops(-1).IgnoreTimeScale();
+}
+
+void MenuLeagueManager::StopTick() {
+    if (_tickTween.IsValid()) _tickTween.Kill();
+    _tickTween = {};
+}
+
+void MenuLeagueManager::OnTick() {
+    GameManager* hub = _gameManager.Get();
+    auto* m = hub ? hub->LeagueManager().LeaguesManager() : nullptr;
+    if (_isTickCheckFinishedLeague && m && m->IsInitialized() && m->HasOutdatedScores()) {
+        _isTickCheckFinishedLeague = false;
+        m->Show();
+    }
+    UpdateTabNotif();
+}
+
+void MenuLeagueManager::UpdateTabNotif() {
+    MainMenuContentManager* menu = _contentManager.Get();
+    GameManager* hub = _gameManager.Get();
+    MainMenuTabItem* item = menu ? menu->GetTabItem(MainMenuContentType::League) : nullptr;
+    if (!item || !hub) return;
+    const bool showing = IsContentActive();
+    item->SetNotifActive(!showing && IsUnlocked() && hub->LeagueManager().HasFinishedLeague());
+}
+
+void MenuLeagueManager::UpdateTutorialFinger() {
+    GameManager* hub = _gameManager.Get();
+    engine::Node* finger = _finger.Get();
+    if (!finger) return;
+    const bool point = hub && !IsContentActive() && IsUnlocked() && hub->LeagueManager().HasJoinedLeague() &&
+                       !hub->LeagueManager().IsIntroShown && hub->LeagueManager().IsFeatureActive();
+    finger->SetActive(point);
+    MainMenuContentManager* menu = _contentManager.Get();
+    if (MainMenuTabItem* item = menu ? menu->GetTabItem(MainMenuContentType::League) : nullptr; point && item) {
+        const engine::Rect tab = item->GetWorldRect();
+        if (engine::Node* layer = finger->GetParent()) {
+            const engine::Vec2 top = layer->WorldToLocal({tab.x + tab.w / 2, tab.y + tab.h});
+            finger->SetLocalPosition({top.x, top.y + 60});
+        }
+    }
+}
+
+bool MenuLeagueManager::TabVisible() const {
+    MainMenuContentManager* menu = _contentManager.Get();
+    MainMenuTabItem* item = menu ? menu->GetTabItem(MainMenuContentType::League) : nullptr;
+    return item && item->IsActiveInTree();
+}
+
+void MenuLeagueManager::OnActiveLanguageChanged() { _lockedContentView.UpdateLockedText(MinLevelReq()); }
+
+void MenuLeagueManager::RefreshLeagueTabActiveState() {
+    MainMenuContentManager* menu = _contentManager.Get();
+    GameManager* hub = _gameManager.Get();
+    if (!menu || !hub) return;
+    auto* m = hub->LeagueManager().LeaguesManager();
+    // Follows the running engine, also one made again after this content was.
+    if (m && _configSource.Get() != m) {
+        _configSource = m;
+        m->OnConfigOverridden.Connect(*this, [this] { RefreshLeagueTabActiveState(); });
+    }
+    const bool active = hub->LeagueManager().IsFeatureActive();
+    if (MainMenuTabItem* item = menu->GetTabItem(MainMenuContentType::League)) {
+        if (item->IsActiveSelf() != active) {
+            item->SetActive(active);
+            if (auto* bar = item->FindInParents<MainMenuTab>()) bar->Arrange();
+        }
+    }
+    // A league switched off while it shows gives the screen back to the home screen.
+    if (!active && IsContentActive()) menu->SetActiveContent(MainMenuContentType::Home);
+    UpdateTutorialFinger();
+}
+
+}  // namespace game

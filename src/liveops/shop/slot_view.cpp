@@ -1,0 +1,308 @@
+#include "liveops/shop/slot_view.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets.h"
+#include "hub/foundation/countdown_label.h"
+#include "hub/foundation/theme.h"
+#include "liveops/inventory_service.h"
+#include "liveops/offer_popup_service.h"
+#include "liveops/shop/buy_button.h"
+#include "liveops/shop/items_extensions.h"
+#include "liveops/shop/shop_badges.h"
+#include "liveops/shop/timer_view.h"
+#include "liveops/shop/ui_sprites.h"
+
+namespace game {
+
+namespace {
+engine::TextStyle Fitting(engine::TextStyle style, bool wrap = false) {
+    style.autoSize = true;
+    style.wrap = wrap;
+    style.minSize = theme::TextMin;
+    return style;
+}
+
+// An item's own picture: the game's icon for it, else the one the back end names.
+void SetItemIcon(const sdk::backend::ItemWithAmount& item, ui::Image& icon) {
+    auto* myItem = dynamic_cast<const QIV::Items::MyItem*>(item.Item());
+    if (!myItem) return;
+    if (LiveOpsSystem::IsInitialized())
+        if (auto* inventory = LiveOpsSystem::Find<InventoryService>())
+            if (UnnyInventoryItem* owned = inventory->GetItem(myItem->unnyId); owned && !owned->Icon().IsEmpty()) {
+                icon.SetSprite(owned->Icon());
+                icon.SetActive(true);
+                return;
+            }
+    UnnyObjectExtensions::LoadAndSetSprite(myItem->Icon, &icon);
+}
+
+const QIV::Shop::ItemUI* ItemLook(const QIV::ViewUI* look, size_t index) {
+    const QIV::RewardsUI* rewards = look ? look->RewardsUI() : nullptr;
+    if (!rewards || rewards->UI.empty()) return nullptr;
+    return &rewards->UI[std::min(index, rewards->UI.size() - 1)];
+}
+
+const sdk::backend::StoreItem* StoreItemOf(const TLOData* offer) {
+    return offer ? offer->OfferTLO().StoreItem() : nullptr;
+}
+}  // namespace
+
+// ---- RewardView -----------------------------------------------------------------
+
+RewardView::RewardView(std::string name, const engine::Layout& layout)
+    : Node(std::move(name), layout),
+      _background(Add<ui::Image>("Background", engine::Sprite(), engine::Fill())),
+      _icon(Add<ui::Image>("Icon", engine::Sprite(), engine::Top(0, {58, 58}))),
+      _text(Add<ui::Label>("Text", Fitting(theme::Sized(theme::Body, 30)), engine::BottomStrip(0, 38))) {
+    _background.SetRaycastTarget(false);
+    _background.SetActive(false);
+    _icon.SetRaycastTarget(false);
+    _icon.SetActive(false);
+}
+
+void RewardView::Init(const sdk::backend::ItemWithAmount& item, const QIV::Shop::ItemUI* overrideInfo) {
+    if (overrideInfo && !overrideInfo->Icon.Empty())
+        UnnyObjectExtensions::LoadAndSetSprite(overrideInfo->Icon, &_icon);
+    else
+        SetItemIcon(item, _icon);
+    if (overrideInfo && !overrideInfo->Background.Empty())
+        UnnyObjectExtensions::LoadAndSetSprite(overrideInfo->Background, &_background);
+    _text.SetText(ItemsExtensions::GetCountText(item, overrideInfo));
+}
+
+// ---- SlotView -------------------------------------------------------------------
+
+SlotView::SlotView(std::string name, const engine::Layout& layout)
+    : Node(std::move(name), layout),
+      _background(Add<ui::Image>("Background", theme::Panel, engine::Fill())),
+      _innerBackground(
+          Add<ui::Image>("InnerBackground", theme::Flat(theme::CreamShade, 26), engine::TopStrip(84, 150, 16))),
+      _cooldownBackground(Add<ui::Image>("CooldownBackground", engine::Sprite(), engine::Fill())),
+      _slotName(Add<ui::Label>("SlotName", Fitting(theme::Sized(theme::Body, 34), true), engine::TopStrip(20, 64, 16))),
+      _icon(Add<ui::Image>("Icon", engine::Sprite(), engine::Top(90, {138, 138}))),
+      _count(Add<ui::Label>("Count", Fitting(theme::Sized(theme::Body, theme::TextButton)),
+                            engine::TopStrip(236, 62, 12))),
+      _contentLayout(Add<ui::LayoutGroup>("Rewards", ui::LayoutGroup::Kind::Row, engine::TopStrip(236, 98, 8), 2)),
+      _slotDescription(Add<ui::Label>("SlotDescription", Fitting(theme::Caption, true), engine::TopStrip(302, 66, 14))),
+      _timerView(Add<TimerView>("Timer", engine::Top(372, {250, 40}), theme::Sized(theme::OnDark, theme::TextSmall))),
+      _buyButton(Add<BuyButton>("BuyButton", engine::Bottom(18, {280, 104}))),
+      _shopSlotBadgeView(Add<ShopSlotBadgeView>("SlotBadge", engine::TopLeft({-16, -32}, {164, 54}))),
+      _offerBadgeView(Add<OfferBadgeView>("OfferBadge", engine::TopRight({-26, 104}, {204, 96}))) {
+    for (ui::Image* image : {&_background, &_innerBackground, &_cooldownBackground, &_icon})
+        image->SetRaycastTarget(false);
+    _cooldownBackground.SetActive(false);
+    _icon.SetActive(false);
+    _contentLayout.SetActive(false);
+    _contentLayout.SetAlignment({0.5f, 0.f});
+    _slotDescription.SetActive(false);
+    _offerBadgeView.SetActive(false);
+    // The countdown sits on a dark plate of its own, readable over any card.
+    _timerView.Add<ui::Image>("Plate", theme::Flat(theme::NightDeep, 20), engine::Fill()).SetRaycastTarget(false);
+    _timerView.TimerText().SetAsLastSibling();
+}
+
+SlotView::~SlotView() {
+    if (_assetLoader) _assetLoader->CancelLoad();
+}
+
+void SlotView::SetIcon(const sdk::backend::UnnyObject& image) { UnnyObjectExtensions::LoadAndSetSprite(image, &_icon); }
+
+void SlotView::SetDescription(const std::string& text) {
+    _slotDescription.SetActive(!text.empty());
+    if (!text.empty()) _slotDescription.SetText(text);
+}
+
+void SlotView::FallBackIcon(const sdk::backend::StoreItem& item) {
+    if (item.Reward.Items.empty()) return;
+    SetItemIcon(item.Reward.Items.front(), _icon);
+}
+
+void SlotView::ArrangeBody(bool rewardsShown) {
+    // A bundle lists its rewards in a row; a single reward is the big count.
+    _contentLayout.SetActive(rewardsShown);
+    _count.SetActive(!rewardsShown && !_count.GetText().empty());
+}
+
+void SlotView::InitShopSlot(const sdk::backend::Slot& slot) {
+    SetName(slot.unnyId);  // found by scripts in every language
+    const sdk::backend::StoreItem* item = slot.StoreItem();
+    auto* mine = dynamic_cast<const QIV::Shop::MyShopSlot*>(&slot);
+    const QIV::Shop::ShopSlotUI* look = mine ? mine->SlotUI() : nullptr;
+    if (item) UpdateView(*item, look);
+    _buyButton.Init(slot, look);
+    _timerView.InitTimer({}, {});
+    _shopSlotBadgeView.HandleSlotType(slot.Type);
+    auto* described = dynamic_cast<const QIV::Items::MyStoreItem*>(item);
+    SetDescription(described && !described->Description.Empty() ? described->Description.Value() : std::string());
+    if (item && !item->Sprite.Empty())
+        SetIcon(item->Sprite);
+    else if (item)
+        FallBackIcon(*item);
+}
+
+void SlotView::InitTloData(const std::shared_ptr<const TLOData>& tloData, const QIV::ViewUI* look,
+                           const sdk::backend::StoreItem* item) {
+    if (item) UpdateView(*item, look);
+    _buyButton.Init(tloData, look);
+    std::weak_ptr<const TLOData> offer = tloData;
+    _timerView.InitTimer(
+        [offer] {
+            auto o = offer.lock();
+            return o ? static_cast<int>(
+                           std::clamp<int64_t>(o->GetSecondsLeftBeforeDeactivation(), 0, TimerView::Endless))
+                     : 0;
+        },
+        {});
+    DisplayOfferBadge(tloData ? tloData->OfferTLO().OfferBadge() : nullptr);
+}
+
+void SlotView::InitTLOView(std::shared_ptr<const TLOData> tloData, const QIV::ViewUI* viewUI) {
+    if (tloData) SetName(tloData->GetOfferUnnyId());
+    const sdk::backend::StoreItem* item = StoreItemOf(tloData.get());
+    InitTloData(tloData, viewUI, item);
+    auto* described = dynamic_cast<const QIV::Items::MyStoreItem*>(item);
+    SetDescription(described && !described->Description.Empty() ? described->Description.Value() : std::string());
+    if (item && !item->Sprite.Empty())
+        SetIcon(item->Sprite);
+    else if (item)
+        FallBackIcon(*item);
+}
+
+void SlotView::InitTLOPopup(std::shared_ptr<const TLOData> tloData, const QIV::Offers::TLOPopupUI* popupUI) {
+    const sdk::backend::StoreItem* item = StoreItemOf(tloData.get());
+    InitTloData(tloData, popupUI, item);
+    if (!tloData) return;
+    const auto& offer = tloData->OfferTLO();
+    std::string description = offer.Description.Empty() ? std::string() : offer.Description.Value();
+    if (description.empty())
+        if (auto* described = dynamic_cast<const QIV::Items::MyStoreItem*>(item);
+            described && !described->Description.Empty())
+            description = described->Description.Value();
+    SetDescription(description);
+    if (!offer.Sprite.Empty())
+        SetIcon(offer.Sprite);
+    else if (item && !item->Sprite.Empty())
+        SetIcon(item->Sprite);
+    else if (item)
+        FallBackIcon(*item);
+}
+
+void SlotView::UpdateView(const sdk::backend::StoreItem& item, const QIV::ViewUI* look) {
+    if (look) {
+        UnnyObjectExtensions::LoadAndSetSprite(look->Background, &_background);
+        UnnyObjectExtensions::LoadAndSetSprite(look->InnerBackground, &_innerBackground);
+        UnnyObjectExtensions::LoadAndSetSprite(look->CooldownBackground, &_cooldownBackground);
+    }
+    _slotName.SetText(item.Name.Empty() ? std::string() : item.Name.Value());
+    if (!item.Reward.Items.empty())
+        _count.SetText(ItemsExtensions::GetCountText(item.Reward.Items.front(), ItemLook(look, 0)));
+    else
+        _count.SetText({});
+    // Rewards: one view per reward item, from the look's templates.
+    if (_assetLoader) _assetLoader->CancelLoad();
+    _assetLoader.reset();
+    for (int i = _contentLayout.ChildCount() - 1; i >= 0; --i) _contentLayout.GetChild(i).Destroy();
+    const bool bundle = item.Reward.Items.size() > 1;
+    ArrangeBody(false);
+    const QIV::RewardsUI* rewardsUI = look ? look->RewardsUI() : nullptr;
+    if (rewardsUI && !rewardsUI->UI.empty() && bundle) {
+        _assetLoader = std::make_unique<BalancyAssetLoader<RewardUIDataHolder>>(
+            AssetLoaderRewardsUtils::GetAssetData(*rewardsUI, item));
+        _assetLoader->Load([this](const BalancyAssetLoader<RewardUIDataHolder>::Results& results) {
+            // Dropped first thing: the results are the callback's own.
+            _assetLoader.reset();
+            int made = 0;
+            for (auto& result : results) {
+                if (!result.Template) continue;
+                auto* view = AddElement<RewardView>(_contentLayout, *result.Template);
+                if (!view) continue;
+                view->Init(result.AssetData.Data.Reward, result.AssetData.Data.ItemUI);
+                ++made;
+            }
+            ArrangeBody(made > 0);
+        });
+    }
+    // Multiplier badge: a first purchase that gives more.
+    if (item.Multiplier > 1) {
+        _offerBadgeView.SetActive(true);
+        _offerBadgeView.SetText(sdk::backend::Get().Localize("DEFAULT/FIRST PURCHASE"),
+                                ItemsExtensions::FillFirstArgument("x{0}", fmt::format("{:g}", item.Multiplier)));
+    } else {
+        _offerBadgeView.SetActive(false);
+    }
+}
+
+void SlotView::DisplayOfferBadge(const QIV::OfferBadgeUI* badge) {
+    if (!badge) {
+        _offerBadgeView.SetActive(false);
+        return;
+    }
+    _offerBadgeView.SetActive(true);
+    _offerBadgeView.SetText(badge->Title.Empty() ? std::string() : badge->Title.Value(),
+                            badge->SubTitle.Empty() ? std::string() : badge->SubTitle.Value());
+    if (!badge->Background.Empty()) _offerBadgeView.SetBackground(badge->Background);
+}
+
+// ---- COShopSlotView -------------------------------------------------------------
+
+COShopSlotView::COShopSlotView(std::string name, const engine::Layout& layout)
+    : Node(std::move(name), layout),
+      _background(Add<ui::Image>("Background", theme::Panel, engine::Fill())),
+      _slotName(Add<ui::Label>("SlotName", Fitting(theme::Sized(theme::Body, 34), true), engine::TopStrip(12, 72, 16))),
+      _icon(Add<ui::Image>("Icon", engine::Sprite::Named("emoji:\U0001F4C1"), engine::Top(96, {150, 150}))),
+      _slotDescription(
+          Add<ui::Label>("SlotDescription", Fitting(theme::Caption, true), engine::TopStrip(262, 104, 14))),
+      _timerView(Add<TimerView>("Timer", engine::Top(372, {250, 40}), theme::Sized(theme::OnDark, theme::TextSmall))),
+      _button(Add<ui::Button>("OpenOffer", theme::GoldButton, engine::Bottom(18, {280, 104}))) {
+    _background.SetRaycastTarget(false);
+    _icon.SetRaycastTarget(false);
+    _slotDescription.SetActive(false);
+    _timerView.Add<ui::Image>("Plate", theme::Flat(theme::NightDeep, 20), engine::Fill()).SetRaycastTarget(false);
+    _timerView.TimerText().SetAsLastSibling();
+    _button.Clicked.Connect(*this, [this] {
+        if (!_offerData || !LiveOpsSystem::IsInitialized()) return;
+        if (auto* popups = LiveOpsSystem::Find<OfferPopupService>())
+            popups->ShowOffer(std::const_pointer_cast<COData>(_offerData), nullptr);
+    });
+}
+
+void COShopSlotView::Init(std::shared_ptr<const COData> coData, const QIV::Offers::COShopSlotUI* look) {
+    std::weak_ptr<const COData> offer = coData;
+    _timerView.InitTimer(
+        [offer] {
+            auto o = offer.lock();
+            return o ? static_cast<int>(
+                           std::clamp<int64_t>(o->GetSecondsLeftBeforeDeactivation(), 0, TimerView::Endless))
+                     : 0;
+        },
+        {});
+    _offerData = std::move(coData);
+    if (look) UnnyObjectExtensions::LoadAndSetSprite(look->Background, &_background);
+    _button.SetText(sdk::backend::Get().Localize("SHOP/OPEN_OFFER"));
+    if (!_offerData) return;
+    const auto& co = _offerData->OfferCO();
+    if (!co.Name.Empty()) _slotName.SetText(co.Name.Value());
+    const std::string description = co.ShopDescription.Empty() ? std::string() : co.ShopDescription.Value();
+    _slotDescription.SetActive(!description.empty());
+    _slotDescription.SetText(description);
+    if (auto* slotLook = co.ShopSlotUI(); slotLook && !slotLook->Foreground.Empty())
+        UnnyObjectExtensions::LoadAndSetSprite(slotLook->Foreground, &_icon);
+}
+
+// ---- templates ------------------------------------------------------------------
+
+std::unique_ptr<engine::Node> MakeShopTemplate(const engine::Json& asset) {
+    const std::string kind = asset["Template"].AsString();
+    if (kind == "ShopSlot") return std::make_unique<SlotView>();
+    if (kind == "COShopSlot") return std::make_unique<COShopSlotView>();
+    if (kind == "RewardCell") return std::make_unique<RewardView>();
+    return nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "liveops/shop/timer_view.h"
+
+#include "hub/foundation/countdown_label.h"
+
+namespace game {
+
+TimerView::TimerView(std::string name, const engine::Layout& layout, const engine::TextStyle& style)
+    : Node(std::move(name), layout), _timerText(Add<CountdownLabel>("TimerText", style, engine::Fill())) {
+    _timerText.Expired.Connect(*this, [this] { OnExpired(); });
+    SetActive(false);
+}
+
+void TimerView::InitTimer(std::function<int()> getTimeLeft, std::function<void()> onTimerEnd) {
+    _getTimeLeft = std::move(getTimeLeft);
+    _onTimerEnd = std::move(onTimerEnd);
+    const int left = _getTimeLeft ? _getTimeLeft() : 0;
+    _isActive = _getTimeLeft && left > 0 && left != Endless;
+    if (!_isActive) {
+        _timerText.ClearSource();
+        SetActive(false);
+        return;
+    }
+    SetActive(true);
+    _timerText.SetSource(*this, [source = _getTimeLeft] { return static_cast<int64_t>(source()); });
+}
+
+void TimerView::UpdateTimer() {
+    if (_isActive) _timerText.Refresh();
+}
+
+void TimerView::OnExpired() {
+    if (!_isActive) return;
+    _isActive = false;
+    _timerText.ClearSource();
+    SetActive(false);
+    // A copy runs: the action may set the timer up anew.
+    if (auto end = _onTimerEnd) end();
+}
+
+}  // namespace game

@@ -1,0 +1,240 @@
+"""The paid check of soak.py: every place of level play that takes coins,
+paid at and then left the four ways a player leaves a game.
+
+At each place (the witness, a witness card, a hint and a time freeze bought, a revive, the
+time offer, the time-up offer and an escape room's entry) the game is paid,
+then quit through the level's settings, sent to the background and back,
+sent to the background and SIGKILLed as a phone does, or closed; the next
+start of the game goes back to the place. The coins spent must equal the
+price of what was granted, and what was granted must still be held: nothing
+is sold twice, nothing paid for is lost.
+"""
+import json
+import os
+import signal
+import subprocess
+import threading
+import time
+
+
+class Fault(Exception):
+    pass
+
+
+class Session:
+    """One playtest run driven a line at a time: each command waits for its answer."""
+
+    def __init__(self, playtest, content, data, seed, now):
+        cmd = [playtest, "--data-dir", data, "--content", content, "--seed", str(seed), "--now", now]
+        self.proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                     text=True, errors="replace", bufsize=1)
+        self.err = []
+        self.reader = threading.Thread(target=lambda: self.err.extend(self.proc.stderr))
+        self.reader.start()
+        self.log = []
+
+    def send(self, line, must=True):
+        self.proc.stdin.write(line + "\n")
+        self.proc.stdin.flush()
+        while True:
+            out = self.proc.stdout.readline()
+            if not out:
+                raise Fault(f"the game ended at '{line}': {''.join(self.err[-10:])}")
+            if out.startswith("{"):
+                break
+        answer = json.loads(out)
+        self.log.append((line, answer))
+        if must and not answer.get("ok"):
+            raise Fault(f"'{line}' failed: {answer.get('error')}")
+        return answer
+
+    def script(self, text):
+        for line in text.strip().splitlines():
+            line = line.strip()
+            if line and not line.startswith("#"):
+                self.send(line)
+
+    def coins(self):
+        return self.send("items")["items"].get("Coin", 0)
+
+    def close(self):
+        """Ends the input: the game pauses, saves and quits as a closed window does."""
+        self.proc.stdin.close()
+        code = self.proc.wait(60)
+        self.reader.join()
+        if code != 0:
+            raise Fault(f"the game exited {code}: {''.join(self.err[-10:])}")
+
+    def kill(self):
+        self.proc.send_signal(signal.SIGKILL)
+        self.proc.wait()
+        self.reader.join()
+
+
+TUNE = "tune interstitial 99\n"
+TIMED = TUNE + "tune timer all\ntune timer_start 1 50 10 1 50\ntune timer_end 1 30 20 1 60\n"
+
+# Each place: how it is tuned (again at every start), how it is reached and
+# paid, its price, and what must be held after it, as a test of a `board`
+# answer and the items.
+PLACES = {
+    "witness": {
+        "tune": TUNE,
+        "pay": "start main 12\nuntil WitnessButton 5\ntap WitnessButton\nwait 1\ntap OfferCoin\nwait 1.5",
+        "price": 40,
+        "back": "start main 12\nwait 2",
+        # The tip bought shows, and asking again costs nothing.
+        "again": "tap WitnessButton\nwait 1",
+        "held": lambda board, items: board["witness"]["tip"] != "",
+    },
+    "witness_card": {
+        "tune": TUNE + "tune witness card\ntune witness_pay 1 1 50 0 0\n",
+        "pay": "start main 12\ntap W1\nwait 1.5",
+        "price": 50,
+        "back": "start main 12\nwait 2",
+        "again": "tap W1\nwait 1.5",
+        "held": lambda board, items: any(c["label"] == "W1" and c["state"] == "opened" for c in board["cards"]),
+    },
+    "hint": {
+        "tune": TUNE + "tune hint 1 1 50 1 1\n",
+        "pay": "start main 12\ngive Hint -3\ntap B1\nwait 1.5\ntap BoosterPanelButton\nwait 0.5\ntap Hint\n"
+               "until BuyCoin 3\nwait 1\ntap BuyCoin\nwait 2",
+        "price": 50,
+        "back": "start main 12\nwait 2",
+        "held": lambda board, items: items.get("Hint") == 1,
+    },
+    "freeze": {
+        "tune": TIMED + "tune freeze 1 1 60 1 1\n",
+        "pay": "start main 12\nuntil Start 5\nwait 0.5\ntap Start\nwait 4\ngive TimeFreeze -9\n"
+               "tap B1\nwait 2\ntap BoosterPanelButton\nwait 0.5\ntap TimeFreeze\nuntil BuyCoin 3\nwait 1\n"
+               "tap BuyCoin\nwait 2",
+        "price": 60,
+        "back": "start main 12\nwait 2",
+        "held": lambda board, items: items.get("TimeFreeze") == 1,
+    },
+    "revive": {
+        "tune": TUNE + "tune revive 1 3 90 1 1\n",
+        "pay": "start main 12\ntap A1\nwait 1.5\ntap A3\nwait 1.5\ntap B3\nwait 0.5\nuntil ReviveCoin 5\nwait 1.5\n"
+               "tap ReviveCoin\nwait 2.5",
+        "price": 90,
+        "back": "start main 12\nwait 2",
+        "held": lambda board, items: board["lives"] == 3 and board["status"] == "playing",
+    },
+    "time_offer": {
+        "tune": TIMED,
+        "pay": "start main 12\nuntil ExtendCoin 5\nwait 1\ntap ExtendCoin\nwait 5",
+        "price": 10,
+        "back": "start main 12\nwait 2",
+        # The bought time stands and the offer is not shown again.
+        "held": lambda board, items: board["timer"] >= 320,
+    },
+    "time_up": {
+        "tune": TIMED,
+        "pay": "start main 12\nuntil Start 5\nwait 0.5\ntap Start\nwait 4\ntap B1\nwait 301\nuntil TimeCoin 5\n"
+               "wait 1.5\ntap TimeCoin\nwait 2.5",
+        "price": 20,
+        "back": "start main 12\nwait 2",
+        "held": lambda board, items: 10 <= board["timer"] <= 31 and board["status"] == "playing",
+    },
+    "escape": {
+        "tune": TUNE,
+        "prepare": "start main 5\nsolve\nuntil PlayFree 10\nwait 1\ntap PlayFree\nuntil \"The Locked Study\" 20\n"
+                   "solve\nuntil PlayCoin 15\nwait 2",
+        "pay": "tap PlayCoin\nuntil \"The Dark Cellar\" 20\nwait 2",
+        "price": 50,
+        # Back at home, the chapter popup offers the room paid for without a price.
+        "back": "until EscapeRoomButton 20\nwait 3",
+        "held": None,
+    },
+}
+
+QUIT = "tap Settings\nuntil Quit 3\nwait 0.5\ntap Quit\nwait 3"
+
+
+def reachable(session, name):
+    return any(b.get("name") == name for b in session.send("screen").get("buttons", []))
+
+
+def one(playtest, content, folder, place, leave, seed, now):
+    spec = PLACES[place]
+    data = folder(f"paid-{place}-{leave}-{seed}")
+    s = Session(playtest, content, data, seed, now)
+    try:
+        s.script(spec["tune"])
+        if "prepare" in spec:
+            s.script(spec["prepare"])
+        before = s.coins()
+        s.script(spec["pay"])
+        paid = s.coins()
+        if before - paid != spec["price"]:
+            raise Fault(f"{place}, {leave}: paying took {before - paid} coins, not {spec['price']}")
+        if leave == "quit":
+            s.script(QUIT)
+        elif leave == "background":
+            s.script("pause\nwait 1\nresume\nwait 1")
+            if s.coins() != paid:
+                raise Fault(f"{place}, {leave}: the coins changed in the background")
+        elif leave == "kill":
+            s.send("pause")
+            s.kill()
+            s = None
+        if s:
+            s.close()
+    finally:
+        if s and s.proc.poll() is None:
+            s.kill()
+    # The next start of the game, as the player comes back to the place.
+    s = Session(playtest, content, data, seed + 1000, now)
+    try:
+        s.script(spec["tune"])
+        s.script(spec["back"])
+        if place == "escape":
+            if not reachable(s, "PlayFree") and not reachable(s, "PlayCoin"):
+                s.script("tap EscapeRoomButton\nwait 1.5")
+            if reachable(s, "PlayCoin") or not reachable(s, "PlayFree"):
+                raise Fault(f"escape, {leave}: the room paid for is offered at a price again")
+            s.script("tap PlayFree\nuntil \"The Dark Cellar\" 20\nwait 2")
+            attempts = s.send("records escape 1 2")["attempts"]
+            if attempts != 1:
+                raise Fault(f"escape, {leave}: one paid play counted {attempts} times")
+        else:
+            board, items = s.send("board"), s.send("items")["items"]
+            if not spec["held"](board, items):
+                raise Fault(f"{place}, {leave}: what was paid for is gone: lives {board['lives']}, "
+                            f"timer {board['timer']}, witness {board['witness']}, items {items}")
+            if "again" in spec:
+                s.script(spec["again"])
+        after = s.coins()
+        if after != paid:
+            raise Fault(f"{place}, {leave}: {paid} coins after paying, {after} when back")
+        s.close()
+    finally:
+        if s.proc.poll() is None:
+            s.kill()
+    return place, leave
+
+
+def check_paid(r):
+    started = time.monotonic()
+    leaves = ["quit", "background", "kill", "restart"]
+    # The long form plays each on more seeds: other names, faces and witnesses.
+    seeds = [1] if r.short else [1, 2, 3, 4, 5]
+    runs = [(place, leave, seed) for place in PLACES for leave in leaves for seed in seeds]
+    results = r.parallel(lambda run: _guarded(r, *run), runs)
+    faults = [x for x in results if x]
+    print(f"paid: {len(PLACES)} paying places x {len(leaves)} ways of leaving ({', '.join(leaves)}) x "
+          f"{len(seeds)} seeds in {time.monotonic() - started:.0f} s; {len(faults)} failed")
+    for fault in faults:
+        print("  " + fault)
+    if faults:
+        raise Fault("paid places sold twice or lost what was paid for")
+
+
+def _guarded(r, place, leave, seed):
+    try:
+        one(r.playtest, r.content, r.folder, place, leave, seed=seed, now="2027-03-02 10:00:00")
+    except Fault as e:
+        return str(e)
+    except Exception as e:  # a script that broke: reported with the rest
+        return f"{place}, {leave}: {type(e).__name__}: {e}"
+    return None
