@@ -9,7 +9,6 @@
 #include "hub/foundation/theme.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
-#include "menu/home/home_build_button.h"
 #include "menu/home/home_manager.h"
 #include "menu/menu_fixture.h"
 #include "menu/shell/main_menu_content_manager.h"
@@ -22,6 +21,7 @@
 #include "town/stories/views/story_popup.h"
 #include "town/stories/views/story_progress_bar.h"
 #include "town/town_home_entry.h"
+#include "town/views/home_build_button.h"
 #include "town/views/town_camera_manager.h"
 #include "town/views/town_hud.h"
 #include "town/views/town_manager.h"
@@ -67,7 +67,7 @@ TEST_F(TownMenuTest, BelowTheUnlockLevelTheHomeKeepsItsPaintedTown) {
     menu->ContentManager().SetActiveContent(MainMenuContentType::Town);
     Seconds(0.5f);
     EXPECT_TRUE(Town().IsContentActive());
-    EXPECT_EQ(Text("LockedText"), "Reach level 4 to unlock Town");
+    EXPECT_EQ(Text("TownLockedText"), "Reach level 4 to unlock Town");
 }
 
 TEST_F(TownMenuTest, WhileLockedTheStoriesReadNoStarsAndUnlockingAllOnlyChangesTheRecord) {

@@ -1,9 +1,9 @@
 // The town's small views: the built-buildings bars, the story bar, the story
 // button's badge, the locked notice and the lot looks.
 #include "hub/foundation/view_fixture.h"
-#include "menu/home/home_build_button.h"
 #include "town/objects/town.h"
 #include "town/stories/views/story_progress_bar.h"
+#include "town/views/home_build_button.h"
 #include "town/views/town_hud.h"
 #include "town/views/town_view.h"
 

@@ -19,6 +19,26 @@ namespace game {
 namespace {
 // The rails hold side buttons of 200 x 200 with room for their time labels.
 constexpr float RailSlotHeight = 260;
+
+/// A column of side-button slots, stacked downwards from its top. A slot
+/// whose buttons are all switched off takes no place, so features that never
+/// run together (a feature that an event switches off, and the event's own
+/// button) share a place on the rail without either knowing the other.
+class SideRail : public engine::Node {
+public:
+    using Node::Node;
+    void LateUpdate() override {
+        int index = 0;
+        for (int i = 0; i < ChildCount(); ++i) {
+            engine::Node& slot = GetChild(i);
+            bool used = false;
+            for (int j = 0; j < slot.ChildCount() && !used; ++j) used = slot.GetChild(j).IsActiveSelf();
+            if (!used) continue;
+            const float y = -RailSlotHeight * static_cast<float>(index++);
+            if (slot.GetPosition().y != y) slot.SetPosition({slot.GetPosition().x, y});
+        }
+    }
+};
 }  // namespace
 
 HomeManager::HomeManager(std::string name)
@@ -27,10 +47,9 @@ HomeManager::HomeManager(std::string name)
       _levelProgressView(_menuGO.Add<LevelProgressView>("LevelPath", engine::Bottom(560, {1080, 220}))),
       _playButton(_menuGO.Add<HomePlayButton>("Play", engine::Bottom(330, {640, 170}))),
       // Below the top bar, clear of the level path.
-      _leftRail(
-          _menuGO.Add<engine::Node>("LeftRail", engine::Layout{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 780}})),
+      _leftRail(_menuGO.Add<SideRail>("LeftRail", engine::Layout{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 780}})),
       _rightRail(
-          _menuGO.Add<engine::Node>("RightRail", engine::Layout{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {0, 780}})) {}
+          _menuGO.Add<SideRail>("RightRail", engine::Layout{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {0, 780}})) {}
 
 const board::LevelTemplate* HomeManager::LookUp(int level) const {
     auto* hub = GameManager::Instance();

@@ -180,9 +180,9 @@ void MainMenuManager::StartUp() {
     _stories.Popup().Host = _popupLayer;
     _stories.Initialize(_contentManager.get());
     _contentManager->RegisterContent(_stories);
-    // The league covers the screen behind the top bar and the tabs, over the painted backdrop.
+    // The league covers the screen behind the top bar and the tabs, over the painted backdrop and the town.
     auto& league = Add<MenuLeagueManager>(_popupLayer);
-    league.SetSiblingIndex(_backdrop.GetSiblingIndex() + 1);
+    league.SetSiblingIndex(_townWorld.GetSiblingIndex() + 1);
     league.Initialize(*_contentManager, &_bannerRectHandler);
     _contentManager->RegisterContent(league);
     // 10-11: settings.

@@ -135,7 +135,7 @@ bool TownStoryButton::IsNotifShown() const { return _notif.IsActiveSelf(); }
 
 TownLocked::TownLocked(std::string name)
     : Node(std::move(name), engine::Center({0, 120}, {860, 300})),
-      _lockedText(Add<ui::Label>("LockedText", theme::Body, engine::Fill(40, 110, 40, 30))) {
+      _lockedText(Add<ui::Label>("TownLockedText", theme::Body, engine::Fill(40, 110, 40, 30))) {
     auto& panel = Add<ui::Image>("Panel", theme::Panel, engine::Fill());
     panel.SetAsFirstSibling();
     Add<ui::Image>("Lock", engine::Sprite::Emoji("\U0001F512"), engine::Top(-50, {140, 140})).SetRaycastTarget(false);

@@ -1,4 +1,4 @@
-#include "menu/home/home_build_button.h"
+#include "town/views/home_build_button.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
