@@ -15,8 +15,9 @@
 namespace game {
 
 namespace {
-// The coin packs are the last page: nine tenths of the way down shows them whole.
-constexpr float CoinPacksPosition = 0.9f;
+// The coin packs are the last page: the end of the list shows them whole, with
+// the boosters above them on a phone's height.
+constexpr float CoinPacksPosition = 1.f;
 
 RemoteShopService* Service() {
     return LiveOpsSystem::IsInitialized() ? LiveOpsSystem::Find<RemoteShopService>() : nullptr;

@@ -51,8 +51,13 @@ engine::Json ShopAnswer(RemoteShop& shop) {
     answer.Set("scroll", window.Scroll().GetNormalizedPosition());
     engine::Json sections = engine::Json::Array();
     engine::Json section;
-    // The sections whose cards are all in the list's window: where a scroll has landed.
-    const engine::Rect view = window.Scroll().GetWorldRect();
+    // The sections whose cards are all in the list's window: where a scroll has
+    // landed. Measured on the screen, as the player sees them.
+    playtest::Driver* driver = playtest::GetDriver();
+    auto rectOf = [driver](const engine::Node& node) {
+        return driver ? driver->ScreenRect(node) : node.GetWorldRect();
+    };
+    const engine::Rect view = rectOf(window.Scroll());
     std::string title, inView;
     for (engine::Node* child : window.ContentChildren()) {
         if (!child->IsActiveSelf()) continue;
@@ -65,7 +70,7 @@ engine::Json ShopAnswer(RemoteShop& shop) {
         // Fully in view: every card of the section inside the list's window.
         bool whole = child->ChildCount() > 0;
         for (auto& card : child->Children()) {
-            const engine::Rect r = card->GetWorldRect();
+            const engine::Rect r = rectOf(*card);
             whole = whole && r.y >= view.y - 1 && r.y + r.h <= view.y + view.h + 1;
         }
         if (whole) inView += (inView.empty() ? "" : ", ") + title;
