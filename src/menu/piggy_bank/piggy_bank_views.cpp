@@ -45,7 +45,8 @@ PiggyBankButton::PiggyBankButton()
       _button(Add<ui::Button>("PiggyBankOpenButton", theme::IconButton, engine::Top(0, {180, 180}))),
       // A gold halo behind the piggy once it is full.
       _ring(_button.Add<ui::Image>("Ring", Ring(false), engine::Fill(18))),
-      _bar(Add<ProgressPill>("Bar", engine::Bottom(-34, {190, 56}))),
+      // The bar leans inwards, clear of the screen edge the button tucks behind.
+      _bar(Add<ProgressPill>("Bar", engine::Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {30, -34}, {190, 56}})),
       _notif(Add<ui::Image>("Notif", theme::BadgeDot, engine::TopRight({-8, -8}, {56, 56}))) {
     _ring.SetRaycastTarget(false);
     _ring.Add<ui::Label>("Piggy", theme::Sized(theme::Body, 96), engine::Fill()).SetText(kPiggy);
