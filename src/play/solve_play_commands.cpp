@@ -58,14 +58,17 @@ bool WipesProgress(const engine::Node& button) {
     return false;
 }
 
-/// A dialog's close button that a touch would reach, if one shows.
+/// A dialog's close button that a touch would reach, if one shows; or, for
+/// a dialog with no way out but on (the spin wheel while a spin is due), the
+/// button that leads on.
 ui::Button* ReachableClose() {
     engine::Scene* scene = engine::scenes::Current();
     if (!scene) return nullptr;
     std::vector<ui::Button*> buttons;
     scene->CollectAll(buttons, false);
-    for (ui::Button* b : buttons)
-        if (b->GetName() == "Close" && b->CanClick() && Reachable(*b)) return b;
+    for (const char* name : {"Close", "SpinButton", "PremiumRejectButton"})
+        for (ui::Button* b : buttons)
+            if (b->GetName() == name && b->CanClick() && Reachable(*b)) return b;
     return nullptr;
 }
 

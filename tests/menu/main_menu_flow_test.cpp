@@ -44,8 +44,9 @@ TEST_F(MenuTest, LaterStartsAskForTheOffersOfTheModeJustPlayed) {
         hub->SetPendingGameplayCompleteStatus(c.result);
         OpenMenu();
         EXPECT_EQ(menu->LastOfferPlacement(), c.placement);
-        // The story content is not in the game yet: every return opens Home.
-        EXPECT_EQ(menu->ContentManager().GetActiveContentType(), game::MainMenuContentType::Home);
+        // Back from a town story the story list opens; from anything else, Home.
+        EXPECT_EQ(menu->ContentManager().GetActiveContentType(),
+                  c.mode == M::Story ? game::MainMenuContentType::Story : game::MainMenuContentType::Home);
         EXPECT_EQ(hub->PendingGameplayCompleteStatus, R::None) << "the result is reported once";
         EXPECT_EQ(hub->GetGameplayMode(), c.mode);
     }

@@ -1,5 +1,7 @@
 #include "hub/foundation/reward_popup.h"
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets.h"
@@ -86,6 +88,13 @@ void RewardPopup::SetData(const ui::Image& chestImage, std::vector<GameItem> inv
     _inventories = std::move(inventories);
     _counters.ShowHeld(_inventories);
     _rewards = std::move(rewards);
+    // Every kind a grant holds has its view: a merged grant can hold more
+    // kinds than the dialog starts with; the row narrows its views to fit.
+    while (_itemViews.size() < _rewards.size())
+        _itemViews.push_back(
+            &_itemList.Add<GameItemView>("Item" + std::to_string(_itemViews.size()), engine::Center({180, 260})));
+    const float width = _rewards.empty() ? 180.f : std::min(180.f, 760.f / static_cast<float>(_rewards.size()));
+    for (auto* view : _itemViews) view->SetSizeDelta({width, 260});
     GameItemViewExtension::UpdateViewsByData(_itemViews, _rewards);
     NodeExtension::ForceRebuildLayouts({&_itemList});
     _onDouble = std::move(onDouble);

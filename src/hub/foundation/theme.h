@@ -79,6 +79,20 @@ constexpr Color ProgressTrack = Rgb(0x0f1830);
 constexpr Color ProgressFill = Rgb(0x3fba55);
 constexpr Color Badge = Rgb(0xe23b33);  ///< a count over an icon
 
+// The town: lots of bare ground, greyed while locked, and the stone plates
+// that buildings stand on, finer as their model's rating rises.
+constexpr Color TownLot = Rgb(0xc99a5b);
+constexpr Color TownLotLip = Rgb(0x8e6434);
+constexpr Color TownLotLocked = Rgb(0x9c9ea6);
+constexpr Color TownLotLockedLip = Rgb(0x6b6d75);
+constexpr Color TownPlate = Rgb(0xd9d2c3);  ///< a plain model
+constexpr Color TownPlateLip = Rgb(0x9d9482);
+constexpr Color TownPlateFine = Rgb(0xf3e9d2);  ///< a finer model
+constexpr Color TownPlateFineLip = Rgb(0xb99d6a);
+constexpr Color TownShadow = Rgb(0x1c2a12, 0.22f);  ///< under buildings and props
+constexpr Color SunFill = Rgb(0xfdf3a6);
+constexpr Color SunGlow = Rgb(0xfffbd6, 0.6f);
+
 // ---- type sizes ------------------------------------------------------------
 constexpr float TextMin = 24;  ///< nothing is smaller
 constexpr float TextSmall = 28;

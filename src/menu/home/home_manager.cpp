@@ -17,8 +17,46 @@
 namespace game {
 
 namespace {
-// The rails hold side buttons of 200 x 200 with room for their time labels.
-constexpr float RailSlotHeight = 260;
+// The rails hold side buttons of 200 x 200 with room for their time labels,
+// between the top bar and the level path.
+constexpr float RailSlotHeight = 260, RailTop = 190, RailBottom = 790;
+
+engine::Layout RailLayout(float x) {
+    return {{x, 0}, {x, 1}, {x, 0.5f}, {0, (RailBottom - RailTop) * 0.5f}, {0, -(RailTop + RailBottom)}};
+}
+
+/// A column of side-button slots, stacked downwards from its top. A slot
+/// whose buttons are all switched off takes no place, so features that never
+/// run together (a feature that an event switches off, and the event's own
+/// button) share a place on the rail without either knowing the other. When
+/// the slots in use outgrow the rail (a short screen), they shrink together,
+/// so no side button ever lies over the level path or the play button.
+class SideRail : public engine::Node {
+public:
+    using Node::Node;
+    void LateUpdate() override {
+        int used = 0;
+        for (int i = 0; i < ChildCount(); ++i) used += SlotInUse(GetChild(i)) ? 1 : 0;
+        if (used == 0) return;
+        const float pitch = std::min(RailSlotHeight, GetSize().y / static_cast<float>(used));
+        const float scale = pitch / RailSlotHeight;
+        int index = 0;
+        for (int i = 0; i < ChildCount(); ++i) {
+            engine::Node& slot = GetChild(i);
+            if (!SlotInUse(slot)) continue;
+            const float y = -pitch * static_cast<float>(index++);
+            if (slot.GetPosition().y != y) slot.SetPosition({slot.GetPosition().x, y});
+            if (slot.GetScale().y != scale) slot.SetScale(scale);
+        }
+    }
+
+private:
+    static bool SlotInUse(engine::Node& slot) {
+        for (int j = 0; j < slot.ChildCount(); ++j)
+            if (slot.GetChild(j).IsActiveSelf()) return true;
+        return false;
+    }
+};
 }  // namespace
 
 HomeManager::HomeManager(std::string name)
@@ -27,10 +65,8 @@ HomeManager::HomeManager(std::string name)
       _levelProgressView(_menuGO.Add<LevelProgressView>("LevelPath", engine::Bottom(560, {1080, 220}))),
       _playButton(_menuGO.Add<HomePlayButton>("Play", engine::Bottom(330, {640, 170}))),
       // Below the top bar, clear of the level path.
-      _leftRail(
-          _menuGO.Add<engine::Node>("LeftRail", engine::Layout{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 780}})),
-      _rightRail(
-          _menuGO.Add<engine::Node>("RightRail", engine::Layout{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {0, 780}})) {}
+      _leftRail(_menuGO.Add<SideRail>("LeftRail", RailLayout(0))),
+      _rightRail(_menuGO.Add<SideRail>("RightRail", RailLayout(1))) {}
 
 const board::LevelTemplate* HomeManager::LookUp(int level) const {
     auto* hub = GameManager::Instance();

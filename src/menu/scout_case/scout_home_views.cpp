@@ -1,5 +1,7 @@
 #include "menu/scout_case/scout_home_views.h"
 
+#include "hub/foundation/countdown_label.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -44,12 +46,13 @@ ScoutHomeButton::ScoutHomeButton()
       // screen edge the button tucks behind, whatever the sky behind it.
       _timer(Add<ui::Image>("TimerPlate", theme::Flat(theme::NightDeep.WithAlpha(0.85f), 28),
                             engine::Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {20, 16}, {170, 56}})
-                 .Add<ui::Label>("Timer", theme::Number, engine::Fill(8, 0, 8, 0))) {
+                 .Add<CountdownLabel>("Timer", theme::Number, engine::Fill(8, 0, 8, 0))) {
     _button.GetLabel().SetFontSize(90);
     if (engine::Node* plate = _timer.GetParent()) plate->SetTouchable(false);
     _notif.SetRaycastTarget(false);
     _notif.Add<ui::Label>("Mark", theme::Number, engine::Fill()).SetText("!");
     _button.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(); });
+    _timer.Expired.Connect(*this, [this] { OnExpired(); });
 }
 
 engine::Tween ScoutHomeButton::AnimateShow() {
@@ -72,18 +75,14 @@ engine::Tween ScoutHomeButton::AnimateEntrance() {
 
 void ScoutHomeButton::ScheduleTick(DateTime end) {
     _end = end;
-    OnTick();
-    _tick.Kill();
-    _tick = engine::Sequence(*this).AppendInterval(1).AppendCallback([this] { OnTick(); }).Loops(-1);
+    _timer.SetSource(*this, [this] { return SecondsLeft(_end); });
 }
 
-void ScoutHomeButton::OnTick() {
-    _timer.SetText(IntExtension::FormatTime(SecondsLeft(_end)));
-    if (DateTimeExtension::GetGameNow() >= _end && GetPosition().x > SideButtonSlide::HideX && !_slide.IsPlaying())
-        AnimateHide();
+void ScoutHomeButton::OnExpired() {
+    if (GetPosition().x > SideButtonSlide::HideX && !_slide.IsPlaying()) AnimateHide();
 }
 
-void ScoutHomeButton::StopTick() { _tick.Kill(); }
+void ScoutHomeButton::StopTick() { _timer.ClearSource(); }
 void ScoutHomeButton::SetNotifGOActive(bool value) { _notif.SetActive(value); }
 
 // ---- the chapter popup -----------------------------------------------------------------
@@ -93,7 +92,7 @@ ScoutHomePopup::ScoutHomePopup(GameScoutCaseManager* cases)
       _cases(cases),
       _frame(Add<DialogFrame>("Frame", engine::Center({0, 110}, {980, 1300}),
                               L10NString("UI/escape.popup_title", "Escape Room").LocalizedValue())),
-      _timerText(_frame.Content().Add<ui::Label>("TimeLeft", theme::Body, engine::Top(0, {600, 60}))),
+      _timerText(_frame.Content().Add<CountdownLabel>("TimeLeft", theme::Body, engine::Top(0, {600, 60}))),
       _chapterTitle(_frame.Content().Add<ui::Label>("ChapterTitle", theme::Body, engine::Top(70, {600, 70}))),
       _prevButton(_frame.Content().Add<ui::Button>("PrevChapter", theme::RoundButton,
                                                    engine::TopLeft({30, 60}, {100, 100}), "<")),
@@ -183,15 +182,9 @@ void ScoutHomePopup::InitializePopupByCurrentData() {
     }
     _end = _cases->GetEventEndDateTime();
     RefreshTimerView();
-    _tick.Kill();
-    _tick = engine::Sequence(*this)
-                .AppendInterval(1)
-                .AppendCallback([this] {
-                    RefreshTimerView();
-                    if (DateTimeExtension::GetGameNow() >= _end && IsShow()) AnimateHide();
-                })
-                .Loops(-1);
 }
+
+void ScoutHomePopup::OnPopupPrehide() { _timerText.ClearSource(); }
 
 void ScoutHomePopup::InitializeChapterView(int chapter) {
     _focusChapterNumber = std::clamp(chapter, 1, std::max(1, _cases->ChapterCount()));
@@ -330,7 +323,9 @@ engine::Tween ScoutHomePopup::AnimateWinProgress() {
 }
 
 void ScoutHomePopup::RefreshTimerView() {
-    _timerText.SetText("\u23F1\uFE0F " + IntExtension::FormatTime(SecondsLeft(_end)));
+    _timerText.SetSource(
+        *this, [this] { return SecondsLeft(_end); },
+        [](int64_t seconds) { return "\u23F1\uFE0F " + IntExtension::FormatTime(seconds); });
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 
 namespace game {
 
+class CountdownLabel;
 class DialogFrame;
 class GameScoutCaseManager;
 
@@ -36,12 +37,12 @@ public:
     engine::Signal<> ButtonClickedCallback;
 
 private:
-    void OnTick();
+    void OnExpired();
     ui::Button& _button;
     ui::Image& _notif;
-    ui::Label& _timer;
+    CountdownLabel& _timer;
     DateTime _end = DateTime::MinValue();
-    engine::Tween _tick, _slide;
+    engine::Tween _slide;
 };
 
 /// One chapter at a time: picture pieces lit for the levels done, a bar of
@@ -61,7 +62,7 @@ public:
 
 protected:
     void OnPopupPreshow() override { InitializePopupByCurrentData(); }
-    void OnPopupPrehide() override { _tick.Kill(); }
+    void OnPopupPrehide() override;
 
 private:
     void InitializeChapterView(int chapter);
@@ -75,7 +76,7 @@ private:
 
     GameScoutCaseManager* _cases;
     DialogFrame& _frame;
-    ui::Label& _timerText;
+    CountdownLabel& _timerText;
     ui::Label& _chapterTitle;
     ui::Button& _prevButton;
     ui::Button& _nextButton;

@@ -37,6 +37,11 @@
 #include "services/ads/banner_rect_handler.h"
 #include "services/analytics/analytic_manager.h"
 #include "services/cloud/cloud_sync_conflict_popup.h"
+#include "town/rules/game_town_manager.h"
+#include "town/stories/views/menu_story_manager.h"
+#include "town/stories/views/story_popup.h"
+#include "town/views/town_camera_manager.h"
+#include "town/views/town_manager.h"
 
 namespace game {
 
@@ -51,8 +56,11 @@ constexpr float TopBarTop = 36, PillHeight = 96;
 MainMenuManager::MainMenuManager()
     : BaseGameInitHandler("MainMenu", engine::Fill()),
       _backdrop(Add<HomeBackdrop>()),
+      _townWorld(Add<TownWorld>()),
       _safeArea(Add<engine::Node>("SafeArea", engine::Fill())),
       _home(_safeArea.Add<HomeManager>()),
+      _town(_safeArea.Add<TownManager>(_townWorld)),
+      _stories(_safeArea.Add<MenuStoryManager>()),
       _topBar(_safeArea.Add<engine::Node>("TopBar", engine::TopStrip(0, 180))),
       _energyView(_topBar.Add<EnergyCurrencyView>("EnergyView", engine::TopLeft({24, TopBarTop}, {272, PillHeight}))),
       _coinView(_topBar.Add<CurrencyView>("CoinView", engine::TopLeft({308, TopBarTop}, {230, PillHeight}),
@@ -81,6 +89,12 @@ MainMenuManager::MainMenuManager()
                                  {"UI/menu.tab_shop", "Shop"});
     shopTab.GetButton().Add<ShopNotificationIcon>("ShopNotification", engine::TopRight({40, 16}, {36, 36}));
     _tab.AddItem(MainMenuContentType::Home, engine::Sprite::Named("emoji:\U0001F3E0"), {"UI/menu.tab_home", "Home"});
+    _tab.AddItem(MainMenuContentType::Story, engine::Sprite::Named("emoji:\U0001F4D6"),
+                 {"UI/menu.tab_story", "Stories"});
+    // The town is opened from the home screen, never from the bar.
+    _tab.AddItem(MainMenuContentType::Town, engine::Sprite::Named("emoji:\U0001F3D8\uFE0F"),
+                 {"UI/menu.tab_town", "Town"})
+        .SetActive(false);
     _tab.AddItem(MainMenuContentType::League, engine::Sprite::Named("emoji:\U0001F3C6"),
                  {"UI/menu.tab_league", "League"});
     // The pop-up shop is reached from the pills and the pay flows, never from the bar.
@@ -151,14 +165,24 @@ void MainMenuManager::StartUp() {
     _contentManager->Initialize();
     _home.Initialize();
     _contentManager->RegisterContent(_home);
+    _town.ContentManager = _contentManager.get();
+    _town.Host = _popupLayer;
+    _town.PaintedBackdrop = _backdrop;
+    _town.MenuDisabledGOs.emplace_back(_tab);
+    _town.Initialize();
+    _contentManager->RegisterContent(_town);
     _shopManager->Initialize();
     _contentManager->RegisterContent(*_shopManager);
     _shopPopupManager->MenuDisabledGOs = {engine::Ref<engine::Node>(&_tab)};
     _shopPopupManager->Initialize();
     _contentManager->RegisterContent(*_shopPopupManager);
-    // The league covers the screen behind the top bar and the tabs, over the painted backdrop.
+    _stories.CoinViewGO = _coinView;
+    _stories.Popup().Host = _popupLayer;
+    _stories.Initialize(_contentManager.get());
+    _contentManager->RegisterContent(_stories);
+    // The league covers the screen behind the top bar and the tabs, over the painted backdrop and the town.
     auto& league = Add<MenuLeagueManager>(_popupLayer);
-    league.SetSiblingIndex(_backdrop.GetSiblingIndex() + 1);
+    league.SetSiblingIndex(_townWorld.GetSiblingIndex() + 1);
     league.Initialize(*_contentManager, &_bannerRectHandler);
     _contentManager->RegisterContent(league);
     // 10-11: settings.
@@ -182,6 +206,13 @@ void MainMenuManager::StartUp() {
     _home.RequestPlayCallback.Connect(*this, [this] { CheckToPlayMainLevels(); });
     _home.RequestGoToGameplayCallback.Connect(*this, [this] { GoToGameplay(); });
     _home.RequestShopCallback.Connect(*this, [this] { GoToShop(true); });
+    _town.RequestPlayCallback.Connect(*this, [this] { GoToGameplay(); });
+    hub->TownManager().TotalTownRatingChangedCallback.Connect(*this, [](int from, int to) {
+        if (auto* h = GameManager::Instance())
+            h->GetAnalyticManager().UnlockLevelStories(h->TownManager().GetUnlockedStoryNums(from, to));
+    });
+    _stories.Popup().RequestPlayCallback.Connect(*this, [this] { GoToGameplay(); });
+    _stories.Popup().IsLeaving = [this] { return _goingToGameplay; };
     // 21: the banner keeps clear of the menu.
     _bannerRectHandler.Initialize(hub->GetBannerAdManager());
     // 22: the first content.
@@ -258,6 +289,9 @@ void MainMenuManager::GoToGameplay() {
     // No press may start a second departure while the cover closes.
     _popupLayer.SetInteractable(false);
     _home.SetInteractable(false);
+    _town.SetInteractable(false);
+    _stories.SetInteractable(false);
+    _townWorld.Camera().SetSelectEnabled(false);
     _topBar.SetInteractable(false);
     _tab.SetInteractable(false);
     FullLoadingView* cover = _loadingViewHolder.GetView();

@@ -36,6 +36,9 @@ class BannerRectHandler;
 class ScreenHost;
 class SettingPopup;
 class TipPopup;
+class TownManager;
+class TownWorld;
+class MenuStoryManager;
 enum class MainMenuContentType : int;
 
 /// The menu scene's root view and controller. It builds the top bar, the
@@ -114,6 +117,8 @@ public:
     MainMenuContentManager& ContentManager() { return *_contentManager; }
     MainMenuPopupManager& PopupManager() { return *_popupManager; }
     HomeManager& Home() { return _home; }
+    TownManager& Town() { return _town; }
+    MenuStoryManager& Stories() { return _stories; }
     MainMenuTab& Tab() { return _tab; }
     SettingPopup& Settings() { return _settingPopup; }
     LanguagePopup& Languages() { return _languagePopup; }
@@ -138,8 +143,11 @@ private:
     engine::Routine ConflictRoutine(bool cloud);
 
     engine::Node& _backdrop;
+    TownWorld& _townWorld;
     engine::Node& _safeArea;  // lifted above the banner while it shows
     HomeManager& _home;
+    TownManager& _town;
+    MenuStoryManager& _stories;
     engine::Node& _topBar;
     EnergyCurrencyView& _energyView;
     CurrencyView& _coinView;

@@ -1,0 +1,73 @@
+#pragma once
+// An event calendar's small views: one day box with its claim states, and
+// the home screen's side button with the time left and a dot.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/signal.h"
+#include "engine/tween.h"
+#include "engine/ui/fwd.h"
+#include "menu/event_calendar/calendar_data.h"
+
+namespace game::EventCalendar {
+
+/// One calendar day: its gift, its date while locked, the free or advert
+/// claim while claimable, a tick once claimed. A touch raises `ClaimCallback`.
+class ItemView : public engine::Node {
+public:
+    ItemView(std::string name, const engine::Layout& layout);
+    void SetViewState(ItemState state);
+    ItemState ViewState() const { return _state; }
+    void SetButtonsInteractable(bool value);
+    const std::string& DateStr() const { return _dateStr; }
+    void SetDateStr(std::string date) { _dateStr = std::move(date); }
+    void SetDayText(const std::string& text);
+    ui::Image& IconImage() { return _iconImage; }
+    engine::Signal<ItemView&> ClaimCallback;
+
+private:
+    std::string _dateStr;
+    ui::Image& _boxImage;
+    ui::Button& _iconButton;
+    ui::Image& _iconImage;
+    ui::Image& _lockedImage;
+    ui::Label& _dayText;
+    ui::Button& _claimAdsButton;
+    ui::Button& _claimFreeButton;
+    ui::Image& _claimedSymbolImage;
+    ItemState _state = ItemState::None;
+};
+
+/// The side button of one calendar: slides in while it runs, reads the time
+/// left, and lights its dot while a day (or an added reason) waits.
+class CalendarButton : public engine::Node {
+public:
+    CalendarButton(std::string calendarName, const std::string& glyph);
+    const std::string& CalendarName() const { return _calendarName; }
+    /// Follows the calendar: in while it runs, out (and switched off) after.
+    void RefreshView();
+    bool HasNotif();
+    bool IsNotifActive() const;
+    void AddNotifFunc(std::function<bool()> f) { _extraNotifFuncs.push_back(std::move(f)); }
+    void ImmediateShow();
+    void ImmediateHide();
+    engine::Tween AnimateShow();
+    engine::Tween AnimateHide();
+    engine::Tween AnimateEntrance();
+    bool IsShown() const { return _isShow; }
+    ui::Button& GetButton() { return _button; }
+    engine::Signal<> ButtonClickedCallback;
+
+private:
+    std::string _calendarName;
+    ui::Button& _button;
+    ui::Label& _timerText;
+    ui::Image& _notif;
+    bool _isShow = false;
+    std::vector<std::function<bool()>> _extraNotifFuncs;
+    engine::Tween _slide;
+};
+
+}  // namespace game::EventCalendar

@@ -1,0 +1,348 @@
+// The town content's set-up, towns, focus and screen refresh.
+#include "town/views/town_manager.h"
+
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "hub/foundation/game_item_view.h"
+#include "hub/foundation/l10n_string.h"
+#include "hub/foundation/personal_data.h"
+#include "hub/foundation/theme.h"
+#include "hub/game_manager.h"
+#include "hub/inventory/game_inventory_manager.h"
+#include "hub/main_level/game_main_level_manager.h"
+#include "menu/shell/main_menu_content_manager.h"
+#include "menu/shell/screen_host.h"
+#include "services/liveops_event_adapter_override.h"
+#include "town/objects/town.h"
+#include "town/objects/town_personal_data.h"
+#include "town/persons/town_person_factory.h"
+#include "town/rules/game_town_manager.h"
+#include "town/rules/town_rules.h"
+#include "town/stories/views/story_popup.h"
+#include "town/views/town_camera_manager.h"
+#include "town/views/town_hud.h"
+#include "town/views/town_view.h"
+
+namespace game {
+
+namespace {
+void Feedback() {
+    if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
+}
+ui::Button& ArrowButton(engine::Node& parent, std::string name, const engine::Layout& layout, const char* glyph) {
+    auto& button = parent.Add<ui::Button>(std::move(name), theme::RoundButton, layout);
+    button.GetFace().Add<ui::Image>("Arrow", engine::Sprite::Emoji(glyph), engine::Fill(22)).SetRaycastTarget(false);
+    return button;
+}
+}  // namespace
+
+TownWorld::TownWorld(std::string name)
+    : Node(std::move(name), engine::Fill(-400, -400, -400, 0)),
+      _real(Add<TownBackground>("RealBackground")),
+      _dummy(Add<TownBackground>("DummyBackground")),
+      _camera(Add<TownCameraManager>()) {
+    _dummy.SetAlpha(0);
+}
+
+TownManager::TownManager(TownWorld& world, std::string name)
+    : Node(std::move(name), engine::Fill()),
+      _world(world),
+      _menuGO(Add<engine::Node>("TownMenu", engine::Fill())),
+      _townNameText(_menuGO.Add<ui::Image>("NamePlate", theme::Ribbon, engine::Top(200, {620, 120}))
+                        .Add<ui::Label>("TownName", theme::Title, engine::Fill(24, 0, 24, 0))),
+      _prevTownButton(ArrowButton(_menuGO, "PrevTown", engine::TopLeft({40, 204}, {112, 112}), "\u25C0\uFE0F")),
+      _nextTownButton(ArrowButton(_menuGO, "NextTown", engine::TopRight({40, 204}, {112, 112}), "\u25B6\uFE0F")),
+      _townProgressView(_menuGO.Add<TownProgressView>("TownProgress", engine::Top(340, {420, 64}))),
+      _completedLabel(_menuGO.Add<ui::Label>("Completed", theme::Heading, engine::Top(420, {700, 70}))),
+      _townLockedGO(_menuGO.Add<engine::Node>("TownLockedNotice", engine::Center({0, 180}, {820, 260}))),
+      _storyButton(_menuGO.Add<TownStoryButton>("TownStory", engine::BottomLeft({30, 60}, {440, 150}))),
+      _closeButton(_menuGO.Add<DockEdgeButton>("TownClose", engine::BottomRight({0, 60}, {190, 150}),
+                                               engine::Sprite::Emoji("\U0001F3E0"))),
+      _closeFingerGO(_closeButton.Add<ui::Image>("CloseFinger", engine::Sprite::Emoji("\U0001F447"),
+                                                 engine::Top(-120, {110, 110}))) {
+    _completedLabel.SetFontSize(48);
+    _completedLabel.SetText(L10NString("UI/town.completed", "Town completed!").LocalizedValue());
+    static_cast<ui::Image&>(_closeFingerGO).SetRaycastTarget(false);
+    _closeButton.HideX = 220;
+    auto& panel = _townLockedGO.Add<ui::Image>("Panel", theme::Panel, engine::Fill());
+    panel.SetRaycastTarget(true);
+    panel.Add<ui::Image>("Lock", engine::Sprite::Emoji("\U0001F512"), engine::Top(-60, {130, 130}))
+        .SetRaycastTarget(false);
+    panel.Add<ui::Label>("Text", theme::Body, engine::Fill(40, 90, 40, 30),
+                         L10NString("UI/town.town_locked", "Complete the town before to build here").LocalizedValue());
+    _townLockedGO.SetActive(false);
+    _menuGO.SetActive(false);
+}
+
+TownManager::~TownManager() {
+    // The adapter outlives the menu: it must not keep asking a content that is gone.
+    if (auto* hub = GameManager::Instance())
+        if (auto* adapter = hub->LOEventAdapter(); adapter && adapter->AddiProvider() == this)
+            adapter->SetAddiProvider(nullptr);
+}
+
+TownCameraManager& TownManager::CameraManager() { return _world.Camera(); }
+
+StoryUnlockedPopup* TownManager::UnlockedStoryPopup() {
+    ScreenHost* host = Host.Get();
+    return host ? &host->Get<StoryUnlockedPopup>() : nullptr;
+}
+
+TownPersonalData& TownManager::Record() const {
+    return PersonalDataManager::Instance().GetPersonalData<TownPersonalData>();
+}
+
+void TownManager::Initialize() {
+    if (_initialized) return;
+    _initialized = true;
+    SetMenuGOsActive(&_menuGO, {}, {}, false);
+    _hasEnteredTown = engine::prefs::GetInt(PrefKeyHasEnteredTown) != 0;
+    _hasExitTown = engine::prefs::GetInt(PrefKeyHasExitTown) != 0;
+    _closeButton.ButtonClickedCallback.Connect(*this, [this] {
+        Feedback();
+        TryCloseTownMenu();
+    });
+    _prevTownButton.Clicked.Connect(*this, [this] {
+        Feedback();
+        NavigatePrevTown();
+    });
+    _nextTownButton.Clicked.Connect(*this, [this] {
+        Feedback();
+        NavigateNextTown();
+    });
+    _storyButton.ButtonClickedCallback.Connect(*this, [this] {
+        Feedback();
+        TryShowStory();
+    });
+    _templates = LoadTownTemplates();
+    _personFactory = std::make_unique<TownPersonFactory>(TownPersonFactory::LoadFromContent());
+    auto* hub = GameManager::Instance();
+    if (hub) {
+        IsAutoFill = hub->TownManager().IsAutoFill;
+        IsBuildUseStep = hub->TownManager().IsBuildUsingStep;
+    }
+    if (town_rules::TryFixTownCompletedFlags(_templates, Record()))
+        PersonalDataManager::Instance().SavePersonalData<TownPersonalData>();
+    _towns.clear();
+    RegisterCommands();
+    const int level = hub ? hub->MainLevelManager().LevelNumber() : 1;
+    const int unlockLevel = hub ? hub->TownManager().UnlockLevel : 1;
+    _locked = level < unlockLevel;
+    // Below the unlock level the painted town stays behind the home screen.
+    _world.SetActive(!_locked);
+    if (engine::Node* painted = PaintedBackdrop.Get()) painted->SetActive(_locked);
+    if (_locked) {
+        _lockedNotice = &_menuGO.Add<TownLocked>();
+        _lockedNotice->SetLockedTextNumber(unlockLevel);
+        for (engine::Node* n :
+             std::initializer_list<engine::Node*>{_townNameText.GetParent(), &_prevTownButton, &_nextTownButton,
+                                                  &_townProgressView, &_completedLabel, &_storyButton})
+            n->SetActive(false);
+        return;
+    }
+    _towns.assign(_templates.size(), nullptr);
+    if (hub && hub->TownManager().TotalTownRating < 0)
+        hub->TownManager().SetTotalTownRating(CalculateTotalTownRating());
+    TownView* latest = CreateTown(GetLatestTownIndex());
+    FocusToTown(latest);
+}
+
+int TownManager::CalculateTotalTownRating() const { return town_rules::CalculateTotalTownRating(_templates, Record()); }
+
+int TownManager::GetLatestTownIndex() const { return town_rules::GetLatestTownIndex(_templates, Record()); }
+
+TownView* TownManager::LatestTown() const {
+    const int index = GetLatestTownIndex();
+    if (index < 0 || index >= static_cast<int>(_towns.size())) return nullptr;
+    return _towns[index];
+}
+
+TownView* TownManager::GetTown(const std::string& townId) const {
+    for (TownView* t : _towns)
+        if (t && t->GetTown().TownId() == townId) return t;
+    return nullptr;
+}
+
+int TownManager::GetTownIndex(const TownView* town) const {
+    for (size_t i = 0; i < _towns.size(); ++i)
+        if (town && _towns[i] == town) return static_cast<int>(i);
+    return -1;
+}
+
+TownView* TownManager::GetPrevTown(const TownView* town) const {
+    const int i = GetTownIndex(town);
+    return i > 0 ? _towns[i - 1] : nullptr;
+}
+
+TownView* TownManager::GetNextTown(const TownView* town) const {
+    const int i = GetTownIndex(town);
+    return i >= 0 && i + 1 < static_cast<int>(_towns.size()) ? _towns[i + 1] : nullptr;
+}
+
+bool TownManager::IsTownUnlocked(const TownView* town) const {
+    const int i = GetTownIndex(town);
+    if (i <= 0) return true;
+    const TownView* prev = _towns[i - 1];
+    if (prev) return prev->GetTown().IsCompleted();
+    TownRef saved = Record().GetTownData(_templates[i - 1].TownId);
+    return !saved || saved->IsCompleted;
+}
+
+TownView* TownManager::CreateTown(int index) {
+    if (index < 0 || index >= static_cast<int>(_towns.size()) || _towns[index]) return nullptr;
+    const TownTemplate& data = _templates[index];
+    TownView& view = CameraManager().World().Add<TownView>(data);
+    view.SetPosition({PerTownDistance * TownCameraManager::UnitsPerWorld * static_cast<float>(index), 0});
+    TownRef saved = Record().GetTownData(data.TownId);
+    TownData entry = saved ? *saved : TownData(data.TownId);
+    for (const BuildingRef& b : entry.BuildingsData)
+        if (b)
+            for (const TownPersonRef& p : b->PersonsData)
+                if (p) _personFactory->CompleteData(*p);
+    view.GetTown().ReloadFromData(entry);
+    view.Initialize();
+    _towns[index] = &view;
+    return &view;
+}
+
+void TownManager::PrepareNeighborTowns(TownView* town) {
+    const int i = GetTownIndex(town);
+    if (i < 0) return;
+    for (int j = i - 2; j <= i + 2; ++j)
+        if (j >= 0 && j < static_cast<int>(_towns.size()) && !_towns[j]) CreateTown(j);
+}
+
+void TownManager::FocusToTown(TownView* town) {
+    _focusTownTween.Kill();
+    _focusTown = town;
+    if (!town) return;
+    PrepareNeighborTowns(town);
+    UpdateTownLotNotif(town);
+    UpdateTownView(town);
+    CameraManager().UpdateCameraX(PerTownDistance * static_cast<float>(GetTownIndex(town)));
+}
+
+engine::Tween TownManager::AnimateFocusTown(TownView* town, float duration) {
+    if (!town) return {};
+    _focusTownTween.Kill();
+    _focusTown = town;
+    TownBackground& real = _world.RealBackground();
+    TownBackground& dummy = _world.DummyBackground();
+    dummy.SetAlpha(1);
+    dummy.CopyBackgroundTextures(real);
+    real.SetAlpha(0);
+    real.SetLook(town->GetTown().Template().Look);
+    engine::Ref<TownView> ref(*town);
+    _focusTownTween =
+        engine::Sequence(*this)
+            .AppendCallback([this, ref] {
+                if (TownView* t = ref.Get()) {
+                    PrepareNeighborTowns(t);
+                    UpdateTownLotNotif(t);
+                    UpdateTownView(t);
+                    // The view refresh shows the real sky at once; the fade below takes over.
+                    _world.RealBackground().SetAlpha(0);
+                    _world.DummyBackground().SetAlpha(1);
+                }
+            })
+            .Join(CameraManager().AnimateCameraX(PerTownDistance * static_cast<float>(GetTownIndex(town)), duration))
+            .Join(dummy.AnimateFade(0, duration))
+            .Join(real.AnimateFade(1, duration));
+    return _focusTownTween;
+}
+
+void TownManager::NavigatePrevTown() { NavigateToTown(GetPrevTown(_focusTown)); }
+void TownManager::NavigateNextTown() { NavigateToTown(GetNextTown(_focusTown)); }
+
+void TownManager::NavigateToTown(TownView* town) {
+    if (!town) return;
+    AnimateFocusTown(town, 0.35f);
+}
+
+void TownManager::UpdateTownView(TownView* town) {
+    if (!town) return;
+    Town& t = town->GetTown();
+    _world.RealBackground().SetAlpha(1);
+    _world.RealBackground().SetLook(t.Template().Look);
+    _world.DummyBackground().SetAlpha(0);
+    _prevTownButton.SetActive(GetPrevTown(town) != nullptr);
+    _nextTownButton.SetActive(GetNextTown(town) != nullptr);
+    _townNameText.SetText(t.TownName());
+    _townProgressView.SetActive(!t.IsPlaceholder());
+    _townProgressView.UpdateView(t);
+    const bool unlocked = IsTownUnlocked(town);
+    _townLockedGO.SetActive(!unlocked && !t.IsPlaceholder());
+    _completedLabel.SetActive(!t.IsPlaceholder() && t.IsCompleted());
+    _storyButton.SetViewActive(!t.IsPlaceholder() && unlocked);
+    const int limit = !IsBuildUseStep ? Town::NoStepLimit : unlocked ? t.GetCurrentBuildStep() : -1;
+    for (TownLotView* lot : town->Lots()) lot->AnimateLotEnabled(limit >= lot->GetBuilding().BuildStep());
+}
+
+void TownManager::UpdateTownLotNotif(TownView* town) {
+    if (!town) return;
+    // The persons waiting in the bar come with the births; until then none waits.
+    const bool latest = town == LatestTown();
+    for (Building* b : town->GetTown().GetBuildableBuildings())
+        if (TownLotView* lot = town->GetTownLot(*b)) lot->SetNotifIconEnabled(latest && b->IsPersonReqSolvable({}));
+}
+
+void TownManager::RefreshTownStoryButton() {
+    auto* hub = GameManager::Instance();
+    if (!hub) return;
+    GameTownManager& service = hub->TownManager();
+    const int stars = std::max(0, service.TotalTownRating);
+    const TownStoryData* target = service.GetProgressingTownStoryData(stars);
+    if (!target) return;
+    const TownStoryData* prev = service.GetPrevTownStoryData(*target);
+    _storyButton.SetProgressBar(prev ? prev->StarReq : 0, stars, target->StarReq);
+    _storyButton.SetNotif(static_cast<int>(service.GetUncompletedStories(stars).size()));
+}
+
+void TownManager::RefreshCloseFingerActive() { _closeFingerGO.SetActive(!_hasExitTown); }
+
+bool TownManager::IsContentActive() const { return _menuGO.IsActiveSelf(); }
+
+void TownManager::SetContentActive(bool value) {
+    SetMenuGOsActive(&_menuGO, MenuExtraGOs, MenuDisabledGOs, value);
+    auto* hub = GameManager::Instance();
+    if (!value) {
+        LinkCamera(false);
+        if (hub && hub->LOEventAdapter() && hub->LOEventAdapter()->AddiProvider() == this)
+            hub->LOEventAdapter()->SetAddiProvider(nullptr);
+        return;
+    }
+    _closeButton.AnimateEntrance().Delay(0.3f);
+    RefreshCloseFingerActive();
+    if (_locked) return;  // no town exists: only the notice and the way back
+    if (!LatestTown()) CreateTown(GetLatestTownIndex());
+    if (!_hasEnteredTown) SetHasEnteredTown(true);
+    TownView* focus = _overrideActiveFocusTown ? _overrideActiveFocusTown : LatestTown();
+    FocusToTown(focus);
+    _cameraTween = CameraManager().AnimateDisplacement(CameraManager().ActivePose);
+    RefreshTownStoryButton();
+    _overrideActiveFocusTown = nullptr;
+    LinkCamera(true);
+    if (hub && hub->LOEventAdapter()) hub->LOEventAdapter()->SetAddiProvider(this);
+}
+
+void TownManager::LinkCamera(bool link) {
+    if (link == _isTownCamLinked) return;
+    _isTownCamLinked = link;
+    TownCameraManager& camera = CameraManager();
+    if (!link) {
+        camera.SelectTownCallback.DisconnectOwner(*this);
+        camera.SelectTownLotCallback.DisconnectOwner(*this);
+        camera.SelectBuildingCallback.DisconnectOwner(*this);
+        camera.SelectNothingCallback.DisconnectOwner(*this);
+        return;
+    }
+    camera.SelectTownCallback.Connect(*this, [this](TownView* t) { OnCameraSelectTown(t); });
+    camera.SelectTownLotCallback.Connect(*this, [this](TownLotView* l) { OnCameraSelectTownLot(l); });
+    camera.SelectBuildingCallback.Connect(*this, [this](Building* b) { OnCameraSelectBuilding(b); });
+    camera.SelectNothingCallback.Connect(*this, [this] { OnCameraSelectNothing(); });
+}
+
+}  // namespace game

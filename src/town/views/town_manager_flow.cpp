@@ -1,0 +1,207 @@
+// The town content's ways out, its record, what the home screen and the
+// developer tools ask of it, its analytics payloads and its playtest answer.
+#include <fmt/format.h>
+
+#include "engine/json.h"
+#include "engine/playtest.h"
+#include "engine/prefs.h"
+#include "hub/foundation/personal_data.h"
+#include "hub/game_manager.h"
+#include "hub/inventory/game_inventory_manager.h"
+#include "menu/shell/main_menu_content_manager.h"
+#include "town/objects/town.h"
+#include "town/objects/town_personal_data.h"
+#include "town/rules/game_town_manager.h"
+#include "town/rules/town_rules.h"
+#include "town/views/town_camera_manager.h"
+#include "town/views/town_hud.h"
+#include "town/views/town_manager.h"
+#include "town/views/town_view.h"
+
+namespace game {
+
+void TownManager::SetHasEnteredTown(bool value) {
+    _hasEnteredTown = value;
+    engine::prefs::SetInt(PrefKeyHasEnteredTown, value ? 1 : 0);
+}
+
+void TownManager::SetHasExitTown(bool value) {
+    _hasExitTown = value;
+    engine::prefs::SetInt(PrefKeyHasExitTown, value ? 1 : 0);
+}
+
+void TownManager::TryCloseTownMenu() {
+    SetHasExitTown(true);
+    if (ContentManager) ContentManager->SetActiveContent(MainMenuContentType::Home);
+}
+
+void TownManager::TryShowStory() {
+    _overrideActiveFocusTown = _focusTown;
+    if (ContentManager) ContentManager->SetActiveContent(MainMenuContentType::Story);
+}
+
+void TownManager::ShowShopPopup() {
+    _overrideActiveFocusTown = _focusTown;
+    if (ContentManager) ContentManager->SetActiveContent(MainMenuContentType::ShopPopup);
+    if (auto* hub = GameManager::Instance()) hub->ScrollRemoteShopToBottom();
+}
+
+void TownManager::SaveTown() {
+    TownPersonalData& record = Record();
+    for (TownView* view : _towns)
+        if (view && !view->GetTown().IsPlaceholder())
+            record.AddOrUpdateTownData(std::make_shared<TownData>(view->GetTown().ToData()));
+    PersonalDataManager::Instance().SavePersonalData<TownPersonalData>();
+}
+
+bool TownManager::CanAddPerson() const {
+    TownView* latest = LatestTown();
+    auto* hub = GameManager::Instance();
+    if (!latest || !hub || latest->GetTown().IsCompleted()) return false;
+    const TownData data = latest->GetTown().ToData();
+    return hub->InventoryManager().GetItemQuantity(GameItemType::Hammer) >= hub->TownManager().GetBirthCost(&data);
+}
+
+bool TownManager::AnyBuildableLotOnLatestTown() const {
+    TownView* latest = LatestTown();
+    if (!latest) return false;
+    for (Building* b : latest->GetTown().GetBuildableBuildings())
+        if (b->IsPersonReqSolvable({})) return true;
+    return false;
+}
+
+bool TownManager::IsLatestTownHasNotif() const {
+    TownView* latest = LatestTown();
+    if (!latest || latest->GetTown().IsCompleted()) return false;
+    return CanAddPerson() || AnyBuildableLotOnLatestTown();
+}
+
+void TownManager::UnlockAllTowns() {
+    TownPersonalData& record = Record();
+    town_rules::UnlockAllTowns(_templates, record);
+    for (TownView* view : _towns) {
+        if (!view) continue;
+        if (TownRef saved = record.GetTownData(view->GetTown().TownId())) {
+            view->GetTown().ReloadFromData(*saved);
+            view->Initialize();
+        }
+    }
+    if (auto* hub = GameManager::Instance()) hub->TownManager().SetTotalTownRating(CalculateTotalTownRating());
+    // While locked no town exists: the record and the stars are all there is to change.
+    if (!_locked && !LatestTown()) PrepareNeighborTowns(CreateTown(GetLatestTownIndex()));
+    PersonalDataManager::Instance().SavePersonalData<TownPersonalData>();
+    if (_focusTown) UpdateTownView(_focusTown);
+}
+
+void TownManager::OnCameraSelectNothing() {
+    _focusLot = {};
+    _focusBuilding = nullptr;
+}
+
+void TownManager::OnCameraSelectTown(TownView*) { OnCameraSelectNothing(); }
+
+void TownManager::OnCameraSelectTownLot(TownLotView* lot) {
+    if (!lot || !_focusTown) return;
+    const auto& lots = _focusTown->Lots();
+    if (std::find(lots.begin(), lots.end(), lot) == lots.end() || !IsTownUnlocked(_focusTown)) return;
+    _focusBuilding = nullptr;
+    _focusLot = engine::Ref<TownLotView>(*lot);
+    LotSelectedCallback.Emit(*lot);
+}
+
+void TownManager::OnCameraSelectBuilding(Building* building) {
+    if (!building || !_focusTown || !IsTownUnlocked(_focusTown)) return;
+    if (!_focusTown->GetBuildingView(*building)) return;
+    _focusLot = {};
+    _focusBuilding = building;
+    BuildingSelectedCallback.Emit(*building);
+}
+
+void TownManager::FillAddiMissionData(AddiData& addiData, const engine::Json&) {
+    if (!addiData.IsObject()) addiData = engine::Json::Object();
+    const int n = GetTownIndex(_focusTown) + 1;
+    auto mission = engine::Json::Object();
+    mission.Set("mission_type", "meta");
+    mission.Set("mission_name", fmt::format("{}_{}", "meta", n));
+    mission.Set("mission_id", n);
+    mission.Set("mission_attempt", 1);
+    addiData.Set("mission_data", mission);
+}
+
+void TownManager::FillAddiEconomyData(AddiData& addiData) {
+    if (!addiData.IsObject()) addiData = engine::Json::Object();
+    auto* hub = GameManager::Instance();
+    auto economy = engine::Json::Object();
+    economy.Set("meta_currency_balance", hub ? hub->InventoryManager().GetItemQuantity(GameItemType::Hammer) : 0);
+    economy.Set("coin_balance", hub ? hub->InventoryManager().GetItemQuantity(GameItemType::Coin) : 0);
+    economy.Set("coin_spent", _focusTown ? _focusTown->GetTown().CoinSpent() : 0);
+    addiData.Set("economy_data", economy);
+}
+
+namespace {
+const char* PoseName(const TownCameraManager& camera) {
+    const TownCameraPose& p = camera.Pose();
+    auto same = [&](const TownCameraPose& q) { return p.size == q.size && p.offset == q.offset; };
+    if (same(camera.HomePose)) return "home";
+    if (same(camera.ActivePose)) return "active";
+    if (same(camera.CompletePose)) return "complete";
+    return "moving";
+}
+}  // namespace
+
+void TownManager::RegisterCommands() {
+    // `town`: the town's state as the rules and the screen see it.
+    engine::playtest::RegisterCommand(*this, "town", [this](const std::string&) {
+        auto answer = engine::Json::Object();
+        auto* hub = GameManager::Instance();
+        answer.Set("locked", _locked);
+        answer.Set("unlock_level", hub ? hub->TownManager().UnlockLevel : 0);
+        answer.Set("stars", hub ? hub->TownManager().TotalTownRating : -1);
+        answer.Set("shown", IsContentActive());
+        answer.Set("pose", PoseName(CameraManager()));
+        answer.Set("camera_x", CameraManager().CameraX());
+        const int latest = GetLatestTownIndex();
+        answer.Set("latest",
+                   latest >= 0 && latest < static_cast<int>(_templates.size()) ? _templates[latest].TownId : "");
+        answer.Set("focus", _focusTown ? _focusTown->GetTown().TownId() : "");
+        answer.Set("selected_lot", FocusLot() ? FocusLot()->GetBuilding().BuildingId() : "");
+        answer.Set("selected_building", _focusBuilding ? _focusBuilding->BuildingId() : "");
+        answer.Set("entered", _hasEnteredTown);
+        auto towns = engine::Json::Array();
+        for (size_t i = 0; i < _towns.size(); ++i) {
+            auto t = engine::Json::Object();
+            t.Set("id", _templates[i].TownId);
+            t.Set("created", _towns[i] != nullptr);
+            t.Set("placeholder", _templates[i].IsPlaceholder);
+            if (TownView* view = _towns[i]) {
+                const Town& town = view->GetTown();
+                t.Set("unlocked", IsTownUnlocked(view));
+                t.Set("completed", town.IsCompleted());
+                t.Set("built", town.GetBuiltCount());
+                t.Set("buildings", static_cast<int>(town.Buildings().size()));
+                t.Set("x", view->GetPosition().x / TownCameraManager::UnitsPerWorld);
+            }
+            towns.Push(t);
+        }
+        answer.Set("towns", towns);
+        return answer;
+    });
+    // `town_stars N`: the stars, as the developer options set them.
+    engine::playtest::RegisterCommand(*this, "town_stars", [](const std::string& args) {
+        auto* hub = GameManager::Instance();
+        if (!hub) return engine::playtest::Fail("no hub");
+        try {
+            hub->TownManager().SetTotalTownRating(std::stoi(args));
+        } catch (const std::exception&) {
+            return engine::playtest::Fail("town_stars N");
+        }
+        return engine::Json::Object();
+    });
+    // `town_unlock_all`: the developer action.
+    engine::playtest::RegisterCommand(*this, "town_unlock_all", [this](const std::string&) {
+        UnlockAllTowns();
+        return engine::Json::Object();
+    });
+}
+
+}  // namespace game

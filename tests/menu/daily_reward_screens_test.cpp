@@ -1,0 +1,92 @@
+// The daily reward's dialog over a real service: a view for every gift the
+// tuning lists, the links lighting as the row opens, the lone hourly first
+// gift, and the pieces a claimed gift sends flying.
+#include <gtest/gtest.h>
+
+#include "engine/clock.h"
+#include "engine/files.h"
+#include "engine/prefs.h"
+#include "hub/foundation/pay_button.h"
+#include "hub/foundation/personal_data.h"
+#include "hub/foundation/view_fixture.h"
+#include "menu/daily_reward/daily_reward_popup.h"
+#include "menu/daily_reward/daily_reward_views.h"
+#include "menu/daily_reward/game_daily_reward_manager.h"
+
+namespace {
+
+using game::DailyRewardItemState;
+using game::GameItem;
+using game::GameItemType;
+
+class DailyRewardViews : public viewtest::ViewTest {
+protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        engine::files::Set(engine::MakeMemoryFileSystem());
+        game::PersonalDataManager::ResetInstance();
+        auto manual = std::make_unique<engine::ManualClock>(0, 0);
+        manual->Set(game::DateTime::From(2027, 3, 15, 12, 0, 0).Millis1970() * 1000);
+        engine::clock::Set(std::move(manual));
+        rewards.SetEconomyV1Source([] { return false; });
+        for (int i = 0; i < 7; ++i) rewards.Rewards.emplace_back(GameItemType::Coin, 10 * (i + 1));
+    }
+    void TearDown() override {
+        game::PersonalDataManager::ResetInstance();
+        ViewTest::TearDown();
+    }
+    game::GameDailyRewardManager rewards;
+};
+
+TEST_F(DailyRewardViews, EveryGiftHasItsViewAndTheLinksLightAsTheRowOpens) {
+    auto& popup = Canvas().Add<game::DailyRewardPopup>(&rewards);
+    popup.UpdateViewByCurrentData(true);
+    ASSERT_EQ(popup.ItemViewCount(), 7) << "seven gifts, seven views";
+    EXPECT_TRUE(popup.GetLinkView(5));
+    EXPECT_FALSE(popup.GetLinkView(6)) << "one link fewer than gifts";
+    EXPECT_FALSE(popup.GetItemView(7));
+    EXPECT_FALSE(popup.GetItemView(-1));
+    EXPECT_EQ(popup.GetItemView(0)->State(), DailyRewardItemState::Claimable);
+    EXPECT_EQ(popup.GetItemView(0)->ClaimButton().GetSide(), game::PaySide::Free);
+    EXPECT_EQ(popup.GetItemView(1)->ClaimButton().GetSide(), game::PaySide::Advert);
+    EXPECT_EQ(popup.GetItemView(1)->State(), DailyRewardItemState::Locked);
+    EXPECT_FALSE(popup.GetLinkView(0)->IsLinkActive());
+    rewards.ClaimReward(0);
+    popup.UpdateViewByCurrentData(false);
+    EXPECT_EQ(popup.GetItemView(0)->State(), DailyRewardItemState::Claimed);
+    EXPECT_EQ(popup.GetItemView(1)->State(), DailyRewardItemState::Claimable);
+    EXPECT_TRUE(popup.GetLinkView(0)->IsLinkActive());
+    EXPECT_FALSE(popup.GetLinkView(1)->IsLinkActive());
+    // A shorter list from the tuning: the views follow it.
+    rewards.Rewards.resize(3);
+    popup.UpdateViewByCurrentData(false);
+    EXPECT_EQ(popup.ItemViewCount(), 3);
+    EXPECT_FALSE(popup.GetLinkView(2));
+    popup.ImmediateShow();
+    viewtest::ExpectReadable(popup);
+}
+
+TEST_F(DailyRewardViews, UnderTheHourlyRulesTheFirstGiftStandsAloneAndCoolsDown) {
+    rewards.SetActiveStrategy(game::DailyRewardType::Hexa);
+    auto& popup = Canvas().Add<game::DailyRewardPopup>(&rewards);
+    popup.UpdateViewByCurrentData(true);
+    EXPECT_FALSE(popup.GetLinkView(0)->IsActiveSelf());
+    rewards.ClaimReward(0);
+    popup.UpdateViewByCurrentData(false);
+    EXPECT_EQ(popup.GetItemView(0)->State(), DailyRewardItemState::Cooldown);
+    EXPECT_EQ(popup.GetItemView(1)->State(), DailyRewardItemState::Claimable);
+}
+
+TEST_F(DailyRewardViews, FlyingPiecesFollowTheGiftsAmountWithinBounds) {
+    struct Case {
+        GameItemType type;
+        int qty, pieces;
+    } cases[] = {{GameItemType::Coin, 8, 3},   {GameItemType::Coin, 30, 10}, {GameItemType::Coin, 100, 15},
+                 {GameItemType::Hammer, 1, 2}, {GameItemType::Hammer, 7, 7}, {GameItemType::Hammer, 25, 10},
+                 {GameItemType::Hint, 1, 0},   {GameItemType::Coin, 0, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(game::DailyRewardPopup::FlyingIconCount(GameItem(c.type, c.qty)), c.pieces)
+            << static_cast<int>(c.type) << " x " << c.qty;
+}
+
+}  // namespace
