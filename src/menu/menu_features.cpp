@@ -1,6 +1,7 @@
 #include "menu/menu_features.h"
 
 #include "leagues/ui/leagues_ui_manager.h"
+#include "menu/daily_challenge/daily_challenge_home_entry.h"
 #include "menu/daily_reward/daily_reward_home_entry.h"
 #include "menu/energy/refill_energy_popup.h"
 #include "menu/event_calendar/calendar_home_entry.h"
@@ -22,6 +23,7 @@ void RegisterMenuFeatures() {
     RegisterDailyRewardHomeEntries();
     RegisterPiggyBankHomeEntries();
     RegisterCalendarHomeEntries();
+    RegisterDailyChallengeScreens();
 }
 
 }  // namespace game

@@ -176,8 +176,10 @@ def log_text(data_dir):
 # --- the checks ---
 
 def check_solve(r):
-    total = 20 if r.short else 200
-    early = 10
+    # Both looks at the home screen come after level 20, where the daily
+    # challenge opens and the home screen shows today's card with its countdown.
+    total = 30 if r.short else 200
+    early = 21
     data = r.folder("solve")
     home = "until Play 60\nwait 5\nstats\n"
     started = time.monotonic()

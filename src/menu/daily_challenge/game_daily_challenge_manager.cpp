@@ -112,6 +112,15 @@ void GameDailyChallengeManager::SetStarsRequirements(const std::vector<std::stri
 
 // ---- the hub ------------------------------------------------------------------
 
+void GameDailyChallengeManager::SetChestMilestone(std::vector<int> milestones) {
+    if (milestones.size() < static_cast<size_t>(ChestCount)) {
+        engine::log::Warning(fmt::format("Daily challenge: {} chest thresholds for {} chests; the old ones stay",
+                                         milestones.size(), ChestCount));
+        return;
+    }
+    ChestMilestone = std::move(milestones);
+}
+
 void GameDailyChallengeManager::ProcessGameItems(const std::vector<GameItem>& items) {
     if (GameItemExtension::GetGameItem(items, GameItemType::DailyChallengePassPack))
         SetPass(_links.Balancy ? _links.Balancy->GetAdminTime() : DTE::GetGameNow(), true);

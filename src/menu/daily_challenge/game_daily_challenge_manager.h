@@ -72,7 +72,9 @@ public:
     /// Replaces the requirements with the "percent-stars" pairs; a pair that
     /// does not read is logged and skipped; a percent listed twice keeps its last stars.
     void SetStarsRequirements(const std::vector<std::string>& pairs);
-    void SetChestMilestone(std::vector<int> milestones) { ChestMilestone = std::move(milestones); }
+    /// A list with fewer thresholds than there are chests is logged and
+    /// ignored: the bar needs one per chest, so the old list stays.
+    void SetChestMilestone(std::vector<int> milestones);
 
     // ---- the hub -----------------------------------------------------------
     /// Passes: a pack passes the month of the back end's time, a single the

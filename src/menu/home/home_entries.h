@@ -40,6 +40,10 @@ struct HomeEntryContext {
     std::function<engine::Node&(HomeRail)> AddRailSlot;
     /// The start-of-menu queue, shown once the home screen is active.
     IMainMenuContent::PopupQueue& Queue;
+    /// Where the level path stands: a card that stands in for the path goes
+    /// here, after `SetLevelPathShown(false)` hid the path and its entrance.
+    engine::Node& PathSlot;
+    std::function<void(bool)> SetLevelPathShown;
     /// The home screen's requests: leave for the level play, open the shop.
     engine::Signal<>& RequestGoToGameplay;
     engine::Signal<>& RequestShop;

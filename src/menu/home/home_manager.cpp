@@ -64,6 +64,7 @@ HomeManager::HomeManager(std::string name)
       _menuGO(Add<engine::Node>("HomeMenu", engine::Fill())),
       _levelProgressView(_menuGO.Add<LevelProgressView>("LevelPath", engine::Bottom(560, {1080, 220}))),
       _playButton(_menuGO.Add<HomePlayButton>("Play", engine::Bottom(330, {640, 170}))),
+      _pathSlot(_menuGO.Add<engine::Node>("PathSlot", engine::Bottom(530, {1080, 340}))),
       // Below the top bar, clear of the level path.
       _leftRail(_menuGO.Add<SideRail>("LeftRail", RailLayout(0))),
       _rightRail(_menuGO.Add<SideRail>("RightRail", RailLayout(1))) {}
@@ -81,8 +82,7 @@ void HomeManager::Initialize() {
     _level = hub ? hub->MainLevelManager().LevelNumber() : 1;
     auto lookup = [this](int level) { return LookUp(level); };
 
-    // The path always shows: the daily-challenge shortcut that may replace it
-    // is not in the game yet.
+    // The path shows unless an entry stands in for it (see `SetLevelPathShown`).
     const bool wonMain = hub && hub->GetGameplayMode() == GameplayMode::Main &&
                          hub->PendingGameplayCompleteStatus == LevelCompleteStatus::Win;
     const int entranceLevel = std::max(1, _level - 1);
@@ -135,10 +135,18 @@ void HomeManager::InitializeEntries(GameManager& hub) {
                                                                : AddRailSlot(_rightRail, false);
                              },
                              _popupQueues,
+                             _pathSlot,
+                             [this](bool shown) { SetLevelPathShown(shown); },
                              RequestGoToGameplayCallback,
                              RequestShopCallback};
     for (auto& registration : HomeEntries::All())
         if (auto entry = registration.Make(context)) _entries.push_back(std::move(entry));
+}
+
+void HomeManager::SetLevelPathShown(bool shown) {
+    _levelProgressView.SetActive(shown);
+    // A path that does not show plays no entrance.
+    if (!shown) _levelProgressView.SetEntranceData(false, _level);
 }
 
 void HomeManager::OnPopupQueuesFinished() {

@@ -29,8 +29,7 @@ class ScreenHost;
 /// The content `Home`. Its owner links `RequestPlayCallback` (the play
 /// check). Features put their side buttons, dialogs and queue steps on it
 /// through `HomeEntries` (menu/home/home_entries.h); it names none of them.
-/// The build button and the daily-challenge shortcut belong to features that
-/// are not in the game yet.
+/// The build button belongs to a feature that is not in the game yet.
 class HomeManager : public engine::Node, public IMainMenuContent {
 public:
     HomeManager(std::string name = "Home");
@@ -84,11 +83,13 @@ public:
 private:
     const board::LevelTemplate* LookUp(int level) const;
     void InitializeEntries(GameManager& hub);
+    void SetLevelPathShown(bool shown);
     engine::Node& AddRailSlot(engine::Node& rail, bool left);
 
     engine::Node& _menuGO;
     LevelProgressView& _levelProgressView;
     HomePlayButton& _playButton;
+    engine::Node& _pathSlot;
     engine::Node& _leftRail;
     engine::Node& _rightRail;
     std::vector<std::unique_ptr<HomeEntry>> _entries;

@@ -21,6 +21,8 @@
 #include "liveops/live_ops_system.h"
 #include "liveops/offer_popup_service.h"
 #include "liveops/shop/shop_badges.h"
+#include "menu/daily_challenge/daily_challenge_home_entry.h"
+#include "menu/daily_challenge/menu_daily_challenge_view.h"
 #include "menu/energy/energy_currency_view.h"
 #include "menu/energy/game_energy_manager.h"
 #include "menu/energy/refill_energy_popup.h"
@@ -51,6 +53,7 @@ void ResetFirstTime() { GameManager::MenuIsFirstTime = true; }
 const engine::app::ResetHook resetHook(&ResetFirstTime);
 
 constexpr float TopBarTop = 36, PillHeight = 96;
+constexpr int DialogDrawOrder = 100;
 }  // namespace
 
 MainMenuManager::MainMenuManager()
@@ -61,6 +64,7 @@ MainMenuManager::MainMenuManager()
       _home(_safeArea.Add<HomeManager>()),
       _town(_safeArea.Add<TownManager>(_townWorld)),
       _stories(_safeArea.Add<MenuStoryManager>()),
+      _dailyChallenge(_safeArea.Add<MenuDailyChallengeManager>()),
       _topBar(_safeArea.Add<engine::Node>("TopBar", engine::TopStrip(0, 180))),
       _energyView(_topBar.Add<EnergyCurrencyView>("EnergyView", engine::TopLeft({24, TopBarTop}, {272, PillHeight}))),
       _coinView(_topBar.Add<CurrencyView>("CoinView", engine::TopLeft({308, TopBarTop}, {230, PillHeight}),
@@ -88,6 +92,8 @@ MainMenuManager::MainMenuManager()
     auto& shopTab = _tab.AddItem(MainMenuContentType::Shop, engine::Sprite::Named("emoji:\U0001F6D2"),
                                  {"UI/menu.tab_shop", "Shop"});
     shopTab.GetButton().Add<ShopNotificationIcon>("ShopNotification", engine::TopRight({40, 16}, {36, 36}));
+    _tab.AddItem(MainMenuContentType::DailyChallenge, engine::Sprite::Named("emoji:\U0001F4C5"),
+                 {"UI/menu.tab_daily", "Daily"});
     _tab.AddItem(MainMenuContentType::Home, engine::Sprite::Named("emoji:\U0001F3E0"), {"UI/menu.tab_home", "Home"});
     _tab.AddItem(MainMenuContentType::Story, engine::Sprite::Named("emoji:\U0001F4D6"),
                  {"UI/menu.tab_story", "Stories"});
@@ -104,6 +110,9 @@ MainMenuManager::MainMenuManager()
     _popupManager->CloudSyncConflictPopup_ = &_conflictPopup;
     _popupManager->WaitLoadingPopup = &_waitView;
     _popupManager->TipPopup_ = &_tipPopup;
+    // Dialogs draw and take touches above every content, even a part of one
+    // that draws over its neighbours (a calendar day's highlight).
+    _popupLayer.SetDrawOrder(DialogDrawOrder);
     _shopScreen.SetParents(_safeArea, _popupLayer);
     _home.ActivatingCallback.Connect(*this, [this](bool) { ApplyEnergyViewRule(); });
     _home.Host = _popupLayer;
@@ -176,6 +185,13 @@ void MainMenuManager::StartUp() {
     _shopPopupManager->MenuDisabledGOs = {engine::Ref<engine::Node>(&_tab)};
     _shopPopupManager->Initialize();
     _contentManager->RegisterContent(*_shopPopupManager);
+    _dailyChallenge.Initialize(*_contentManager, _popupLayer, _home.FindEntry<DailyChallengeHomeEntry>());
+    _contentManager->RegisterContent(_dailyChallenge);
+    // The home screen hides the counter while the energy system is off; the
+    // other contents keep it hidden too.
+    _contentManager->ContentExclusiveActiveCallback.Connect(*this, [this](MainMenuContentType) {
+        if (auto* h = GameManager::Instance(); h && !h->EnergyManager().IsSystemActive) _energyView.SetActive(false);
+    });
     _stories.CoinViewGO = _coinView;
     _stories.Popup().Host = _popupLayer;
     _stories.Initialize(_contentManager.get());
@@ -202,7 +218,9 @@ void MainMenuManager::StartUp() {
         *this, [this](SystemLanguage lang) { OnLanguagePopupSelectLanguage(lang); });
     // 15: the refill popup's payment.
     RefillPopup().ActionCallback.Connect(*this, [this](GameItemType type) { OnRefillEnergyPopupAction(type); });
-    // 16-20: the home screen's play request; the other contents are not in the game yet.
+    // 16-20: the home screen's and the daily challenge's play requests; the
+    // other contents are not in the game yet.
+    _dailyChallenge.RequestPlayCallback.Connect(*this, [this] { GoToGameplay(); });
     _home.RequestPlayCallback.Connect(*this, [this] { CheckToPlayMainLevels(); });
     _home.RequestGoToGameplayCallback.Connect(*this, [this] { GoToGameplay(); });
     _home.RequestShopCallback.Connect(*this, [this] { GoToShop(true); });
@@ -288,12 +306,9 @@ void MainMenuManager::GoToGameplay() {
     _goingToGameplay = true;
     // No press may start a second departure while the cover closes.
     _popupLayer.SetInteractable(false);
-    _home.SetInteractable(false);
-    _town.SetInteractable(false);
-    _stories.SetInteractable(false);
+    // Every content (home, daily challenge, the shop ...), the top bar and the tabs.
+    _safeArea.SetInteractable(false);
     _townWorld.Camera().SetSelectEnabled(false);
-    _topBar.SetInteractable(false);
-    _tab.SetInteractable(false);
     FullLoadingView* cover = _loadingViewHolder.GetView();
     auto seq = engine::Sequence(*this);
     if (cover) seq.Append(cover->AnimateShow());

@@ -24,6 +24,7 @@ class GameManager;
 class HomeManager;
 class IconButton;
 class LanguagePopup;
+class MenuDailyChallengeManager;
 class MainMenuContentManager;
 class MainMenuPopupManager;
 class MainMenuTab;
@@ -119,6 +120,7 @@ public:
     HomeManager& Home() { return _home; }
     TownManager& Town() { return _town; }
     MenuStoryManager& Stories() { return _stories; }
+    MenuDailyChallengeManager& DailyChallenge() { return _dailyChallenge; }
     MainMenuTab& Tab() { return _tab; }
     SettingPopup& Settings() { return _settingPopup; }
     LanguagePopup& Languages() { return _languagePopup; }
@@ -148,6 +150,7 @@ private:
     HomeManager& _home;
     TownManager& _town;
     MenuStoryManager& _stories;
+    MenuDailyChallengeManager& _dailyChallenge;
     engine::Node& _topBar;
     EnergyCurrencyView& _energyView;
     CurrencyView& _coinView;
