@@ -43,6 +43,8 @@ std::optional<int> ParseOptions(int argc, char** argv, bool playtest, Options& o
         int w, h;
         return ParseSize(v, w, h) ? std::string() : std::string("expected WxH, such as 540x960");
     });
+    // A debug run has the developer tools (the options panel on F1, the cheat keys).
+    cli.add_flag("--debug", out.debug, "Behave as a debug build");
     std::string now;
     if (playtest) {
         cli.add_option("--seed", out.seed, "Seed of the random generator");
@@ -50,7 +52,6 @@ std::optional<int> ParseOptions(int argc, char** argv, bool playtest, Options& o
             ->check([](const std::string& v) {
                 return ParseDateTime(v) ? std::string() : std::string("expected \"YYYY-MM-DD HH:MM:SS\"");
             });
-        cli.add_flag("--debug", out.debug, "Behave as a debug build");
         cli.add_flag("--window", out.window, "Show the run in a window, drawing its frames as the game does");
         cli.add_option("script", out.script, "Script to run (default: standard input)")->check(CLI::ExistingFile);
         cli.footer(

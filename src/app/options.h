@@ -11,10 +11,10 @@ struct Options {
     std::string dataDir;            ///< --data-dir
     std::string content;            ///< --content
     int width = 540, height = 960;  ///< --size WxH
+    bool debug = false;             ///< --debug: a debug build's behaviour and developer tools
     // playtest only
     std::optional<uint64_t> seed;      ///< --seed
     std::optional<int64_t> nowMicros;  ///< --now, as local wall time in microseconds since 1970
-    bool debug = false;                ///< --debug
     bool window = false;               ///< --window: draw every frame in a real window
     std::string script;                ///< the script file; empty reads standard input
 };

@@ -14,6 +14,7 @@
 #include "menu/scout_case/scout_home_views.h"
 #include "town/rules/game_town_manager.h"
 #include "town/stories/game_story_manager.h"
+#include "town/views/town_manager.h"
 
 namespace game {
 
@@ -112,9 +113,16 @@ void AddTown(DebugOptions& o) {
     o.Toggle(
         c, "HasEnteredTownFlag", [] { return engine::prefs::GetInt(PrefKeyHasEnteredTown, 0) != 0; },
         [](bool v) { engine::prefs::SetInt(PrefKeyHasEnteredTown, v ? 1 : 0); });
-    // Unlocking every town needs the town screen of the menu, which this build
-    // does not have yet.
-    o.Action(c, "UnlockAllTowns", [] { engine::log::Error("TownManager not found! ensure you are in main menu"); });
+    // Unlocking every town needs the town screen of the menu.
+    o.Action(c, "UnlockAllTowns", [] {
+        std::vector<TownManager*> towns;
+        if (engine::Scene* scene = engine::scenes::Current()) scene->CollectAll(towns);
+        if (towns.empty()) {
+            engine::log::Error("TownManager not found! ensure you are in main menu");
+            return;
+        }
+        towns.front()->UnlockAllTowns();
+    });
 }
 
 }  // namespace

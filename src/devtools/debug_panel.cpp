@@ -6,6 +6,7 @@
 
 #include "devtools/debug_options.h"
 #include "engine/log.h"
+#include "engine/log_mark.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets.h"
@@ -156,10 +157,16 @@ void DebugPanel::AddOptionRow(const DebugOption& option) {
 }
 
 void DebugPanel::ApplyOption(const DebugOption& option, const std::string& value) {
+    const engine::log::ErrorMark before = engine::log::LastError();
     const std::string error = DebugOptions::Apply(option, value);
+    const engine::log::ErrorMark after = engine::log::LastError();
     if (!error.empty()) {
         engine::log::Error("Debug option: " + error);
         SetStatus(error);
+    } else if (after.serial != before.serial) {
+        // An option that cannot act where it is (a level-play option in the
+        // menu, a view that is not shown) logs why; that is what the tester sees.
+        SetStatus(after.line);
     } else if (option.Kind == DebugOptionKind::Action) {
         SetStatus(option.Name + " done");
     } else {

@@ -7,6 +7,7 @@
 #include "engine/app.h"
 #include "engine/input.h"
 #include "engine/json.h"
+#include "engine/log_mark.h"
 #include "engine/overlay_canvas.h"
 #include "engine/playtest.h"
 #include "engine/scene.h"
@@ -67,8 +68,12 @@ private:
             const DebugOption* option = options.Find(name);
             if (!option) return engine::playtest::Fail("no debug option " + name);
             if (option->Kind == DebugOptionKind::Action || !value.empty()) {
+                const engine::log::ErrorMark before = engine::log::LastError();
                 const std::string error = DebugOptions::Apply(*option, value);
                 if (!error.empty()) return engine::playtest::Fail(error);
+                // What an option logged when it could not act, as the panel shows it.
+                const engine::log::ErrorMark after = engine::log::LastError();
+                if (after.serial != before.serial) answer.Set("logged", after.line);
                 _panel.Refresh();
             }
             answer.Set("name", option->Name);

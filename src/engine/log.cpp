@@ -1,4 +1,5 @@
 #include "engine/log.h"
+#include "engine/log_mark.h"
 
 #include <fmt/format.h>
 
@@ -34,6 +35,8 @@ struct State {
     std::recursive_mutex mutex;
     bool open = false, echo = false, inHook = false;
     int errors = 0;
+    uint64_t errorSerial = 0;
+    std::string lastError;
     LogFile game{"logs/game.log"}, crash{"logs/crash.log"};
     std::function<void(Level, std::string_view)> hook;
 };
@@ -67,8 +70,12 @@ std::string Stamp() {
 void Emit(Level level, std::string_view message, bool crash) {
     State& s = S();
     std::lock_guard lock(s.mutex);
-    if (level == Level::Error) ++s.errors;
     if (message.ends_with('\n')) message.remove_suffix(1);
+    if (level == Level::Error) {
+        ++s.errors;
+        ++s.errorSerial;
+        s.lastError.assign(message);
+    }
     std::string line = fmt::format("{} [{}] {}\n", Stamp(), crash ? "C" : Tag(level), message);
     if (s.open) {
         s.game.Write(line);
@@ -115,6 +122,11 @@ int TakeErrorCount() {
     return std::exchange(S().errors, 0);
 }
 
+ErrorMark LastError() {
+    std::lock_guard lock(S().mutex);
+    return {S().errorSerial, S().lastError};
+}
+
 void SetHook(std::function<void(Level, std::string_view)> hook) {
     std::lock_guard lock(S().mutex);
     S().hook = std::move(hook);
@@ -126,6 +138,8 @@ void Reset() {
     s.open = false;
     s.echo = false;
     s.errors = 0;
+    s.errorSerial = 0;
+    s.lastError.clear();
     s.hook = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "liveops/debug_service.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/clock.h"
 #include "engine/prefs.h"
@@ -9,6 +10,18 @@
 
 namespace game {
 
+namespace {
+
+// The offset in whole seconds. Any hours can be typed into the debug panel; the
+// clock goes at most about 31,700 years either way, which keeps the date, also
+// in microseconds, within what the clocks count.
+int64_t OffsetSeconds(float hours) {
+    constexpr double Limit = 1e12;
+    return static_cast<int64_t>(std::clamp(static_cast<double>(hours) * 3600.0, -Limit, Limit));
+}
+
+}  // namespace
+
 DebugService::DebugService(BalancyService& balancy, OfferService& offers) : _balancy(balancy), _offers(offers) {
     LiveOpsSystemSettings settings;
     if (settings.GetEnvironment() == sdk::backend::Environment::Production) return;
@@ -16,10 +29,10 @@ DebugService::DebugService(BalancyService& balancy, OfferService& offers) : _bal
     auto& backend = balancy.Backend();
     backend.SetAdminDateProvider([this] {
         auto& clock = engine::clock::Get();
-        return clock.UtcMicros() / 1000000 + clock.LocalOffsetSeconds() + static_cast<int64_t>(_cheatHours * 3600.f);
+        return clock.UtcMicros() / 1000000 + clock.LocalOffsetSeconds() + OffsetSeconds(_cheatHours);
     });
     backend.SetServerDateProvider(
-        [this] { return engine::clock::Get().UtcMicros() / 1000000 + static_cast<int64_t>(_cheatHours * 3600.f); });
+        [this] { return engine::clock::Get().UtcMicros() / 1000000 + OffsetSeconds(_cheatHours); });
 }
 
 DebugService::~DebugService() {

@@ -43,6 +43,11 @@ TEST(Options, CommandLines) {
     EXPECT_EQ(o.content, "c");
     EXPECT_EQ(o.width, 600);
     EXPECT_EQ(o.height, 800);
+    EXPECT_FALSE(o.debug);
+    // The game itself can be started as a debug build, for its developer tools.
+    Options d;
+    EXPECT_FALSE(Parse({"casebook", "--debug"}, false, d));
+    EXPECT_TRUE(d.debug);
 
     Options p;
     EXPECT_FALSE(Parse({"playtest", "--seed", "42", "--now", "2027-03-02 10:00:00", "--debug"}, true, p));

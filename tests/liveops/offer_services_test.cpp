@@ -170,6 +170,16 @@ TEST_F(LiveOpsTest, DebugClockMovesAdFreeTimeAndListsRunningTests) {
     debug.AddCheatHours(24);
     Step(10);
     EXPECT_FALSE(noAds.IsNoAdsActive());
+
+    // An offset past what a clock can count (typed into the debug panel) moves
+    // the clock as far as it goes, forwards or back, never round to the far side.
+    auto& backend = sdk::backend::Get();
+    const int64_t now = backend.ServerNow();
+    debug.SetCheatHoursOffset(1e30f);
+    EXPECT_GT(backend.ServerNow(), now);
+    EXPECT_GT(backend.AdminNow(), now);
+    debug.SetCheatHoursOffset(-1e30f);
+    EXPECT_LT(backend.ServerNow(), now);
 }
 
 }  // namespace liveopstest
