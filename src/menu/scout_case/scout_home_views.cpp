@@ -104,8 +104,8 @@ ScoutHomePopup::ScoutHomePopup(GameScoutCaseManager* cases)
       _barFill(_bar.Add<ui::Image>("Fill", ui::ShapeStyle{theme::ProgressFill, 15}, engine::Fill())),
       _buttons(_frame.Content().Add<engine::Node>("PlayButtons", engine::Bottom(40, {900, 150}))),
       _buttonNone(_buttons.Add<ui::Button>("PlayFree", theme::GreenButton, engine::Center({0, 0}, {440, 140}))),
-      _buttonCoin(_buttons.Add<ui::Button>("PlayCoin", theme::GoldButton, engine::Center({-225, 0}, {420, 140}))),
-      _buttonAds(_buttons.Add<ui::Button>("PlayAds", theme::GreenButton, engine::Center({225, 0}, {420, 140}))),
+      _buttonCoin(_buttons.Add<PayButton>("PlayCoin", PaySide::Coins, engine::Center({-225, 0}, {420, 140}))),
+      _buttonAds(_buttons.Add<PayButton>("PlayAds", PaySide::Advert, engine::Center({225, 0}, {420, 140}))),
       _completedText(_frame.Content().Add<ui::Label>("Completed", theme::Body, engine::Bottom(70, {800, 90}))),
       _lockIcon(_frame.Content().Add<ui::Image>("Lock", engine::Sprite::Emoji("\U0001F512"),
                                                 engine::Bottom(50, {130, 130}))) {
@@ -141,8 +141,15 @@ ScoutHomePopup::ScoutHomePopup(GameScoutCaseManager* cases)
     _prevButton.Clicked.Connect(*this, [this] { NavigateChapter(-1); });
     _nextButton.Clicked.Connect(*this, [this] { NavigateChapter(1); });
     _buttonNone.Clicked.Connect(*this, [this] { PlayCallback.Emit(GameItemType::None); });
-    _buttonAds.Clicked.Connect(*this, [this] { PlayCallback.Emit(GameItemType::Ads); });
-    _buttonCoin.Clicked.Connect(*this, [this] { PlayCallback.Emit(GameItemType::Coin); });
+    // The paying buttons take no tap while the popup comes in, nor while a win
+    // plays out and brings them in: a tap meant for what was there before
+    // must not buy a play.
+    _buttonAds.Pressed.Connect(*this, [this] {
+        if (!_turn.IsPlaying()) PlayCallback.Emit(GameItemType::Ads);
+    });
+    _buttonCoin.Pressed.Connect(*this, [this] {
+        if (!_turn.IsPlaying()) PlayCallback.Emit(GameItemType::Coin);
+    });
 }
 
 int ScoutHomePopup::LevelCount() const {
@@ -222,7 +229,8 @@ void ScoutHomePopup::RefreshChapterView(int current, bool finished) {
     _crack.SetActive(current < n || (current == n && !finished));
     const int progressChapter = _cases->GetProgressChapterAndLevelNumber().first;
     if (_focusChapterNumber != progressChapter) {
-        for (ui::Button* b : {&_buttonNone, &_buttonCoin, &_buttonAds}) b->SetActive(false);
+        for (ui::Button* b : std::initializer_list<ui::Button*>{&_buttonNone, &_buttonCoin, &_buttonAds})
+            b->SetActive(false);
         _completedText.SetActive(_focusChapterNumber < progressChapter);
         _lockIcon.SetActive(_focusChapterNumber > progressChapter);
         return;

@@ -10,6 +10,7 @@
 #include "engine/ui/fwd.h"
 #include "hub/foundation/date_time.h"
 #include "hub/foundation/game_item.h"
+#include "hub/foundation/pay_button.h"
 #include "hub/foundation/popup.h"
 
 namespace game {
@@ -87,8 +88,8 @@ private:
     std::vector<ui::Image*> _nodeBacks, _nodeFronts, _ticks;
     engine::Node& _buttons;
     ui::Button& _buttonNone;
-    ui::Button& _buttonCoin;
-    ui::Button& _buttonAds;
+    PayButton& _buttonCoin;
+    PayButton& _buttonAds;
     ui::Label& _completedText;
     ui::Image& _lockIcon;
     int _focusChapterNumber = 1;
