@@ -163,11 +163,10 @@ void MenuLeagueManager::UpdateTutorialFinger() {
     finger->SetActive(point);
     MainMenuContentManager* menu = _contentManager.Get();
     if (MainMenuTabItem* item = menu ? menu->GetTabItem(MainMenuContentType::League) : nullptr; point && item) {
-        const engine::Rect tab = item->GetWorldRect();
-        if (engine::Node* layer = finger->GetParent()) {
-            const engine::Vec2 top = layer->WorldToLocal({tab.x + tab.w / 2, tab.y + tab.h});
-            finger->SetLocalPosition({top.x, top.y + 60});
-        }
+        // The finger rides on the tab itself: it follows the bar's layout as
+        // tabs come and go, and stays under the dialogs as the bar does.
+        if (finger->GetParent() != item) finger->SetParent(*item, false);
+        finger->SetLayout(engine::Layout{{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 10}, {110, 110}});
     }
 }
 
