@@ -41,6 +41,9 @@ TEST_F(CyclesTest, SpinCyclesStartRetargetAndStop) {
     EXPECT_EQ(spin.GetProgressData().ClampedValue(), 5);
     EXPECT_EQ(events.back(), "FillSpin 1 7/5 from 6");
     EXPECT_EQ(spin.GetTargetValue(6), 25);
+    // A damaged record's cycle number, at either end of the range, reads the nearest target.
+    EXPECT_EQ(spin.GetTargetValue(std::numeric_limits<int>::min()), 5);
+    EXPECT_EQ(spin.GetTargetValue(std::numeric_limits<int>::max()), 25);
     // Claimed: the next refresh opens cycle 2 with target 10; new targets apply without a save.
     spin.GetProgressData().ClaimEpoch = epoch + 1;
     EXPECT_TRUE(spin.RefreshSpinData());

@@ -1,6 +1,7 @@
 #include "menu/spin/game_spin_manager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/assets.h"
 #include "engine/log.h"
@@ -33,7 +34,9 @@ int GameSpinManager::GetTargetValue(int number) const {
         engine::log::Error("Spin: the target list is empty; a cycle needs no wins");
         return 0;
     }
-    return TargetValues[std::clamp(number - 1, 0, static_cast<int>(TargetValues.size()) - 1)];
+    // A damaged record can hold any number: the step down is made in 64 bits.
+    const int64_t index = std::clamp<int64_t>(int64_t{number} - 1, 0, static_cast<int64_t>(TargetValues.size()) - 1);
+    return TargetValues[static_cast<size_t>(index)];
 }
 
 bool GameSpinManager::RefreshSpinData() {
