@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/text.h"
+
 namespace sdk::StringUtil {
 
 namespace {
@@ -41,24 +43,6 @@ char32_t Decode(std::string_view text, size_t& i) {
     }
     i += static_cast<size_t>(extra) + 1;
     return cp;
-}
-
-void Encode(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
@@ -107,11 +91,11 @@ std::string ToSnakeCase(std::string_view text) {
             if (last == Category::Separator || last == Category::Lower ||
                 (last != Category::None && last != Category::Digit && !first && nextIsLower))
                 out += '_';
-            Encode(ToLower(c), out);
+            engine::text::AppendUtf8(out, ToLower(c));
             last = Category::Upper;
         } else if (IsLower(c) || IsDigit(c)) {
             if (last == Category::Separator) out += '_';
-            Encode(c, out);
+            engine::text::AppendUtf8(out, c);
             last = IsLower(c) ? Category::Lower : Category::Digit;
         } else {
             // Punctuation, spaces, symbols and letters without case (ideographs,
