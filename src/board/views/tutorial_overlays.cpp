@@ -164,14 +164,31 @@ void TutorialSpotlight::KeepNoteInside() {
     _text.SetLayout(layout);
 }
 
-TutorialFocus::TutorialFocus(std::string name, const std::string& text, Place place)
+TutorialFocus::TutorialFocus(std::string name, const std::string& text, Place place, bool awaitsTap)
     : engine::Node(std::move(name), place == Place::Top      ? engine::TopStrip(260, 300, 60)
                                     : place == Place::Bottom ? engine::BottomStrip(300, 300, 60)
                                                              : engine::Center({960, 300})),
-      _text(Add<ui::Label>("Text", theme::Body, engine::Fill(36), text)) {
+      _text(Add<ui::Label>("Text", theme::Body, awaitsTap ? engine::Fill(36, 24, 36, 72) : engine::Fill(36), text)) {
     Add<ui::Image>("Panel", theme::Panel, engine::Fill()).SetAsFirstSibling();
     SetDrawOrder(OverlayOrder + 1);
+    if (!awaitsTap) return;
+    // A message with nothing to open would otherwise leave the player staring
+    // at it: its foot says how to go on, once a tap is taken. The line is kept
+    // from the start, so the message does not jump when the invitation comes.
+    _tapToContinue =
+        &Add<ui::Label>("ContinueCue", theme::Caption, engine::BottomStrip(18, 48, 36),
+                        game::L10NString("UI/general.tap_to_continue", "Tap to continue").LocalizedValue());
+    _tapToContinue->SetActive(false);
 }
+
+void TutorialFocus::ShowTapToContinue() {
+    if (!_tapToContinue || _tapToContinue->IsActiveSelf()) return;
+    _tapToContinue->SetOpacity(0);
+    _tapToContinue->SetActive(true);
+    engine::tween::Fade(*_tapToContinue, 1.f, 0.3f).Eased(engine::Ease::Linear);
+}
+
+bool TutorialFocus::IsTapToContinueShown() const { return _tapToContinue && _tapToContinue->IsActiveSelf(); }
 
 TutorialFocus::Place TutorialFocusPlace(const std::string& place) {
     if (place == "top") return TutorialFocus::Place::Top;
