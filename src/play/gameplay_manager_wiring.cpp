@@ -112,6 +112,7 @@ void GameplayManager::WireScene() {
     Combo().SetIsTutorialRunning(false);
     Combo().Initialize(&_views, hub ? hub->MainLevelManager().LevelNumber() : 0);
     _views.SettingPopup.QuitClickedCallback.Connect(*this, [this] { OnSettingQuitClicked(); });
+    _views.SettingPopup.KeepsProgressOnQuit = [this] { return IsLevelProgressSavable(); };
     _views.SettingPopup.SoundClickedCallback.Connect(*this, [this, feedback] {
         feedback();
         if (GameManager* h = Hub()) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <memory>
 
 #include "board/slot.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "hub/foundation/back_key.h"
 #include "hub/foundation/currency_view.h"
 #include "hub/foundation/game_constants.h"
 #include "hub/foundation/kit_views.h"
@@ -18,6 +20,7 @@
 #include "hub/foundation/loading_views.h"
 #include "hub/foundation/spawn_tweener.h"
 #include "hub/foundation/theme.h"
+#include "hub/foundation/tip_popup.h"
 #include "hub/game_manager.h"
 #include "liveops/remote_shop_service.h"
 #include "menu/shell/screen_host.h"
@@ -172,6 +175,8 @@ void GameplayViewManager::Initialize(std::function<void()> feedback) {
     });
     SettingPopup.CloseClickedCallback.Connect(*this, fb);
     SettingPopup.QuitClickedCallback.Connect(*this, fb);
+    SettingPopup.QuitAskedCallback.Connect(*this, fb);
+    SettingPopup.QuitConfirm().CloseClickedCallback.Connect(*this, fb);
     WinResult.ContinueButtonCallback.Connect(*this, fb);
     WinResult.DoubleButtonCallback.Connect(*this, fb);
     Revive.CancelCallback.Connect(*this, fb);
@@ -191,6 +196,17 @@ void GameplayViewManager::Initialize(std::function<void()> feedback) {
     });
     Panel.AutoHideCallback.Connect(*this, [this] { ShowBoosterPanelButton(); });
     for (int i = 0; i < 5; ++i) _comboTextPool.push_back(&EffectParent.Add<ComboFloatingText>());
+    // A phone's back button (Escape here) in a level with no dialog open
+    // pauses it as the settings button would, while that button is in reach:
+    // not behind a lesson's shade, not while the bars are away.
+    game::BackKey::SetScreenBack(*this, [this] {
+        ui::Button& button = SettingButton.GetButton();
+        if (!SettingButton.IsActiveInTree() || !button.IsInteractable() || IrisBlocker.IsShow() ||
+            std::abs(TopGroupView.GetPosition().y) > 1)
+            return false;
+        button.Click();
+        return true;
+    });
     SettingPopup.ImmediateHide();
     BoosterBuy.ImmediateHide();
     Revive.ImmediateHide();
