@@ -42,6 +42,7 @@
 #include "play/views/input_toggle_view.h"
 #include "play/views/revive_view.h"
 #include "play/views/timer_views.h"
+#include "play/views/win_hurry.h"
 #include "play/views/win_result_view.h"
 #include "services/ads/advert_managers.h"
 #include "services/ads/banner_rect_handler.h"
@@ -264,6 +265,7 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     // Hidden, the witness would still peek in at the edge: it leaves the screen.
     _views.WitnessView.SetActive(false);
     _views.SettingPopup.ImmediateHide();
+    _views.WinHurryView.End();
     _views.BoosterBuy.ImmediateHide();
     _views.HintUnlockedView.ImmediateHide();
     _views.FreezeUnlockedView.ImmediateHide();

@@ -38,6 +38,7 @@
 #include "play/views/level_shop_view.h"
 #include "play/views/revive_view.h"
 #include "play/views/timer_views.h"
+#include "play/views/win_hurry.h"
 #include "play/views/win_result_view.h"
 
 namespace play {
@@ -98,7 +99,8 @@ GameplayViewManager::GameplayViewManager()
       // Offers open over the level's dialogs (and its shop) and under the loading cover.
       OfferHost(Add<game::ScreenHost>("OfferHost")),
       FullLoadingView(Add<game::FadeFullLoadingView>("Loading")),
-      BoardDim(Add<ui::Image>("BoardDim", ui::ShapeStyle{theme::BoardDim}, engine::Fill())) {
+      BoardDim(Add<ui::Image>("BoardDim", ui::ShapeStyle{theme::BoardDim}, engine::Fill())),
+      WinHurryView(Add<WinHurry>()) {
     OfferHost.AttachOffers();
     OutPanelBoosterButtons.push_back(&BotGroupView.Add<BoosterButton>("Hint", engine::BottomLeft({30, 40}, {150, 150}),
                                                                       game::GameItemType::Hint, "\U0001F4A1"));

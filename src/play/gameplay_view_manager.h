@@ -53,6 +53,7 @@ class IntroBarView;
 class LevelShopView;
 class ReviveView;
 class WinResultView;
+class WinHurry;
 enum class BoosterButtonState;
 
 /// The interface canvas of the gameplay scene, from the top bar to the
@@ -179,6 +180,9 @@ public:
     /// Dims the board while the level's intro runs: input is off until it
     /// ends, so the board must not look ready before it is.
     ui::Image& BoardDim;
+    /// Over everything from a win until the result's buttons are due: a tap
+    /// hurries the flourish on.
+    WinHurry& WinHurryView;
     /// Lights the board (fading the dim away over `duration`), or dims it at once.
     void SetBoardLit(bool lit, float duration = 0);
 
