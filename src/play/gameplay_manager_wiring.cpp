@@ -96,6 +96,10 @@ void GameplayManager::WireScene() {
         Combo().SetIsSettingPopupShow(shown);
     });
     _views.Initialize(feedback);
+    _views.CardById = [this](std::string_view id) -> engine::Node* {
+        board::LevelCard* level = CurrentLevel();
+        return level ? level->GetSlot(id) : nullptr;
+    };
     _views.TutorialRunningCallback = [this](bool running) {
         _isTutorialRunning = running;
         Combo().SetIsTutorialRunning(running);

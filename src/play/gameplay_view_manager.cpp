@@ -390,7 +390,33 @@ bool GameplayViewManager::IsUseTallCard() const {
 board::TutorialSpotlight* GameplayViewManager::GetSpotlight(std::string_view target) {
     for (auto& [name, light] : _spotlights)
         if (name == target) return light;
-    return nullptr;
+    return CardSpotlight(target);
+}
+
+board::TutorialSpotlight* GameplayViewManager::CardSpotlight(std::string_view id) {
+    // A lesson may light one card of the board by its id: its ring is laid
+    // where the card stands on screen as the lesson asks for it (the camera
+    // keeps still while a lesson shows), once for each level.
+    engine::Node* card = CardById ? CardById(id) : nullptr;
+    if (!card) return nullptr;
+    const std::string name = "Card_" + std::string(id);
+    board::TutorialSpotlight* light = nullptr;
+    if (engine::Node* made = SpotlightLayer.Find(name)) light = dynamic_cast<board::TutorialSpotlight*>(made);
+    if (!light) {
+        light = &SpotlightLayer.Add<board::TutorialSpotlight>(name, engine::Center({100, 100}));
+        light->ImmediateHide();
+        // A card is narrow: its note reads across most of the screen instead.
+        if (engine::Node* note = light->Find("Note"))
+            note->SetLayout(engine::Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -24}, {900, 170}});
+    }
+    const engine::Rect world = card->GetWorldRect();
+    const engine::Vec2 a = SpotlightLayer.WorldToLocal({world.x, world.y}),
+                       b = SpotlightLayer.WorldToLocal({world.x + world.w, world.y + world.h});
+    const engine::Rect bounds = SpotlightLayer.GetLocalRect();
+    engine::Layout layout{{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+    layout.position = {(a.x + b.x) / 2 - bounds.x, (a.y + b.y) / 2 - bounds.y};
+    light->SetLayout(layout);
+    return light;
 }
 
 void GameplayViewManager::ShowShop(bool isBottomScroll) { LevelShop.Open(isBottomScroll); }

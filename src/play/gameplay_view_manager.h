@@ -138,6 +138,8 @@ public:
     }
     bool IsQuestFeatureEnabled() const override { return true; }
     std::function<void(bool)> TutorialRunningCallback;
+    /// A card of the level in play by its id, for a lesson's spotlight on it.
+    std::function<engine::Node*(std::string_view)> CardById;
 
     // ---- elements -------------------------------------------------------------------------
     engine::Node& TopGroupView;
@@ -195,6 +197,7 @@ public:
 
 private:
     void ApplyBoosterVisibility();
+    board::TutorialSpotlight* CardSpotlight(std::string_view id);
     bool _boosterViewActive = true;
     std::vector<ComboFloatingText*> _comboTextPool;
     std::vector<std::pair<std::string, board::TutorialSpotlight*>> _spotlights;

@@ -82,8 +82,12 @@ TutorialSpotlight::TutorialSpotlight(std::string name, const engine::Layout& lay
     : engine::Node(std::move(name), layout),
       _front(Add<engine::Node>("Front", engine::Fill())),
       _ring(_front.Add<ui::Image>("Ring", ui::ShapeStyle{}, engine::Fill(-12))),
+      // The note may hang over the board's cards: a dark plate keeps it legible there.
+      _plate(_front.Add<ui::Image>("NotePlate", theme::Flat(theme::NightDeep, 24), engine::Fill())),
       _text(_front.Add<ui::Label>("Note", theme::OnDark,
                                   engine::Layout{{0, 0}, {1, 0}, {0.5f, 1}, {0, -20}, {200, 160}})) {
+    _plate.SetRaycastTarget(false);
+    _plate.SetActive(false);
     ui::ShapeStyle ring;
     ring.fill = engine::Color{1, 1, 1, 0.08f};
     ring.radius = 28;
@@ -152,6 +156,7 @@ void TutorialSpotlight::KeepNoteInside() {
     engine::Layout layout = _text.GetLayout();
     layout.position.x = 0;
     _text.SetLayout(layout);
+    FitPlate();
     const engine::Rect bounds = parent->GetLocalRect();
     const engine::Rect note = _text.GetWorldRect();
     const engine::Vec2 a = parent->WorldToLocal({note.x, note.y}), b = parent->WorldToLocal({note.x + note.w, note.y});
@@ -162,6 +167,15 @@ void TutorialSpotlight::KeepNoteInside() {
     if (shift == 0) return;
     layout.position.x = shift;
     _text.SetLayout(layout);
+    FitPlate();
+}
+
+void TutorialSpotlight::FitPlate() {
+    // The plate takes the note's box, a little larger, wherever the note stands.
+    _plate.SetActive(!_text.GetText().empty());
+    engine::Layout plate = _text.GetLayout();
+    plate.size += engine::Vec2{24, 16};
+    _plate.SetLayout(plate);
 }
 
 TutorialFocus::TutorialFocus(std::string name, const std::string& text, Place place, bool awaitsTap)

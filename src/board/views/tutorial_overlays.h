@@ -55,9 +55,11 @@ private:
     void RaiseTarget();
     void LowerTarget();
     void KeepNoteInside();
+    void FitPlate();
 
     engine::Node& _front;
     ui::Image& _ring;
+    ui::Image& _plate;
     ui::Label& _text;
     engine::Ref<engine::Node> _target;
     bool _targetTouchable = true, _raised = false;
