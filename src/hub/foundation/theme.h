@@ -100,8 +100,8 @@ constexpr Color NewYearRedTop = Rgb(0xe23a3a);
 constexpr Color NewYearRedLip = Rgb(0x7e1016);
 constexpr Color NewYearGold = Rgb(0xffcf4a);
 constexpr Color NewYearGoldLip = Rgb(0xb8741a);
-constexpr Color NewYearNight = Rgb(0x3b0a18);   ///< plates and tracks on the event's screens
-constexpr Color NewYearNodeDim = Rgb(0x8a6d6d); ///< a milestone not reached yet
+constexpr Color NewYearNight = Rgb(0x3b0a18);    ///< plates and tracks on the event's screens
+constexpr Color NewYearNodeDim = Rgb(0x8a6d6d);  ///< a milestone not reached yet
 
 // ---- type sizes ------------------------------------------------------------
 constexpr float TextMin = 24;  ///< nothing is smaller

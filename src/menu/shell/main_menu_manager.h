@@ -149,7 +149,7 @@ private:
     engine::Node& _backdrop;
     TownWorld& _townWorld;
     TownWorld& _cnyTownWorld;  // the event town's own world, over the towns' while it shows
-    engine::Node& _safeArea;  // lifted above the banner while it shows
+    engine::Node& _safeArea;   // lifted above the banner while it shows
     HomeManager& _home;
     TownManager& _town;
     CNYTownManager& _cnyTown;

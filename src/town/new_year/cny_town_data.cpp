@@ -28,7 +28,8 @@ CNYTownSettings ParseCNYTownSettings(const engine::Json& json) {
     if (!towns.empty()) s.Town = std::move(towns.front());
     if (json.Has("birth_cost")) {
         s.BirthCost.clear();
-        json["birth_cost"].ForEach([&](const std::string&, const engine::Json& c) { s.BirthCost.push_back(c.AsInt()); });
+        json["birth_cost"].ForEach(
+            [&](const std::string&, const engine::Json& c) { s.BirthCost.push_back(c.AsInt()); });
     }
     int i = 0;
     json["milestones"].ForEach([&](const std::string&, const engine::Json& m) {
@@ -81,8 +82,8 @@ std::vector<std::string> CheckCNYTownSettings(const CNYTownSettings& s, const bo
             problems.push_back(where + ": no model rated above 0");
         if (b.PersonReqs.empty()) problems.push_back(where + ": no requirement");
         if (b.PersonReqs.size() > static_cast<size_t>(BuildingTemplate::MaxPersonReqs))
-            problems.push_back(fmt::format("{}: more requirements than a balloon holds ({})", where,
-                                           BuildingTemplate::MaxPersonReqs));
+            problems.push_back(
+                fmt::format("{}: more requirements than a balloon holds ({})", where, BuildingTemplate::MaxPersonReqs));
         for (const BuildingPersonReq& req : b.PersonReqs)
             if (!PortraitMeets(portraits, req)) problems.push_back(where + ": no portrait for " + req.ToString());
     }
@@ -115,8 +116,8 @@ bool CanClaimChest(const std::array<CNYMilestone, CNYTownSettings::MilestoneCoun
     return builtCount >= milestones[index].Milestone && !record.IsChestClaimed(index);
 }
 
-int GetClaimableChestIndex(const std::array<CNYMilestone, CNYTownSettings::MilestoneCount>& milestones,
-                           int builtCount, const CNYTownPersonalData& record) {
+int GetClaimableChestIndex(const std::array<CNYMilestone, CNYTownSettings::MilestoneCount>& milestones, int builtCount,
+                           const CNYTownPersonalData& record) {
     for (int i = 0; i < CNYTownSettings::MilestoneCount; ++i)
         if (CanClaimChest(milestones, i, builtCount, record)) return i;
     return -1;

@@ -62,8 +62,8 @@ namespace cny_rules {
 /// one past its end (and for a negative count, the first).
 int BirthCost(const std::vector<int>& costs, int birthCount);
 /// The lowest chest reached by `builtCount` and not yet claimed; -1 when none.
-int GetClaimableChestIndex(const std::array<CNYMilestone, CNYTownSettings::MilestoneCount>& milestones,
-                           int builtCount, const CNYTownPersonalData& record);
+int GetClaimableChestIndex(const std::array<CNYMilestone, CNYTownSettings::MilestoneCount>& milestones, int builtCount,
+                           const CNYTownPersonalData& record);
 /// Whether chest `index` may be paid now: on the bar, reached and unclaimed.
 /// Asked again at the moment of paying, so a chest is paid once however many
 /// builds asked for it.

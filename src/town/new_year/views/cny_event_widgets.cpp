@@ -27,8 +27,11 @@ CNYLoadingView::CNYLoadingView(std::string name) : SlideDoorLoadingView(std::mov
     for (engine::Node* door : {&LeftDoor(), &RightDoor()}) {
         const bool left = door == &LeftDoor();
         door->Add<ui::Image>("Lantern", engine::Sprite::Emoji("\U0001F3EE"),
-                             engine::Layout{{left ? 1.f : 0.f, 0.5f}, {left ? 1.f : 0.f, 0.5f}, {0.5f, 0.5f},
-                                            {left ? -110.f : 110.f, 0}, {180, 180}})
+                             engine::Layout{{left ? 1.f : 0.f, 0.5f},
+                                            {left ? 1.f : 0.f, 0.5f},
+                                            {0.5f, 0.5f},
+                                            {left ? -110.f : 110.f, 0},
+                                            {180, 180}})
             .SetRaycastTarget(false);
     }
 }
@@ -74,7 +77,9 @@ CNYTownButton::CNYTownButton(MainMenuContentManager* contents, FullLoadingViewHo
     red.face.stroke = theme::NewYearGold;
     red.face.strokeWidth = 5;
     _button.SetStyle(red);
-    _button.GetFace().Add<ui::Image>("Lantern", engine::Sprite::Emoji("\U0001F3EE"), engine::Fill(26)).SetRaycastTarget(false);
+    _button.GetFace()
+        .Add<ui::Image>("Lantern", engine::Sprite::Emoji("\U0001F3EE"), engine::Fill(26))
+        .SetRaycastTarget(false);
     auto& plate = Add<ui::Image>("NamePlate", theme::Flat(theme::NewYearNight.WithAlpha(0.9f), 28),
                                  engine::Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {20, 16}, {190, 56}});
     plate.SetTouchable(false);
@@ -123,11 +128,12 @@ CNYTutorialPopup::CNYTutorialPopup()
         {"\U0001F9C8", {"UI/cny_tutorial.ingots", "Solve levels during the festival: some cards hide gold ingots."}},
         {"\U0001F476", {"UI/cny_tutorial.births", "Spend ingots to welcome new townspeople."}},
         {"\U0001F3EE", {"UI/cny_tutorial.build", "Fill a lot's places and it is built at once, free."}},
-        {"\U0001F9E7", {"UI/cny_tutorial.chests", "Open the red envelopes along the bar as the town grows."}},
+        {"\U0001F9E7", {"UI/cny_tutorial.chests", "Open the gifts along the bar as the town grows."}},
     };
     float top = 30;
     for (const Step& s : steps) {
-        _frame.Content().Add<ui::Image>("Icon", engine::Sprite::Emoji(s.glyph), engine::TopLeft({50, top}, {130, 130}))
+        _frame.Content()
+            .Add<ui::Image>("Icon", engine::Sprite::Emoji(s.glyph), engine::TopLeft({50, top}, {130, 130}))
             .SetRaycastTarget(false);
         _frame.Content().Add<ui::Label>("Text", theme::Body, engine::TopLeft({200, top - 10}, {600, 150}),
                                         s.text.LocalizedValue());

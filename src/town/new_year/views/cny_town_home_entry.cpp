@@ -41,9 +41,9 @@ MainMenuManager* Menu(engine::Node& owner) { return owner.FindInParents<MainMenu
 CNYTownHomeEntry::CNYTownHomeEntry(HomeEntryContext& context)
     : _context(context),
       _button(context.AddRailSlot(HomeRail::Left)
-                  .Add<CNYTownButton>(Menu(context.Owner) ? &Menu(context.Owner)->ContentManager() : nullptr,
-                                      Menu(context.Owner) ? &Menu(context.Owner)->CNYTown().LoadingViewHolder()
-                                                          : nullptr)) {
+                  .Add<CNYTownButton>(
+                      Menu(context.Owner) ? &Menu(context.Owner)->ContentManager() : nullptr,
+                      Menu(context.Owner) ? &Menu(context.Owner)->CNYTown().LoadingViewHolder() : nullptr)) {
     // Outside the event the button takes itself away, and with it its place on the rail.
     _button.Add<CalendarGODeactivator>(CNYTownSettings::CalendarName);
     // `cny_button`: whether the home screen shows the way into the event town.

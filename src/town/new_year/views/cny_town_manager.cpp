@@ -60,15 +60,16 @@ CNYTownManager::CNYTownManager(TownWorld& world, std::string name)
       _closeButton(_menuGO.Add<DockEdgeButton>("CNYTownClose", engine::BottomRight({0, 60}, {190, 150}),
                                                engine::Sprite::Emoji("\U0001F3E0"))),
       _completeGO(Add<ui::Image>("CNYComplete", theme::Flat(theme::Shade), engine::Fill())),
-      _completeContinueButton(_completeGO.Add<ui::Button>(
-          "CNYCompleteContinue", theme::GoldButton, engine::Bottom(420, {560, 150}),
-          L10NString("UI/cny_town.continue", "Tap to continue").LocalizedValue())) {
+      _completeContinueButton(
+          _completeGO.Add<ui::Button>("CNYCompleteContinue", theme::GoldButton, engine::Bottom(420, {560, 150}),
+                                      L10NString("UI/cny_town.continue", "Tap to continue").LocalizedValue())) {
     _closeButton.HideX = 220;
     _tutorialButton.GetLabel().SetFontSize(theme::TextTitle);
     _completeLabelGO.SetText(L10NString("UI/cny_town.completed", "Lantern Town is complete!").LocalizedValue());
     // The close-up of a finished town: its name and a gold way back to it.
-    auto& cheer = _completeGO.Add<ui::Label>("CompleteTitle", theme::Heading, engine::Top(300, {900, 200}),
-                                             L10NString("UI/cny_town.completed", "Lantern Town is complete!").LocalizedValue());
+    auto& cheer =
+        _completeGO.Add<ui::Label>("CompleteTitle", theme::Heading, engine::Top(300, {900, 200}),
+                                   L10NString("UI/cny_town.completed", "Lantern Town is complete!").LocalizedValue());
     cheer.SetFontSize(theme::TextHeading);
     _completeGO.Add<ui::Image>("Fireworks", engine::Sprite::Emoji("\U0001F386"), engine::Top(520, {260, 260}))
         .SetRaycastTarget(false);

@@ -221,7 +221,8 @@ engine::Tween CNYTownManager::AnimateClaimChestReward(int claimIndex) {
                 CNYTownManager* me = self.Get();
                 if (!me) return;
                 me->_isClaiming = false;
-                if (me->_town) me->_progressBar.ImmediateValue(me->_town->GetTown().GetBuiltCount(), &Record().IsChestsClaimed());
+                if (me->_town)
+                    me->_progressBar.ImmediateValue(me->_town->GetTown().GetBuiltCount(), &Record().IsChestsClaimed());
             });
     });
     _claimTween = seq;
@@ -372,8 +373,9 @@ void CNYTownManager::RegisterCommands() {
         building->LazyInitializePersonsData();
         for (size_t i = 0; i < building->PersonReqs().size(); ++i)
             if (building->IsPersonEmpty(static_cast<int>(i)))
-                building->SetPersonData(static_cast<int>(i), std::make_shared<TownPersonData>(
-                                                                 _personFactory->CreateData(building->PersonReqs()[i])));
+                building->SetPersonData(
+                    static_cast<int>(i),
+                    std::make_shared<TownPersonData>(_personFactory->CreateData(building->PersonReqs()[i])));
         _focusLot = engine::Ref<TownLotView>(*lot);
         OnBuildFocusLot();
         return engine::Json::Object();

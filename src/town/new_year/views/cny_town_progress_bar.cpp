@@ -53,8 +53,8 @@ CNYTownProgressBar::CNYTownProgressBar(std::string name, const engine::Layout& l
       _barImage(_track.Add<ui::Image>("Fill", theme::Flat(theme::NewYearGold, TrackHeight / 2 - 6),
                                       engine::Layout{{0, 0}, {0, 1}, {0, 0.5f}, {6, 0}, {0, -12}})),
       _countText(_track.Add<ui::Label>("Count", theme::BarNumber, engine::Fill())),
-      _balloonView(Add<GameItemsBalloonView>("RewardBalloon",
-                                             engine::Layout{{0, 0}, {0, 0}, {0.5f, 1}, {0, -20}, {420, 170}})) {
+      _balloonView(
+          Add<GameItemsBalloonView>("RewardBalloon", engine::Layout{{0, 0}, {0, 0}, {0.5f, 1}, {0, -20}, {420, 170}})) {
     _track.SetRaycastTarget(false);
     _barImage.SetRaycastTarget(false);
     _countText.SetFontSize(theme::TextSmall);
@@ -78,17 +78,21 @@ void CNYTownProgressBar::SetupMilestones(const std::array<CNYMilestone, CNYTownS
                                          engine::Layout{{0, 0}, {0, 0}, {0.5f, 0}, {x, 0}, {ChestSize, 200}});
         BarMilestone m;
         m.Milestone = milestones[i].Milestone;
-        m.NodeImage = &holder.Add<ui::Image>("Node", NodeStyle(theme::NewYearNodeDim),
-                                             engine::Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 62}, {NodeSize, NodeSize}});
+        m.NodeImage =
+            &holder.Add<ui::Image>("Node", NodeStyle(theme::NewYearNodeDim),
+                                   engine::Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 62}, {NodeSize, NodeSize}});
         m.NodeImage->SetRaycastTarget(false);
-        m.ImageButton = &holder.Add<ui::Button>("Chest" + std::to_string(i), ChestButtonStyle(), engine::Top(0, {ChestSize, ChestSize}));
+        m.ImageButton = &holder.Add<ui::Button>("Chest" + std::to_string(i), ChestButtonStyle(),
+                                                engine::Top(0, {ChestSize, ChestSize}));
         // Gifts along the bar; the dragon at its end is the grand prize.
         const char* glyph = i + 1 == CNYTownSettings::MilestoneCount ? "\U0001F409" : "\U0001F381";
-        m.RewardImage = &m.ImageButton->GetFace().Add<ui::Image>("Reward", engine::Sprite::Emoji(glyph), engine::Fill(14));
+        m.RewardImage =
+            &m.ImageButton->GetFace().Add<ui::Image>("Reward", engine::Sprite::Emoji(glyph), engine::Fill(14));
         m.RewardImage->SetRaycastTarget(false);
-        auto& threshold = holder.Add<ui::Label>("Threshold", theme::BarNumber,
-                                                engine::Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 62}, {NodeSize, NodeSize}},
-                                                std::to_string(m.Milestone));
+        auto& threshold =
+            holder.Add<ui::Label>("Threshold", theme::BarNumber,
+                                  engine::Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 62}, {NodeSize, NodeSize}},
+                                  std::to_string(m.Milestone));
         threshold.SetFontSize(theme::TextMin);
         m.ImageButton->Clicked.Connect(*this, [this, i] { OnMilestoneButtonClicked(i); });
         _milestones.push_back(m);
@@ -117,8 +121,8 @@ void CNYTownProgressBar::SetFill(float fill) {
 void CNYTownProgressBar::ImmediateValue(int value, const std::vector<bool>* claimFlags) {
     _barTween.Kill();
     SetFill(FullProgressValue > 0 ? static_cast<float>(value) / FullProgressValue : 1.f);
-    _countText.SetText(StringExtension::FormatArgs("{0}/{1}", std::max(0, value),
-                                                    static_cast<int>(std::lround(FullProgressValue))));
+    _countText.SetText(
+        StringExtension::FormatArgs("{0}/{1}", std::max(0, value), static_cast<int>(std::lround(FullProgressValue))));
     for (size_t i = 0; i < _milestones.size(); ++i) {
         BarMilestone& m = _milestones[i];
         m.SetNodeSprite(value >= m.Milestone);
@@ -134,9 +138,10 @@ engine::Tween CNYTownProgressBar::AnimateValue(int value, std::vector<bool> clai
     const float end = std::clamp(FullProgressValue > 0 ? static_cast<float>(value) / FullProgressValue : 1.f, 0.f, 1.f);
     const float from = _fill;
     const float duration = std::max(0.1f, (end - from) * FullAnimDuration);
-    _barTween = engine::tween::Progress(*this, duration, [this, from, end](float t) { SetFill(from + (end - from) * t); })
-                    .Eased(engine::Ease::InSine)
-                    .OnComplete([this, value, flags = std::move(claimFlags)] { ImmediateValue(value, &flags); });
+    _barTween =
+        engine::tween::Progress(*this, duration, [this, from, end](float t) { SetFill(from + (end - from) * t); })
+            .Eased(engine::Ease::InSine)
+            .OnComplete([this, value, flags = std::move(claimFlags)] { ImmediateValue(value, &flags); });
     return _barTween;
 }
 

@@ -51,7 +51,8 @@ engine::TextStyle Small() {
 ReclaimIngotButton::ReclaimIngotButton(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
       _button(Add<ui::Button>("ReclaimIngotButton", ReclaimStyle(), engine::Top(0, {150, 150}))),
-      _balloonGO(Add<ui::Image>("Hint", theme::Panel, engine::Layout{{0.5f, 1}, {0.5f, 1}, {0, 0}, {-20, 10}, {330, 96}})),
+      _balloonGO(
+          Add<ui::Image>("Hint", theme::Panel, engine::Layout{{0.5f, 1}, {0.5f, 1}, {0, 0}, {-20, 10}, {330, 96}})),
       _notifGO(_button.Add<ui::Image>("Notif", theme::BadgeDot, engine::TopRight({-16, -16}, {60, 60}))),
       _notifText(_notifGO.Add<ui::Label>("Count", theme::Number, engine::Fill())),
       _claimTextGO(Add<ui::Image>("ClaimPlate", theme::Flat(theme::NewYearNight, 26), engine::Top(140, {200, 56}))),
@@ -63,7 +64,8 @@ ReclaimIngotButton::ReclaimIngotButton(std::string name, const engine::Layout& l
     // The balloon tells a first-time player what the cracked ingot is for.
     _balloonGO.Add<ui::Label>("HintText", theme::Sized(theme::Body, theme::TextSmall), engine::Fill(14, 6, 14, 6),
                               L10NString("UI/cny_town.reclaim_hint", "Mend your broken ingots!").LocalizedValue());
-    for (engine::Node* n : {&_balloonGO, &_claimTextGO, &_cooldownGO, &_notifGO}) static_cast<ui::Image*>(n)->SetRaycastTarget(false);
+    for (engine::Node* n : {&_balloonGO, &_claimTextGO, &_cooldownGO, &_notifGO})
+        static_cast<ui::Image*>(n)->SetRaycastTarget(false);
     _notifText.SetFontSize(34);
     _notifGO.SetActive(false);
     _cooldownGO.SetActive(false);
@@ -74,7 +76,8 @@ ReclaimIngotButton::ReclaimIngotButton(std::string name, const engine::Layout& l
 void ReclaimIngotButton::OnEnable() {
     _tickTween.Kill();
     Tick();
-    _tickTween = engine::Sequence(*this).AppendInterval(1).AppendCallback([this] { Tick(); }).Loops(-1).IgnoreTimeScale();
+    _tickTween =
+        engine::Sequence(*this).AppendInterval(1).AppendCallback([this] { Tick(); }).Loops(-1).IgnoreTimeScale();
 }
 
 void ReclaimIngotButton::OnDisable() { _tickTween.Kill(); }
@@ -110,8 +113,8 @@ ReclaimIngotPopup::ReclaimIngotPopup(AudioManager* sounds)
       _sounds(sounds),
       _frame(Add<DialogFrame>("Frame", engine::Center({0, 40}, {820, 900}),
                               L10NString("UI/reclaim_ingot_popup.title", "Broken ingots").LocalizedValue())),
-      _brokenIngotImage(_frame.Content().Add<ui::Image>("BrokenIngotPlace", theme::Flat(theme::Clear),
-                                                        engine::Top(40, {220, 220}))),
+      _brokenIngotImage(
+          _frame.Content().Add<ui::Image>("BrokenIngotPlace", theme::Flat(theme::Clear), engine::Top(40, {220, 220}))),
       _countText(_frame.Content().Add<ui::Label>("Count", theme::Sized(theme::Body, theme::TextTitle),
                                                  engine::Top(270, {400, 80}))),
       _descText(_frame.Content().Add<ui::Label>(
@@ -159,8 +162,8 @@ engine::Tween ReclaimIngotPopup::AnimateReclaimIngot(int initIngotQty, int ingot
     auto seq = engine::Sequence(*this);
     seq.Append(_ingotView.AnimateShow());
     seq.Append(SpawnTweener::AnimateSpawnFly(_ingotExploder, std::min(ingotReward, MaxFlyingIngots), _brokenIngotImage,
-                                             _ingotView, initIngotQty + ingotReward, _sounds,
-                                             AudioClipType::CoinSpawn, AudioClipType::CoinCollect));
+                                             _ingotView, initIngotQty + ingotReward, _sounds, AudioClipType::CoinSpawn,
+                                             AudioClipType::CoinCollect));
     seq.AppendInterval(0.5f);
     seq.AppendCallback([this] { _ingotView.AnimateHide(); });
     _reclaimTween = seq;
