@@ -272,8 +272,14 @@ void CNYTownManager::SetContentActive(bool value) {
         if (CNYTownManager* me = self.Get()) me->ClaimChestIfAny(0.2f);
     });
     LinkCamera(true);
+    // Asked again when the delay ends: a second showing within it must not bring it twice.
     if (!_isTutorialShown)
-        engine::Sequence(*this).AppendInterval(0.2f).AppendCallback([this] { ShowTutorialPopup(); }).IgnoreTimeScale();
+        engine::Sequence(*this)
+            .AppendInterval(0.2f)
+            .AppendCallback([this] {
+                if (!_isTutorialShown && IsContentActive()) ShowTutorialPopup();
+            })
+            .IgnoreTimeScale();
     RefreshReclaimIngotButton();
     if (hub && hub->LOEventAdapter()) hub->LOEventAdapter()->SetAddiProvider(this);
 }

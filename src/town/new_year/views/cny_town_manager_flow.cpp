@@ -47,7 +47,7 @@ int64_t NowEpoch() { return DateTimeExtension::ToEpoch(DateTimeExtension::GetGam
 
 void CNYTownManager::OnBuildFocusLot() {
     TownLotView* lot = _focusLot.Get();
-    if (lot && _town && !_buildTween.IsPlaying()) {
+    if (lot && _town) {
         Building& building = lot->GetBuilding();
         const BuildingModelData* model = cny_rules::FirstBuildableModel(building);
         if (building.IsAllPersonFilled() && !building.IsBuilt() && model) {
