@@ -34,6 +34,9 @@ GameplaySettingPopup::GameplaySettingPopup()
         ImmediateHide();
         QuitClickedCallback.Emit();
     });
+    // While the question stands the settings' own panel steps aside; kept
+    // playing, it comes back.
+    _quitConfirm.CloseClickedCallback.Connect(*this, [this] { _frame.SetActive(true); });
     _quitConfirm.ImmediateHide();
     HideThenRaiseOnClick(&CloseButton(), CloseClickedCallback);
     RefreshTexts();
@@ -57,6 +60,7 @@ void GameplaySettingPopup::OnCreated() {
 void GameplaySettingPopup::ImmediateHide() {
     Popup::ImmediateHide();
     _quitConfirm.ImmediateHide();
+    _frame.SetActive(true);
 }
 
 void GameplaySettingPopup::AskToQuit() {
@@ -66,6 +70,7 @@ void GameplaySettingPopup::AskToQuit() {
     _quitConfirm.SetDesc((keeps ? _quitKeeps : _quitRestarts).LocalizedValue());
     _quitConfirm.SetButton(_quitButton.LocalizedValue());
     _quitConfirm.SetAsLastSibling();
+    _frame.SetActive(false);
     _quitConfirm.AnimateShow();
     QuitAskedCallback.Emit();
 }
