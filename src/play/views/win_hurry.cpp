@@ -10,7 +10,10 @@ WinHurry::WinHurry() : Node("WinHurry", engine::Fill()) {
     SetActive(false);
 }
 
-WinHurry::~WinHurry() { End(); }
+WinHurry::~WinHurry() {
+    // Torn down mid-hurry (the scene left): the game gets its pace back.
+    if (_hurrying) engine::time::SetTimeScale(_pace);
+}
 
 void WinHurry::Begin() {
     SetActive(true);
