@@ -21,16 +21,16 @@ struct ScreenBack {
     std::weak_ptr<engine::Object::Life> owner;
     std::function<bool()> back;
 };
-ScreenBack& Screen() {
+ScreenBack& ScreenBackSlot() {
     static ScreenBack state;
     return state;
 }
-void ResetScreenBack() { Screen() = ScreenBack{}; }
+void ResetScreenBack() { ScreenBackSlot() = ScreenBack{}; }
 const engine::app::ResetHook resetScreenBack(&ResetScreenBack);
 
 /// The screen's own way back, while its owner lives.
 bool TakeScreenBack() {
-    ScreenBack& s = Screen();
+    ScreenBack& s = ScreenBackSlot();
     auto life = s.owner.lock();
     if (!life || !life->object || !s.back) return false;
     auto back = s.back;  // it may hand the key to another screen
@@ -115,7 +115,7 @@ void BackKey::AskToLeave(engine::Node& screen) {
 }
 
 void BackKey::SetScreenBack(const engine::Object& owner, std::function<bool()> back) {
-    Screen() = ScreenBack{owner.GetLife(), std::move(back)};
+    ScreenBackSlot() = ScreenBack{owner.GetLife(), std::move(back)};
 }
 
 void InstallBackKey() {
