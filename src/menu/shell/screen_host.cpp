@@ -125,7 +125,9 @@ void ScreenHost::HideBackground() { _dim.SetActive(false); }
 bool ScreenHost::IsBackgroundShown() const { return _dim.IsActiveSelf(); }
 
 IOfferPopup* ScreenHost::Instantiate(const engine::Json& asset, const OfferPtr& offer, OfferPopupService& service) {
-    const std::string kind = asset["kind"].AsString();
+    // The template's name, as the shop's templates are named.
+    std::string kind = asset["Template"].AsString();
+    if (kind.empty()) kind = asset["kind"].AsString();
     auto it = OfferFactories().find(kind);
     if (it == OfferFactories().end()) {
         // The service goes on with the next offer.

@@ -40,7 +40,7 @@ public:
     static bool IsRegistered() {
         return Factories().count(typeid(T)) > 0;
     }
-    /// Registers how offer popups of a template kind (the template's "kind") are made.
+    /// Registers how offer popups of a template kind (the template's "Template", or "kind") are made.
     static void RegisterOfferPopup(const std::string& kind, OfferFactory make);
 
     /// The dialog of type `T`, made and prepared on first use (hidden).
