@@ -52,6 +52,7 @@ ChooseOneSlotView::ChooseOneSlotView(std::string name, const engine::Layout& lay
     ribbon.SetAsFirstSibling();
     _badgeContainer.SetActive(false);
     _contentLayout.SetAlignment({0.5f, 0.5f});
+    _contentLayout.SetScale(1.5f);
 }
 
 ChooseOneSlotView::~ChooseOneSlotView() {
@@ -94,16 +95,16 @@ void ChooseOneSlotView::Init(std::shared_ptr<const ChooseOneOfferData> offer, co
 
 ChooseOnePopup::ChooseOnePopup()
     : BaseOfferPopup("ChooseOnePopup", {940, 1320}),
-      _description(Frame().Content().Add<ui::Label>("Description", Fitting(theme::Body, true),
-                                                    engine::TopStrip(20, 110, 60))),
+      _description(
+          Frame().Content().Add<ui::Label>("Description", Fitting(theme::Body, true), engine::TopStrip(20, 110, 60))),
       _timerView(Frame().Content().Add<TimerView>("Timer", engine::Top(140, {300, 56}),
                                                   theme::Sized(theme::OnDark, theme::TextSmall))),
       _offerBadgeView(Frame().Add<OfferBadgeView>("OfferBadge", engine::TopLeft({-30, -40}, {204, 96}))),
       _unlockAll(Frame().Content().Add<engine::Node>("UnlockAll", engine::BottomStrip(30, 300, 60))),
       _unlockAllName(_unlockAll.Add<ui::Label>("Name", Fitting(theme::Sized(theme::Body, theme::TextBody)),
                                                engine::TopLeft({30, 20}, {380, 70}))),
-      _unlockAllRewards(
-          _unlockAll.Add<ui::LayoutGroup>("Rewards", ui::LayoutGroup::Kind::Row, engine::TopLeft({30, 100}, {380, 130}), 8)),
+      _unlockAllRewards(_unlockAll.Add<ui::LayoutGroup>("Rewards", ui::LayoutGroup::Kind::Row,
+                                                        engine::TopLeft({30, 100}, {380, 130}), 8)),
       _unlockAllBuyButton(_unlockAll.Add<BuyButton>("UnlockAllBuyButton", engine::Right(30, {320, 120}))) {
     _timerView.Add<ui::Image>("Plate", theme::Flat(theme::NightDeep, 28), engine::Fill()).SetRaycastTarget(false);
     _timerView.TimerText().SetAsLastSibling();
@@ -129,13 +130,15 @@ void ChooseOnePopup::OnEnable() {
 
 void ChooseOnePopup::OnDisable() { _purchased.Disconnect(); }
 
-sdk::backend::Reward ChooseOnePopup::CombineRewardsExceptLast(const std::vector<const sdk::backend::StoreItem*>& items) {
+sdk::backend::Reward ChooseOnePopup::CombineRewardsExceptLast(
+    const std::vector<const sdk::backend::StoreItem*>& items) {
     sdk::backend::Reward combined;
     for (size_t i = 0; i + 1 < items.size(); ++i) {
         if (!items[i]) continue;
         for (auto& reward : items[i]->Reward.Items) {
-            auto same = std::find_if(combined.Items.begin(), combined.Items.end(),
-                                     [&](const sdk::backend::ItemWithAmount& r) { return r.unnyIdItem == reward.unnyIdItem; });
+            auto same =
+                std::find_if(combined.Items.begin(), combined.Items.end(),
+                             [&](const sdk::backend::ItemWithAmount& r) { return r.unnyIdItem == reward.unnyIdItem; });
             if (same == combined.Items.end())
                 combined.Items.push_back(reward);
             else
@@ -162,7 +165,8 @@ void ChooseOnePopup::Init(const OfferPtr& offer, OfferService& offers, OfferPopu
     for (int i = 0; i < SlotCount; ++i) {
         ChooseOneSlotView& slot = Slot(i);
         slot.SetActive(i < _shownSlots);
-        if (i < _shownSlots) slot.Init(_chooseOneOfferData, *items[static_cast<size_t>(i)], slotLooks[static_cast<size_t>(i)]);
+        if (i < _shownSlots)
+            slot.Init(_chooseOneOfferData, *items[static_cast<size_t>(i)], slotLooks[static_cast<size_t>(i)]);
     }
     // A single option stands in the middle.
     if (_shownSlots == 1) Slot(0).SetLayout(engine::Top(240, ChooseOneSlotView::Size));
@@ -183,7 +187,8 @@ void ChooseOnePopup::Init(const OfferPtr& offer, OfferService& offers, OfferPopu
     _timerView.InitTimer(
         [weak] {
             auto o = weak.lock();
-            return o ? static_cast<int>(std::clamp<int64_t>(o->GetSecondsLeftBeforeDeactivation(), 0, TimerView::Endless))
+            return o ? static_cast<int>(
+                           std::clamp<int64_t>(o->GetSecondsLeftBeforeDeactivation(), 0, TimerView::Endless))
                      : 0;
         },
         {});

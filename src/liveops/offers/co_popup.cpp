@@ -24,7 +24,7 @@ namespace {
 constexpr float LadderTop = 250;
 constexpr float DialogWidth = 960;
 // Room for the ribbon and the panel's foot.
-constexpr float FrameExtra = 150;
+constexpr float FrameExtra = 200;
 
 engine::TextStyle Fitting(engine::TextStyle style, bool wrap) {
     style.autoSize = true;
@@ -54,14 +54,14 @@ COPopup::COPopup()
       _headerImage(Frame().Content().Add<ui::Image>("Header", engine::Sprite(), engine::TopLeft({40, 16}, {120, 120}))),
       _description(Frame().Content().Add<ui::Label>("Description", Fitting(theme::Body, true),
                                                     engine::TopLeft({180, 16}, {DialogWidth - 240, 120}))),
-      _counter(Frame().Content().Add<ui::Label>("Counter", theme::Sized(theme::OnDark, theme::TextBody),
-                                                engine::TopLeft({60, 156}, {170, 66}))),
+      _counterPill(Frame().Content().Add<engine::Node>("CounterPill", engine::TopLeft({60, 156}, {170, 66}))),
+      _counter(_counterPill.Add<ui::Label>("Counter", theme::Sized(theme::OnDark, theme::TextBody), engine::Fill())),
       _timerView(Frame().Content().Add<TimerView>("Timer", engine::TopRight({60, 156}, {300, 66}),
                                                   theme::Sized(theme::OnDark, theme::TextSmall))),
       _gridLayout(Frame().Content().Add<COGridLayout>("Ladder", engine::TopStrip(LadderTop, 1000))) {
     _headerImage.SetRaycastTarget(false);
     _headerImage.SetActive(false);
-    for (engine::Node* plate : {static_cast<engine::Node*>(&_counter), static_cast<engine::Node*>(&_timerView)}) {
+    for (engine::Node* plate : {&_counterPill, static_cast<engine::Node*>(&_timerView)}) {
         auto& back = plate->Add<ui::Image>("Plate", theme::Flat(theme::NightDeep, 33), engine::Fill());
         back.SetRaycastTarget(false);
         back.SetAsFirstSibling();
@@ -96,7 +96,8 @@ void COPopup::UpdateUI() {
     _timerView.InitTimer(
         [weak] {
             auto o = weak.lock();
-            return o ? static_cast<int>(std::clamp<int64_t>(o->GetSecondsLeftBeforeDeactivation(), 0, TimerView::Endless))
+            return o ? static_cast<int>(
+                           std::clamp<int64_t>(o->GetSecondsLeftBeforeDeactivation(), 0, TimerView::Endless))
                      : 0;
         },
         {});

@@ -47,6 +47,7 @@ private:
 
     ui::Image& _headerImage;
     ui::Label& _description;
+    engine::Node& _counterPill;
     ui::Label& _counter;
     TimerView& _timerView;
     COGridLayout& _gridLayout;

@@ -88,7 +88,8 @@ COPopupSlotView::COPopupSlotView(std::string name, engine::Vec2 size)
       _name(Add<ui::Label>("Name", Fitting(theme::Sized(theme::Body, theme::TextBody)), engine::TopStrip(14, 56, 60))),
       _rewardContainer(Add<ui::LayoutGroup>("Rewards", ui::LayoutGroup::Kind::Row, engine::TopStrip(74, 98, 16), 6)),
       _buyButton(Add<BuyButton>("BuyButton", engine::Bottom(18, {300, 100}))),
-      _lockIcon(Add<ui::Image>("Lock", engine::Sprite::Named("emoji:\U0001F512"), engine::TopRight({-14, -14}, {76, 76}))),
+      _lockIcon(
+          Add<ui::Image>("Lock", engine::Sprite::Named("emoji:\U0001F512"), engine::TopRight({-14, -14}, {76, 76}))),
       _completedImage(
           Add<ui::Image>("Completed", engine::Sprite::Named("emoji:\u2705"), engine::Bottom(18, {100, 100}))),
       _moveAnimation(std::make_unique<COPopupSlotMoveAnimation>()),
@@ -122,8 +123,9 @@ void COPopupSlotView::ApplyLockState() {
     // The current step stands out in cream; the ones still locked are greyed.
     _background.SetShape(theme::Flat(_isUnlocked ? theme::CreamShade : theme::Disabled, theme::PanelRadius));
     const QIV::Offers::COPopupUI* look = LookOf(_coData.get());
-    if (look) UnnyObjectExtensions::LoadAndSetSprite(_isUnlocked ? look->ActiveSlotBackground : look->InactiveSlotBackground,
-                                                     &_background);
+    if (look)
+        UnnyObjectExtensions::LoadAndSetSprite(_isUnlocked ? look->ActiveSlotBackground : look->InactiveSlotBackground,
+                                               &_background);
     if (_coData && _storeItem)
         _buyButton.Init(_coData, *_storeItem,
                         look ? (_isUnlocked ? &look->ActiveSlotButton : &look->InactiveSlotButton) : nullptr);

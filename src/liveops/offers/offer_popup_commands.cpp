@@ -38,14 +38,12 @@ BaseOfferPopup* Current() {
 }
 
 engine::Json ButtonAnswer(BuyButton& buy) {
-    return engine::Json::Object()
-        .Set("price", buy.PriceText().GetPlainText())
-        .Set("live", buy.IsInteractable());
+    return engine::Json::Object().Set("price", buy.PriceText().GetPlainText()).Set("live", buy.IsInteractable());
 }
 
 void Describe(TLOPopup& popup, engine::Json& answer) {
     answer.Set("kind", "tlo");
-    answer.Set("limit", popup.LimitText().IsActiveSelf() ? popup.LimitText().GetPlainText() : std::string());
+    answer.Set("limit", popup.LimitPill().IsActiveSelf() ? popup.LimitText().GetPlainText() : std::string());
     answer.Set("countdown", popup.GetSlotView().Timer().IsTimerActive());
     answer.Set("button", ButtonAnswer(popup.GetSlotView().GetBuyButton()));
 }
@@ -131,6 +129,7 @@ void RegisterOfferPopupCommands() {
         if (args == "close") {
             BaseOfferPopup* popup = Current();
             if (!popup || !driver) return playtest::Fail("no offer popup is open");
+            if (!driver->IsReachable(popup->CloseButton())) return playtest::Fail("the close button cannot be reached");
             const engine::Rect r = driver->ScreenRect(popup->CloseButton());
             driver->TapAt({r.x + r.w / 2, r.y + r.h / 2});
             return engine::Json::Object().Set("pressed", "close");

@@ -18,15 +18,15 @@ namespace {
 /// service goes on with its next offer.
 template <class P, class D>
 ScreenHost::OfferFactory Factory() {
-    return [](ScreenHost& host, const engine::Json&, const OfferPtr& offer,
-              OfferPopupService& service) -> IOfferPopup* {
-        if (!std::dynamic_pointer_cast<const D>(offer) || !LiveOpsSystem::IsInitialized()) return nullptr;
-        auto* offers = LiveOpsSystem::Find<OfferService>();
-        if (!offers) return nullptr;
-        auto& popup = host.OfferLayer().Add<P>();
-        popup.Init(offer, *offers, service);
-        return &popup;
-    };
+    return
+        [](ScreenHost& host, const engine::Json&, const OfferPtr& offer, OfferPopupService& service) -> IOfferPopup* {
+            if (!std::dynamic_pointer_cast<const D>(offer) || !LiveOpsSystem::IsInitialized()) return nullptr;
+            auto* offers = LiveOpsSystem::Find<OfferService>();
+            if (!offers) return nullptr;
+            auto& popup = host.OfferLayer().Add<P>();
+            popup.Init(offer, *offers, service);
+            return &popup;
+        };
 }
 }  // namespace
 

@@ -14,24 +14,25 @@
 namespace game {
 
 namespace {
-// The shop's card, drawn larger: the popup is about this one offer.
-constexpr float CardScale = 1.62f;
+// The offer's card fills the dialog: the popup is about this one offer.
+constexpr engine::Vec2 CardSize{720, 900};
 }  // namespace
 
 TLOPopup::TLOPopup()
-    : BaseOfferPopup("TLOPopup", {860, 1220}),
+    : BaseOfferPopup("TLOPopup", {840, 1130}),
       _popupHeader(Frame().Content().Add<ui::Image>("Header", engine::Sprite(), engine::Top(-10, {220, 220}))),
-      _tloLimit(Frame().Content().Add<ui::Label>("Limit", theme::Sized(theme::OnDark, theme::TextBody),
-                                                 engine::TopRight({40, 36}, {150, 70}))),
-      _slotView(Frame().Content().Add<SlotView>("Card", engine::Bottom(60 + SlotView::CardSize.y * (CardScale - 1) / 2,
-                                                                       SlotView::CardSize))) {
+      _limitPill(Frame().Content().Add<engine::Node>("LimitPill", engine::TopLeft({18, 8}, {150, 70}))),
+      _tloLimit(_limitPill.Add<ui::Label>("Limit", theme::Sized(theme::OnDark, theme::TextBody), engine::Fill())),
+      _slotView(Frame().Content().Add<SlotView>("Card", engine::Bottom(40, CardSize))) {
     _popupHeader.SetRaycastTarget(false);
     _popupHeader.SetActive(false);
-    // The limit reads as a small dark pill over the cream panel.
-    _tloLimit.Add<ui::Image>("Plate", theme::Flat(theme::NightDeep, 35), engine::Fill()).SetRaycastTarget(false);
-    _tloLimit.GetChild(0).SetAsFirstSibling();
-    _tloLimit.SetActive(false);
-    _slotView.SetScale(CardScale);
+    // The limit reads as a small dark pill at the card's corner.
+    auto& plate = _limitPill.Add<ui::Image>("Plate", theme::Flat(theme::NightDeep, 35), engine::Fill());
+    plate.SetRaycastTarget(false);
+    plate.SetAsFirstSibling();
+    _limitPill.SetActive(false);
+    _slotView.UsePopupLayout(CardSize);
+    _limitPill.SetAsLastSibling();
 }
 
 void TLOPopup::OnEnable() {
@@ -51,8 +52,6 @@ void TLOPopup::Init(const OfferPtr& offer, OfferService& offers, OfferPopupServi
     _currentStoreItem = tlo.StoreItem();
     Frame().SetTitle(tlo.Name.Empty() ? std::string() : tlo.Name.Value());
     _slotView.InitTLOPopup(_tloData, tlo.PopupUI());
-    // The ribbon names the offer; the card need not say it again.
-    _slotView.SlotName().SetText({});
     if (auto* look = tlo.PopupUI(); look && !look->HeaderBackground.Empty())
         UnnyObjectExtensions::LoadAndSetSprite(look->HeaderBackground, &_popupHeader);
     UpdateLimitText();
@@ -71,11 +70,11 @@ int TLOPopup::PurchasesMade() const {
 void TLOPopup::UpdateLimitText() {
     const int limit = Limit();
     if (limit < 1 || limit > 99) {
-        _tloLimit.SetActive(false);
+        _limitPill.SetActive(false);
         return;
     }
     _tloLimit.SetText(fmt::format("{}/{}", std::max(0, limit - PurchasesMade()), limit));
-    _tloLimit.SetActive(true);
+    _limitPill.SetActive(true);
 }
 
 void TLOPopup::Refresh() {

@@ -25,6 +25,8 @@ public:
 
     SlotView& GetSlotView() { return _slotView; }
     ui::Label& LimitText() { return _tloLimit; }
+    /// The pill the limit text sits on, shown with it.
+    engine::Node& LimitPill() { return _limitPill; }
     /// "{left}/{limit}" for a limit of 1 to 99, else hidden.
     void UpdateLimitText();
     void OnStoreItemPurchased(const sdk::backend::StoreItem& item);
@@ -34,6 +36,7 @@ private:
     int PurchasesMade() const;
 
     ui::Image& _popupHeader;
+    engine::Node& _limitPill;
     ui::Label& _tloLimit;
     SlotView& _slotView;
     std::shared_ptr<const TLOData> _tloData;
