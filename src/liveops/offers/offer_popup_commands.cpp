@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/playtest.h"
+#include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -16,6 +17,7 @@
 #include "liveops/shop/buy_button.h"
 #include "liveops/shop/slot_view.h"
 #include "liveops/shop/timer_view.h"
+#include "menu/shell/screen_host.h"
 
 namespace game {
 
@@ -109,6 +111,22 @@ BuyButton* FindBuyButton(BaseOfferPopup& popup, const std::string& id) {
 void RegisterOfferPopupCommands() {
     playtest::RegisterCommand("offers", [](const std::string& args) -> engine::Json {
         if (args.empty()) return Answer();
+        if (args == "off" || args == "on") {
+            // Off: the scene's host leaves the service, which then refuses
+            // every request at once; later scenes' hosts do not offer themselves.
+            ScreenHost::SetOfferPopupsEnabled(args == "on");
+            if (auto* service = Service()) {
+                if (args == "off") {
+                    service->CloseAllOffers();
+                    service->SetOfferPopupContainer(nullptr);
+                } else if (auto* scene = engine::scenes::Current()) {
+                    std::vector<ScreenHost*> hosts;
+                    scene->CollectAll(hosts, false);
+                    for (ScreenHost* host : hosts) host->AttachOffers();
+                }
+            }
+            return engine::Json::Object().Set("offers", args);
+        }
         playtest::Driver* driver = playtest::GetDriver();
         if (args.rfind("show ", 0) == 0) {
             const bool shown = OfferPopups::Show(args.substr(5), "playtest", [] { ++ScriptCallbacks(); });
@@ -134,7 +152,7 @@ void RegisterOfferPopupCommands() {
             driver->TapAt({r.x + r.w / 2, r.y + r.h / 2});
             return engine::Json::Object().Set("pressed", "close");
         }
-        return playtest::Fail("offers takes nothing, show ID, buy [STORE ITEM] or close");
+        return playtest::Fail("offers takes nothing, on, off, show ID, buy [STORE ITEM] or close");
     });
 }
 
