@@ -1,6 +1,7 @@
 #include "liveops/offers/base_offer_popup.h"
 
 #include "engine/ui/button.h"
+#include "hub/foundation/back_key.h"
 #include "hub/foundation/kit_views.h"
 #include "liveops/offer_service.h"
 
@@ -11,6 +12,8 @@ BaseOfferPopup::BaseOfferPopup(std::string name, engine::Vec2 dialogSize)
       _frame(Add<DialogFrame>("Frame", engine::Center(dialogSize), std::string())),
       _popupAppearAnimation(std::make_unique<PopupAppearZoomIn>()) {
     CloseButton().Clicked.Connect(*this, [this] { CloseOffer(); });
+    // The phone's back button closes the offer as its close button does.
+    CloseButton().AddTag(BackKey::CloseTag);
 }
 
 ui::Button& BaseOfferPopup::CloseButton() { return *_frame.GetCloseButton(); }
