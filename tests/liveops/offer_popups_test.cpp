@@ -221,6 +221,11 @@ TEST_F(OfferPopupsTest, AChainLadderMovesOnlyOnItsCurrentStepsPurchase) {
     EXPECT_EQ(popup.Slots().size(), 8u);
     EXPECT_EQ(shown(), 6);
     EXPECT_EQ(popup.Arrows().size(), 5u);
+    // Right, down, left, down, right, for a picture pointing right.
+    const float turns[] = {0, 270, 180, 270, 0};
+    for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(popup.Arrows()[i]->GetRotation(), turns[i], 1) << i;
+    const engine::Vec2 down = popup.Arrows()[1]->GetWorldMatrix().Apply({1, 0}) - popup.Arrows()[1]->GetWorldPosition();
+    EXPECT_LT(down.y, -0.005f) << "the second arrow points down the screen";
     EXPECT_EQ(popup.Counter().GetPlainText(), "0/8");
     EXPECT_FALSE(popup.Slots()[0]->LockIcon().IsActiveSelf());
     EXPECT_TRUE(popup.Slots()[1]->LockIcon().IsActiveSelf());
