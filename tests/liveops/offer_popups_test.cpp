@@ -285,3 +285,23 @@ TEST_F(OfferPopupsTest, AChainResumesAtItsFirstStepNotBoughtAndClosesAfterItsLas
 }
 
 }  // namespace liveopstest
+
+namespace liveopstest {
+
+TEST_F(OfferPopupsTest, ABoughtOfferLeavesTheOfferListsOnThePurchaseItself) {
+    auto tlo = std::dynamic_pointer_cast<const TLOData>(Offer("tlo_1"));
+    ASSERT_TRUE(tlo);
+    int updates = 0;
+    Get<OfferService>().OnOffersUpdated.Connect(*host, [&] { ++updates; });
+    const size_t grants = game.grants.size();
+    // A soft price: the back end announces the offer's end only on a later frame.
+    Get<PurchaseService>().Purchase(std::make_shared<TLOPurchaseProvider>(tlo), nullptr, nullptr);
+    EXPECT_EQ(game.grants.size(), grants + 1);
+    EXPECT_EQ(Offer("tlo_1"), nullptr) << "gone from the lists before the next frame";
+    EXPECT_EQ(updates, 1);
+    Step(4);
+    EXPECT_EQ(Offer("tlo_1"), nullptr);
+    EXPECT_EQ(game.grants.size(), grants + 1) << "granted once";
+}
+
+}  // namespace liveopstest
