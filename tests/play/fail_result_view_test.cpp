@@ -21,12 +21,12 @@ TEST_F(FailResultViewTest, ShowsAndHidesAsOneGroupAndRaisesItsCallbacksWhileShow
     // Made hidden: see-through, and touches pass to what lies behind.
     EXPECT_FALSE(view.IsShown());
     EXPECT_EQ(view.GetOpacity(), 0);
-    EXPECT_FALSE(view.HomeButton().IsInteractableInTree());
+    EXPECT_FALSE(view.HomeButton().CanClick());
 
     view.SetHomeButtonInteractable(false);
     view.AnimateShow();
     // Showing makes the home button pressable again.
-    EXPECT_TRUE(view.HomeButton().IsInteractableInTree());
+    EXPECT_TRUE(view.HomeButton().CanClick());
     Seconds(0.2f);
     EXPECT_GT(view.GetOpacity(), 0);
     EXPECT_LT(view.GetOpacity(), 1);
@@ -41,7 +41,7 @@ TEST_F(FailResultViewTest, ShowsAndHidesAsOneGroupAndRaisesItsCallbacksWhileShow
 
     view.AnimateHide();
     // Off at once, so a second tap during the fade does nothing.
-    EXPECT_FALSE(view.RetryButton().IsInteractableInTree());
+    EXPECT_FALSE(view.RetryButton().CanClick());
     Seconds(0.4f);
     EXPECT_EQ(view.GetOpacity(), 0);
 

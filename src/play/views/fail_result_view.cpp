@@ -18,10 +18,10 @@ constexpr float ButtonGap = 40;
 FailResultView::FailResultView(const engine::Layout& layout)
     : Node("FailResultView", layout),
       _shade(Add<ui::Image>("Shade", theme::Flat(theme::Shade), engine::Fill(-400))),
-      _frame(Add<game::DialogFrame>("Frame", engine::Center({0, 60}, {820, 720}),
+      _frame(Add<game::DialogFrame>("Frame", engine::Center({0, 60}, {820, 800}),
                                     game::L10NString("UI/fail.title", "Case lost").LocalizedValue(), false)),
       _text(_frame.Content().Add<ui::Label>(
-          "Text", theme::Body, engine::Top(250, {700, 140}),
+          "Text", theme::Body, engine::Top(250, {700, 120}),
           game::L10NString("UI/fail.desc", "The criminals got away this time.").LocalizedValue())),
       _home(_frame.Content().Add<ui::Button>("Home", theme::BlueButton, engine::Bottom(50, {ButtonWidth, 140}),
                                              game::L10NString("UI/menu.tab_home", "Home").LocalizedValue())),
