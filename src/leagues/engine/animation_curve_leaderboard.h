@@ -6,6 +6,7 @@
 
 #include "hub/foundation/date_time.h"
 #include "leagues/engine/leaderboard_data.h"
+#include "leagues/engine/pseudo_beta_dist_leaderboard.h"
 
 namespace game::leagues {
 
@@ -50,5 +51,31 @@ struct BotProgression {
     ParticipantProfile profile;
 };
 using LeaderboardProgression = LeaderboardCalculatedData;
+
+/// Something that can hand out a whole leaderboard's progression at once;
+/// a designer's tool may implement it over any of the bot leaderboards.
+class LeaderboardProgressionProvider {
+public:
+    virtual ~LeaderboardProgressionProvider() = default;
+    virtual LeaderboardProgression GetProgression() = 0;
+};
+
+/// The bot-side counterpart of `LeaderboardProgressionProvider`; it holds
+/// nothing yet, so tools can name the role before they fill it.
+class BotProgressionProvider {};
+
+/// One sampled point of a designer's curve: where the player stands in the
+/// tournament's time (0..1) and the curve's value there.
+struct CurveData {
+    float tPlayerCurveData = 0;
+    float curveValue = 0;
+};
+
+/// What a leaderboard designer works with side by side: the league's bot
+/// board and the player's score curves to try it against.
+struct LeaderboardInstanceHolder {
+    PseudoBetaDistLeaderboard probabilityDistributionLeaderboard;
+    std::vector<AnimationCurve> playerAnimationCurve;
+};
 
 }  // namespace game::leagues
