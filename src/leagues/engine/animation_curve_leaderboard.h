@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hub/foundation/date_time.h"
+#include "leagues/engine/leaderboard.h"
 #include "leagues/engine/leaderboard_data.h"
 #include "leagues/engine/pseudo_beta_dist_leaderboard.h"
 
@@ -33,13 +34,12 @@ public:
 };
 
 /// Standings where each bot's score is a pure function of time; nothing is stored.
-class AnimationCurveLeaderboard {
+class AnimationCurveLeaderboard : public ILeaderboard<AnimationCurveLeaderboardData> {
 public:
-    AnimationCurveLeaderboardData leaderboardData;
-
+    using ILeaderboard::CalculatedData;
     /// None (logged) when the start is after the end.
     std::optional<LeaderboardCalculatedData> CalculatedData(const DateTime& start, const DateTime& end,
-                                                            const DateTime& currentTime, int32_t playerScore) const;
+                                                            const DateTime& currentTime, int32_t playerScore) override;
     bool IsPassedInitialChecks(const DateTime& start, const DateTime& end) const;
     std::vector<ParticipantData> CalculateBotScore(float timeRatio, int32_t maxScore) const;
     ParticipantData CalculatePlayerScore(int32_t playerScore, int32_t maxScore) const;
