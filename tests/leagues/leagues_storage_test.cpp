@@ -85,6 +85,26 @@ TEST_F(LeagueStorageTest, PastTournamentsAndClearing) {
     EXPECT_EQ(storage.GetStartTime(stranger), std::nullopt);
 }
 
+// A participant's scores across tournaments, and the tournament an entry
+// belongs to; a tournament the participant never played in is passed over.
+TEST_F(LeagueStorageTest, ScoresAcrossTournamentsAndTheirOwners) {
+    ScoresStorage storage("x");
+    auto week = [](int k) { return DateTime::From(2024, 1, 1).AddDays(7 * k); };
+    storage.IncrementPlayerScore(4, {"You", ""}, week(0), week(1));
+    storage.SafeGetTournament(week(1));  // no entry for the player
+    storage.IncrementPlayerScore(9, {"You", ""}, week(2), week(3));
+    storage.IncrementScore("Bot_0", {"Ann", ""}, 5, week(2), week(3));
+    auto mine = storage.GetStoredPlayerScores();
+    ASSERT_EQ(mine.size(), 2u);
+    EXPECT_EQ(mine[0]->score, 4);
+    EXPECT_EQ(mine[1]->score, 9);
+    EXPECT_EQ(storage.GetStoredScores("Bot_0").size(), 1u);
+    EXPECT_EQ(storage.GetStartTime(*storage.GetTournament(*mine[1])), week(2));
+    StoredPlayerScore stranger;
+    EXPECT_EQ(storage.GetTournament(stranger), nullptr);
+    EXPECT_EQ(CountLogged("Couldn't find given stored score."), 1);
+}
+
 TEST_F(LeagueStorageTest, AnUnreadableStoredTextStartsEmpty) {
     sdk::TavoStorage::SetString("TS_StoredTournamentPlayerScore_leagues", "{broken");
     ScoresStorage storage("leagues");
