@@ -171,7 +171,7 @@ void GameplayViewManager::Initialize(std::function<void()> feedback) {
         SettingPopup.AnimateShow();
     });
     SettingPopup.CloseClickedCallback.Connect(*this, fb);
-    SettingPopup.QuitClickedCallback.Connect(*this, fb);
+    SettingPopup.QuitLevelCallback.Connect(*this, fb);
     WinResult.ContinueButtonCallback.Connect(*this, fb);
     WinResult.DoubleButtonCallback.Connect(*this, fb);
     Revive.CancelCallback.Connect(*this, fb);

@@ -22,7 +22,7 @@ GameplaySettingPopup::GameplaySettingPopup()
     SetContentPanel(_frame);
     _sound.Clicked.Connect(*this, [this] { SoundClickedCallback.Emit(); });
     _haptic.Clicked.Connect(*this, [this] { HapticClickedCallback.Emit(); });
-    _quit.Clicked.Connect(*this, [this] { QuitClickedCallback.Emit(); });
+    _quit.Clicked.Connect(*this, [this] { QuitLevelCallback.Emit(); });
     HideThenRaiseOnClick(&CloseButton(), CloseClickedCallback);
     RefreshTexts();
 }
@@ -69,6 +69,6 @@ void GameplaySettingPopup::SetHapticView(bool on) {
         fmt::format("{} {}: {}", on ? "\U0001F4F3" : "\U0001F4F4", _hapticText.LocalizedValue(), GetOnOffText(on)));
 }
 
-void GameplaySettingPopup::SetQuitInteractable(bool value) { _quit.SetInteractable(value); }
+void GameplaySettingPopup::SetQuitLevelButtonInteractable(bool value) { _quit.SetInteractable(value); }
 
 }  // namespace play

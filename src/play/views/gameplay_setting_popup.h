@@ -20,14 +20,14 @@ public:
     GameplaySettingPopup();
     void SetSoundView(bool on);
     void SetHapticView(bool on);
-    void SetQuitInteractable(bool value);
+    void SetQuitLevelButtonInteractable(bool value);
     ui::Button& SoundButton() { return _sound; }
     ui::Button& HapticButton() { return _haptic; }
     ui::Button& CloseButton();
     /// The localised "ON" or "OFF", upper-cased.
     std::string GetOnOffText(bool value) const;
 
-    engine::Signal<> SoundClickedCallback, HapticClickedCallback, QuitClickedCallback, CloseClickedCallback;
+    engine::Signal<> SoundClickedCallback, HapticClickedCallback, QuitLevelCallback, CloseClickedCallback;
 
 protected:
     void OnCreated() override;
