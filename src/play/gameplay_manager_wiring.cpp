@@ -116,7 +116,7 @@ void GameplayManager::WireScene() {
     Combo().SetIsShopShow(hub && hub->IsShopOpened);
     Combo().SetIsTutorialRunning(false);
     Combo().Initialize(&_views, hub ? hub->MainLevelManager().LevelNumber() : 0);
-    _views.SettingPopup.QuitClickedCallback.Connect(*this, [this] { OnSettingQuitClicked(); });
+    _views.SettingPopup.QuitLevelCallback.Connect(*this, [this] { OnSettingQuitClicked(); });
     _views.SettingPopup.KeepsProgressOnQuit = [this] { return IsLevelProgressSavable(); };
     _views.SettingPopup.SoundClickedCallback.Connect(*this, [this, feedback] {
         feedback();
@@ -256,7 +256,7 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     UpdateCriminalCountText();
     _views.UpdateTopBarView(_levelUsesTimer, hub && hub->IsWinWhenCriminalsFound);
     _views.SettingButton.SetActive(true);
-    _views.SettingPopup.SetQuitInteractable(CanGoToMenu());
+    _views.SettingPopup.SetQuitLevelButtonInteractable(CanGoToMenu());
     _views.WinResult.SetDoubleButtonActive(CanDoubleReward());
 
     _input.SetInputEnabled(false);

@@ -176,7 +176,7 @@ void GameplayViewManager::Initialize(std::function<void()> feedback) {
         SettingPopup.AnimateShow();
     });
     SettingPopup.CloseClickedCallback.Connect(*this, fb);
-    SettingPopup.QuitClickedCallback.Connect(*this, fb);
+    SettingPopup.QuitLevelCallback.Connect(*this, fb);
     SettingPopup.QuitAskedCallback.Connect(*this, fb);
     SettingPopup.QuitConfirm().CloseClickedCallback.Connect(*this, fb);
     WinResult.ContinueButtonCallback.Connect(*this, fb);
