@@ -157,13 +157,14 @@ void LeagueInfoScreen::Hide() { AnimateHide(); }
 
 LeagueEndScreen::LeagueEndScreen()
     : LeagueScreen("LeagueEnd", engine::Fill()),
-      _recapTitleLbl(Add<ui::Label>("RecapTitle", theme::Heading, engine::TopStrip(50, 110, 40))),
-      _leagueDisplay(Add<LeagueDisplay>("League", engine::Top(190, {240, 240}))),
-      _recapMessageLbl(Add<ui::Label>("RecapMessage", theme::OnDark, engine::TopStrip(470, 230, 70))),
+      _ownLayout(Add<engine::Node>("Recap", engine::Fill())),
+      _recapTitleLbl(_ownLayout.Add<ui::Label>("RecapTitle", theme::Heading, engine::TopStrip(50, 110, 40))),
+      _leagueDisplay(_ownLayout.Add<LeagueDisplay>("League", engine::Top(190, {240, 240}))),
+      _recapMessageLbl(_ownLayout.Add<ui::Label>("RecapMessage", theme::OnDark, engine::TopStrip(470, 230, 70))),
       _rankRewardsDisplay(
-          Add<RankRewardsDisplay>("RankRewards", engine::TopStrip(730, 240, 120), engine::Vec2{200, 200})),
-      _openBtn(Add<ui::Button>("LeagueOpenChest", theme::GreenButton, engine::Bottom(60, {640, 150}))),
-      _continueBtn(Add<ui::Button>("LeagueEndContinue", theme::GoldButton, engine::Bottom(60, {640, 150}))) {
+          _ownLayout.Add<RankRewardsDisplay>("RankRewards", engine::TopStrip(730, 240, 120), engine::Vec2{200, 200})),
+      _openBtn(_ownLayout.Add<ui::Button>("LeagueOpenChest", theme::GreenButton, engine::Bottom(60, {640, 150}))),
+      _continueBtn(_ownLayout.Add<ui::Button>("LeagueEndContinue", theme::GoldButton, engine::Bottom(60, {640, 150}))) {
     _openBtn.Clicked.Connect(*this, [this] { OpenFlow(); });
     _continueBtn.Clicked.Connect(*this, [this] { ContinueFlow(); });
 }

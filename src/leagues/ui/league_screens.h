@@ -107,11 +107,17 @@ public:
     ui::Button& ContinueBtn() { return _continueBtn; }
     ui::Button& OpenBtn() { return _openBtn; }
 
+protected:
+    /// Everything this screen draws of its own; a screen that shows the
+    /// result its own way hides it.
+    engine::Node& OwnLayout() { return _ownLayout; }
+
 private:
     void OpenFlow();
     void ContinueFlow();
     void BackToStandings();
 
+    engine::Node& _ownLayout;
     ui::Label& _recapTitleLbl;
     LeagueDisplay& _leagueDisplay;
     ui::Label& _recapMessageLbl;

@@ -1,5 +1,7 @@
 #include "leagues/ui/league_widgets.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/app.h"
@@ -35,6 +37,11 @@ ui::ShapeStyle Plate(bool current) {
 
 std::string LeagueDisplayName(const League& league) {
     return L10NString("UI/league.name_" + LowerAscii(league.name), league.name).LocalizedValue();
+}
+
+std::string LeagueNameByIndex(const std::vector<League>& leagues, int index) {
+    if (index < 0 || index >= static_cast<int>(leagues.size())) return {};
+    return L10NString(fmt::format("UI/league.league{}_name", index + 1), leagues[index].name).LocalizedValue();
 }
 
 // ---- one league ------------------------------------------------------------------
@@ -157,6 +164,11 @@ void CurrentLeagueNameDisplay::Init(LeaguesManager& league) {
 void CurrentLeagueNameDisplay::InitializeValues() {
     if (!_leaguesManager || _leaguesManager->leagues.empty()) return;
     _text.SetText(LeagueDisplayName(_leaguesManager->leagues[_leaguesManager->CurrentLeague()]) + suffix);
+}
+
+void VEKCurrentLeagueNameDisplay::InitializeValues() {
+    if (!_leaguesManager || _leaguesManager->leagues.empty()) return;
+    _text.SetText(LeagueNameByIndex(_leaguesManager->leagues, _leaguesManager->CurrentLeague()) + suffix);
 }
 
 RemainingTimeDisplay::RemainingTimeDisplay(std::string name, const engine::Layout& layout,
@@ -331,7 +343,8 @@ void LeagueShowButton::OnClick() {
 LeagueView::LeagueView(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
       _entriesDisplay(Add<LeaderboardEntriesDisplay>("Entries", engine::Fill(0, 80, 0, 0), false)),
-      _currentLeagueNameDisplay(Add<CurrentLeagueNameDisplay>("LeagueName", engine::TopStrip(0, 72), theme::Heading)) {}
+      _currentLeagueNameDisplay(
+          Add<VEKCurrentLeagueNameDisplay>("LeagueName", engine::TopStrip(0, 72), theme::Heading)) {}
 
 void LeagueView::OnFirstEnable() {
     auto* m = LeaguesManager::Instance();
