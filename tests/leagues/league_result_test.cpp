@@ -225,6 +225,8 @@ TEST_F(LeagueResultScreen, TheChestOpensTheCoinsFlyAndTheNextStandingsFollow) {
     EXPECT_TRUE(ui.LeaderboardScreen().IsActiveSelf());
     EXPECT_EQ(Held("Coin"), 40);
     EXPECT_EQ(Held("Hammer"), 3);
+    EXPECT_EQ(end.CoinView().CurrentValue(), 40) << "the counter ends at the amount held";
+    EXPECT_EQ(end.HammerView().CurrentValue(), 3);
 }
 
 TEST_F(LeagueResultScreen, LeavingDuringTheFlightStopsItAndOpensNothingBehind) {

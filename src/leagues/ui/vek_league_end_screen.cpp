@@ -39,10 +39,12 @@ VEKLeagueEndScreen::VEKLeagueEndScreen()
     : _bannerWithRewardRef(Add<engine::Node>("BannerWithReward", engine::Top(70, BannerSize))),
       _bannerNoRewardRef(Add<engine::Node>("BannerNoReward", engine::Center({0, 120}, BannerSize))),
       _bannerRectTransform(Add<DialogFrame>("Banner", engine::Center({}, BannerSize), std::string(), false)),
-      _leagueShinyImage(_bannerRectTransform.Content().Add<ui::Image>("Shiny", engine::Sprite::Named("combo_ray"),
-                                                                      engine::Top(-40, {300, 300}))),
-      _leagueIconImage(
-          _bannerRectTransform.Content().Add<ui::Image>("LeagueIcon", engine::Sprite(), engine::Top(0, {200, 200}))),
+      // The highlight turns about the icon's middle, behind it.
+      _leagueShinyImage(
+          _bannerRectTransform.Content()
+              .Add<engine::Node>("Icon", engine::Top(0, {200, 200}))
+              .Add<ui::Image>("Shiny", engine::Sprite::Named("combo_ray"), engine::Center({}, {340, 340}))),
+      _leagueIconImage(_leagueShinyImage.GetParent()->Add<ui::Image>("LeagueIcon", engine::Sprite(), engine::Fill())),
       _leagueBannerTitle(_bannerRectTransform.GetTitle()),
       _leagueBannerMessage(
           _bannerRectTransform.Content().Add<ui::Label>("Message", MessageStyle(), engine::BottomStrip(0, 110, 10))),
@@ -58,8 +60,8 @@ VEKLeagueEndScreen::VEKLeagueEndScreen()
                                                             engine::Bottom(20, {600, 150}))),
       _continueButton(Add<ui::Button>("LeagueResultContinue", theme::GoldButton, engine::Bottom(80, {640, 150}))),
       _coinView(
-          Add<CurrencyView>("ResultCoins", engine::TopLeft({30, 20}, {250, 88}), engine::Sprite::Emoji("\U0001FA99"))),
-      _hammerView(Add<CurrencyView>("ResultHammers", engine::TopRight({-30, 20}, {220, 88}),
+          Add<CurrencyView>("ResultCoins", engine::TopLeft({30, 570}, {250, 88}), engine::Sprite::Emoji("\U0001FA99"))),
+      _hammerView(Add<CurrencyView>("ResultHammers", engine::TopRight({-30, 570}, {220, 88}),
                                     engine::Sprite::Emoji("\U0001F528"))),
       _coinExploder(Add<SpawnExplodeSpawner>("CoinSpawner", engine::Sprite::Emoji("\U0001FA99"), this)),
       _hammerExploder(Add<SpawnExplodeSpawner>("HammerSpawner", engine::Sprite::Emoji("\U0001F528"), this)) {
@@ -156,18 +158,29 @@ void VEKLeagueEndScreen::Show(const LeaderboardCalculatedData& scores) {
         _openButton.SetActive(true);
         _openButton.SetScale(1);
         _openButton.SetInteractable(true);
+        _openButton.SetText(Text("UI/league.open_chest", "OPEN"));
         destination = &_bannerWithRewardRef;
     }
+    _continueButton.SetText(Text("UI/league.continue", "CONTINUE"));
     _rewardGroupRectTransform.SetScale(0);
     _continueButton.SetScale(0);
 
-    const engine::Vec2 to = destination->GetWorldPosition();
+    engine::Ref<engine::Node> to(*destination);
     auto seq = engine::Sequence(*this);
     seq.AppendCallback([] { Play(AudioClipType::ViewShow); });
     seq.Append(engine::tween::Scale(_bannerRectTransform, 1, 0.6f).Eased(engine::Ease::OutBack, 1.5f));
     seq.AppendInterval(0.5f);
+    seq.AppendCallback([this] { _bannerFrom = _bannerRectTransform.GetWorldPosition(); });
     const float at = seq.Duration();
-    seq.Append(engine::tween::Move(_bannerRectTransform, to, 0.3f));
+    // The place is read as the move starts: the screen is laid out by then.
+    seq.Append(engine::tween::Progress(_bannerRectTransform, 0.3f, [this, to](float t) {
+        engine::Node* ref = to.Get();
+        if (!ref) return;
+        // The place's middle, whatever its pivot.
+        const engine::Rect r = ref->GetWorldRect();
+        const engine::Vec2 middle{r.x + r.w / 2, r.y + r.h / 2};
+        _bannerRectTransform.SetWorldPosition(_bannerFrom + (middle - _bannerFrom) * t);
+    }));
     seq.Insert(at + 0.15f, engine::tween::Scale(_rewardGroupRectTransform, 1, 0.3f));
     seq.Insert(at + 0.3f, engine::tween::Scale(_continueButton, 1, 0.3f));
     _showTween = seq;

@@ -92,6 +92,7 @@ private:
     LeagueSettlement _settlement;
     RankRewards _showRankRewards;
     std::string _openedChestSprite;
+    engine::Vec2 _bannerFrom{};
     bool _chestOpen = false;
     engine::Tween _showTween, _openTween, _collectTween, _chestTween, _shinyTween;
 };
