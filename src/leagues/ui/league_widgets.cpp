@@ -342,13 +342,16 @@ void LeagueShowButton::OnClick() {
 
 LeagueView::LeagueView(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
-      _entriesDisplay(Add<LeaderboardEntriesDisplay>("Entries", engine::Fill(0, 80, 0, 0), false)),
+      _entriesDisplay(Add<LeaderboardEntriesDisplay>("Entries", engine::Fill(0, 130, 0, 0), false)),
+      _remainingTime(Add<RemainingTimeDisplay>("RemainingTime", engine::TopStrip(72, 50),
+                                               theme::Sized(theme::OnDark, theme::TextSmall))),
       _currentLeagueNameDisplay(
           Add<VEKCurrentLeagueNameDisplay>("LeagueName", engine::TopStrip(0, 72), theme::Heading)) {}
 
 void LeagueView::OnFirstEnable() {
     auto* m = LeaguesManager::Instance();
-    if (!m) return;
+    // A table its host built while hidden keeps the rows it was built with.
+    if (!m || _built) return;
     if (m->IsInitialized())
         InitLeaderboard();
     else
@@ -368,6 +371,7 @@ void LeagueView::InitLeaderboard() {
     _isInitializing = false;
     _built = true;
     _currentLeagueNameDisplay.Init(*m);
+    _remainingTime.Init(*m);
     UpdateData(true, false);
     _entriesDisplay.FocusOnPlayer();
 }
@@ -382,7 +386,7 @@ void LeagueView::UpdateData(bool focusOnPlayer, bool animated) {
 }
 
 void LeagueView::OnEnable() {
-    if (!_isInitializing && LeaguesManager::Instance()) UpdateData(true, true);
+    if (animateOnEnable && !_isInitializing && LeaguesManager::Instance()) UpdateData(true, true);
 }
 
 void LeagueView::OnDisable() { _isAlreadyDataUpdated = false; }

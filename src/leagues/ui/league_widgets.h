@@ -191,9 +191,15 @@ public:
     void OnDisable() override;
     void Update(float) override;
     LeaderboardEntriesDisplay& EntriesDisplay() { return _entriesDisplay; }
+    bool IsBuilt() const { return _built; }
+    RemainingTimeDisplay& RemainingTime() { return _remainingTime; }
+    /// Off: showing the table keeps the rows it had, so its host can start
+    /// the climb itself (`UpdateData`) when the moment comes.
+    bool animateOnEnable = true;
 
 private:
     LeaderboardEntriesDisplay& _entriesDisplay;
+    RemainingTimeDisplay& _remainingTime;
     VEKCurrentLeagueNameDisplay& _currentLeagueNameDisplay;
     bool _isInitializing = false, _isAlreadyDataUpdated = false, _built = false;
 };
