@@ -258,4 +258,33 @@ TEST_F(LeagueResultScreen, APlaceWithoutAPrizeShowsTheStayAndContinues) {
     EXPECT_TRUE(ui.LeaderboardScreen().IsActiveSelf());
 }
 
+// The package's own result screen: a boxed prize opens, and its flight leads
+// on once, whatever the number of icons that burst.
+TEST_F(LeagueResultScreen, ThePackagesChestFliesItsRewardsAndLeadsOnOnce) {
+    MakeLeague({{"Coin", 40}, {"Hammer", 3}}, "chest_closed");
+    for (auto& l : league->leagues) l.rewards[0].isBoxed = true;
+    RegisterLeagueScreens();
+    auto& host = Canvas().Add<game::ScreenHost>("Dialogs");
+    auto& ui = Canvas().Add<LeaguesUIManager>("Screens", host);
+    Seconds(0.1f);
+    int logged = 0;
+    engine::log::SetHook([&](engine::log::Level, std::string_view line) { logged += line == "RWD Should Add!"; });
+    ui.ShowLeagueUI();
+    LeagueEndScreen& end = ui.EndScreen();
+    ASSERT_TRUE(end.OpenBtn().IsActiveSelf());
+    EXPECT_EQ(Held("Coin"), 40);
+    end.OpenBtn().Click();
+    Seconds(1.5f);
+    ASSERT_TRUE(end.ChestOpened);
+    ASSERT_TRUE(end.ContinueBtn().IsActiveSelf());
+    end.ContinueBtn().Click();
+    end.ContinueBtn().Click();
+    Seconds(4);
+    engine::log::SetHook({});
+    EXPECT_EQ(logged, 1);
+    EXPECT_FALSE(end.IsActiveSelf());
+    EXPECT_TRUE(ui.LeaderboardScreen().IsActiveSelf());
+    EXPECT_EQ(Held("Coin"), 40);
+}
+
 }  // namespace

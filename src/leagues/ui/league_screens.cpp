@@ -17,6 +17,7 @@
 #include "leagues/ui/league_widgets.h"
 #include "leagues/ui/leagues_ui_manager.h"
 #include "leagues/ui/reward_displays.h"
+#include "services/publisher/reward_fly_animation.h"
 
 namespace game::leagues {
 
@@ -248,11 +249,56 @@ void LeagueEndScreen::OpenFlow() {
                  });
 }
 
-void LeagueEndScreen::ContinueFlow() { BackToStandings(); }
+void LeagueEndScreen::ContinueFlow() {
+    if (!ChestOpened) {
+        BackToStandings();
+        return;
+    }
+    _continueBtn.SetInteractable(false);
+    if (!flyOutRewards) {
+        ClosingSequence();
+        return;
+    }
+    // Each reward bursts from its icon 0.15 s after the last; the pause that
+    // leads on starts once, with the first burst's end, however many copies fly.
+    const std::vector<ui::Image*> icons = _rankRewardsDisplay.ChestRewards();
+    const RewardList& rewards = _rewards.Rewards();
+    auto seq = engine::Sequence(*this);
+    for (size_t i = 0; i < icons.size() && i < rewards.size(); ++i) {
+        if (!rewards[i] || !icons[i]) continue;
+        engine::Ref<ui::Image> icon(*icons[i]);
+        const std::string id = rewards[i]->id;
+        const int amount = rewards[i]->amount;
+        seq.AppendCallback([this, icon, id, amount] {
+            if (ui::Image* image = icon.Get())
+                RewardFlyAnimation::Spawn(*image, amount, *this, id, [this] { ClosingSequence(); });
+        });
+        seq.AppendInterval(0.15f);
+    }
+    if (icons.empty() || rewards.empty()) seq.AppendCallback([this] { ClosingSequence(); });
+    _flights = seq;
+}
+
+void LeagueEndScreen::ClosingSequence() {
+    if (_closingStarted) return;
+    _closingStarted = true;
+    _closing = engine::DelayedCall(*this, 2, [this] {
+        engine::log::Info("RWD Should Add!");
+        BackToStandings();
+    });
+}
+
+void LeagueEndScreen::Hide() {
+    _chest.Kill();
+    _flights.Kill();
+    _closing.Kill();
+    _closingStarted = false;
+    _continueBtn.SetInteractable(true);
+    LeagueScreen::Hide();
+}
 
 void LeagueEndScreen::BackToStandings() {
     ChestOpened = false;
-    _chest.Kill();
     Hide();
     if (auto* ui = _uiManager.Get()) {
         ui->ResetLeaderboard();

@@ -108,7 +108,7 @@ void VEKLeagueEndScreen::Hide() {
     StopMotion();
     _coinView.ImmediateHide();
     _hammerView.ImmediateHide();
-    LeagueScreen::Hide();
+    LeagueEndScreen::Hide();
 }
 
 int VEKLeagueEndScreen::CheckToUpdateLeagueTier(const LeaderboardCalculatedData& scores, int rankIndex) {
