@@ -182,4 +182,40 @@ TEST_F(RaceTest, AZeroLengthRaceAndAnEmptyFieldAreHarmless) {
     EXPECT_EQ(CountLogged("Race has not been configured"), 1);
 }
 
+TEST_F(RaceTest, ARunningRaceIsOfferedAgainAfterARestartAndARefusalWaitsItsInterval) {
+    RaceConfig c = Config();
+    c.AdvancedProperties.ReofferRaceAfterSessionExit = true;
+    c.MinInviteInterval = 600;
+    {
+        RaceManager first;
+        first.OverrideConfig(c);
+        first.Initialize();
+        first.SetJoinedRace(true);
+        first.IncreasePlayerScore(30);
+    }
+    SetNow(start.AddSeconds(int64_t{400}));
+    RaceManager again;
+    again.OverrideConfig(c);
+    int continues = 0, offers = 0;
+    again.ShowContinuePanel.Connect(again, [&] { ++continues; });
+    again.ShowStartPanel.Connect(again, [&] { ++offers; });
+    again.Initialize();
+    EXPECT_EQ(continues, 1);
+    EXPECT_EQ(again.PlayerScore(), 30) << "the joined race and its points survive the restart";
+    // Going on after a minute on the offer keeps the 600 s it showed.
+    SetNow(start.AddSeconds(int64_t{460}));
+    again.ContinueRaceTimes(600);
+    EXPECT_EQ(again.RemainingTime().WholeSeconds(), 600);
+
+    // Refused: offered again only once the interval has passed since the last offer.
+    again.DenyJoinOffer();
+    EXPECT_FALSE(again.JoinedRace());
+    again.AutoDisplayRacePopUp();
+    EXPECT_EQ(offers, 0);
+    EXPECT_EQ(CountLogged("Min Invite Interval not passed"), 1);
+    SetNow(start.AddSeconds(int64_t{1200}));
+    again.AutoDisplayRacePopUp();
+    EXPECT_EQ(offers, 1);
+}
+
 }  // namespace
