@@ -128,6 +128,13 @@ void CalendarView::BindItems() {
         box.ClaimCallback.Connect(*this, [this](ItemView& b) { CheckToClaim(b); });
         _items.push_back(&box);
     }
+    if (_fitToDays) {
+        // The grid under the timer, then the button row: the content's own
+        // rows plus the frame's ribbon and margins (see DialogFrame).
+        const float gridHeight = static_cast<float>(rows) * (_boxHeight + kGap) - kGap;
+        constexpr float aboveGrid = 90, belowGrid = 200, frameMargins = 180;
+        _frame.SetSizeDelta({_frame.GetSizeDelta().x, aboveGrid + gridHeight + belowGrid + frameMargins});
+    }
 }
 
 void CalendarView::OnPopupPreshow() {
@@ -323,6 +330,9 @@ int XmasCalendarView::StoryState() const { return static_cast<int>(_storyPanel.F
 
 NewYearCalendarView::NewYearCalendarView()
     : CalendarView("NewYearCalendarView", "cny25_calendar",
-                   L10NString("UI/cny_calendar.title", "New-Year Calendar").LocalizedValue(), "") {}
+                   L10NString("UI/cny_calendar.title", "New-Year Calendar").LocalizedValue(), "") {
+    // Two weeks of days and no story panel: the frame is only as tall as they need.
+    SetFitToDays(true);
+}
 
 }  // namespace game::EventCalendar

@@ -219,6 +219,8 @@ engine::Tween SpinPopup::AnimateSpin(bool premium, int sector) {
     return spin;
 }
 
+bool SpinPopup::AnyCounterShown() const { return _coinView.IsActiveSelf() || _hammerView.IsActiveSelf(); }
+
 int SpinPopup::FlyingIconCount(const GameItem& reward) {
     if (reward.ItemType == GameItemType::Coin) return std::clamp(reward.IntValue / 3, 3, 15);
     if (reward.ItemType == GameItemType::Hammer) return std::clamp(reward.IntValue, 2, 10);
@@ -282,6 +284,10 @@ engine::Tween SpinPopup::AnimateShowPremium() {
     auto seq = engine::Sequence(*this);
     seq.Append(engine::tween::Scale(_basicWheel, 0, 0.4f));
     seq.AppendCallback([this] {
+        // The basic reward has landed: its counter goes with its wheel, so only
+        // the top bar counts coins under the offer.
+        _coinView.SetActive(false);
+        _hammerView.SetActive(false);
         _basicGroup.SetActive(false);
         _premiumGroup.SetActive(true);
         _premiumWheel.SetAsIdle();

@@ -52,6 +52,8 @@ public:
 
     SpinWheel& BasicWheel() { return _basicWheel; }
     SpinWheel& PremiumWheel() { return _premiumWheel; }
+    /// Whether the dialog's own coin or hammer counter stands (only while a reward lands).
+    bool AnyCounterShown() const;
     ui::Button& SpinButton() { return _spinButton; }
     PayButton& PremiumSpinButton() { return _premiumSpinButton; }
     ui::Button& PremiumRejectButton() { return _premiumRejectButton; }
