@@ -23,7 +23,7 @@ struct OrnamentPlace {
 };
 
 const OrnamentPlace kPlaces[] = {
-    {"Bow", "\U0001F380", engine::Top(-30, {72, 72})},
+    {"Bow", "\U0001F380", engine::Top(-36, {64, 64})},
     {"Bell", "\U0001F514", engine::BottomRight({-22, -22}, {56, 56})},
 };
 

@@ -113,8 +113,7 @@ WinResultView::WinResultView(game::AudioManager* audio)
       _piggyButton(
           Add<engine::Node>("PiggyRail", engine::TopLeft({0, PiggyRailTop}, {240, 260})).Add<game::PiggyBankButton>()),
       _piggyReceiver(Add<game::PiggyBankSpawnReceiver>(_piggyButton, _piggy)) {
-    // Only a picture of the bank here: the win screen sells nothing.
-    _piggyButton.SetButtonInteractable(false);
+    // Only a picture of the bank here: a press on it opens nothing.
     static_cast<game::DialogFrame&>(_panel).SetTone(game::DialogFrame::Tone::Good);
     // Coins, hammers and piggy-bank coins, side by side.
     const GameItemType kinds[] = {GameItemType::Coin, GameItemType::Hammer, GameItemType::PiggyBankCoin,
