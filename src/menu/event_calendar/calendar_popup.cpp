@@ -82,11 +82,7 @@ CalendarView::CalendarView(std::string name, std::string calendarName, std::stri
     _allOpenedGO.Add<ui::Label>("AllOpenedText", theme::Sized(theme::Body, theme::TextButton), engine::Fill())
         .SetText(L10NString("UI/xmas_calendar.all_opened", "Every gift is open!").LocalizedValue());
     _unlockAllButton.SetText(L10NString("UI/xmas_calendar.unlock_all", "Open all").LocalizedValue());
-    if (ui::Button* close = _frame.GetCloseButton())
-        close->Clicked.Connect(*this, [this] {
-            AnimateHide();
-            CloseCallback.Emit();
-        });
+    HideThenRaiseOnClick(_frame.GetCloseButton(), CloseCallback);
     _unlockAllButton.Clicked.Connect(*this, [this] { OnUnlockAllButtonClicked(); });
     if (auto* hub = GameManager::Instance())
         hub->IAPManager().InitializedCallback.Connect(*this, [this] { UpdateUnlockAllPriceText(); });

@@ -178,11 +178,7 @@ PiggyBankPopup::PiggyBankPopup(GamePiggyBankManager* piggy)
         L10NString("UI/piggy_bank.desc_full", "The piggy bank is full! Break it to take every coin.").LocalizedValue());
     _disabledBreakButton.SetInteractable(false);
     SetPriceTexts("");
-    if (ui::Button* close = _frame.GetCloseButton())
-        close->Clicked.Connect(*this, [this] {
-            AnimateHide();
-            CloseClickedCallback.Emit();
-        });
+    HideThenRaiseOnClick(_frame.GetCloseButton(), CloseClickedCallback);
     _breakButton.Clicked.Connect(*this, [this] { BreakClickedCallback.Emit(); });
 }
 

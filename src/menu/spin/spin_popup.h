@@ -10,6 +10,7 @@
 #include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/popup.h"
+#include "hub/foundation/reward_collect.h"
 
 namespace game {
 
@@ -74,6 +75,8 @@ protected:
 private:
     GameSpinManager* _spin;
     AudioManager* _audioManager;
+    /// The counters a reward lands in, over the dialog, and their spawners.
+    RewardCounters _counters;
     CurrencyView& _coinView;
     CurrencyView& _hammerView;
     DialogFrame& _frame;
