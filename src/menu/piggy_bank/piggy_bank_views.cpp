@@ -195,10 +195,7 @@ void PiggyBankPopup::UpdateView(const CycleProgressData& d, const std::string& p
 
 void PiggyBankPopup::SetBarPct(float fraction) { _bar.SetProgress(std::isnan(fraction) ? 1.f : fraction); }
 
-void PiggyBankPopup::SetBarText(int value, int target) {
-    _bar.SetText(value >= target ? L10NString("UI/general.full", "FULL").LocalizedValue()
-                                 : BarText(BarValueFormat, value, target));
-}
+void PiggyBankPopup::SetBarText(int value, int target) { _bar.SetText(BarText(BarValueFormat, value, target)); }
 
 bool PiggyBankPopup::IsFullMarkShown() const { return _fullMark.IsActiveSelf(); }
 

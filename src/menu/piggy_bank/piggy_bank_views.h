@@ -88,7 +88,7 @@ public:
     void UpdateViewByCurrentData(const std::string& price);
     void UpdateView(const CycleProgressData& data, const std::string& price);
     void SetBarPct(float fraction);
-    /// "FULL" once the value reaches the target, as on the side button.
+    /// "700/700" at most: the dialog says it is full with its stamp.
     void SetBarText(int value, int target);
     /// The full look: the break button, its text and a "FULL" stamp on the piggy.
     void SetFullViewActive(bool full);

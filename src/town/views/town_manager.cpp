@@ -57,8 +57,9 @@ TownManager::TownManager(TownWorld& world, std::string name)
       _nextTownButton(ArrowButton(_menuGO, "NextTown", engine::TopRight({40, 204}, {112, 112}), "\u25B6\uFE0F")),
       _townProgressView(_menuGO.Add<TownProgressView>("TownProgress", engine::Top(340, {420, 64}))),
       // On a green plate of its own, so the sky's clouds behind never wash it out.
-      _completedLabel(_menuGO.Add<ui::Image>("CompletedPlate", theme::Flat(theme::Green, 36), engine::Top(424, {520, 72}))
-                          .Add<ui::Label>("Completed", theme::Number, engine::Fill(20, 0, 20, 0))),
+      _completedLabel(
+          _menuGO.Add<ui::Image>("CompletedPlate", theme::Flat(theme::Green, 36), engine::Top(424, {520, 72}))
+              .Add<ui::Label>("Completed", theme::Number, engine::Fill(20, 0, 20, 0))),
       // Low on the screen, under the lots, which a locked town still shows.
       _townLockedGO(_menuGO.Add<engine::Node>("TownLockedNotice", engine::Bottom(290, {760, 240}))),
       _storyButton(_menuGO.Add<TownStoryButton>("TownStory", engine::BottomLeft({30, 60}, {440, 150}))),
