@@ -16,6 +16,9 @@
 #include "hub/foundation/spawn_tweener.h"
 #include "hub/foundation/theme.h"
 #include "play/views/win_result_league.h"
+#include "hub/game_manager.h"
+#include "menu/piggy_bank/game_piggy_bank_manager.h"
+#include "menu/piggy_bank/piggy_bank_views.h"
 
 namespace play {
 
@@ -28,6 +31,13 @@ namespace {
 // double offer, or under a daily's stars) keeps its texts readable. The
 // gameplay manager's usual cover counts it.
 constexpr float PanelBottom = 24;
+// The piggy button's rail: on the left, under the currency counters.
+constexpr float PiggyRailTop = 150;
+
+game::GamePiggyBankManager* HubPiggyBank() {
+    game::GameManager* hub = game::GameManager::Instance();
+    return hub ? &hub->PiggyBankManager() : nullptr;
+}
 
 // The rows of the panel, each as tall as it needs and no more: the combo line,
 // the reward items (icon over amount) and the buttons, which share one row when
@@ -99,7 +109,12 @@ WinResultView::WinResultView(game::AudioManager* audio)
       // The badge rests over the piggy item's top, under the combo row.
       _comboBadge(_rewardBox.Add<ComboBonusBadge>(RewardItem.y / 2 + 24)),
       _tooltip(Add<PiggyTooltip>(engine::Center({}, {440, 132}))),
-      _piggyInfo(_rewardBox.Add<ui::Button>("PiggyInfo", theme::RoundButton, engine::Center({70, 80}, {88, 88}), "i")) {
+      _piggyInfo(_rewardBox.Add<ui::Button>("PiggyInfo", theme::RoundButton, engine::Center({70, 80}, {88, 88}), "i")),
+      _piggy(HubPiggyBank()),
+      _piggyButton(
+          Add<engine::Node>("PiggyRail", engine::TopLeft({0, PiggyRailTop}, {240, 260})).Add<game::PiggyBankButton>()),
+      _piggyReceiver(Add<game::PiggyBankSpawnReceiver>(_piggyButton, _piggy)) {
+    // Only a picture of the bank here: a press on it opens nothing.
     static_cast<game::DialogFrame&>(_panel).SetTone(game::DialogFrame::Tone::Good);
     // Coins, hammers and piggy-bank coins, side by side.
     const GameItemType kinds[] = {GameItemType::Coin, GameItemType::Hammer, GameItemType::PiggyBankCoin,
@@ -291,6 +306,29 @@ engine::Tween WinResultView::FlyTo(GameItemType type, int quantity, game::Curren
         coin ? game::AudioClipType::CoinCollect : game::AudioClipType::HammerCollect);
 }
 
+engine::Tween WinResultView::FlyToPiggyBank(int quantity) {
+    game::GameItemView* from = ViewOf(GameItemType::PiggyBankCoin);
+    if (!from) {
+        engine::log::Crash("GameplayManager.AnimateWinReward win result piggy-bank item is NULL!");
+        return {};
+    }
+    if (!_piggy) return {};
+    // The bank already holds this win's coins: the bar starts where it stood before them.
+    const auto& data = _piggy->GetPiggyBankData();
+    const int before = std::max(0, data.CurrentValue - quantity);
+    _piggyButton.SetBarPct(data.TargetValue > 0 ? std::clamp(static_cast<float>(before) / data.TargetValue, 0.f, 1.f)
+                                                : 1.f);
+    _piggyButton.SetBarText(before, data.TargetValue);
+    _piggyButton.SetReadyViewActive(before >= data.TargetValue);
+    _piggyReceiver.SetFromValue(before);
+    _piggyButton.AnimateShow();
+    return game::SpawnTweener::AnimateSpawnFly(_coinSpawner, std::clamp(quantity, 1, 12), from->IconImage(),
+                                               _piggyReceiver, data.CurrentValue, _audio,
+                                               game::AudioClipType::CoinSpawn, game::AudioClipType::CoinCollect);
+}
+
+void WinResultView::RefreshPiggyBankButton() { _piggyButton.UpdateViewByCurrentData(_piggy); }
+
 engine::Tween WinResultView::AnimateWinReward(const std::vector<game::GameItem>& rewards) {
     auto seq = engine::Sequence(*this);
     std::vector<engine::Tween> flies;
@@ -303,6 +341,11 @@ engine::Tween WinResultView::AnimateWinReward(const std::vector<game::GameItem>&
             flies.push_back(FlyTo(item.ItemType, item.IntValue, _hammerView,
                                   Balance ? Balance(GameItemType::Hammer) : item.IntValue, _hammerSpawner));
     }
+    for (const auto& item : rewards)
+        if (item.ItemType == GameItemType::PiggyBankCoin && item.IntValue > 0) {
+            if (engine::Tween fly = FlyToPiggyBank(item.IntValue); fly.IsValid()) flies.push_back(fly);
+            break;
+        }
     if (!flies.empty()) {
         seq.AppendInterval(0.2f);
         seq.Append(flies[0]);
@@ -312,6 +355,7 @@ engine::Tween WinResultView::AnimateWinReward(const std::vector<game::GameItem>&
     seq.AppendCallback([this] {
         _coinView.AnimateHide();
         _hammerView.AnimateHide();
+        _piggyButton.AnimateHide();
     });
     seq.Join(_league->FadeOutBackdrop());
     seq.AppendInterval(0.2f);
@@ -338,6 +382,7 @@ void WinResultView::ImmediateHide() {
     _coinView.ImmediateHide();
     _hammerView.ImmediateHide();
     if (_league) _league->ImmediateHide();
+    _piggyButton.ImmediateHide();
 }
 
 }  // namespace play

@@ -15,6 +15,9 @@
 namespace game {
 class CurrencyView;
 class GameItemView;
+class GamePiggyBankManager;
+class PiggyBankButton;
+class PiggyBankSpawnReceiver;
 class SpawnExplodeSpawner;
 class AudioManager;
 }  // namespace game
@@ -61,6 +64,11 @@ public:
     ui::Button& DoubleButton() { return _double; }
     ui::Button& PiggyInfoButton() { return _piggyInfo; }
     game::GameItemView& PiggyItemView() { return *_itemViews[2]; }
+    /// The piggy bank's button, which slides in while piggy coins fly to it.
+    game::PiggyBankButton& PiggyBankButton() { return _piggyButton; }
+    game::PiggyBankSpawnReceiver& PiggyBankSpawnReceiver() { return _piggyReceiver; }
+    /// Shows the piggy bank as it stands now (at each level start).
+    void RefreshPiggyBankButton();
     ComboInfoBlock& ComboInfo() { return _comboInfo; }
     ComboBonusBadge& ComboBadge() { return _comboBadge; }
     PiggyTooltip& Tooltip() { return _tooltip; }
@@ -82,6 +90,8 @@ private:
     engine::Node& Content();
     engine::Tween FlyTo(game::GameItemType type, int quantity, game::CurrencyView& counter, int balance,
                         game::SpawnExplodeSpawner& spawner);
+    /// Slides the piggy button in and flies `quantity` coins from the piggy item into it.
+    engine::Tween FlyToPiggyBank(int quantity);
     game::AudioManager* _audio;
     engine::Node& _panel;
     ui::Label& _title;
@@ -102,6 +112,9 @@ private:
     PiggyTooltip& _tooltip;
     ui::Button& _piggyInfo;
     WinResultLeague* _league = nullptr;
+    game::GamePiggyBankManager* _piggy;
+    game::PiggyBankButton& _piggyButton;
+    game::PiggyBankSpawnReceiver& _piggyReceiver;
     ComboResult _combo;
     int _piggyLevelReward = 0;
     bool _isUsingStars = false;
