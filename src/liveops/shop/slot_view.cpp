@@ -111,10 +111,28 @@ SlotView::~SlotView() {
     if (_assetLoader) _assetLoader->CancelLoad();
 }
 
+void SlotView::UseStripLayout() {
+    constexpr float textLeft = 236, textWidth = 290;
+    _innerBackground.SetLayout(engine::Left(16, {200, 200}));
+    _icon.SetLayout(engine::Left(31, {170, 170}));
+    _slotName.SetLayout(engine::TopLeft({textLeft, 20}, {textWidth, 96}));
+    _count.SetLayout(engine::TopLeft({textLeft, 118}, {textWidth, 64}));
+    _contentLayout.SetLayout(engine::TopLeft({textLeft, 110}, {textWidth, 98}));
+    _contentLayout.SetAlignment({0.f, 0.f});
+    _slotDescription.SetLayout(engine::TopLeft({textLeft, 150}, {textWidth, 40}));
+    _timerView.SetLayout(engine::BottomLeft({textLeft, 18}, {250, 40}));
+    _buyButton.SetLayout(engine::Right(24, {250, 110}));
+    _offerBadgeView.SetLayout(engine::TopRight({-20, -44}, {204, 96}));
+    // The strip has room for the name and what is sold; the description is
+    // the popup's to tell.
+    _stripLayout = true;
+    _slotDescription.SetActive(false);
+}
+
 void SlotView::SetIcon(const sdk::backend::UnnyObject& image) { UnnyObjectExtensions::LoadAndSetSprite(image, &_icon); }
 
 void SlotView::SetDescription(const std::string& text) {
-    _slotDescription.SetActive(!text.empty());
+    _slotDescription.SetActive(!text.empty() && !_stripLayout);
     if (!text.empty()) _slotDescription.SetText(text);
 }
 

@@ -12,6 +12,8 @@
 #include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
 #include "hub/pay_flow.h"
+#include "liveops/offers/offer_banner.h"
+#include "play/views/banner_offer_slot.h"
 
 namespace play {
 
@@ -28,6 +30,23 @@ BoosterBuyPopup::BoosterBuyPopup()
     _coin.Pressed.Connect(*this, [this] { BuyClickedCallback.Emit(_boosterType, game::GameItemType::Coin); });
     _ad.Pressed.Connect(*this, [this] { BuyClickedCallback.Emit(_boosterType, game::GameItemType::Ads); });
     HideThenRaiseOnClick(_frame.GetCloseButton(), CloseClickedCallback);
+    AddBannerOfferSlot(_frame, BannerOffers, BoosterBannerPlacements);
+}
+
+const sdk::backend::StoreItem* BoosterBuyPopup::GetBannerStoreItem() const {
+    for (const auto& child : _frame.Children()) {
+        auto* holder = dynamic_cast<game::SingleOfferBannerHolder*>(child.get());
+        if (!holder || !holder->IsActiveInTree()) continue;
+        game::OfferBanner* banner = holder->Banner();
+        if (!banner || !banner->IsActiveInTree() || !banner->GetTLOData()) return nullptr;
+        return banner->GetTLOData()->OfferTLO().StoreItem();
+    }
+    return nullptr;
+}
+
+int BoosterBuyPopup::GetBannerOfferId() const {
+    const sdk::backend::StoreItem* item = GetBannerStoreItem();
+    return item ? item->IntUnnyId() : -1;
 }
 
 void BoosterBuyPopup::SetupView(game::GameItemType type, const game::CoinRVPayOption& option, float freezeSeconds) {

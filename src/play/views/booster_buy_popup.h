@@ -4,12 +4,16 @@
 #include "engine/signal.h"
 #include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
+#include "hub/foundation/game_item_view.h"
 #include "hub/foundation/pay_button.h"
 #include "hub/foundation/popup.h"
 #include "services/ads/coin_rv_pay_option.h"
 
 namespace game {
 class DialogFrame;
+}
+namespace sdk::backend {
+class StoreItem;
 }
 
 namespace play {
@@ -24,6 +28,15 @@ public:
     void SetButtonInteractable(bool value);
     engine::Signal<game::GameItemType, game::GameItemType> BuyClickedCallback;
     engine::Signal<> CloseClickedCallback;
+    /// The offer banner under the dialog; the controller picks the placement
+    /// of the mode and the booster on sale.
+    game::BannerOfferActivator BannerOffers;
+    /// The store item the banner under the dialog sells, or null when no
+    /// banner shows (none active, or its offer has no item).
+    const sdk::backend::StoreItem* GetBannerStoreItem() const;
+    /// That item's integer id, or -1 without one. Ids that are not numbers
+    /// all read 0, so a purchase is matched by the item itself.
+    int GetBannerOfferId() const;
 
 private:
     game::DialogFrame& _frame;
