@@ -185,12 +185,11 @@ void GameplayManager::WireScene() {
     });
     // The banner under the purchase sells a bundle of boosters: once it is
     // bought the purchase has nothing more to offer and closes by itself.
-    if (auto* purchases = game::LiveOpsSystem::IsInitialized() ? game::LiveOpsSystem::Find<game::PurchaseService>()
-                                                               : nullptr)
+    if (auto* purchases =
+            game::LiveOpsSystem::IsInitialized() ? game::LiveOpsSystem::Find<game::PurchaseService>() : nullptr)
         purchases->OnStoreItemPurchased.Connect(*this, [this](const sdk::backend::StoreItem& item) {
             const sdk::backend::StoreItem* sold = _views.BoosterBuy.GetBannerStoreItem();
-            if (_views.BoosterBuy.IsShow() && sold && sold->unnyId == item.unnyId)
-                _views.BoosterBuy.AnimateHide();
+            if (_views.BoosterBuy.IsShow() && sold && sold->unnyId == item.unnyId) _views.BoosterBuy.AnimateHide();
         });
     _views.WinResult.ContinueButtonCallback.Connect(*this, [this] { OnWinContinueClicked(); });
     _views.WinResult.DoubleButtonCallback.Connect(*this, [this] { OnWinDoubleClicked(); });

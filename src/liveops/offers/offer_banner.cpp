@@ -11,8 +11,7 @@ namespace game {
 // ---- OfferBanner ----------------------------------------------------------------
 
 OfferBanner::OfferBanner()
-    : Node("OfferBanner", engine::Center(Size)),
-      _slotView(Add<SlotView>("BannerSlot", engine::Fill())) {
+    : Node("OfferBanner", engine::Center(Size)), _slotView(Add<SlotView>("BannerSlot", engine::Fill())) {
     _slotView.UseStripLayout();
 }
 
@@ -30,8 +29,7 @@ std::unique_ptr<OfferBanner> MakeOfferBannerTemplate(const engine::Json& asset) 
 
 // ---- BaseOfferBannerHolder ------------------------------------------------------
 
-BaseOfferBannerHolder::BaseOfferBannerHolder(std::string name, const engine::Layout& layout,
-                                             std::string placementName)
+BaseOfferBannerHolder::BaseOfferBannerHolder(std::string name, const engine::Layout& layout, std::string placementName)
     : Node(std::move(name), layout),
       _placementName(std::move(placementName)),
       _parent(Add<engine::Node>("Parent", engine::Fill())),

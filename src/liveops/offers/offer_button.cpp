@@ -21,7 +21,8 @@ OfferButton::OfferButton()
     : Node("OfferButton", engine::Center(Size)),
       _background(Add<ui::Image>("Background", engine::Sprite(), engine::Fill())),
       _button(Add<ui::Button>("Button", theme::IconButton, engine::Fill())),
-      _icon(_button.Add<ui::Image>("Icon", engine::Sprite::Named("emoji:\U0001F381"), engine::Center({0, 14}, {128, 128}))),
+      _icon(_button.Add<ui::Image>("Icon", engine::Sprite::Named("emoji:\U0001F381"),
+                                   engine::Center({0, 14}, {128, 128}))),
       // The time left reads on a dark plate under the icon, whatever lies behind.
       _timerBackground(Add<ui::Image>("TimerBackground", theme::Flat(theme::NightDeep.WithAlpha(0.85f), 28),
                                       engine::Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 16}, {180, 56}})),
@@ -121,8 +122,8 @@ void OfferButtonContainer::InstantiateButton() {
     if (!look) return;
     const int serial = ++_loadSerial;
     OfferPtr offer = _offerData;
-    _asyncLoadHandler = sdk::backend::Get().LoadAsset(
-        look->Asset.Name, *this, [this, serial, offer](const engine::Json* asset) {
+    _asyncLoadHandler =
+        sdk::backend::Get().LoadAsset(look->Asset.Name, *this, [this, serial, offer](const engine::Json* asset) {
             if (serial != _loadSerial || IsDestroying()) return;
             _asyncLoadHandler = {};
             // A template that cannot be had leaves the slot empty.
@@ -195,8 +196,7 @@ void OfferButtonHolder::UpdateButtonContainers() {
     }
     size_t i = 0;
     for (auto& container : _buttonContainers) {
-        if (OfferButtonContainer* slot = container.Get())
-            slot->SetOfferData(i < offers.size() ? offers[i] : nullptr);
+        if (OfferButtonContainer* slot = container.Get()) slot->SetOfferData(i < offers.size() ? offers[i] : nullptr);
         ++i;
     }
 }
