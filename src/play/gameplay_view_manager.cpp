@@ -19,7 +19,6 @@
 #include "hub/foundation/spawn_tweener.h"
 #include "hub/foundation/theme.h"
 #include "hub/game_manager.h"
-#include "liveops/offers/offer_button.h"
 #include "liveops/remote_shop_service.h"
 #include "menu/shell/screen_host.h"
 #include "play/views/booster_buy_popup.h"
@@ -98,12 +97,6 @@ GameplayViewManager::GameplayViewManager()
       FullLoadingView(Add<game::FadeFullLoadingView>("Loading")),
       BoardDim(Add<ui::Image>("BoardDim", ui::ShapeStyle{theme::BoardDim}, engine::Fill())) {
     OfferHost.AttachOffers();
-    // The level's offer button stands under the top bar's left end, clear of
-    // the board's frame; it opens its offer over the level.
-    auto& offerSlot = TopGroupView.Add<game::OfferButtonContainer>("OfferButtonSlot",
-                                                                   engine::TopLeft({24, 276}, game::OfferButton::Size));
-    offerSlot.SetScale(0.6f);
-    TopGroupView.Add<game::OfferButtonHolder>("OfferButtons", "gameplay").AddContainer(offerSlot);
     OutPanelBoosterButtons.push_back(&BotGroupView.Add<BoosterButton>("Hint", engine::BottomLeft({30, 40}, {150, 150}),
                                                                       game::GameItemType::Hint, "\U0001F4A1"));
     OutPanelBoosterButtons.push_back(&BotGroupView.Add<BoosterButton>(

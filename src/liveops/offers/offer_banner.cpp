@@ -97,9 +97,13 @@ OfferBanner* SingleOfferBannerHolder::Banner() const {
 }
 
 void SingleOfferBannerHolder::SetupBanners(const std::vector<OfferPtr>& offers) {
-    std::vector<OfferPtr> ordered = OfferDataExtension::RandomizeOrderByPriority(offers);
-    if (ordered.empty()) return;
-    const OfferPtr& candidate = ordered.front();
+    if (offers.empty()) return;
+    // The first priority group is drawn from; a group of one needs no draw,
+    // so showing a banner leaves the game's random stream as it was.
+    const int first = offers.front()->GetPriority();
+    const bool choice = std::count_if(offers.begin(), offers.end(),
+                                      [first](const OfferPtr& o) { return o->GetPriority() == first; }) > 1;
+    const OfferPtr candidate = choice ? OfferDataExtension::RandomizeOrderByPriority(offers).front() : offers.front();
     if (OfferDataExtension::IsEqual(candidate.get(), _offerData.get())) return;
     auto tlo = std::dynamic_pointer_cast<const TLOData>(candidate);
     // Only a time-limited offer has a banner.

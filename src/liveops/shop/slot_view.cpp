@@ -122,11 +122,11 @@ void SlotView::UseStripLayout() {
     _slotDescription.SetLayout(engine::TopLeft({textLeft, 150}, {textWidth, 40}));
     _timerView.SetLayout(engine::BottomLeft({textLeft, 18}, {250, 40}));
     _buyButton.SetLayout(engine::Right(24, {250, 110}));
-    _offerBadgeView.SetLayout(engine::TopRight({-20, -44}, {204, 96}));
-    // The strip has room for the name and what is sold; the description is
-    // the popup's to tell.
+    // The strip has room for the name and what is sold; the description and
+    // the offer's badge are the popup's to tell.
     _stripLayout = true;
     _slotDescription.SetActive(false);
+    _offerBadgeView.SetActive(false);
 }
 
 void SlotView::SetIcon(const sdk::backend::UnnyObject& image) { UnnyObjectExtensions::LoadAndSetSprite(image, &_icon); }
@@ -257,7 +257,7 @@ void SlotView::UpdateView(const sdk::backend::StoreItem& item, const QIV::ViewUI
 }
 
 void SlotView::DisplayOfferBadge(const QIV::OfferBadgeUI* badge) {
-    if (!badge) {
+    if (!badge || _stripLayout) {
         _offerBadgeView.SetActive(false);
         return;
     }
