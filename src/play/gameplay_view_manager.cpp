@@ -19,6 +19,7 @@
 #include "hub/foundation/spawn_tweener.h"
 #include "hub/foundation/theme.h"
 #include "hub/game_manager.h"
+#include "liveops/offers/offer_button.h"
 #include "liveops/remote_shop_service.h"
 #include "menu/shell/screen_host.h"
 #include "play/views/booster_buy_popup.h"
@@ -97,6 +98,12 @@ GameplayViewManager::GameplayViewManager()
       FullLoadingView(Add<game::FadeFullLoadingView>("Loading")),
       BoardDim(Add<ui::Image>("BoardDim", ui::ShapeStyle{theme::BoardDim}, engine::Fill())) {
     OfferHost.AttachOffers();
+    // The level's offer button is a pill in the top bar, between the level's
+    // name and the settings; it opens its offer over the level.
+    auto& offerSlot =
+        TopGroupView.Add<game::OfferButtonContainer>("OfferButtonSlot", engine::TopRight({142, 30}, {160, 88}));
+    offerSlot.SetCompact(true);
+    TopGroupView.Add<game::OfferButtonHolder>("OfferButtons", "gameplay").AddContainer(offerSlot);
     OutPanelBoosterButtons.push_back(&BotGroupView.Add<BoosterButton>("Hint", engine::BottomLeft({30, 40}, {150, 150}),
                                                                       game::GameItemType::Hint, "\U0001F4A1"));
     OutPanelBoosterButtons.push_back(&BotGroupView.Add<BoosterButton>(

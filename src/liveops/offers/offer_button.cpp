@@ -15,17 +15,29 @@
 
 namespace game {
 
+namespace {
+/// What the offer sells first: its own item, or a group's first item.
+const sdk::backend::StoreItem* FirstStoreItem(const OfferData* offer) {
+    if (auto* tlo = dynamic_cast<const TLOData*>(offer)) return tlo->OfferTLO().StoreItem();
+    const sdk::backend::GameOfferGroup* group = nullptr;
+    if (auto* co = dynamic_cast<const COData*>(offer)) group = &co->OfferCO();
+    if (auto* one = dynamic_cast<const ChooseOneOfferData*>(offer)) group = &one->ChooseOneOffer();
+    if (!group || group->StoreItems().empty()) return nullptr;
+    return group->StoreItems().front();
+}
+}  // namespace
+
 // ---- OfferButton ----------------------------------------------------------------
 
 OfferButton::OfferButton()
     : Node("OfferButton", engine::Center(Size)),
       _background(Add<ui::Image>("Background", engine::Sprite(), engine::Fill())),
-      _button(Add<ui::Button>("Button", theme::IconButton, engine::Fill())),
+      _button(Add<ui::Button>("OfferButtonOpen", theme::IconButton, engine::Fill())),
       _icon(_button.Add<ui::Image>("Icon", engine::Sprite::Named("emoji:\U0001F381"),
                                    engine::Center({0, 14}, {128, 128}))),
       // The time left reads on a dark plate under the icon, whatever lies behind.
       _timerBackground(Add<ui::Image>("TimerBackground", theme::Flat(theme::NightDeep.WithAlpha(0.85f), 28),
-                                      engine::Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 16}, {180, 56}})),
+                                      engine::Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 16}, {170, 56}})),
       _timer(_timerBackground.Add<TimerView>("Timer", engine::Fill(8, 0, 8, 0), theme::Number)),
       _timerTitle(_timerBackground.Add<ui::Label>("TimerTitle", theme::Number, engine::Fill(8, 0, 8, 0))) {
     _background.SetRaycastTarget(false);
@@ -54,6 +66,10 @@ void OfferButton::Init(OfferPtr offerData, OfferPopupService* popupService) {
         UnnyObjectExtensions::LoadAndSetSprite(_buttonUI->Icon, &_icon);
         UnnyObjectExtensions::LoadAndSetSprite(_buttonUI->TimerBackground, &_timerBackground);
     }
+    // A look without an icon of its own shows what the offer sells.
+    if (!_buttonUI || _buttonUI->Icon.Empty())
+        if (const sdk::backend::StoreItem* item = FirstStoreItem(_offerData.get()); item && !item->Sprite.Empty())
+            UnnyObjectExtensions::LoadAndSetSprite(item->Sprite, &_icon);
     UpdateTimer();
 }
 
@@ -77,6 +93,24 @@ void OfferButton::UpdateTimer() {
         },
         [this] { _timerBackground.SetActive(false); });
     _timerBackground.SetActive(_timer.IsTimerActive());
+}
+
+void OfferButton::SetTimerShift(float x) { _timerBackground.SetPosition({x, _timerBackground.GetPosition().y}); }
+
+void OfferButton::UseCompactLayout() {
+    SetLayout(engine::Fill());
+    _button.SetStyle(theme::Pill);
+    _icon.SetLayout(engine::Left(6, {76, 76}));
+    // The countdown reads inside the pill: its plate is the pill itself.
+    _timerBackground.SetLayout(engine::Fill(84, 0, 6, 0));
+    _timerBackground.SetShape(ui::ShapeStyle{theme::NightDeep.WithAlpha(0), 0});
+    auto fitting = theme::Number;
+    fitting.autoSize = true;
+    fitting.minSize = theme::TextMin;
+    _timer.TimerText().SetStyle(fitting);
+    _timerTitle.SetStyle(fitting);
+    _timer.SetLayout(engine::Fill());
+    _timerTitle.SetLayout(engine::Fill());
 }
 
 std::unique_ptr<OfferButton> MakeOfferButtonTemplate(const engine::Json& asset) {
@@ -132,6 +166,10 @@ void OfferButtonContainer::InstantiateButton() {
             if (!made) return;
             DestroyButton();
             auto& button = static_cast<OfferButton&>(Adopt(std::move(made)));
+            if (_compact)
+                button.UseCompactLayout();
+            else
+                button.SetTimerShift(_timerShift);
             button.PressedCallback.Connect(*this, [this] { ButtonPressedCallback.Emit(); });
             button.Init(offer, LiveOpsSystem::Find<OfferPopupService>());
             _offerButton.Reset(&button);

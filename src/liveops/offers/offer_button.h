@@ -29,6 +29,12 @@ public:
     static constexpr engine::Vec2 Size{200, 200};
     OfferButton();
     void Init(OfferPtr offerData, OfferPopupService* popupService);
+    /// A pill for a bar of counters: the icon on the left, the countdown or
+    /// title beside it, filling the button's slot.
+    void UseCompactLayout();
+    /// Moves the countdown's plate sideways (inwards, for a button that
+    /// tucks behind a screen edge).
+    void SetTimerShift(float x);
     const OfferPtr& GetOfferData() const { return _offerData; }
     ui::Button& GetButton() { return _button; }
     TimerView& Timer() { return _timer; }
@@ -61,6 +67,10 @@ public:
     /// The button on show, or null (none yet, or its template failed).
     OfferButton* Button() const;
     void CancelLoad();
+    /// Buttons made in this slot from now on take the compact look.
+    void SetCompact(bool compact) { _compact = compact; }
+    /// Buttons made in this slot from now on move their countdown sideways.
+    void SetTimerShift(float x) { _timerShift = x; }
 
     /// Raised when the slot's button is pressed.
     engine::Signal<> ButtonPressedCallback;
@@ -73,6 +83,8 @@ private:
     engine::Ref<OfferButton> _offerButton;
     sdk::backend::LoadHandle _asyncLoadHandler;
     int _loadSerial = 0;
+    bool _compact = false;
+    float _timerShift = 0;
 };
 
 /// Fills its containers, in display order, with the button offers of its

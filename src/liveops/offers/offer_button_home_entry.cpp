@@ -16,12 +16,16 @@ void RegisterOfferButtonHomeEntries() {
 
 OfferButtonHomeEntry::OfferButtonHomeEntry(HomeEntryContext& context)
     : _holder(context.Owner.Add<OfferButtonHolder>("OfferButtons", Placement)) {
-    for (int i = 0; i < SlotCount; ++i) {
+    // One slot on each rail: the rails have room for two buttons each before
+    // they shrink, and the first offer takes the left one.
+    for (HomeRail rail : {HomeRail::Left, HomeRail::Right}) {
+        const float x = rail == HomeRail::Left ? 0.f : 1.f;
         // A slot without an offer is off, and the rail closes up over it.
-        auto& slot = context.AddRailSlot(HomeRail::Left)
-                         .Add<OfferButtonContainer>(
-                             "OfferButtonSlot", engine::Layout{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200}});
-        SideButtonSlide::Place(slot, HomeRail::Left, true);
+        auto& slot = context.AddRailSlot(rail).Add<OfferButtonContainer>(
+            "OfferButtonSlot", engine::Layout{{x, 0.5f}, {x, 0.5f}, {0.5f, 0.5f}, {0, 0}, OfferButton::Size});
+        SideButtonSlide::Place(slot, rail, true);
+        // The countdown reads clear of the edge the button tucks behind.
+        slot.SetTimerShift(rail == HomeRail::Left ? 20.f : -20.f);
         slot.ButtonPressedCallback.Connect(*this, [] {
             if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
         });

@@ -1,6 +1,7 @@
 #pragma once
-// The offer buttons of the home screen: slots on the left rail, filled with
-// the button offers of the menu's placement, each opening its offer's popup.
+// The offer buttons of the home screen: a slot at the foot of each side rail,
+// filled with the button offers of the menu's placement, each opening its
+// offer's popup.
 #include "menu/home/home_entries.h"
 
 namespace game {
@@ -15,8 +16,6 @@ class OfferButtonHomeEntry : public HomeEntry {
 public:
     /// The placement the home screen's buttons serve.
     static constexpr const char* Placement = "main_menu";
-    /// How many offer buttons the rail can give room to.
-    static constexpr int SlotCount = 2;
     explicit OfferButtonHomeEntry(HomeEntryContext& context);
     OfferButtonHolder& Holder() { return _holder; }
 
