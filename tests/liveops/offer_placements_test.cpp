@@ -3,7 +3,9 @@
 // offer bought leaving its button and banner with the purchase itself.
 #include "engine/scene.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widgets.h"
 #include "liveops/offers/offer_banner.h"
+#include "liveops/offers/offer_banner_scroll.h"
 #include "liveops/offers/offer_button.h"
 #include "liveops/purchase_providers.h"
 #include "liveops/shop/timer_view.h"
@@ -121,6 +123,48 @@ TEST_F(OfferPlacementsTest, ABannerShowsWhileItsPlacementHasOffersAndGoesWhenBou
     EXPECT_EQ(game.grants.size(), 1u);
     EXPECT_FALSE(holder.Banner()) << "a new offer waits until the holder is enabled again";
     EXPECT_TRUE(holder.Parent().IsActiveSelf());
+}
+
+TEST_F(OfferPlacementsTest, ScrollingBannersFillFivePagesWithTheirDotsAndOneOfferStaysStill) {
+    // Six offers on one placement, one offer on another.
+    std::string models;
+    for (int i = 1; i <= 6; ++i)
+        models += R"({"type": "QIV.Offers.OfferTLO", "unnyId": "offer_)" + std::to_string(i) +
+                  R"(", "unnyIdStoreItem": "si_coins", "Priority": )" + std::to_string(i) +
+                  R"(, "unnyIdBannerUI": "banner"},)";
+    Write("remote/offers.json", R"({"models": [)" + models + R"(
+        {"type": "QIV.Offers.OfferTLO", "unnyId": "offer_lone", "unnyIdStoreItem": "si_free", "unnyIdBannerUI": "banner"},
+        {"type": "GameEvent", "unnyId": "501", "Schedule": {"Kind": "standing"},
+         "unnyIdOffers": ["offer_1", "offer_2", "offer_3", "offer_4", "offer_5", "offer_6"]},
+        {"type": "GameEvent", "unnyId": "502", "Schedule": {"Kind": "standing"}, "unnyIdOffers": ["offer_lone"]},
+        {"type": "QIV.Offers.BannerUI", "unnyId": "banner", "Asset": {"Name": "OfferBanner"}},
+        {"type": "QIV.EventPlacement", "unnyId": "bn_many", "PlacementName": "many", "unnyIdEvents": ["501"]},
+        {"type": "QIV.EventPlacement", "unnyId": "bn_one", "PlacementName": "one", "unnyIdEvents": ["502"]},
+        {"type": "QIV.Offers.OfferBannerSettings", "unnyId": "banners", "unnyIdEventPlacements": ["bn_many", "bn_one"]},
+        {"type": "SegmentOption", "unnyId": "2838", "Everyone": true}
+    ], "assets": {"OfferBanner": {"Template": "OfferBanner"}}})");
+    Boot();
+    auto& many = Canvas().Add<ScrollOfferBannerHolder>("Many", engine::Center(OfferBanner::Size), "many");
+    auto& one = Canvas().Add<ScrollOfferBannerHolder>("One", engine::Center(OfferBanner::Size), "one");
+    Step(3);
+    for (int i = 0; i < ScrollOfferBannerHolder::PageCount; ++i) {
+        ASSERT_TRUE(many.Page(i).Banner()) << i;
+        EXPECT_EQ(many.Page(i).GetOfferData()->GetOfferUnnyId(), "offer_" + std::to_string(i + 1))
+            << "pages keep the priority order";
+    }
+    EXPECT_TRUE(many.IsScrollable());
+    EXPECT_TRUE(many.Pagination().IsActiveSelf());
+    EXPECT_EQ(many.Pagination().ShownCount(), 5);
+    // Scrolled to the end and let go: the last page is the selected dot.
+    Step(3);  // the content has grown to its pages
+    many.Scroll().SetNormalizedPosition(0.9f);
+    Step(20);
+    EXPECT_FLOAT_EQ(many.Scroll().GetNormalizedPosition(), 1.f);
+    EXPECT_EQ(many.Pagination().Selected(), 4);
+
+    ASSERT_TRUE(one.Page(0).Banner());
+    EXPECT_FALSE(one.IsScrollable()) << "a single page does not move";
+    EXPECT_FALSE(one.Pagination().IsActiveSelf());
 }
 
 }  // namespace liveopstest
