@@ -6,6 +6,7 @@
 #include "hub/foundation/back_key.h"
 #include "hub/hub_commands.h"
 #include "hub/scenes.h"
+#include "liveops/samples/live_ops_samples_scene.h"
 #include "liveops/shop/shop_commands.h"
 #include "menu/main_menu_scene.h"
 #include "play/gameplay_scene.h"
@@ -22,6 +23,7 @@ void RegisterScenes() {
     play::RegisterGameplayScene();
     InstallBackKey();
     VEKTest::RegisterTestCluesScene();
+    RegisterLiveOpsSamplesScene();
     // Debug runs only: the panel over every scene and its playtest command.
     InstallDebugTools();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hub/foundation/game_item_view.h"
 #include "liveops/offer_service.h"
 #include "liveops/purchase_service.h"
 #include "liveops/shop/slot_view.h"
@@ -160,6 +161,16 @@ void SingleOfferBannerHolder::DestroyBanner() {
 SingleOfferBannerHolder& OfferBanners::Place(engine::Node& parent, const std::string& placement,
                                              const engine::Layout& layout) {
     return parent.Add<SingleOfferBannerHolder>("BannerHolder_" + placement, layout, placement);
+}
+
+void OfferBanners::PlaceUnder(engine::Node& frame, BannerOfferActivator& activator,
+                              std::span<const char* const> placements) {
+    const engine::Layout underFrame{{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -24}, OfferBanner::Size};
+    for (const char* placement : placements) {
+        auto& holder = Place(frame, placement, underFrame);
+        holder.SetActive(false);
+        activator.AddHolder(holder, placement);
+    }
 }
 
 }  // namespace game

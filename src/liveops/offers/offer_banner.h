@@ -5,6 +5,7 @@
 // for its placement's banner offers while it is enabled, loads the banner's
 // template by name and shows it; an offer that ends or is bought leaves at once.
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 namespace game {
 
+class BannerOfferActivator;
 class OfferService;
 class SlotView;
 
@@ -101,6 +103,10 @@ namespace OfferBanners {
 /// with several placements hands the holders to a `BannerOfferActivator`.
 SingleOfferBannerHolder& Place(engine::Node& parent, const std::string& placement,
                                const engine::Layout& layout = engine::Fill());
+/// A dialog's banner slot: one holder per placement it can serve, hanging
+/// under `frame`'s bottom edge (so it follows the frame as it sizes and
+/// moves), handed to `activator` and all off until the activator picks one.
+void PlaceUnder(engine::Node& frame, BannerOfferActivator& activator, std::span<const char* const> placements);
 }  // namespace OfferBanners
 
 }  // namespace game

@@ -1,11 +1,8 @@
 #pragma once
-// The banner offer slot of the level-play dialogs (revive, time up, booster
-// purchase): one banner holder per placement the dialog can serve, just under
-// its frame, of which the controller's activator shows one.
-#include <span>
-
-#include "engine/node.h"
-#include "hub/foundation/game_item_view.h"
+// The placements of the banner offer slots of the level-play dialogs (revive,
+// time up, booster purchase): the dialogs put one holder per placement under
+// their frame (`game::OfferBanners::PlaceUnder`), and the controller's
+// activator shows the one of the mode.
 
 namespace play {
 
@@ -15,10 +12,5 @@ inline constexpr const char* FailBannerPlacements[] = {"level_fail", "dc_fail", 
 inline constexpr const char* BoosterBannerPlacements[] = {
     "level_buy_hint", "level_buy_time_freeze", "dc_buy_hint",    "dc_buy_time_freeze",
     "story_buy_hint", "story_buy_time_freeze", "escape_buy_hint"};
-
-/// Puts the holders under `frame`, hands them to `activator` and leaves them
-/// all off until the activator picks one.
-void AddBannerOfferSlot(engine::Node& frame, game::BannerOfferActivator& activator,
-                        std::span<const char* const> placements);
 
 }  // namespace play

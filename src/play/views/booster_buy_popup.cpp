@@ -30,7 +30,7 @@ BoosterBuyPopup::BoosterBuyPopup()
     _coin.Pressed.Connect(*this, [this] { BuyClickedCallback.Emit(_boosterType, game::GameItemType::Coin); });
     _ad.Pressed.Connect(*this, [this] { BuyClickedCallback.Emit(_boosterType, game::GameItemType::Ads); });
     HideThenRaiseOnClick(_frame.GetCloseButton(), CloseClickedCallback);
-    AddBannerOfferSlot(_frame, BannerOffers, BoosterBannerPlacements);
+    game::OfferBanners::PlaceUnder(_frame, BannerOffers, BoosterBannerPlacements);
 }
 
 const sdk::backend::StoreItem* BoosterBuyPopup::GetBannerStoreItem() const {
