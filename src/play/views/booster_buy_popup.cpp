@@ -33,15 +33,16 @@ BoosterBuyPopup::BoosterBuyPopup()
     game::OfferBanners::PlaceUnder(_frame, BannerOffers, BoosterBannerPlacements);
 }
 
-const sdk::backend::StoreItem* BoosterBuyPopup::GetBannerStoreItem() const {
+void BoosterBuyPopup::Update(float dt) {
+    Popup::Update(dt);
     for (const auto& child : _frame.Children()) {
         auto* holder = dynamic_cast<game::SingleOfferBannerHolder*>(child.get());
         if (!holder || !holder->IsActiveInTree()) continue;
         game::OfferBanner* banner = holder->Banner();
-        if (!banner || !banner->IsActiveInTree() || !banner->GetTLOData()) return nullptr;
-        return banner->GetTLOData()->OfferTLO().StoreItem();
+        if (banner && banner->IsActiveInTree() && banner->GetTLOData())
+            _bannerItem = banner->GetTLOData()->OfferTLO().StoreItem();
+        return;
     }
-    return nullptr;
 }
 
 int BoosterBuyPopup::GetBannerOfferId() const {
@@ -51,6 +52,7 @@ int BoosterBuyPopup::GetBannerOfferId() const {
 
 void BoosterBuyPopup::SetupView(game::GameItemType type, const game::CoinRVPayOption& option, float freezeSeconds) {
     _boosterType = type;
+    _bannerItem = nullptr;
     _icon.SetSprite(game::GameItemView::GetItemSprite(type));
     std::string qty, qtyOne;  // qtyOne: the text for a single one, where the language needs its own
     if (type == game::GameItemType::TimeFreeze) {
