@@ -9,6 +9,7 @@
 #include "hub/foundation/theme.h"
 #include "liveops/offer_popup_service.h"
 #include "liveops/offer_service.h"
+#include "liveops/offers/offer_popups.h"
 #include "liveops/purchase_service.h"
 #include "liveops/shop/timer_view.h"
 #include "liveops/shop/ui_sprites.h"
@@ -49,8 +50,8 @@ OfferButton::OfferButton()
     _timerTitle.SetActive(false);
     _button.Clicked.Connect(*this, [this] {
         PressedCallback.Emit();
-        if (!_offerData || !_popupService || !_popupOwner) return;
-        _popupService->ShowOffer(_offerData, nullptr);
+        // The popups' one door; it answers at once when the popup cannot show.
+        if (_offerData && _popupService && _popupOwner) OfferPopups::Show(_offerData, _placementName, nullptr);
     });
 }
 
@@ -171,6 +172,7 @@ void OfferButtonContainer::InstantiateButton() {
             else
                 button.SetTimerShift(_timerShift);
             button.PressedCallback.Connect(*this, [this] { ButtonPressedCallback.Emit(); });
+            button.SetPlacementName(_placementName);
             button.Init(offer, LiveOpsSystem::Find<OfferPopupService>());
             _offerButton.Reset(&button);
         });
@@ -201,6 +203,7 @@ OfferButtonHolder::~OfferButtonHolder() {
 }
 
 void OfferButtonHolder::AddContainer(OfferButtonContainer& container) {
+    container.SetPlacementName(_placementName);
     _buttonContainers.emplace_back(container);
     if (IsLive()) UpdateButtonContainers();
 }

@@ -40,6 +40,9 @@ public:
     TimerView& Timer() { return _timer; }
     ui::Label& TimerTitle() { return _timerTitle; }
 
+    /// Where the button stands, named in the popup request.
+    void SetPlacementName(std::string placement) { _placementName = std::move(placement); }
+
     /// Raised on every press, before the popup is asked for.
     engine::Signal<> PressedCallback;
 
@@ -55,6 +58,7 @@ private:
     const QIV::Offers::OfferButtonUI* _buttonUI = nullptr;
     engine::Ref<engine::Object> _popupOwner;
     OfferPopupService* _popupService = nullptr;
+    std::string _placementName;
 };
 
 /// One button slot: shown exactly while it holds an offer.
@@ -69,6 +73,8 @@ public:
     void CancelLoad();
     /// Buttons made in this slot from now on take the compact look.
     void SetCompact(bool compact) { _compact = compact; }
+    /// The placement whose offers the slot shows (its holder's).
+    void SetPlacementName(std::string placement) { _placementName = std::move(placement); }
     /// Buttons made in this slot from now on move their countdown sideways.
     void SetTimerShift(float x) { _timerShift = x; }
 
@@ -85,6 +91,7 @@ private:
     int _loadSerial = 0;
     bool _compact = false;
     float _timerShift = 0;
+    std::string _placementName;
 };
 
 /// Fills its containers, in display order, with the button offers of its

@@ -52,6 +52,10 @@ public:
     /// the picture on the left, name, count or rewards and countdown in the
     /// middle, the buy button on the right.
     void UseStripLayout();
+    /// Lays the parts out for a card of `size` that is a popup's body: a
+    /// large picture, the rewards in a row under it, the description, the
+    /// countdown and a wide buy button; the name is left to the popup's title.
+    void UsePopupLayout(engine::Vec2 size);
 
     BuyButton& GetBuyButton() { return _buyButton; }
     ui::Label& SlotName() { return _slotName; }
