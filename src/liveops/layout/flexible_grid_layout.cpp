@@ -79,9 +79,15 @@ FlexibleLayoutElement::FlexibleLayoutElement(int columns, int rows)
     : Node("FlexibleLayoutElement"), _columns(std::max(1, columns)), _rows(std::max(1, rows)) {}
 
 void FlexibleLayoutElement::SetSpan(int columns, int rows) {
-    // The grid reads spans in its signature, so a change is its next pass.
     _columns = std::max(1, columns);
     _rows = std::max(1, rows);
+    SetDirty();
+}
+
+void FlexibleLayoutElement::SetDirty() {
+    if (!IsActiveInTree()) return;
+    engine::Node* child = GetParent();
+    if (auto* grid = child ? dynamic_cast<FlexibleGridLayout*>(child->GetParent()) : nullptr) grid->SetLayoutDirty();
 }
 
 // ---- the pass -------------------------------------------------------------------
@@ -196,11 +202,14 @@ Grid CalculateActualGridSize(const Settings& s, Grid needed) {
     return actual;
 }
 
-void CalculateAndApplyOffsetInBlock(const Settings& s, const FlexibleGridLayout::State& state,
-                                    const std::vector<int>& children, std::vector<PixelRect>& rects, int axis) {
-    if (children.empty()) return;
+PixelRect CalculateBlockBounds(const std::vector<int>& children, const std::vector<PixelRect>& rects) {
     PixelRect bounds = rects[children.front()];
     for (int i : children) bounds = RectExtensions::BoundingBox(bounds, rects[i]);
+    return bounds;
+}
+
+void ApplyOffsetOnAxis(const Settings& s, const FlexibleGridLayout::State& state, PixelRect& rect,
+                       const PixelRect& bounds, int axis) {
     const float size = At(state.targetContainerSize, axis);
     const float extent = axis == 0 ? bounds.w : bounds.h;
     const float align = axis == 0 ? s.alignment.x : s.alignment.y;
@@ -211,20 +220,32 @@ void CalculateAndApplyOffsetInBlock(const Settings& s, const FlexibleGridLayout:
         else if (align == 1)
             offset = size - PadEnd(s, axis) - extent;
     }
-    for (int i : children) (axis == 0 ? rects[i].x : rects[i].y) += offset;
+    (axis == 0 ? rect.x : rect.y) += offset;
 }
 
-}  // namespace
-
-float FlexibleGridLayout::GetRatioDistance(float a, float b) {
-    if (!(a > 0) || !(b > 0)) return std::numeric_limits<float>::max();
-    return a > b ? a / b : b / a;
+void CalculateAndApplyOffsetInBlock(const Settings& s, const FlexibleGridLayout::State& state,
+                                    const std::vector<int>& children, std::vector<PixelRect>& rects, int axis) {
+    if (children.empty()) return;
+    const PixelRect bounds = CalculateBlockBounds(children, rects);
+    for (int i : children) ApplyOffsetOnAxis(s, state, rects[i], bounds, axis);
 }
 
-void FlexibleGridLayout::Compute(const Settings& s, engine::Vec2 containerSize, const Spans& spans, State& state,
-                                 const std::vector<std::string>& names) {
-    // The container's size comes first, so the cell size derived from it is a
-    // number from the first pass on.
+/// The lines (rows, or columns) the shown children lie on, merged where a
+/// child spans several.
+IndependentBlocks FindIndependantBlocks(const std::vector<CellRect>& cells, const std::vector<int>& shown,
+                                        int startAxis) {
+    IndependentBlocks blocks;
+    for (int i : shown) {
+        const CellRect& r = cells[i];
+        const int first = startAxis == 0 ? r.y : r.x;
+        blocks.AddElement(i, first, first + (startAxis == 0 ? r.h : r.w) - 1);
+    }
+    return blocks;
+}
+
+/// The container's size comes first, so the cell size derived from it is a
+/// number from the first pass on.
+void UpdateBaseCellSize(const Settings& s, engine::Vec2 containerSize, FlexibleGridLayout::State& state) {
     for (int axis = 0; axis < 2; ++axis) {
         const int b = BaseCells(s, axis);
         const float spacing = At(s.spacing, axis);
@@ -238,22 +259,10 @@ void FlexibleGridLayout::Compute(const Settings& s, engine::Vec2 containerSize, 
         if (!fitted || !std::isfinite(cell))
             cell = std::max(0.f, (At(state.targetContainerSize, axis) - spacing * (b - 1) - PadAxis(s, axis)) / b);
     }
-    state.cells.clear();
-    state.rects.assign(spans.size(), PixelRect{});
-    state.hidden.assign(spans.size(), false);
-    if (spans.empty()) {
-        state.actualCellSize = state.baseCellSize;
-        state.actualColumns = state.actualRows = state.neededColumns = state.neededRows = 0;
-        return;
-    }
-    state.cells = CalculateBestGridPositions(s, spans);
-    const CellRect box = RectExtensions::BoundingBox(state.cells);
-    const Grid actual = CalculateActualGridSize(s, {box.w, box.h});
-    state.actualColumns = actual.x;
-    state.actualRows = actual.y;
-    state.neededColumns = box.w;
-    state.neededRows = box.h;
+}
 
+void CalculatePositions(const Settings& s, Grid actual, FlexibleGridLayout::State& state,
+                        const std::vector<std::string>& names) {
     for (int axis = 0; axis < 2; ++axis) {
         const float spacing = At(s.spacing, axis);
         At(state.actualCellSize, axis) =
@@ -264,7 +273,7 @@ void FlexibleGridLayout::Compute(const Settings& s, engine::Vec2 containerSize, 
     std::vector<int> shown;
     for (size_t i = 0; i < state.cells.size(); ++i) {
         const CellRect& r = state.cells[i];
-        if (r == NO_POSITION_FOUND) {
+        if (r == FlexibleGridLayout::NO_POSITION_FOUND) {
             engine::log::Warning(fmt::format("No available position found for child {0}: {1}. Child will be hidden.", i,
                                              i < names.size() ? names[i] : std::string()));
             state.hidden[i] = true;
@@ -276,15 +285,38 @@ void FlexibleGridLayout::Compute(const Settings& s, engine::Vec2 containerSize, 
     }
     // Each band of lines is aligned along the filling axis on its own, then
     // the whole set across it.
-    IndependentBlocks blocks;
-    for (int i : shown) {
-        const CellRect& r = state.cells[i];
-        const int first = s.startAxis == 0 ? r.y : r.x;
-        blocks.AddElement(i, first, first + (s.startAxis == 0 ? r.h : r.w) - 1);
-    }
-    for (const Block& block : blocks.blocks)
+    for (const Block& block : FindIndependantBlocks(state.cells, shown, s.startAxis).blocks)
         CalculateAndApplyOffsetInBlock(s, state, block.elementIndexes, state.rects, s.startAxis);
-    CalculateAndApplyOffsetInBlock(s, state, shown, state.rects, OtherAxis(s.startAxis));
+    CalculateAndApplyOffsetInBlock(s, state, shown, state.rects, FlexibleGridLayout::OtherAxis(s.startAxis));
+}
+
+}  // namespace
+
+float FlexibleGridLayout::GetRatioDistance(float a, float b) {
+    if (!(a > 0) || !(b > 0)) return std::numeric_limits<float>::max();
+    return a > b ? a / b : b / a;
+}
+
+void FlexibleGridLayout::Compute(const Settings& s, engine::Vec2 containerSize, const Spans& spans, State& state,
+                                 const std::vector<std::string>& names) {
+    UpdateBaseCellSize(s, containerSize, state);
+    state.cells.clear();
+    state.rects.assign(spans.size(), PixelRect{});
+    state.hidden.assign(spans.size(), false);
+    if (spans.empty()) {
+        // Nothing placed: the designed cell stands rather than a size that is not a number.
+        state.actualCellSize = state.baseCellSize;
+        state.actualColumns = state.actualRows = state.neededColumns = state.neededRows = 0;
+        return;
+    }
+    state.cells = CalculateBestGridPositions(s, spans);
+    const CellRect box = RectExtensions::BoundingBox(state.cells);
+    const Grid actual = CalculateActualGridSize(s, {box.w, box.h});
+    state.actualColumns = actual.x;
+    state.actualRows = actual.y;
+    state.neededColumns = box.w;
+    state.neededRows = box.h;
+    CalculatePositions(s, actual, state, names);
 }
 
 // ---- the node -------------------------------------------------------------------

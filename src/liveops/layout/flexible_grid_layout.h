@@ -59,8 +59,11 @@ public:
     explicit FlexibleLayoutElement(int columns = 1, int rows = 1);
     int Columns() const { return _columns; }
     int Rows() const { return _rows; }
-    /// Changes the span; the grid lays itself out again on its next pass.
+    /// Changes the span and asks for a new layout.
     void SetSpan(int columns, int rows);
+    /// Asks the grid this element's child stands in to lay out again on its
+    /// next pass, while the element is active.
+    void SetDirty();
 
 private:
     int _columns, _rows;
@@ -100,6 +103,8 @@ public:
     const Settings& GetSettings() const { return _settings; }
     void SetSettings(const Settings& settings);
     const State& GetState() const { return _state; }
+    /// The next pass lays the children out whatever changed.
+    void SetLayoutDirty() { _signature = 0; }
 
     /// One layout pass over the given spans in a container of `containerSize`.
     /// Never writes a size or position that is not a finite number.

@@ -178,7 +178,7 @@ void ScrollOfferBannerHolder::OnEnable() {
     BaseOfferBannerHolder::OnEnable();
     _scrollRect.StopMovement();
     _scrollRect.SetNormalizedPosition(0);
-    _itemSelected = _scrollSnap.ItemSelected.Connect(*this, [this](int index) { _pagination.SetSelected(index); });
+    _itemSelected = _scrollSnap.ItemSelected.Connect(*this, [this](int index) { OnItemSelected(index); });
 }
 
 void ScrollOfferBannerHolder::OnDisable() {
@@ -209,6 +209,8 @@ void ScrollOfferBannerHolder::UpdateBanners(const std::vector<OfferPtr>& offers)
 void ScrollOfferBannerHolder::Clean() {
     for (auto& page : _pages) page->Clean();
 }
+
+void ScrollOfferBannerHolder::OnItemSelected(int index) { _pagination.SetSelected(index); }
 
 void ScrollOfferBannerHolder::UpdatePagination(int count) {
     _pagination.SetActive(count > 1);

@@ -90,6 +90,7 @@ protected:
 
 private:
     void UpdatePagination(int count);
+    void OnItemSelected(int index);
     ui::ScrollView& _scrollRect;
     ui::LayoutGroup& _layoutGroup;
     ScrollSnap& _scrollSnap;
