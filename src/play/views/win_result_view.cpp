@@ -15,6 +15,7 @@
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/spawn_tweener.h"
 #include "hub/foundation/theme.h"
+#include "play/views/win_result_league.h"
 
 namespace play {
 
@@ -117,8 +118,22 @@ WinResultView::WinResultView(game::AudioManager* audio)
     _piggyInfo.Clicked.Connect(*this, [this] { OnPiggyInfoButtonClicked(); });
     _continue.Clicked.Connect(*this, [this] { ContinueButtonCallback.Emit(); });
     _double.Clicked.Connect(*this, [this] { DoubleButtonCallback.Emit(); });
+    // The league's backdrop lies behind the panel; the table, the trophy and its shade over all.
+    auto& resultBackdrop = Add<ui::Image>("ResultBackdrop", theme::Flat(theme::Shade), engine::Fill());
+    resultBackdrop.SetRaycastTarget(false);
+    resultBackdrop.SetAsFirstSibling();
+    _league = &Add<WinResultLeague>(resultBackdrop, _audio);
+    // The counters stay bright over the trophy's shade while the rewards fly in.
+    _coinView.SetAsLastSibling();
+    _hammerView.SetAsLastSibling();
     ImmediateHide();
 }
+
+engine::Tween WinResultView::AnimateTrophyEffect() { return _league->AnimateTrophyEffect(); }
+
+void WinResultView::StartLeagueAnimation() { _league->StartLeagueAnimation(); }
+
+bool WinResultView::IsLeagueClimbing() { return _league->IsClimbing(); }
 
 engine::Node& WinResultView::Content() { return static_cast<game::DialogFrame&>(_panel).Content(); }
 
@@ -228,6 +243,10 @@ engine::Tween WinResultView::AnimateShow(std::vector<game::GameItem>& rewards,
     _panel.SetOpacity(0);
     _title.SetScale(0);
     if (_isUsingStars) _stars.PrepareShow();
+    int trophies = 0;
+    for (const auto& item : rewards)
+        if (item.ItemType == GameItemType::Trophy) trophies += item.IntValue;
+    _league->PrepareShow(trophies > 0, CoveredHeight());
 
     auto seq = engine::Sequence(*this);
     seq.AppendCallback([this] {
@@ -241,6 +260,7 @@ engine::Tween WinResultView::AnimateShow(std::vector<game::GameItem>& rewards,
     seq.Join(engine::tween::Scale(_panel, 1, 0.3f).Eased(engine::Ease::OutBack, 1.5f));
     seq.Join(engine::tween::Scale(_title, 1, 0.35f).Eased(engine::Ease::OutBack, 1.5f));
     seq.Append(engine::tween::Scale(_rewardBox, 1, 0.3f).Eased(engine::Ease::OutBack, 1.5f));
+    _league->JoinShow(seq);
     if (_isUsingStars) _stars.AppendShow(seq, _audio);
     if (_combo.featureEnabled && _combo.bonus > 0) AppendComboBonus(seq);
     _showHideTween = seq;
@@ -293,6 +313,7 @@ engine::Tween WinResultView::AnimateWinReward(const std::vector<game::GameItem>&
         _coinView.AnimateHide();
         _hammerView.AnimateHide();
     });
+    seq.Join(_league->FadeOutBackdrop());
     seq.AppendInterval(0.2f);
     return seq;
 }
@@ -316,6 +337,7 @@ void WinResultView::ImmediateHide() {
     SetActive(false);
     _coinView.ImmediateHide();
     _hammerView.ImmediateHide();
+    if (_league) _league->ImmediateHide();
 }
 
 }  // namespace play

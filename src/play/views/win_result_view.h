@@ -21,6 +21,8 @@ class AudioManager;
 
 namespace play {
 
+class WinResultLeague;
+
 /// Stays in the scene; hidden it is transparent and lets touches through.
 /// The controller computes and grants the rewards and drives the view.
 class WinResultView : public engine::Node {
@@ -44,6 +46,11 @@ public:
     void SetButtonInteractable(bool value);
     void ImmediateHide();
     bool IsShown() const { return _shown; }
+    /// The league steps of a win that earned trophies (see `WinResultLeague`).
+    engine::Tween AnimateTrophyEffect();
+    void StartLeagueAnimation();
+    bool IsLeagueClimbing();
+    WinResultLeague& League() { return *_league; }
     /// Canvas pixels over the bottom edge that the panel covers, as the last
     /// `AnimateShow` laid it out (its rows depend on the combo, stars and double).
     float CoveredHeight() const;
@@ -94,6 +101,7 @@ private:
     ComboBonusBadge& _comboBadge;
     PiggyTooltip& _tooltip;
     ui::Button& _piggyInfo;
+    WinResultLeague* _league = nullptr;
     ComboResult _combo;
     int _piggyLevelReward = 0;
     bool _isUsingStars = false;
