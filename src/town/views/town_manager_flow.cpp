@@ -100,6 +100,8 @@ void TownManager::UnlockAllTowns() {
 }
 
 void TownManager::OnCameraSelectNothing() {
+    // In linear auto-fill the lot balloon is the main control and stays up.
+    if (!(IsAutoFill && IsBuildUseStep)) HideAllBalloons();
     _focusLot = {};
     _focusBuilding = nullptr;
 }

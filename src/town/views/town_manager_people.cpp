@@ -206,6 +206,15 @@ void TownManager::RegisterPeopleCommands() {
         if (TownLotView* lot = FocusLot())
             for (const TownPersonRef& p : lot->GetBuilding().PersonsData()) slots.Push(p ? p->ID() : "");
         answer.Set("slots", slots);
+        // Every building of the town shown, with the ids in its slots.
+        auto buildings = engine::Json::Object();
+        if (_focusTown)
+            for (Building& b : _focusTown->GetTown().Buildings()) {
+                auto ids = engine::Json::Array();
+                for (const TownPersonRef& p : b.PersonsData()) ids.Push(p ? p->ID() : "");
+                buildings.Set(b.BuildingId(), ids);
+            }
+        answer.Set("buildings", buildings);
         return answer;
     });
     // `town_autofill on|off`: the tuning's switch, taken when the town is next set up.
