@@ -22,10 +22,10 @@
 #include "town/rules/game_town_manager.h"
 #include "town/rules/town_rules.h"
 #include "town/stories/views/story_popup.h"
-#include "town/views/town_camera_manager.h"
 #include "town/views/people/town_birth_choice_view.h"
 #include "town/views/people/town_person_bar.h"
 #include "town/views/people/town_person_dragger.h"
+#include "town/views/town_camera_manager.h"
 #include "town/views/town_hud.h"
 #include "town/views/town_view.h"
 
@@ -142,10 +142,9 @@ void TownManager::Initialize() {
     if (_locked) {
         _lockedNotice = &_menuGO.Add<TownLocked>();
         _lockedNotice->SetLockedTextNumber(unlockLevel);
-        for (engine::Node* n :
-             std::initializer_list<engine::Node*>{_townNameText.GetParent(), &_prevTownButton, &_nextTownButton,
-                                                  &_townProgressView, &_completedLabel, &_storyButton,
-                                                  _personBar, _addPersonButton})
+        for (engine::Node* n : std::initializer_list<engine::Node*>{
+                 _townNameText.GetParent(), &_prevTownButton, &_nextTownButton, &_townProgressView, &_completedLabel,
+                 &_storyButton, _personBar, _addPersonButton})
             n->SetActive(false);
         return;
     }
@@ -299,7 +298,8 @@ void TownManager::UpdateTownLotNotif(TownView* town) {
     std::vector<const TownPersonData*> waiting;
     for (const TownPersonData& r : records) waiting.push_back(&r);
     for (Building* b : town->GetTown().GetBuildableBuildings())
-        if (TownLotView* lot = town->GetTownLot(*b)) lot->SetNotifIconEnabled(latest && b->IsPersonReqSolvable(waiting));
+        if (TownLotView* lot = town->GetTownLot(*b))
+            lot->SetNotifIconEnabled(latest && b->IsPersonReqSolvable(waiting));
 }
 
 void TownManager::RefreshTownStoryButton() {

@@ -39,10 +39,11 @@ void TownManager::BuildPeopleViews() {
     _buildingBalloon = &_menuGO.Add<TownBalloon>("BuildingBalloon");
     _birthChoiceView = &_menuGO.Add<TownBirthChoiceView>();
     _flyLayer = &_menuGO.Add<engine::Node>("PersonFlyLayer", engine::Fill());
-    auto& shine = _flyLayer->Add<ui::Image>("BirthShine", engine::Sprite::Emoji("\U0001F31F"),
-                                             engine::Center({420, 420}));
+    auto& shine =
+        _flyLayer->Add<ui::Image>("BirthShine", engine::Sprite::Emoji("\U0001F31F"), engine::Center({420, 420}));
     shine.SetRaycastTarget(false);
-    _dummyDragPerson = &_flyLayer->Add<TownPerson>("DragPerson", engine::Center({TownPerson::Width, TownPerson::Height}));
+    _dummyDragPerson =
+        &_flyLayer->Add<TownPerson>("DragPerson", engine::Center({TownPerson::Width, TownPerson::Height}));
     _dummyDragPerson->SetCanvasGroupClickable(false);
     _dummyDragPerson->SetCanvasGroupAlpha(0);
     _townPersonDragger = &Add<TownPersonDragger>();
