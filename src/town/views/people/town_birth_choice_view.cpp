@@ -68,7 +68,7 @@ TownBirthChoiceView::TownBirthChoiceView()
       _reshuffleButton(
           _barRectTransform.Add<ui::Button>("Reshuffle", theme::GoldButton, engine::Bottom(-150, {420, 120}))),
       _reshuffleCostText(_reshuffleButton.GetFace().Add<ui::Label>(
-          "ReshuffleCost", theme::Sized(theme::Number, theme::TextButton), engine::Fill(110, 0, 20, 0))),
+          "ReshuffleCost", theme::Sized(theme::Body, theme::TextButton), engine::Fill(110, 0, 20, 0))),
       _closeButton(Add<DockEdgeButton>("BirthChoiceClose", engine::BottomRight({0, 60}, {190, 150}),
                                        engine::Sprite::Emoji("\u2716\uFE0F"))),
       _blink(_barRectTransform.Add<ui::Image>("Sparkle", engine::Sprite::Emoji("\u2728"),
@@ -211,7 +211,7 @@ NotEnoughHammerPopup::NotEnoughHammerPopup()
       _frame(Add<DialogFrame>("Frame", engine::Center({0, 40}, {860, 820}),
                               L10NString("UI/town.hammer_title", "Not enough hammers").LocalizedValue())),
       _button(_frame.Content().Add<ui::Button>("HammerPlay", theme::GoldButton, engine::Bottom(60, {560, 150}))),
-      _buttonText(_button.GetFace().Add<ui::Label>("PlayText", theme::Sized(theme::Number, theme::TextButton),
+      _buttonText(_button.GetFace().Add<ui::Label>("PlayText", theme::Sized(theme::Body, theme::TextButton),
                                                    engine::Fill(20, 0, 20, 0))) {
     SetContentPanel(_frame);
     _frame.SetTone(DialogFrame::Tone::Neutral);

@@ -176,7 +176,7 @@ TownPersonSlot* TownPersonSlot::GetFromRaycastResult(engine::Node* hit) { return
 AddPersonButton::AddPersonButton(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
       _button(Add<ui::Button>("AddPersonButton", theme::GoldButton, engine::Fill())),
-      _costText(_button.GetFace().Add<ui::Label>("Cost", theme::Sized(theme::Number, theme::TextButton),
+      _costText(_button.GetFace().Add<ui::Label>("Cost", theme::Sized(theme::Body, theme::TextButton),
                                                  engine::Bottom(18, {200, 64}))) {
     // A new person over the hammer price.
     _button.GetFace()
