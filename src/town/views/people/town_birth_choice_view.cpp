@@ -214,7 +214,6 @@ NotEnoughHammerPopup::NotEnoughHammerPopup()
       _buttonText(_button.GetFace().Add<ui::Label>("PlayText", theme::Sized(theme::Body, theme::TextButton),
                                                    engine::Fill(20, 0, 20, 0))) {
     SetContentPanel(_frame);
-    _frame.SetTone(DialogFrame::Tone::Neutral);
     _frame.Content()
         .Add<ui::Image>("Hammer", engine::Sprite::Emoji("\U0001F528"), engine::Top(40, {200, 200}))
         .SetRaycastTarget(false);
