@@ -201,8 +201,7 @@ private:
     void InitializePeopleViews();
     void InitializePersons();
     void UpdatePeopleViews(TownView* town);
-    /// What a birth choice or a balloon may not outlive: a move to another
-    /// town, or the town screen closing.
+    /// What a birth choice or a balloon may not outlive: a move to another town.
     void ClosePeopleChoices();
     void RenamePersonCards();
     std::vector<TownPersonData> PersonRecords() const;
