@@ -248,6 +248,7 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     _views.TopBackground.ChangeTheme(Mode() == game::GameplayMode::Main ? level.Difficulty
                                                                         : game::LevelDifficulty::Normal);
     _views.WinResult.ImmediateHide();
+    _views.WinResult.RefreshPiggyBankButton();
     _views.WinResult.SetWithOrWithoutRewardActive(true);
     _views.Revive.ImmediateHide();
     _views.Timer.TimeUp().ImmediateHide();
