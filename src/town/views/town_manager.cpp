@@ -22,6 +22,7 @@
 #include "town/rules/game_town_manager.h"
 #include "town/rules/town_rules.h"
 #include "town/stories/views/story_popup.h"
+#include "town/views/construction/town_build_flow.h"
 #include "town/views/town_camera_manager.h"
 #include "town/views/town_hud.h"
 #include "town/views/town_view.h"
@@ -62,7 +63,12 @@ TownManager::TownManager(TownWorld& world, std::string name)
       _closeButton(_menuGO.Add<DockEdgeButton>("TownClose", engine::BottomRight({0, 60}, {190, 150}),
                                                engine::Sprite::Emoji("\U0001F3E0"))),
       _closeFingerGO(_closeButton.Add<ui::Image>("CloseFinger", engine::Sprite::Emoji("\U0001F447"),
-                                                 engine::Top(-120, {110, 110}))) {
+                                                 engine::Top(-120, {110, 110}))),
+      _buildFlow(_menuGO.Add<TownBuildFlow>(*this)) {
+    for (engine::Node* n :
+         std::initializer_list<engine::Node*>{_townNameText.GetParent(), &_prevTownButton, &_nextTownButton,
+                                              &_townProgressView, &_completedLabel, &_storyButton, &_closeButton})
+        CompleteHideGroups.emplace_back(*n);
     _completedLabel.SetFontSize(48);
     _completedLabel.SetText(L10NString("UI/town.completed", "Town completed!").LocalizedValue());
     static_cast<ui::Image&>(_closeFingerGO).SetRaycastTarget(false);
@@ -117,6 +123,7 @@ void TownManager::Initialize() {
         Feedback();
         TryShowStory();
     });
+    _buildFlow.Initialize();
     _templates = LoadTownTemplates();
     _personFactory = std::make_unique<TownPersonFactory>(TownPersonFactory::LoadFromContent());
     auto* hub = GameManager::Instance();
@@ -259,6 +266,8 @@ void TownManager::NavigateNextTown() { NavigateToTown(GetNextTown(_focusTown)); 
 
 void TownManager::NavigateToTown(TownView* town) {
     if (!town) return;
+    // Nothing chosen for this town may be built in the next one.
+    _buildFlow.CloseChoice();
     AnimateFocusTown(town, 0.35f);
 }
 

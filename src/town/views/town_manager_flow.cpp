@@ -13,6 +13,7 @@
 #include "town/objects/town_personal_data.h"
 #include "town/rules/game_town_manager.h"
 #include "town/rules/town_rules.h"
+#include "town/views/construction/town_build_flow.h"
 #include "town/views/town_camera_manager.h"
 #include "town/views/town_hud.h"
 #include "town/views/town_manager.h"
@@ -113,6 +114,7 @@ void TownManager::OnCameraSelectBuilding(Building* building) {
     if (!building || !_focusTown || !IsTownUnlocked(_focusTown)) return;
     if (!_focusTown->GetBuildingView(*building)) return;
     _focusLot = {};
+    if (_buildFlow.OnBuildingTapped(*building)) return;
     _focusBuilding = building;
     BuildingSelectedCallback.Emit(*building);
 }

@@ -3,8 +3,10 @@
 // the model choice and its payment, the build itself with its puff, its
 // stars flying to the story button, the completion of a town with its
 // fireworks, and the story a build unlocks.
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/node.h"
 #include "engine/signal.h"
@@ -16,6 +18,7 @@ namespace game {
 class Building;
 class BuildingChoiceItem;
 class BuildingChoiceView;
+class SpawnExplodeSpawner;
 class TownCompleteView;
 class TownLotView;
 class TownManager;
@@ -58,33 +61,51 @@ public:
     /// analytics and animates. `cost` is what was paid, for the analytics.
     void PickBuildingChoice(TownLotView& lot, const std::string& modelName, const GameItem& cost);
 
+    /// What a paid pick grants, whenever the payment ends: the model on the
+    /// building, both found again by id, with the coins counted as spent on
+    /// the town. Dropped (logged) when it no longer fits: the building is gone,
+    /// half-empty again, or already built with that model or a better one.
+    void BuildPaidChoice(const std::string& townId, const std::string& buildingId, const std::string& modelName,
+                         const GameItem& cost, int coinsSpent = 0);
+
     /// The completion view's tap: back to the town and on to the next one.
     void ContinueCompleteView();
     /// The story-unlocked popup's play button.
     void PlayUnlockedStoryLevel();
 
+    /// Whether the model choice may be closed without a pick (the tutorial's
+    /// say); unset means yes.
+    std::function<bool()> CanCloseChoiceQuery;
+
     BuildingChoiceView& ChoiceView() { return _choiceView; }
     TownCompleteView& CompleteView() { return _completeView; }
     /// A build began on the lot: the lot balloon should hide.
     engine::Signal<TownLotView&> BuildStartedCallback;
+    /// The build animation of a picked model starts, and has ended.
+    engine::Signal<Building&> BuildingPickedCallback, BuiltCallback;
     /// A build's animations ended (after the completion view for a last building).
     engine::Signal<TownView&> BuildFinishedCallback;
 
 private:
     void OnChoicePicked(BuildingChoiceItem& item, GameItemType costType);
-    void BuildPaidChoice(const std::string& townId, const std::string& buildingId, const std::string& modelName,
-                         const GameItem& cost);
+    TownView* TownOf(TownLotView& lot) const;
+    bool CanCloseChoice() const;
+    /// (stars added, newly completed).
+    std::pair<int, bool> BuildBuildingOnLot(TownView& town, TownLotView& lot, const std::string& modelName);
     engine::Tween AnimateBuild(TownView& town, TownLotView& lot, int stars, bool newlyCompleted);
     engine::Tween AnimateBuildReward(TownView& town, Building& building, int stars);
+    void RefreshAfterBuild(TownView& town);
     engine::Tween AnimateTownComplete(TownView& town);
     void ShowUnlockedStoryPopup();
     void SetCompleteHiddenControls(bool shown);
     void RegisterCommands();
 
     TownManager& _town;
-    engine::Node& _effects;
     BuildingChoiceView& _choiceView;
     TownCompleteView& _completeView;
+    engine::Node& _effects;
+    SpawnExplodeSpawner& _rewardExploder;
+    engine::Ref<TownView> _completingTown;
     engine::Tween _buildTween, _completeTween;
     bool _building = false;
 };
