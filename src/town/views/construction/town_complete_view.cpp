@@ -55,12 +55,12 @@ TownCompleteView::TownCompleteView()
 
 engine::Tween TownCompleteView::AnimateEntrance(float duration) {
     _tween.Kill();
-    _shown = true;
     _completeBadgeGO.SetActive(false);
     _button.SetActive(false);
     _tapContinueText.SetOpacity(0);
     _tween = engine::Sequence(*this)
                  .AppendCallback([this] {
+                     _shown = true;
                      SetInteractable(true);
                      SetBlocksTouches(true);
                      _completeBadgeGO.SetActive(true);
