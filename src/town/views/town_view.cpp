@@ -193,6 +193,9 @@ TownView::TownView(const TownTemplate& data)
       _ground(Shape(*this, "Hill", theme::Flat(data.Look.Hill, 420), Foot(0, -1000, {2400, 1760}))),
       _fireworkSpawner(Add<TownFireworkSpawner>("Fireworks", Foot(0, 900, {10, 10}))) {
     AddTag(TownTags::Town);
+    // A finished town celebrates with a few rockets a volley, briskly.
+    _fireworkSpawner.SpawnCountRange = {2, 3, 1};
+    _fireworkSpawner.SpawnDelayRange = {1.2f, 2.f};
     // Rolling far hills behind the ground give the town its horizon.
     for (float x : {560.f, 0.f}) {
         auto& hill =

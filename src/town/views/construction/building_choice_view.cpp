@@ -61,9 +61,9 @@ BuildingChoiceItem::BuildingChoiceItem(std::string name, const engine::Layout& l
       _exclusiveGOs(Add<engine::Node>("Exclusive", engine::Fill())),
       _iconImage(Decor(*this, "Icon", engine::Sprite::Emoji("\U0001F3E0"), engine::Top(30, {230, 230}))),
       _ratingText(Add<ui::Label>("Rating", theme::BarNumber, engine::Top(268, {260, 70}))),
-      _pickDefaultButton(Add<ui::Button>("PickFree", theme::GreenButton, engine::Bottom(22, {280, 120}))),
-      _pickCoinButton(Add<PayButton>("PickCoin", PaySide::Coins, engine::Bottom(22, {280, 120}))),
-      _pickAdButton(Add<PayButton>("PickAd", PaySide::Advert, engine::Bottom(22, {280, 120}))) {
+      _pickDefaultButton(Add<ui::Button>(GetName() + "Free", theme::GreenButton, engine::Bottom(22, {280, 120}))),
+      _pickCoinButton(Add<PayButton>(GetName() + "Coin", PaySide::Coins, engine::Bottom(22, {280, 120}))),
+      _pickAdButton(Add<PayButton>(GetName() + "Ad", PaySide::Advert, engine::Bottom(22, {280, 120}))) {
     // A plain look stands on a cream card; the exclusive one on gold with a
     // crown, so the one worth paying for is told apart without reading.
     Plate(_defaultGOs, "Card", theme::White, theme::CreamShade, engine::Fill());
@@ -133,7 +133,7 @@ BuildingChoiceView::BuildingChoiceView()
     for (int i = 0; i < ItemCount; ++i) {
         const float x = (static_cast<float>(i) - 1) * (ItemWidth + 20);
         auto& item = _barRectTransform.Add<BuildingChoiceItem>(
-            "Choice_" + std::to_string(i),
+            "Choice" + std::to_string(i),
             engine::Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {x, 40 + ItemHeight / 2}, {ItemWidth, ItemHeight}});
         _items.push_back(&item);
     }

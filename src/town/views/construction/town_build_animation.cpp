@@ -2,6 +2,8 @@
 // completion and the way on from it; and its playtest commands.
 #include <fmt/format.h>
 
+#include <cstdio>
+
 #include "engine/json.h"
 #include "engine/playtest.h"
 #include "hub/foundation/audio_manager.h"
@@ -11,6 +13,7 @@
 #include "hub/game_manager.h"
 #include "town/objects/town.h"
 #include "town/persons/town_person_factory.h"
+#include "town/rules/game_town_manager.h"
 #include "town/stories/views/story_popup.h"
 #include "town/views/construction/building_choice_view.h"
 #include "town/views/construction/town_build_flow.h"
@@ -171,6 +174,7 @@ void TownBuildFlow::RegisterCommands() {
         }
         answer.Set("items", items);
         answer.Set("building", _building);
+        answer.Set("coins_spent", _town.FocusTown() ? _town.FocusTown()->GetTown().CoinSpent() : 0);
         answer.Set("complete", _completeView.IsShown());
         answer.Set("complete_tap", _completeView.IsWaitingForTap());
         StoryUnlockedPopup* popup = _town.UnlockedStoryPopup();
@@ -191,6 +195,16 @@ void TownBuildFlow::RegisterCommands() {
             answer.Set("buildings", buildings);
         }
         return answer;
+    });
+    // `town_pay_option COIN COST ADVERT`: the first look's price, as the
+    // remote tuning sets it ("town_pay_option 1 500 0": 500 coins, no advert).
+    engine::playtest::RegisterCommand(*this, "town_pay_option", [](const std::string& args) {
+        GameTownManager* service = GameManager::Instance() ? &GameManager::Instance()->TownManager() : nullptr;
+        int coin = 0, cost = 0, advert = 0;
+        if (!service || std::sscanf(args.c_str(), "%d %d %d", &coin, &cost, &advert) != 3)
+            return engine::playtest::Fail("town_pay_option COIN COST ADVERT");
+        service->BuildingPayOption = CoinRVPayOption(coin != 0, 1, cost, advert != 0, 1);
+        return engine::Json::Object();
     });
     // `town_fill BUILDING`: every empty slot of the focus town's building takes
     // a fitting person, as the developer tools would; a building left full

@@ -36,6 +36,7 @@ TownCompleteView::TownCompleteView()
     auto& shade = Add<ui::Image>("Shade", theme::Flat(theme::BoardDim), engine::Fill());
     shade.SetAsFirstSibling();
     shade.SetRaycastTarget(true);
+    shade.SetOpacity(0.45f);
     auto& ribbon = _completeBadgeGO.Add<ui::Image>("Ribbon", theme::RibbonGood, engine::Bottom(40, {820, 150}));
     ribbon.SetRaycastTarget(false);
     ribbon.Add<ui::Label>("Title", theme::Title, engine::Fill(30, 0, 30, 0),
@@ -107,11 +108,11 @@ namespace {
 ui::Particles::Settings Sparks(engine::Color a, engine::Color b) {
     ui::Particles::Settings s;
     s.colors = {a, b, theme::White};
-    s.lifetime = 1.1f;
-    s.speed = {220, 520};
-    s.size = {12, 24};
-    s.gravity = 260;
-    s.maxParticles = 60;
+    s.lifetime = 1.3f;
+    s.speed = {300, 720};
+    s.size = {22, 40};
+    s.gravity = 220;
+    s.maxParticles = 90;
     return s;
 }
 }  // namespace
@@ -164,15 +165,21 @@ void TownFireworkSpawner::Launch() {
     auto& sparks = firework.Add<ui::Particles>("Sparks", Sparks(colours[0], colours[1]), engine::Fill());
     ui::ShapeStyle dot = theme::Flat(colours[1]);
     dot.circle = true;
-    auto& rocket = firework.Add<ui::Image>("Rocket", dot, engine::Center({0, -420}, {22, 22}));
+    auto& rocket = firework.Add<ui::Image>("Rocket", dot, engine::Center({0, -420}, {30, 30}));
     rocket.SetRaycastTarget(false);
+    ui::Particles::Settings glitter = Sparks(colours[0], colours[1]);
+    glitter.sprite = engine::Sprite::Emoji("\u2728");
+    glitter.size = {34, 60};
+    glitter.colors = {theme::White};
+    auto& stars = firework.Add<ui::Particles>("Glitter", glitter, engine::Fill());
     // The rocket rises to its point, bursts there and the whole firework goes 3 s after it was made.
     engine::Ref<engine::Node> self(firework);
     engine::Sequence(firework)
         .Append(tw::LocalMove(rocket, rocket.GetLocalPosition() + engine::Vec2{0, 420}, 0.6f).Eased(Ease::OutCubic))
-        .AppendCallback([&rocket, &sparks] {
+        .AppendCallback([&rocket, &sparks, &stars] {
             rocket.SetActive(false);
-            sparks.Burst(40);
+            sparks.Burst(50);
+            stars.Burst(16);
         })
         .IgnoreTimeScale();
     engine::DelayedCall(

@@ -52,8 +52,8 @@ public:
     /// Half the spread sideways and upwards, in canvas units.
     engine::Vec2 Distance{420, 260};
     float PerFireworkDelay = 0.15f;
-    RandomRangeInt SpawnCountRange{1, 2, 1};
-    RandomRangeFloat SpawnDelayRange{1.2f, 2.f};
+    RandomRangeInt SpawnCountRange{1, 1, 1};
+    RandomRangeFloat SpawnDelayRange{2.f, 3.f};
     float ExplodeDelay = 0.95f;
     int PlayAudioCountLimit = 3;
 
