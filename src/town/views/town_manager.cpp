@@ -24,6 +24,9 @@
 #include "town/stories/views/story_popup.h"
 #include "town/views/construction/town_build_flow.h"
 #include "town/views/town_camera_manager.h"
+#include "town/views/people/town_birth_choice_view.h"
+#include "town/views/people/town_person_bar.h"
+#include "town/views/people/town_person_dragger.h"
 #include "town/views/town_hud.h"
 #include "town/views/town_view.h"
 
@@ -80,6 +83,7 @@ TownManager::TownManager(TownWorld& world, std::string name)
     panel.Add<ui::Label>("Text", theme::Body, engine::Fill(40, 90, 40, 30),
                          L10NString("UI/town.town_locked", "Complete the town before to build here").LocalizedValue());
     _townLockedGO.SetActive(false);
+    BuildPeopleViews();
     _menuGO.SetActive(false);
 }
 
@@ -126,6 +130,7 @@ void TownManager::Initialize() {
     _buildFlow.Initialize();
     _templates = LoadTownTemplates();
     _personFactory = std::make_unique<TownPersonFactory>(TownPersonFactory::LoadFromContent());
+    InitializePeopleViews();
     auto* hub = GameManager::Instance();
     if (hub) {
         IsAutoFill = hub->TownManager().IsAutoFill;
@@ -146,15 +151,18 @@ void TownManager::Initialize() {
         _lockedNotice->SetLockedTextNumber(unlockLevel);
         for (engine::Node* n :
              std::initializer_list<engine::Node*>{_townNameText.GetParent(), &_prevTownButton, &_nextTownButton,
-                                                  &_townProgressView, &_completedLabel, &_storyButton})
+                                                  &_townProgressView, &_completedLabel, &_storyButton,
+                                                  _personBar, _addPersonButton})
             n->SetActive(false);
         return;
     }
     _towns.assign(_templates.size(), nullptr);
     if (hub && hub->TownManager().TotalTownRating < 0)
         hub->TownManager().SetTotalTownRating(CalculateTotalTownRating());
+    InitializePersons();
     TownView* latest = CreateTown(GetLatestTownIndex());
     FocusToTown(latest);
+    InitializeAutoFillTown();
 }
 
 int TownManager::CalculateTotalTownRating() const { return town_rules::CalculateTotalTownRating(_templates, Record()); }
@@ -266,7 +274,8 @@ void TownManager::NavigateNextTown() { NavigateToTown(GetNextTown(_focusTown)); 
 
 void TownManager::NavigateToTown(TownView* town) {
     if (!town) return;
-    // Nothing chosen for this town may be built in the next one.
+    // Nothing chosen for this town may be born or built in the next one.
+    ClosePeopleChoices();
     _buildFlow.CloseChoice();
     AnimateFocusTown(town, 0.35f);
 }
@@ -288,14 +297,17 @@ void TownManager::UpdateTownView(TownView* town) {
     _storyButton.SetViewActive(!t.IsPlaceholder() && unlocked);
     const int limit = !IsBuildUseStep ? Town::NoStepLimit : unlocked ? t.GetCurrentBuildStep() : -1;
     for (TownLotView* lot : town->Lots()) lot->AnimateLotEnabled(limit >= lot->GetBuilding().BuildStep());
+    UpdatePeopleViews(town);
 }
 
 void TownManager::UpdateTownLotNotif(TownView* town) {
     if (!town) return;
-    // The persons waiting in the bar come with the births; until then none waits.
     const bool latest = town == LatestTown();
+    const std::vector<TownPersonData> records = PersonRecords();
+    std::vector<const TownPersonData*> waiting;
+    for (const TownPersonData& r : records) waiting.push_back(&r);
     for (Building* b : town->GetTown().GetBuildableBuildings())
-        if (TownLotView* lot = town->GetTownLot(*b)) lot->SetNotifIconEnabled(latest && b->IsPersonReqSolvable({}));
+        if (TownLotView* lot = town->GetTownLot(*b)) lot->SetNotifIconEnabled(latest && b->IsPersonReqSolvable(waiting));
 }
 
 void TownManager::RefreshTownStoryButton() {
@@ -318,6 +330,7 @@ void TownManager::SetContentActive(bool value) {
     SetMenuGOsActive(&_menuGO, MenuExtraGOs, MenuDisabledGOs, value);
     auto* hub = GameManager::Instance();
     if (!value) {
+        ClosePeopleChoices();
         LinkCamera(false);
         if (hub && hub->LOEventAdapter() && hub->LOEventAdapter()->AddiProvider() == this)
             hub->LOEventAdapter()->SetAddiProvider(nullptr);

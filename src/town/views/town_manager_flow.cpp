@@ -52,6 +52,9 @@ void TownManager::SaveTown() {
     for (TownView* view : _towns)
         if (view && !view->GetTown().IsPlaceholder())
             record.AddOrUpdateTownData(std::make_shared<TownData>(view->GetTown().ToData()));
+    std::vector<TownPersonRef> waiting;
+    for (const TownPersonData& person : PersonRecords()) waiting.push_back(std::make_shared<TownPersonData>(person));
+    record.SetPersonsData(std::move(waiting));
     PersonalDataManager::Instance().SavePersonalData<TownPersonalData>();
 }
 
@@ -66,8 +69,11 @@ bool TownManager::CanAddPerson() const {
 bool TownManager::AnyBuildableLotOnLatestTown() const {
     TownView* latest = LatestTown();
     if (!latest) return false;
+    const std::vector<TownPersonData> records = PersonRecords();
+    std::vector<const TownPersonData*> waiting;
+    for (const TownPersonData& r : records) waiting.push_back(&r);
     for (Building* b : latest->GetTown().GetBuildableBuildings())
-        if (b->IsPersonReqSolvable({})) return true;
+        if (b->IsPersonReqSolvable(waiting)) return true;
     return false;
 }
 
@@ -95,6 +101,8 @@ void TownManager::UnlockAllTowns() {
 }
 
 void TownManager::OnCameraSelectNothing() {
+    // In linear auto-fill the lot balloon is the main control and stays up.
+    if (!(IsAutoFill && IsBuildUseStep)) HideAllBalloons();
     _focusLot = {};
     _focusBuilding = nullptr;
 }
