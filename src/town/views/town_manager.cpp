@@ -23,10 +23,10 @@
 #include "town/rules/town_rules.h"
 #include "town/stories/views/story_popup.h"
 #include "town/views/construction/town_build_flow.h"
-#include "town/views/town_camera_manager.h"
 #include "town/views/people/town_birth_choice_view.h"
 #include "town/views/people/town_person_bar.h"
 #include "town/views/people/town_person_dragger.h"
+#include "town/views/town_camera_manager.h"
 #include "town/views/town_hud.h"
 #include "town/views/town_view.h"
 
@@ -84,6 +84,8 @@ TownManager::TownManager(TownWorld& world, std::string name)
                          L10NString("UI/town.town_locked", "Complete the town before to build here").LocalizedValue());
     _townLockedGO.SetActive(false);
     BuildPeopleViews();
+    // The model choice and the completion stand over the balloons and the bar.
+    _buildFlow.SetAsLastSibling();
     _menuGO.SetActive(false);
 }
 
@@ -131,6 +133,7 @@ void TownManager::Initialize() {
     _templates = LoadTownTemplates();
     _personFactory = std::make_unique<TownPersonFactory>(TownPersonFactory::LoadFromContent());
     InitializePeopleViews();
+    _buildFlow.LinkTaps();
     auto* hub = GameManager::Instance();
     if (hub) {
         IsAutoFill = hub->TownManager().IsAutoFill;
@@ -149,10 +152,9 @@ void TownManager::Initialize() {
     if (_locked) {
         _lockedNotice = &_menuGO.Add<TownLocked>();
         _lockedNotice->SetLockedTextNumber(unlockLevel);
-        for (engine::Node* n :
-             std::initializer_list<engine::Node*>{_townNameText.GetParent(), &_prevTownButton, &_nextTownButton,
-                                                  &_townProgressView, &_completedLabel, &_storyButton,
-                                                  _personBar, _addPersonButton})
+        for (engine::Node* n : std::initializer_list<engine::Node*>{
+                 _townNameText.GetParent(), &_prevTownButton, &_nextTownButton, &_townProgressView, &_completedLabel,
+                 &_storyButton, _personBar, _addPersonButton})
             n->SetActive(false);
         return;
     }
@@ -277,7 +279,10 @@ void TownManager::NavigateToTown(TownView* town) {
     // Nothing chosen for this town may be born or built in the next one.
     ClosePeopleChoices();
     _buildFlow.CloseChoice();
-    AnimateFocusTown(town, 0.35f);
+    engine::Ref<TownView> ref(*town);
+    AnimateFocusTown(town, 0.35f).OnComplete([this, ref] {
+        if (TownView* t = ref.Get(); t && t == LatestTown()) _buildFlow.TryShowAutofillLinearLotBalloon(t);
+    });
 }
 
 void TownManager::UpdateTownView(TownView* town) {
@@ -307,7 +312,8 @@ void TownManager::UpdateTownLotNotif(TownView* town) {
     std::vector<const TownPersonData*> waiting;
     for (const TownPersonData& r : records) waiting.push_back(&r);
     for (Building* b : town->GetTown().GetBuildableBuildings())
-        if (TownLotView* lot = town->GetTownLot(*b)) lot->SetNotifIconEnabled(latest && b->IsPersonReqSolvable(waiting));
+        if (TownLotView* lot = town->GetTownLot(*b))
+            lot->SetNotifIconEnabled(latest && b->IsPersonReqSolvable(waiting));
 }
 
 void TownManager::RefreshTownStoryButton() {
@@ -343,7 +349,9 @@ void TownManager::SetContentActive(bool value) {
     if (!_hasEnteredTown) SetHasEnteredTown(true);
     TownView* focus = _overrideActiveFocusTown ? _overrideActiveFocusTown : LatestTown();
     FocusToTown(focus);
-    _cameraTween = CameraManager().AnimateDisplacement(CameraManager().ActivePose);
+    _cameraTween = CameraManager().AnimateDisplacement(CameraManager().ActivePose).OnComplete([this] {
+        _buildFlow.TryShowAutofillLinearLotBalloon(_focusTown);
+    });
     RefreshTownStoryButton();
     _overrideActiveFocusTown = nullptr;
     LinkCamera(true);

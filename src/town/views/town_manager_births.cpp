@@ -131,9 +131,8 @@ void TownManager::OnBirthChoicePicked(TownBirthChoiceItem& item, GameItemType co
         PayRequest::Of(option, side, "pick_town_person", payload),
         [this, town, record, cost] {
             TownView* t = town.Get();
-            const bool stillOffered =
-                std::any_of(_townPersonChoices.begin(), _townPersonChoices.end(),
-                            [&](const TownPersonData& c) { return c.ID() == record.ID(); });
+            const bool stillOffered = std::any_of(_townPersonChoices.begin(), _townPersonChoices.end(),
+                                                  [&](const TownPersonData& c) { return c.ID() == record.ID(); });
             if (!t || t != _focusTown || !stillOffered || !IsTownBirthReqFulfilled(t) || t->GetTown().IsCompleted()) {
                 engine::log::Warning("Town births: a payment arrived for a choice no longer offered: dropped");
                 return;

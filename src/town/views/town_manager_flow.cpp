@@ -113,9 +113,10 @@ void TownManager::OnCameraSelectTownLot(TownLotView* lot) {
     if (!lot || !_focusTown) return;
     const auto& lots = _focusTown->Lots();
     if (std::find(lots.begin(), lots.end(), lot) == lots.end() || !IsTownUnlocked(_focusTown)) return;
+    const bool balloonOnIt = _focusLot.Get() == lot;
+    if (!_buildFlow.OnLotTapped(*lot, balloonOnIt)) return;
     _focusBuilding = nullptr;
-    _focusLot = engine::Ref<TownLotView>(*lot);
-    LotSelectedCallback.Emit(*lot);
+    if (_focusLot.Get()) LotSelectedCallback.Emit(*lot);
 }
 
 void TownManager::OnCameraSelectBuilding(Building* building) {

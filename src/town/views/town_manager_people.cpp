@@ -39,10 +39,11 @@ void TownManager::BuildPeopleViews() {
     _buildingBalloon = &_menuGO.Add<TownBalloon>("BuildingBalloon");
     _birthChoiceView = &_menuGO.Add<TownBirthChoiceView>();
     _flyLayer = &_menuGO.Add<engine::Node>("PersonFlyLayer", engine::Fill());
-    auto& shine = _flyLayer->Add<ui::Image>("BirthShine", engine::Sprite::Emoji("\U0001F31F"),
-                                             engine::Center({420, 420}));
+    auto& shine =
+        _flyLayer->Add<ui::Image>("BirthShine", engine::Sprite::Emoji("\U0001F31F"), engine::Center({420, 420}));
     shine.SetRaycastTarget(false);
-    _dummyDragPerson = &_flyLayer->Add<TownPerson>("DragPerson", engine::Center({TownPerson::Width, TownPerson::Height}));
+    _dummyDragPerson =
+        &_flyLayer->Add<TownPerson>("DragPerson", engine::Center({TownPerson::Width, TownPerson::Height}));
     _dummyDragPerson->SetCanvasGroupClickable(false);
     _dummyDragPerson->SetCanvasGroupAlpha(0);
     _townPersonDragger = &Add<TownPersonDragger>();
@@ -91,9 +92,6 @@ void TownManager::InitializePeopleViews() {
             RequestPlayMainCallback.Emit();
         });
     }
-    // SEAM: the lot taps of the building screens take this over (they show the
-    // balloon with its sound and tutorial checks); until then a selected lot opens it here.
-    LotSelectedCallback.Connect(*this, [this](TownLotView& lot) { AnimateShowLotBalloon(lot, true); });
     _lotBalloon->ImmediateHide();
     _buildingBalloon->ImmediateHide();
     _birthChoiceView->ImmediateHide();

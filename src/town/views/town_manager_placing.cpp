@@ -135,7 +135,8 @@ void TownManager::FillPersonToBuildingSlot(TownPerson& person, Building& buildin
     if (slot < 0 || slot >= static_cast<int>(building.PersonReqs().size())) return;
     if (!person.IsReqValid(building.PersonReqs()[static_cast<size_t>(slot)])) {
         // Auto-fill's fallback places a person where no slot fits: logged, then done.
-        const std::string line = fmt::format("FillPersonToBuildingSlot: FAIL - {}, slot index {}", "Building_" + building.BuildingId(), slot);
+        const std::string line = fmt::format("FillPersonToBuildingSlot: FAIL - {}, slot index {}",
+                                             "Building_" + building.BuildingId(), slot);
         engine::log::Crash(line);
         engine::log::Error(line);
     }
@@ -173,8 +174,8 @@ engine::Tween TownManager::AnimateBirthAutoFill(TownPerson& candidate, TownPerso
     const TownPersonData record = person.ToData();
     town_people::FillIndex fill = town_people::GetBuildingFillIndex(record, town.Buildings(), IsBuildUseStep);
     if (!fill) {
-        const std::string line = "DoPickBirthChoice WARNING: Getting smallest empty building person req on " +
-                                 town.TownName() + "!";
+        const std::string line =
+            "DoPickBirthChoice WARNING: Getting smallest empty building person req on " + town.TownName() + "!";
         engine::log::Crash(line);
         engine::log::Warning(line);
         fill = town_people::GetLowestPriorityFillableSlot(town.Buildings(), IsBuildUseStep);

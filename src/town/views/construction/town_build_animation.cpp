@@ -58,6 +58,7 @@ engine::Tween TownBuildFlow::AnimateBuild(TownView& town, TownLotView& lot, int 
 void TownBuildFlow::RefreshAfterBuild(TownView& town) {
     if (&town == _town.FocusTown()) _town.UpdateTownView(&town);
     _town.UpdateTownLotNotif(&town);
+    TryShowAutofillLinearLotBalloon(&town);
 }
 
 engine::Tween TownBuildFlow::AnimateBuildReward(TownView& town, Building& building, int stars) {
@@ -134,16 +135,18 @@ void TownBuildFlow::ContinueCompleteView() {
         camera.SetSelectEnabled(true);
         if (TownView* t = townRef.Get()) t->FireworkSpawner().StopSchedule();
     });
-    seq.Append(_completeView.AnimateHide(0.3f));
+    // Together: the view goes, and 0.1 s in the controls and the camera come back.
+    seq.Insert(0, _completeView.AnimateHide(0.3f));
     for (auto& ref : _town.CompleteHideGroups)
-        if (engine::Node* node = ref.Get()) seq.Join(tw::Fade(*node, 1, 0.4f).Delay(0.1f).Eased(Ease::Linear));
-    seq.Join(camera.AnimateDisplacement(camera.ActivePose, 0.4f).Delay(0.1f));
+        if (engine::Node* node = ref.Get()) seq.Insert(0.1f, tw::Fade(*node, 1, 0.4f).Eased(Ease::Linear));
+    seq.Insert(0.1f, camera.AnimateDisplacement(camera.ActivePose, 0.4f));
     seq.AppendInterval(0.2f);
     seq.AppendCallback([this] {
-        if (TownView* latest = _town.LatestTown()) _completeTween = _town.AnimateFocusTown(latest, 0.5f);
+        if (TownView* latest = _town.LatestTown()) _town.AnimateFocusTown(latest, 0.5f);
     });
     seq.AppendInterval(0.5f);
     seq.AppendCallback([this, townRef] {
+        TryShowAutofillLinearLotBalloon(_town.LatestTown());
         ShowUnlockedStoryPopup();
         _building = false;
         if (TownView* t = townRef.Get()) BuildFinishedCallback.Emit(*t);

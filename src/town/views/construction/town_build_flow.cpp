@@ -22,6 +22,7 @@
 #include "town/stories/views/story_progress_bar.h"
 #include "town/views/construction/building_choice_view.h"
 #include "town/views/construction/town_complete_view.h"
+#include "town/views/people/town_balloon.h"
 #include "town/views/town_manager.h"
 #include "town/views/town_view.h"
 
@@ -212,6 +213,7 @@ void TownBuildFlow::PickBuildingChoice(TownLotView& lot, const std::string& mode
     if (!town || !town_build_rules::CanBuildModel(building, modelName)) return;
     const auto [stars, newlyCompleted] = BuildBuildingOnLot(*town, lot, modelName);
     _buildTween = AnimateBuild(*town, lot, stars, newlyCompleted);
+    if (_town.LotBalloon().IsShow()) _town.LotBalloon().AnimateHide();
     BuildStartedCallback.Emit(lot);
     const BuildingModelData* model = building.GetModel(modelName);
     AudioManagerExtension::PlayWithGlobalFallback(

@@ -37,6 +37,20 @@ public:
     /// Once, from the town content's set-up.
     void Initialize();
 
+    /// Links the balloons and the town's fill signal; once, after the town made its people views.
+    void LinkTaps();
+    /// A tap on a lot of the focus town (checked by the town): opens its
+    /// balloon, or shuts it when it stood on that lot. False when refused.
+    bool OnLotTapped(TownLotView& lot, bool balloonOnIt);
+    /// The lot balloon, with the tutorial told of its show when asked.
+    engine::Tween ShowLotBalloon(TownLotView& lot, bool fireTutorialEvents);
+    /// The residents of a built building that has no better model.
+    void ShowBuildingBalloon(Building& building);
+    /// In linear auto-fill (auto-fill and build steps both on) the balloon of
+    /// the current step's first unbuilt building stays up as the main control.
+    void TryShowAutofillLinearLotBalloon(TownView* town);
+    bool IsAutofillLinearConfig() const;
+
     /// The lot balloon's build button: builds at once, for free, when one
     /// model can be built; else opens the model choice. Nothing unless the
     /// lot is the focus town's and every slot of its building is filled.
@@ -76,6 +90,11 @@ public:
     /// Whether the model choice may be closed without a pick (the tutorial's
     /// say); unset means yes.
     std::function<bool()> CanCloseChoiceQuery;
+    /// The tutorial's say on lot balloons; unset means yes.
+    std::function<bool(TownLotView&)> CanShowLotBalloonQuery;
+    std::function<bool()> CanHideLotBalloonQuery;
+    /// The lot balloon began and ended its show after a tap; shut after a second tap.
+    engine::Signal<> LotBalloonShowStartCallback, LotBalloonShownCallback, LotBalloonHiddenCallback;
 
     BuildingChoiceView& ChoiceView() { return _choiceView; }
     TownCompleteView& CompleteView() { return _completeView; }
@@ -106,6 +125,7 @@ private:
     engine::Node& _effects;
     SpawnExplodeSpawner& _rewardExploder;
     engine::Ref<TownView> _completingTown;
+    std::string _shownBuilding;
     engine::Tween _buildTween, _completeTween;
     bool _building = false;
 };

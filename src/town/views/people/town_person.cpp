@@ -40,8 +40,8 @@ TownPerson::TownPerson(std::string name, const engine::Layout& layout)
       _backgroundImage(Add<ui::Image>("Background", CardFace(), engine::Fill())),
       _portraitImage(Add<ui::Image>("Portrait", engine::Sprite(), engine::Fill(14, 14, 14, 62))),
       _propImage(Add<ui::Image>("Prop", engine::Sprite(), engine::BottomRight({6, 56}, {66, 66}))),
-      _nameText(Add<ui::Label>("PersonName", theme::Sized(theme::CardName, theme::TextSmall),
-                               engine::BottomStrip(8, 50, 6))),
+      _nameText(
+          Add<ui::Label>("PersonName", theme::Sized(theme::CardName, theme::TextSmall), engine::BottomStrip(8, 50, 6))),
       _clearButton(Add<ui::Button>("ClearButton", theme::RoundButton, engine::TopRight({-22, -22}, {88, 88}))) {
     AddTag(TownPersonTags::Person);
     SetTouchable(true);
@@ -74,9 +74,7 @@ void TownPerson::SetFromData(const TownPersonData& data) {
 
 TownPersonData TownPerson::ToData() const { return _data; }
 
-bool TownPerson::IsReqValid(const BuildingPersonReq& req) const {
-    return _data.IsReqValid(req.Gender, req.Occupation);
-}
+bool TownPerson::IsReqValid(const BuildingPersonReq& req) const { return _data.IsReqValid(req.Gender, req.Occupation); }
 
 TownPerson* TownPerson::GetFromRaycastResult(engine::Node* hit) { return FindUp<TownPerson>(hit); }
 
@@ -178,8 +176,7 @@ TownPersonSlot* TownPersonSlot::GetFromRaycastResult(engine::Node* hit) { return
 AddPersonButton::AddPersonButton(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
       _button(Add<ui::Button>("AddPersonButton", theme::GoldButton, engine::Fill())),
-      _costText(_button.GetFace().Add<ui::Label>("Cost", theme::Sized(theme::Number, theme::TextButton),
-                                                 engine::Bottom(18, {200, 64}))) {
+      _costText(_button.GetFace().Add<ui::Label>("Cost", theme::GoldButton.text, engine::Bottom(18, {200, 64}))) {
     // A new person over the hammer price.
     _button.GetFace()
         .Add<ui::Image>("Person", engine::Sprite::Emoji("\U0001F476"), engine::Top(14, {96, 96}))
@@ -200,7 +197,8 @@ const std::string& AddPersonButton::CostText() const { return _costText.GetText(
 
 void AddPersonButton::StartScaleTween() {
     if (_pulse.IsValid()) return;
-    _pulse = engine::tween::Scale(_button, 1.08f, 0.5f).Eased(engine::Ease::InOutSine).Loops(-1, engine::LoopType::Yoyo);
+    _pulse =
+        engine::tween::Scale(_button, 1.08f, 0.5f).Eased(engine::Ease::InOutSine).Loops(-1, engine::LoopType::Yoyo);
 }
 
 void AddPersonButton::StopScaleTween() {
