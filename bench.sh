@@ -3,6 +3,11 @@
 # and writes the figures to build/bench.json. Run by hand: the figures depend
 # on the machine, so no test checks them.
 #
+# Most goals are set against a floor measured in the same run: build/bench/floor
+# (bench/floor.cpp), a bare SDL program that opens the same window, loads the
+# same fonts and draws twenty cards every frame. Each figure's line names its
+# goal, and the floor's own figures come first.
+#
 # Windows are 540x960 under a virtual X server, drawn by SDL's software
 # renderer. The real game gives the start-up time, the CPU figures and the
 # memory on the home screen; the playtest driver, in a window where a figure
@@ -10,7 +15,7 @@
 #   ./bench.sh              every figure
 #   ./bench.sh --quick      leaves out the 200-level run, which draws every
 #                           frame in a window and takes about an hour
-#   ./bench.sh --draw       only the memory and drawing of a 4x5 board
+#   ./bench.sh --draw       only the floor and the memory and drawing of a 4x5 board
 source "$(dirname "$0")/scripts/common.sh"
 source "$ROOT/scripts/xvfb.sh"
 quick=0 draw_only=0
@@ -33,7 +38,7 @@ xpid="" gpid=""
 cleanup() {
   [[ -n $gpid ]] && kill "$gpid" 2>/dev/null && wait "$gpid" 2>/dev/null
   [[ -n $xpid ]] && kill "$xpid" 2>/dev/null
-  rm -rf "$work"
+  [[ -n ${BENCH_KEEP:-} ]] && echo "work folder kept: $work" || rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -45,6 +50,13 @@ figures=()
 # figure NAME VALUE UNIT GOAL at_most|at_least
 figure() {
   local name="$1" value="$2" unit="$3" goal="$4" sense="$5" met
+  if [[ -z $value ]]; then
+    # A run that stopped short gives no figure: a goal not shown to be met.
+    printf '%-34s %10s %-4s goal %s %s %-4s missed\n' "$name" "none" "$unit" "${sense/_/ }" "$goal" "$unit"
+    figures+=("$(printf '{"name":"%s","value":null,"unit":"%s","goal":%s,"goal_is":"%s","met":false}' \
+      "$name" "$unit" "$goal" "$sense")")
+    return
+  fi
   if [[ $sense == at_most ]]; then
     met=$(awk -v v="$value" -v g="$goal" 'BEGIN { print (v <= g) ? "met" : "missed" }')
     printf '%-34s %10s %-4s goal at most %s %-4s %s\n' "$name" "$value" "$unit" "$goal" "$unit" "$met"
@@ -102,11 +114,38 @@ stop_game() {
 }
 window_id() { xdotool search --sync --name '^Casebook$' | head -n1; }
 
+# --- The floor: its first frame (median of five after a warm-up run), its
+# peak memory and its CPU while it draws at sixty frames a second.
+floor="$ROOT/build/bench/floor"
+floor_firsts=()
+for run in 0 1 2 3 4 5; do
+  t0=$EPOCHREALTIME
+  "$floor" --content "$content" --seconds 30 >"$work/floor.out" 2>>"$work/floor.err" &
+  gpid=$!
+  line=""
+  for _ in $(seq 200); do
+    line=$(grep -m1 '^first frame' "$work/floor.out") && break
+    sleep 0.02
+  done
+  [[ -n $line ]] || { echo "the floor showed no frame"; cat "$work/floor.err"; exit 1; }
+  ((run > 0)) && floor_firsts+=("$(awk -v a="$t0" -v b="${line##* }" 'BEGIN { printf "%.0f", (b - a) * 1000 }')")
+  if ((run == 0)); then
+    sleep 2
+    floor_cpu=$(cpu_percent 10)
+    floor_rss=$(awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$gpid/status")
+  fi
+  stop_game
+done
+floor_first=$(printf '%s\n' "${floor_firsts[@]}" | median)
+echo "floor: first frame $floor_first ms, peak $floor_rss MiB, $floor_cpu % of a core"
+times() { awk -v a="$1" -v f="$2" 'BEGIN { printf "%.1f", a * f }'; }
+
 # --- Memory and drawing on a 4x5 board (level 26 has twenty cards): frames
 # drawn whole by the window's renderer, as when nothing of the last is kept.
 board_figures() {
   printf 'stats\nstart main 26\nwait 2\nstats\nredraw 120\nstats\n' | run_playtest "$work/board" --window
-  figure peak_rss_board_mib "$(answer 4 | field peak_rss_mib)" MiB 60 at_most
+  board_rss=$(answer 4 | field peak_rss_mib)
+  figure peak_rss_board_mib "$board_rss" MiB "$(times "$floor_rss" 2)" at_most
   figure draw_board_ms_p99 "$(answer 6 | field draw_ms_p99)" ms 4 at_most
 }
 if ((draw_only)); then
@@ -121,7 +160,7 @@ for run in 0 1 2 3 4 5; do
   ((run > 0)) && firsts+=("$first_ms")
   stop_game
 done
-figure first_window_ms "$(printf '%s\n' "${firsts[@]}" | median)" ms 110 at_most
+figure first_window_ms "$(printf '%s\n' "${firsts[@]}" | median)" ms "$(times "$floor_first" 1.1)" at_most
 
 # --- CPU: the home screen of a player past the first levels, which is still,
 # then the same window minimised; the first level's tutorial, whose finger
@@ -129,7 +168,7 @@ figure first_window_ms "$(printf '%s\n' "${firsts[@]}" | median)" ms 110 at_most
 printf 'solve 2\nwait 2\n' | run_playtest "$work/home"
 start_game "$work/home"
 sleep 4  # the loading cover and the menu's entrance
-figure cpu_idle_pct "$(cpu_percent 10)" % 2 at_most
+figure cpu_idle_pct "$(cpu_percent 10)" % 1 at_most
 home_rss=$(awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$gpid/status")
 xdotool windowminimize "$(window_id)" 2>/dev/null || true
 xdotool windowunmap "$(window_id)"
@@ -143,7 +182,7 @@ start_game "$work/tutorial"
 sleep 12
 xdotool mousemove --window "$(window_id)" 270 480 click 1
 sleep 3
-figure cpu_animating_pct "$(cpu_percent 10)" % 20 at_most
+figure cpu_animating_pct "$(cpu_percent 10)" % "$(times "$floor_cpu" 0.5)" at_most
 stop_game
 
 board_figures
@@ -157,6 +196,42 @@ started=$(answer 5)
 figure level_start_ms "$(awk -v u="$(field frame_ms_max <<<"$started")" -v d="$(field draw_ms_max <<<"$started")" \
   'BEGIN { printf "%.1f", u + d }')" ms 16 at_most
 
+# --- Every content of the menu, from a save past the daily challenge's and
+# the town's unlock levels: opening it (its slowest frame, update and drawing
+# added, over the frames of the tap and its transition) and its frames drawn
+# whole. Then the peak memory with only the town, and only the shop, opened
+# from a fresh run past the town's unlock level.
+printf 'solve 30\nwait 3\n' | run_playtest "$work/contents"
+script="" n=0
+step() { script+="$1"$'\n'; n=$((n + 1)); }
+step "until PlayButton 30"
+step "wait 2"
+declare -A opened drawn
+for entry in home:Tab10 shop:Tab30 daily:Tab20 story:Tab50 league:Tab60 town:BuildButton; do
+  name=${entry%%:*} target=${entry#*:}
+  step "tap Tab10"
+  step "wait 1"
+  step "stats"
+  step "tap $target"
+  step "wait 2"
+  step "stats"
+  opened[$name]=$n
+  step "redraw 120"
+  step "stats"
+  drawn[$name]=$n
+done
+printf '%s' "$script" | run_playtest "$work/contents" --window
+for name in home shop daily story league town; do
+  o=$(answer "${opened[$name]}")
+  figure "open_${name}_ms" "$(awk -v u="$(field frame_ms_max <<<"$o")" -v d="$(field draw_ms_max <<<"$o")" \
+    'BEGIN { printf "%.1f", u + d }')" ms 16 at_most
+  figure "draw_${name}_ms_p99" "$(answer "${drawn[$name]}" | field draw_ms_p99)" ms 4 at_most
+done
+printf 'start main 3\nsolve\nuntil BuildButton 20\nwait 1\ntap BuildButton\nwait 3\nstats\n' | run_playtest "$work/town" --window
+figure peak_rss_town_mib "$(answer 7 | field peak_rss_mib)" MiB "$(times "$floor_rss" 2.5)" at_most
+printf 'start main 3\nsolve\nuntil PlayButton 20\nwait 1\ntap Tab30\nwait 3\nstats\n' | run_playtest "$work/shop" --window
+figure peak_rss_shop_mib "$(answer 7 | field peak_rss_mib)" MiB "$(times "$floor_rss" 2.5)" at_most
+
 # --- Twenty levels played on the virtual clock, headless: update and layout
 # per frame, and the driver's speed against real time (start-up included).
 t0=$EPOCHREALTIME
@@ -165,16 +240,16 @@ printf 'solve 5\nwait 2\nsolve 15\nstats\n' | run_playtest "$work/speed"
 t1=$EPOCHREALTIME
 figure update_ms_p99 "$(answer 4 | field frame_ms_p99)" ms 1 at_most
 frames=$(answer 4 | field frames)
-figure playtest_speed_x "$(awk -v f="$frames" -v a="$t0" -v b="$t1" 'BEGIN { printf "%.0f", f / 60 / (b - a) }')" x 200 at_least
+figure playtest_speed_x "$(awk -v f="$frames" -v a="$t0" -v b="$t1" 'BEGIN { printf "%.0f", f / 60 / (b - a) }')" x 1000 at_least
 
 # --- Memory after 200 levels, drawn in a window.
 if ((!quick)); then
   printf 'solve 5\nwait 2\nsolve 195\nstart main 26\nwait 2\nstats\n' | run_playtest "$work/long" --window
-  figure peak_rss_200_levels_mib "$(answer 6 | field peak_rss_mib)" MiB 60 at_most
+  figure peak_rss_200_levels_mib "$(answer 6 | field peak_rss_mib)" MiB "$(awk -v b="$board_rss" 'BEGIN { printf "%.1f", b + 1 }')" at_most
 fi
 
 {
-  echo "{\"home_screen_peak_rss_mib\":$home_rss,\"figures\":["
+  echo "{\"floor\":{\"first_window_ms\":$floor_first,\"peak_rss_mib\":$floor_rss,\"cpu_pct\":$floor_cpu},\"home_screen_peak_rss_mib\":$home_rss,\"figures\":["
   (IFS=$'\n'; echo "${figures[*]}" | sed '$!s/$/,/')
   echo "]}"
 } >"$json"

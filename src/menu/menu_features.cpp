@@ -9,6 +9,7 @@
 #include "menu/scout_case/scout_home_entry.h"
 #include "menu/shell/no_internet_popup.h"
 #include "menu/spin/spin_home_entry.h"
+#include "town/new_year/views/cny_town_home_entry.h"
 #include "town/town_home_entry.h"
 
 namespace game {
@@ -24,6 +25,7 @@ void RegisterMenuFeatures() {
     RegisterPiggyBankHomeEntries();
     RegisterCalendarHomeEntries();
     RegisterDailyChallengeScreens();
+    RegisterCNYTownScreens();
 }
 
 }  // namespace game

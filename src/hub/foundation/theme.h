@@ -94,6 +94,15 @@ constexpr Color TownShadow = Rgb(0x1c2a12, 0.22f);  ///< under buildings and pro
 constexpr Color SunFill = Rgb(0xfdf3a6);
 constexpr Color SunGlow = Rgb(0xfffbd6, 0.6f);
 
+// The New-Year event's dress: lantern red with gold trim over a plum night.
+constexpr Color NewYearRed = Rgb(0xc8202b);
+constexpr Color NewYearRedTop = Rgb(0xe23a3a);
+constexpr Color NewYearRedLip = Rgb(0x7e1016);
+constexpr Color NewYearGold = Rgb(0xffcf4a);
+constexpr Color NewYearGoldLip = Rgb(0xb8741a);
+constexpr Color NewYearNight = Rgb(0x3b0a18);    ///< plates and tracks on the event's screens
+constexpr Color NewYearNodeDim = Rgb(0x8a6d6d);  ///< a milestone not reached yet
+
 // ---- type sizes ------------------------------------------------------------
 constexpr float TextMin = 24;  ///< nothing is smaller
 constexpr float TextSmall = 28;

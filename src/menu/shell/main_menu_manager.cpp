@@ -39,6 +39,7 @@
 #include "services/ads/banner_rect_handler.h"
 #include "services/analytics/analytic_manager.h"
 #include "services/cloud/cloud_sync_conflict_popup.h"
+#include "town/new_year/views/cny_town_manager.h"
 #include "town/rules/game_town_manager.h"
 #include "town/stories/views/menu_story_manager.h"
 #include "town/stories/views/story_popup.h"
@@ -60,9 +61,11 @@ MainMenuManager::MainMenuManager()
     : BaseGameInitHandler("MainMenu", engine::Fill()),
       _backdrop(Add<HomeBackdrop>()),
       _townWorld(Add<TownWorld>()),
+      _cnyTownWorld(Add<TownWorld>("CNYTownWorld")),
       _safeArea(Add<engine::Node>("SafeArea", engine::Fill())),
       _home(_safeArea.Add<HomeManager>()),
       _town(_safeArea.Add<TownManager>(_townWorld)),
+      _cnyTown(_safeArea.Add<CNYTownManager>(_cnyTownWorld)),
       _stories(_safeArea.Add<MenuStoryManager>()),
       _dailyChallenge(_safeArea.Add<MenuDailyChallengeManager>()),
       _topBar(_safeArea.Add<engine::Node>("TopBar", engine::TopStrip(0, 180))),
@@ -103,6 +106,10 @@ MainMenuManager::MainMenuManager()
         .SetActive(false);
     _tab.AddItem(MainMenuContentType::League, engine::Sprite::Named("emoji:\U0001F3C6"),
                  {"UI/menu.tab_league", "League"});
+    // The New-Year town is opened from its home-screen button while its event runs.
+    _tab.AddItem(MainMenuContentType::CNYTown, engine::Sprite::Named("emoji:\U0001F3EE"),
+                 {"UI/menu.tab_cny_town", "Lanterns"})
+        .SetActive(false);
     // The pop-up shop is reached from the pills and the pay flows, never from the bar.
     _tab.AddItem(MainMenuContentType::ShopPopup, engine::Sprite(), {"UI/menu.tab_shop", "Shop"}).SetActive(false);
     _popupManager->SettingPopup_ = &_settingPopup;
@@ -180,6 +187,11 @@ void MainMenuManager::StartUp() {
     _town.MenuDisabledGOs.emplace_back(_tab);
     _town.Initialize();
     _contentManager->RegisterContent(_town);
+    _cnyTown.ContentManager = _contentManager.get();
+    _cnyTown.Host = _popupLayer;
+    _cnyTown.MenuDisabledGOs.emplace_back(_tab);
+    _cnyTown.Initialize();
+    _contentManager->RegisterContent(_cnyTown);
     _shopManager->Initialize();
     _contentManager->RegisterContent(*_shopManager);
     _shopPopupManager->MenuDisabledGOs = {engine::Ref<engine::Node>(&_tab)};

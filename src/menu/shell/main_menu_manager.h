@@ -17,6 +17,7 @@
 namespace game {
 
 class CloudSyncConflictPopup;
+class CNYTownManager;
 class CurrencyView;
 class EnergyCurrencyView;
 class FadeFullLoadingView;
@@ -119,6 +120,7 @@ public:
     MainMenuPopupManager& PopupManager() { return *_popupManager; }
     HomeManager& Home() { return _home; }
     TownManager& Town() { return _town; }
+    CNYTownManager& CNYTown() { return _cnyTown; }
     MenuStoryManager& Stories() { return _stories; }
     MenuDailyChallengeManager& DailyChallenge() { return _dailyChallenge; }
     MainMenuTab& Tab() { return _tab; }
@@ -146,9 +148,11 @@ private:
 
     engine::Node& _backdrop;
     TownWorld& _townWorld;
-    engine::Node& _safeArea;  // lifted above the banner while it shows
+    TownWorld& _cnyTownWorld;  // the event town's own world, over the towns' while it shows
+    engine::Node& _safeArea;   // lifted above the banner while it shows
     HomeManager& _home;
     TownManager& _town;
+    CNYTownManager& _cnyTown;
     MenuStoryManager& _stories;
     MenuDailyChallengeManager& _dailyChallenge;
     engine::Node& _topBar;

@@ -1,0 +1,156 @@
+#pragma once
+// The New-Year event town: the menu content that shows the one event town
+// in its own world, built with the main town's classes, paid for in ingots,
+// with its bar of milestone chests, the reclaim of broken ingots and the
+// event's explanation; its record is the event's own.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/signal.h"
+#include "engine/tween.h"
+#include "engine/ui/fwd.h"
+#include "hub/foundation/loading_views.h"
+#include "menu/shell/main_menu_content.h"
+#include "services/analytics/addi_provider.h"
+#include "town/new_year/cny_town_data.h"
+#include "town/objects/town_personal_data.h"
+
+namespace game {
+
+class Building;
+class CNYTownPersonalData;
+class CNYTownProgressBar;
+class CNYTutorialPopup;
+class CurrencyView;
+class DockEdgeButton;
+class MainMenuContentManager;
+class ReclaimIngotButton;
+class ReclaimIngotPopup;
+class RewardPopup;
+class ScreenHost;
+class TownCameraManager;
+class TownLotView;
+class TownPersonFactory;
+class TownView;
+class TownWorld;
+
+/// The content `CNYTown` (42). Set `ContentManager`, `Host` and the screen
+/// objects, then `Initialize` once before it is first shown. The town is made
+/// at the origin of its own world, which shows only with the content. A
+/// build is immediate and free once a lot's slots are full; chests are paid
+/// when reached, each once: a claim asks again, as it pays, whether its chest
+/// is still unclaimed and reached.
+class CNYTownManager : public engine::Node, public IMainMenuContent, public ITAAddiProvider {
+public:
+    static constexpr const char* PrefKeyIsTutorialShown = "PrefKey_CNYTutorialShown";
+    static constexpr const char* PrefKeyIsReclaimIngotPopupShown = "PrefKey_ReclaimIngotPopupShown";
+
+    explicit CNYTownManager(TownWorld& world, std::string name = "CNYTown");
+    ~CNYTownManager() override;
+
+    MainMenuContentManager* ContentManager = nullptr;
+    engine::Ref<ScreenHost> Host;
+    std::vector<engine::Ref<engine::Node>> MenuExtraGOs, MenuDisabledGOs;
+    void Initialize();
+
+    MainMenuContentType ContentType() const override { return MainMenuContentType::CNYTown; }
+    bool IsContentActive() const override;
+    void SetContentActive(bool value) override;
+    PopupQueue* PopupQueues() override { return &_popupQueues; }
+    void OnPopupQueuesFinished() override {}
+
+    static int GetTownAnalyticNumber() { return CNYTownSettings::TownAnalyticNumber; }
+    const CNYTownSettings& Settings() const { return _settings; }
+    TownView* GetTown() const { return _town; }
+    int GetBirthCost() const;
+    bool CanAddPerson() const;
+    bool AnyBuildableLotOnLatestTown() const;
+    bool IsLatestTownHasNotif() const;
+
+    // ---- building ---------------------------------------------------------
+    /// The lot balloon's build: a focused lot of the event town with every
+    /// slot filled is built at once with its first buildable model, free.
+    void OnBuildFocusLot();
+    engine::Tween BuildBuilding(Building& building, const BuildingModelData& model);
+    void SaveTown();
+    /// The lot or building a tap selected, where the balloons open.
+    TownLotView* FocusLot() const { return _focusLot.Get(); }
+    Building* FocusBuilding() const { return _focusBuilding; }
+    engine::Signal<TownLotView&> LotSelectedCallback;
+    engine::Signal<Building&> BuildingSelectedCallback;
+    /// The completion's continue: chests still waiting are paid from here.
+    void ContinueAfterCompletion();
+    bool IsCompletionShown() const;
+
+    // ---- chests -----------------------------------------------------------
+    int GetClaimableChestIndex() const;
+    engine::Tween AnimateClaimChestReward(int claimIndex);
+    void OnProgressbarMilestoneClicked(int index, bool isShow);
+
+    // ---- broken ingots ----------------------------------------------------
+    int64_t GetReclaimIngotCooldown() const;
+    void RefreshReclaimIngotButton();
+    void OnReclaimIngotButtonClicked();
+    void OnReclaimIngotPopupReclaim();
+
+    void TryCloseTownMenu();
+    void ShowTutorialPopup();
+
+    void FillAddiMissionData(AddiData& addiData, const engine::Json& extraData) override;
+    void FillAddiEconomyData(AddiData& addiData) override;
+
+    TownCameraManager& CameraManager();
+    CNYTownProgressBar& ProgressBar() { return _progressBar; }
+    ReclaimIngotButton& ReclaimButton() { return _reclaimIngotButton; }
+    DockEdgeButton& CloseButton() { return _closeButton; }
+    ui::Button& TutorialButton() { return _tutorialButton; }
+    FullLoadingViewHolder& LoadingViewHolder() { return _loadingViewHolder; }
+    /// The bar persons of the event town, in order.
+    std::vector<TownPersonRef>& Persons() { return _persons; }
+
+private:
+    static CNYTownPersonalData& Record();
+    void CreateTown();
+    void FocusTown();
+    engine::Tween AnimateFocusTown(float duration);
+    void UpdateTownView();
+    void UpdateTownLotNotif();
+    void ClaimChestIfAny(float delay);
+    engine::Tween AnimateCompleteTown();
+    void LinkCamera(bool link);
+    void OnCameraSelectNothing();
+    void OnCameraSelectTownLot(TownLotView* lot);
+    void OnCameraSelectBuilding(Building* building);
+    ReclaimIngotPopup* ReclaimPopup();
+    RewardPopup* ChestRewardPopup();
+    CNYTutorialPopup* TutorialPopup();
+    void RegisterCommands();
+
+    TownWorld& _world;
+    CNYTownSettings _settings;
+    std::unique_ptr<TownPersonFactory> _personFactory;
+    TownView* _town = nullptr;
+    std::vector<TownPersonRef> _persons;
+    engine::Node& _menuGO;
+    ui::Label& _townNameText;
+    CurrencyView& _ingotView;
+    ui::Button& _tutorialButton;
+    CNYTownProgressBar& _progressBar;
+    ui::Label& _completeLabelGO;
+    ReclaimIngotButton& _reclaimIngotButton;
+    DockEdgeButton& _closeButton;
+    engine::Node& _completeGO;
+    ui::Button& _completeContinueButton;
+    FullLoadingViewHolder _loadingViewHolder;
+    engine::Ref<TownLotView> _focusLot;
+    Building* _focusBuilding = nullptr;
+    PopupQueue _popupQueues;
+    engine::Tween _focusTownTween, _cameraTween, _buildTween, _claimTween, _completeTween;
+    bool _initialized = false, _isTownCamLinked = false;
+    bool _isTutorialShown = false, _isReclaimIngotPopupShown = false;
+    bool _isClaiming = false;
+};
+
+}  // namespace game
