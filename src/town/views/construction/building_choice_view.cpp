@@ -165,6 +165,7 @@ engine::Tween BuildingChoiceView::AnimateShow(bool canClose) {
     _showSequence.Kill();
     _hideTween.Kill();
     _shown = true;
+    ShownChangedCallback.Emit(true);
     _barRectTransform.SetScale({1, 0});
     _blinkParticle.Stop(true);
     SetOpacity(0);
@@ -191,10 +192,12 @@ engine::Tween BuildingChoiceView::AnimateShow(bool canClose) {
 engine::Tween BuildingChoiceView::AnimateHide() {
     _showSequence.Kill();
     _hideTween.Kill();
+    const bool was = _shown;
     _shown = false;
     SetInteractable(false);
     SetBlocksTouches(false);
     _blinkParticle.Stop();
+    if (was) ShownChangedCallback.Emit(false);
     _hideTween = tw::Fade(*this, 0, HideDuration).Eased(Ease::Linear);
     return _hideTween;
 }
@@ -202,11 +205,13 @@ engine::Tween BuildingChoiceView::AnimateHide() {
 void BuildingChoiceView::ImmediateHide() {
     _showSequence.Kill();
     _hideTween.Kill();
+    const bool was = _shown;
     _shown = false;
     SetInteractable(false);
     SetBlocksTouches(false);
     _blinkParticle.Stop(true);
     SetOpacity(0);
+    if (was) ShownChangedCallback.Emit(false);
 }
 
 }  // namespace game

@@ -85,6 +85,8 @@ public:
 
     /// The close button was pressed (the view hides itself first).
     engine::Signal<> CloseCallback;
+    /// The view began to show (true) or to hide (false).
+    engine::Signal<bool> ShownChangedCallback;
 
 private:
     engine::Node& _barRectTransform;

@@ -4,8 +4,11 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "engine/log.h"
 #include "hub/foundation/audio_manager.h"
+#include "hub/foundation/game_item_view.h"
 #include "hub/foundation/spawn_tweener.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
@@ -23,6 +26,9 @@
 #include "town/views/construction/building_choice_view.h"
 #include "town/views/construction/town_complete_view.h"
 #include "town/views/people/town_balloon.h"
+#include "town/views/people/town_person.h"
+#include "town/views/people/town_person_bar.h"
+#include "town/views/town_hud.h"
 #include "town/views/town_manager.h"
 #include "town/views/town_view.h"
 
@@ -61,8 +67,12 @@ void TownBuildFlow::Initialize() {
             SilentFeedback();
             OnChoicePicked(picked, costType);
         });
-    _choiceView.CloseCallback.Connect(*this, [] {
+    _choiceView.CloseCallback.Connect(*this, [this] {
         if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
+        ChoiceAbortedCallback.Emit();
+    });
+    _choiceView.ShownChangedCallback.Connect(*this, [this](bool shown) {
+        if (!shown) SetCoveredControlsShown(true);
     });
     _completeView.ButtonClickedCallback.Connect(*this, [this] { ContinueCompleteView(); });
     if (StoryUnlockedPopup* popup = _town.UnlockedStoryPopup()) {
@@ -135,13 +145,30 @@ void TownBuildFlow::ShowBuildingChoiceView(TownLotView& lot) {
             _choiceView.GetStoryProgressBar().SetProgress(prev ? prev->StarReq : 0, stars, target->StarReq);
         }
     }
+    SetCoveredControlsShown(false);
     _choiceView.AnimateShow(CanCloseChoice());
+}
+
+void TownBuildFlow::SetCoveredControlsShown(bool shown) {
+    // The bar stands over the town's bottom row of controls: they give way
+    // while it is up, so no tap meant for a look lands on them.
+    if (shown == _coveredShown) return;
+    _coveredShown = shown;
+    engine::Node* covered[] = {&_town.StoryButton(), &_town.CloseButton(), &_town.PersonBar(),
+                               &_town.GetAddPersonButton()};
+    for (size_t i = 0; i < std::size(covered); ++i) {
+        engine::Node& node = *covered[i];
+        if (!shown) _coveredOpacity[i] = node.GetOpacity();
+        node.SetOpacity(shown ? _coveredOpacity[i] : 0.f);
+        node.SetBlocksTouches(shown);
+    }
 }
 
 bool TownBuildFlow::CanCloseChoice() const { return !CanCloseChoiceQuery || CanCloseChoiceQuery(); }
 
 void TownBuildFlow::CloseChoice() {
     if (_choiceView.IsShown()) _choiceView.ImmediateHide();
+    SetCoveredControlsShown(true);
 }
 
 void TownBuildFlow::OnChoicePicked(BuildingChoiceItem& item, GameItemType costType) {

@@ -98,6 +98,8 @@ public:
 
     BuildingChoiceView& ChoiceView() { return _choiceView; }
     TownCompleteView& CompleteView() { return _completeView; }
+    /// The model choice was closed without a pick.
+    engine::Signal<> ChoiceAbortedCallback;
     /// A build began on the lot: the lot balloon should hide.
     engine::Signal<TownLotView&> BuildStartedCallback;
     /// The build animation of a picked model starts, and has ended.
@@ -117,6 +119,7 @@ private:
     engine::Tween AnimateTownComplete(TownView& town);
     void ShowUnlockedStoryPopup();
     void SetCompleteHiddenControls(bool shown);
+    void SetCoveredControlsShown(bool shown);
     void RegisterCommands();
 
     TownManager& _town;
@@ -126,6 +129,8 @@ private:
     SpawnExplodeSpawner& _rewardExploder;
     engine::Ref<TownView> _completingTown;
     std::string _shownBuilding;
+    float _coveredOpacity[4] = {1, 1, 1, 1};
+    bool _coveredShown = true;
     engine::Tween _buildTween, _completeTween;
     bool _building = false;
 };

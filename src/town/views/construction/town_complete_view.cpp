@@ -15,7 +15,10 @@ namespace tw = engine::tween;
 using engine::Ease;
 
 namespace {
-// The whole screen is the button; it draws nothing over the shade.
+// The menu's counters stay in reach above the view.
+constexpr float TopBarClearance = 160;
+
+// The screen below the counters is the button; it draws nothing over the shade.
 ui::ButtonStyle ScreenButton() {
     ui::ButtonStyle s;
     s.face = s.disabledFace = theme::Flat(theme::Clear);
@@ -28,7 +31,7 @@ ui::ButtonStyle ScreenButton() {
 
 TownCompleteView::TownCompleteView()
     : Node("TownComplete", engine::Fill()),
-      _button(Add<ui::Button>("TownCompleteButton", ScreenButton(), engine::Fill())),
+      _button(Add<ui::Button>("TownCompleteButton", ScreenButton(), engine::Fill(0, TopBarClearance, 0, 0))),
       _completeBadgeGO(Add<engine::Node>("Badge", engine::Center({0, 260}, {860, 560}))),
       _tapContinueText(Add<ui::Label>("TapToContinue", theme::Heading, engine::Bottom(420, {900, 90}))) {
     // A soft shade keeps the fireworks and the bouncing buildings in view;
@@ -40,7 +43,7 @@ TownCompleteView::TownCompleteView()
     auto& ribbon = _completeBadgeGO.Add<ui::Image>("Ribbon", theme::RibbonGood, engine::Bottom(40, {820, 150}));
     ribbon.SetRaycastTarget(false);
     ribbon.Add<ui::Label>("Title", theme::Title, engine::Fill(30, 0, 30, 0),
-                          L10NString("UI/town.complete_title", "Town completed!").LocalizedValue());
+                          L10NString("UI/town.completed", "Town completed!").LocalizedValue());
     auto& trophy =
         _completeBadgeGO.Add<ui::Image>("Trophy", engine::Sprite::Emoji("\U0001F3C6"), engine::Top(0, {330, 330}));
     trophy.SetRaycastTarget(false);
