@@ -78,7 +78,8 @@ FillIndex GetLowestPriorityFillableSlot(std::vector<Building>& buildings, bool u
         const int unfulfilled = static_cast<int>(b.GetUnfulfilledReqs().size());
         for (size_t i = 0; i < b.PersonReqs().size(); ++i)
             if (b.IsPersonEmpty(static_cast<int>(i)))
-                found.push_back({&b, static_cast<int>(i), b.BuildStep(), b.PersonReqs()[i].GetReqPriority(), unfulfilled});
+                found.push_back(
+                    {&b, static_cast<int>(i), b.BuildStep(), b.PersonReqs()[i].GetReqPriority(), unfulfilled});
     }
     return Choose(std::move(found), useStep, false);
 }

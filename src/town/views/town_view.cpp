@@ -81,7 +81,7 @@ TownLotView::TownLotView(Building& building, const LotPlace& place)
     Shape(_buildIcon, "Ring", ring, engine::Fill());
     Decor(_buildIcon, "Hammer", engine::Sprite::Emoji("\U0001F528"), engine::Fill(20));
     Decor(_disabledGO, "Lock", engine::Sprite::Emoji("\U0001F512"), Foot(0, 40, {110, 110}));
-    _notif.Add<ui::Label>("Mark", theme::Number, engine::Fill(), "!").SetFontSize(40);
+    _notif.Add<ui::Label>("Mark", theme::BarNumber, engine::Fill(), "!").SetFontSize(40);
     _disabledGO.SetActive(false);
     _notif.SetActive(false);
 }

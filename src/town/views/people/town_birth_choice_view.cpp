@@ -22,9 +22,12 @@ namespace game {
 TownBirthChoiceItem::TownBirthChoiceItem(int index, const engine::Layout& layout)
     : Node("BirthChoice_" + std::to_string(index), layout),
       _titleText(Add<ui::Label>("Title", theme::Sized(theme::Caption, theme::TextSmall), engine::TopStrip(0, 56))),
-      _townPerson(Add<TownPerson>("Candidate_" + std::to_string(index), engine::Top(64, {TownPerson::Width * 1.3f, TownPerson::Height * 1.3f}))),
-      _pickNormalButton(Add<PayButton>("PickFree_" + std::to_string(index), PaySide::Free, engine::Bottom(0, {300, 120}))),
-      _pickCoinButton(Add<PayButton>("PickCoin_" + std::to_string(index), PaySide::Coins, engine::Bottom(0, {300, 120}))),
+      _townPerson(Add<TownPerson>("Candidate_" + std::to_string(index),
+                                  engine::Top(64, {TownPerson::Width * 1.3f, TownPerson::Height * 1.3f}))),
+      _pickNormalButton(
+          Add<PayButton>("PickFree_" + std::to_string(index), PaySide::Free, engine::Bottom(0, {300, 120}))),
+      _pickCoinButton(
+          Add<PayButton>("PickCoin_" + std::to_string(index), PaySide::Coins, engine::Bottom(0, {300, 120}))),
       _pickAdButton(Add<PayButton>("PickAd_" + std::to_string(index), PaySide::Advert, engine::Bottom(0, {300, 120}))) {
     // The candidate is only a picture here: it cannot be dragged.
     _townPerson.SetCanvasGroupClickable(false);
@@ -62,12 +65,14 @@ TownBirthChoiceView::TownBirthChoiceView()
       _barRectTransform(Add<ui::Image>("ChoiceBar", theme::Panel, engine::Center({0, 40}, {1040, 860}))),
       _title(_barRectTransform.Add<ui::Image>("Ribbon", theme::RibbonNeutral, engine::Top(-50, {640, 120}))
                  .Add<ui::Label>("ChoiceTitle", theme::Title, engine::Fill(20, 0, 20, 10))),
-      _reshuffleButton(_barRectTransform.Add<ui::Button>("Reshuffle", theme::GoldButton, engine::Bottom(-150, {420, 120}))),
-      _reshuffleCostText(_reshuffleButton.GetFace().Add<ui::Label>("ReshuffleCost", theme::Sized(theme::Number, theme::TextButton),
-                                                                   engine::Fill(110, 0, 20, 0))),
+      _reshuffleButton(
+          _barRectTransform.Add<ui::Button>("Reshuffle", theme::GoldButton, engine::Bottom(-150, {420, 120}))),
+      _reshuffleCostText(_reshuffleButton.GetFace().Add<ui::Label>(
+          "ReshuffleCost", theme::Sized(theme::Body, theme::TextButton), engine::Fill(110, 0, 20, 0))),
       _closeButton(Add<DockEdgeButton>("BirthChoiceClose", engine::BottomRight({0, 60}, {190, 150}),
                                        engine::Sprite::Emoji("\u2716\uFE0F"))),
-      _blink(_barRectTransform.Add<ui::Image>("Sparkle", engine::Sprite::Emoji("\u2728"), engine::TopLeft({30, 70}, {110, 110}))) {
+      _blink(_barRectTransform.Add<ui::Image>("Sparkle", engine::Sprite::Emoji("\u2728"),
+                                              engine::TopLeft({30, 70}, {110, 110}))) {
     _shade.SetRaycastTarget(true);
     static_cast<ui::Image&>(_barRectTransform).SetRaycastTarget(true);
     static_cast<ui::Image&>(_blink).SetRaycastTarget(false);
@@ -97,7 +102,9 @@ void TownBirthChoiceView::SetupView(const std::vector<TownPersonData>& candidate
     for (size_t k = 0; k < _items.size() && k < candidates.size(); ++k) _items[k]->SetupView(candidates[k]);
 }
 
-void TownBirthChoiceView::SetReshuffleCostText(int price) { _reshuffleCostText.SetText(IntExtension::FormatNumber(price)); }
+void TownBirthChoiceView::SetReshuffleCostText(int price) {
+    _reshuffleCostText.SetText(IntExtension::FormatNumber(price));
+}
 
 engine::Tween TownBirthChoiceView::AnimateShow(bool canClose, bool canReshuffle) {
     _showSequence.Kill();
@@ -123,8 +130,7 @@ engine::Tween TownBirthChoiceView::AnimateShow(bool canClose, bool canReshuffle)
         seq.Insert(at, engine::tween::Scale(*_items[k], 1, ItemScaleDuration).Eased(engine::Ease::OutBack));
         if (k == 2) seq.InsertCallback(at, [this] { _blink.SetActive(true); });
     }
-    if (canReshuffle)
-        seq.Append(engine::tween::Scale(_reshuffleButton, 1, 0.4f).Eased(engine::Ease::OutBack, 1.5f));
+    if (canReshuffle) seq.Append(engine::tween::Scale(_reshuffleButton, 1, 0.4f).Eased(engine::Ease::OutBack, 1.5f));
     if (canClose) seq.Append(_closeButton.AnimateEntrance());
     _showSequence = seq;
     return seq;
@@ -181,8 +187,11 @@ std::pair<engine::Tween, TownPerson*> TownBirthAnimator::AnimateBirth(TownPerson
     if (isHighlight) {
         AudioManagerExtension::PlayWithGlobalFallback(nullptr, AudioClipType::AddPersonExclusive);
         if (shine) seq.Append(engine::tween::Fade(*shine, 1, ShineFadeInDuration));
-        seq.Join(engine::tween::Scale(flying, scale * PersonUpscale, PersonUpscaleDuration).Eased(engine::Ease::OutSine));
-        seq.Append(engine::tween::Scale(flying, scale, PersonDownscaleDuration).Eased(engine::Ease::InSine).Delay(PersonIdleDuration));
+        seq.Join(
+            engine::tween::Scale(flying, scale * PersonUpscale, PersonUpscaleDuration).Eased(engine::Ease::OutSine));
+        seq.Append(engine::tween::Scale(flying, scale, PersonDownscaleDuration)
+                       .Eased(engine::Ease::InSine)
+                       .Delay(PersonIdleDuration));
         engine::Ref<engine::Node> shineRef = _shine;
         float fadeOut = ShineFadeOutDuration;
         seq.OnComplete([shineRef, fadeOut] {
@@ -202,10 +211,9 @@ NotEnoughHammerPopup::NotEnoughHammerPopup()
       _frame(Add<DialogFrame>("Frame", engine::Center({0, 40}, {860, 820}),
                               L10NString("UI/town.hammer_title", "Not enough hammers").LocalizedValue())),
       _button(_frame.Content().Add<ui::Button>("HammerPlay", theme::GoldButton, engine::Bottom(60, {560, 150}))),
-      _buttonText(_button.GetFace().Add<ui::Label>("PlayText", theme::Sized(theme::Number, theme::TextButton),
+      _buttonText(_button.GetFace().Add<ui::Label>("PlayText", theme::Sized(theme::Body, theme::TextButton),
                                                    engine::Fill(20, 0, 20, 0))) {
     SetContentPanel(_frame);
-    _frame.SetTone(DialogFrame::Tone::Neutral);
     _frame.Content()
         .Add<ui::Image>("Hammer", engine::Sprite::Emoji("\U0001F528"), engine::Top(40, {200, 200}))
         .SetRaycastTarget(false);

@@ -176,7 +176,8 @@ TownPersonSlot* TownPersonSlot::GetFromRaycastResult(engine::Node* hit) { return
 AddPersonButton::AddPersonButton(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
       _button(Add<ui::Button>("AddPersonButton", theme::GoldButton, engine::Fill())),
-      _costText(_button.GetFace().Add<ui::Label>("Cost", theme::GoldButton.text, engine::Bottom(18, {200, 64}))) {
+      _costText(_button.GetFace().Add<ui::Label>("Cost", theme::Sized(theme::Body, theme::TextButton),
+                                                 engine::Bottom(18, {200, 64}))) {
     // A new person over the hammer price.
     _button.GetFace()
         .Add<ui::Image>("Person", engine::Sprite::Emoji("\U0001F476"), engine::Top(14, {96, 96}))

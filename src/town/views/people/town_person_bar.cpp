@@ -61,9 +61,9 @@ TownPersonBar::TownPersonBar(std::string name, const engine::Layout& layout)
     };
     float x = 24;
     for (const TabLook& look : looks) {
-        auto& tab = Add<TownPersonBarTab>(look.name,
-                                          engine::Layout{{0, 1}, {0, 1}, {0, 0}, {x, -8}, {120, TownPersonBarTab::HeightInactive}},
-                                          look.glyph, look.gender, look.occupation);
+        auto& tab = Add<TownPersonBarTab>(
+            look.name, engine::Layout{{0, 1}, {0, 1}, {0, 0}, {x, -8}, {120, TownPersonBarTab::HeightInactive}},
+            look.glyph, look.gender, look.occupation);
         _tabs.push_back(&tab);
         x += 132;
     }
@@ -82,7 +82,8 @@ TownPersonBar::TownPersonBar(std::string name, const engine::Layout& layout)
 
 void TownPersonBar::AddPerson(TownPerson& person) {
     person.SetParent(_row, false);
-    person.SetLayout(engine::Layout{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {TownPerson::Width, TownPerson::Height}});
+    person.SetLayout(
+        engine::Layout{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {TownPerson::Width, TownPerson::Height}});
     person.SetScale(1);
     _row.Rebuild();
 }
@@ -108,16 +109,16 @@ engine::Tween TownPersonBar::AnimateScrollToEnd(float duration) {
     _row.Rebuild();
     _scrollRect.LateUpdate();
     const float from = _scrollRect.GetNormalizedPosition();
-    _scrollTween = engine::tween::Progress(*this, duration, [this, from](float t) {
-        _scrollRect.SetNormalizedPosition(from + (1 - from) * t);
-    });
+    _scrollTween = engine::tween::Progress(
+        *this, duration, [this, from](float t) { _scrollRect.SetNormalizedPosition(from + (1 - from) * t); });
     return _scrollTween;
 }
 
 // ---- view link --------------------------------------------------------------------
 
 void PersonBarViewLink::UpdateViewLink(bool barShown) {
-    if (engine::Node* view = _view.Get()) view->SetPosition({view->GetPosition().x, barShown ? _withBarY : _withoutBarY});
+    if (engine::Node* view = _view.Get())
+        view->SetPosition({view->GetPosition().x, barShown ? _withBarY : _withoutBarY});
 }
 
 }  // namespace game
