@@ -20,6 +20,7 @@
 #include "town/views/construction/building_choice_view.h"
 #include "town/views/construction/town_build_flow.h"
 #include "town/views/construction/town_complete_view.h"
+#include "town/views/people/town_balloon.h"
 #include "town/views/town_camera_manager.h"
 #include "town/views/town_manager.h"
 #include "town/views/town_view.h"
@@ -146,6 +147,9 @@ protected:
         return game::PersonalDataManager::Instance().GetPersonalData<game::TownPersonalData>();
     }
 
+    /// What a touch on the middle of that node selects on the town screen.
+    void TapWorld(engine::Node& node) { Town().CameraManager().SelectAt(node.GetWorldRect().Center()); }
+
     std::vector<std::string> events;
 };
 
@@ -241,6 +245,59 @@ TEST_F(TownBuildTest, AnUpgradeOffersOnlyBetterLooksAndALatePayoutNeverDowngrade
     game::Building& bakery = *first.GetTown().GetBuilding("bakery");
     Fill(bakery);
     EXPECT_FALSE(Flow().OnBuildingFilled(*first.GetTownLot(bakery)));
+}
+
+TEST_F(TownBuildTest, TapsOpenAndShutTheBalloonWhoseButtonBuilds) {
+    OpenTown();
+    game::TownBalloon& balloon = Town().LotBalloon();
+    TapWorld(Lot("cottage"));
+    EXPECT_TRUE(balloon.IsShow());
+    TapWorld(Lot("cottage"));
+    EXPECT_FALSE(balloon.IsShow()) << "a second tap shuts it";
+    TapWorld(Lot("cottage"));
+    ASSERT_TRUE(balloon.IsShow());
+    // Half-empty, the button builds nothing; full, it offers the looks.
+    balloon.ActionCallback.Emit();
+    EXPECT_FALSE(Flow().IsChoiceShown());
+    EXPECT_FALSE(balloon.IsShow()) << "the button shuts the balloon";
+    Fill(Building("cottage"));
+    TapWorld(Lot("cottage"));
+    balloon.ActionCallback.Emit();
+    EXPECT_TRUE(Flow().IsChoiceShown());
+    EXPECT_FALSE(balloon.IsShow());
+    Choice().Items()[0]->UpdatePayButtons(game::CoinRVPayOption());
+    Choice().Items()[0]->FreeButton().Click();
+    EXPECT_EQ(Building("cottage").BuiltModelName(), "cottage_gold");
+    Seconds(3);
+    // The best look leaves no upgrade: a tap shows the residents instead.
+    game::BuildingView& view = *Focus().GetBuildingView(Building("cottage"));
+    TapWorld(view);
+    EXPECT_FALSE(Flow().IsChoiceShown());
+    EXPECT_TRUE(Town().BuildingBalloon().IsShow());
+    TapWorld(view);
+    EXPECT_FALSE(Town().BuildingBalloon().IsShow());
+}
+
+TEST_F(TownBuildTest, InLinearAutoFillTheStepsBalloonStaysUp) {
+    OpenTown();
+    Town().IsAutoFill = Town().IsBuildUseStep = true;
+    Flow().TryShowAutofillLinearLotBalloon(&Focus());
+    game::TownBalloon& balloon = Town().LotBalloon();
+    ASSERT_TRUE(balloon.IsShow());
+    EXPECT_EQ(Town().FocusLot(), &Lot("cottage"));
+    TapWorld(Lot("cottage"));
+    Town().CameraManager().SelectNothingCallback.Emit();
+    EXPECT_TRUE(balloon.IsShow());
+    Fill(Building("cottage"));
+    balloon.ActionCallback.Emit();
+    EXPECT_TRUE(Flow().IsChoiceShown());
+    EXPECT_TRUE(balloon.IsShow()) << "the build button leaves it up";
+    Flow().PickBuildingChoice(Lot("cottage"), "cottage_gold", game::GameItem(GameItemType::None, 0));
+    Seconds(3);
+    // The next step's first building takes the balloon.
+    ASSERT_TRUE(Town().FocusLot());
+    EXPECT_EQ(Town().FocusLot()->GetBuilding().BuildStep(), 1);
+    EXPECT_TRUE(balloon.IsShow());
 }
 
 TEST_F(TownBuildTest, TheLastBuildingCompletesTheTownAndMovesOn) {

@@ -14,6 +14,7 @@
 #include "town/rules/game_town_manager.h"
 #include "town/rules/town_rules.h"
 #include "town/views/construction/town_build_flow.h"
+#include "town/views/people/town_balloon.h"
 #include "town/views/town_camera_manager.h"
 #include "town/views/town_hud.h"
 #include "town/views/town_manager.h"
@@ -101,9 +102,14 @@ void TownManager::UnlockAllTowns() {
 }
 
 void TownManager::OnCameraSelectNothing() {
-    // In linear auto-fill the lot balloon is the main control and stays up.
-    if (!(IsAutoFill && IsBuildUseStep)) HideAllBalloons();
-    _focusLot = {};
+    // In linear auto-fill the lot balloon is the main control and stays up,
+    // on its lot, so its build button still knows what to build.
+    if (!_buildFlow.IsAutofillLinearConfig()) {
+        HideAllBalloons();
+        _focusLot = {};
+    } else if (BuildingBalloon().IsShow()) {
+        BuildingBalloon().AnimateHide();
+    }
     _focusBuilding = nullptr;
 }
 
