@@ -194,6 +194,9 @@ TEST_F(TownBuildTest, AFullBuildingOffersItsLooksAndTheFirstIsPaid) {
     EXPECT_EQ(events,
               (std::vector<std::string>{"Start town_1 1", "Progress town_1 1 tutorial", "Pick bakery 1001 meta_1"}));
 
+    // The build plays to its end on the town screen.
+    Town().TryCloseTownMenu();
+    EXPECT_EQ(menu->ContentManager().GetActiveContentType(), MainMenuContentType::Town);
     // The rise from 0 to 4 stars opens the first story; its popup follows the build.
     Seconds(3);
     EXPECT_FALSE(Flow().IsBuilding());

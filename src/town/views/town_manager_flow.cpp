@@ -33,11 +33,15 @@ void TownManager::SetHasExitTown(bool value) {
 }
 
 void TownManager::TryCloseTownMenu() {
+    // A build plays to its end on the town screen: its stars, its story and a
+    // completion would otherwise run on behind the home screen.
+    if (_buildFlow.IsBuilding()) return;
     SetHasExitTown(true);
     if (ContentManager) ContentManager->SetActiveContent(MainMenuContentType::Home);
 }
 
 void TownManager::TryShowStory() {
+    if (_buildFlow.IsBuilding()) return;
     _overrideActiveFocusTown = _focusTown;
     if (ContentManager) ContentManager->SetActiveContent(MainMenuContentType::Story);
 }
