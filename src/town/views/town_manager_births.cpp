@@ -98,14 +98,14 @@ void TownManager::HandleReshuffleBirthChoice() {
     engine::Ref<TownView> town(*_focusTown);
     hub->Pay(
         PayRequest::Of(CoinRVPayOption(true, 0, price, false, 0), PaySide::Coins, "reshuffle_town_person"),
-        [this, town, price] {
+        [self = engine::Ref<TownManager>(*this), town, price] {
+            TownManager* me = self.Get();
             TownView* t = town.Get();
-            if (!t) return;
+            if (!me || !t) return;
             t->GetTown().AddCoinSpent(price);
-            _townPersonChoices.clear();
-            engine::Ref<TownManager> self(*this);
-            _birthChoiceView->AnimateHide().OnComplete([self] {
-                if (auto* me = self.Get()) me->ShowBirthChoiceView();
+            me->_townPersonChoices.clear();
+            me->_birthChoiceView->AnimateHide().OnComplete([self] {
+                if (auto* again = self.Get()) again->ShowBirthChoiceView();
             });
         },
         *this, [](PayOutcome) {});
@@ -129,16 +129,20 @@ void TownManager::OnBirthChoicePicked(TownBirthChoiceItem& item, GameItemType co
     FillAddiMissionData(payload, {});
     hub->Pay(
         PayRequest::Of(option, side, "pick_town_person", payload),
-        [this, town, record, cost] {
+        [self = engine::Ref<TownManager>(*this), town, record, cost] {
+            // The grant outlives the screen: it acts only on what it still reaches.
+            TownManager* me = self.Get();
             TownView* t = town.Get();
-            const bool stillOffered = std::any_of(_townPersonChoices.begin(), _townPersonChoices.end(),
+            if (!me || !t) return;
+            const auto& offered = me->_townPersonChoices;
+            const bool stillOffered = std::any_of(offered.begin(), offered.end(),
                                                   [&](const TownPersonData& c) { return c.ID() == record.ID(); });
-            if (!t || t != _focusTown || !stillOffered || !IsTownBirthReqFulfilled(t) || t->GetTown().IsCompleted()) {
+            if (t != me->_focusTown || !stillOffered || !me->IsTownBirthReqFulfilled(t) || t->GetTown().IsCompleted()) {
                 engine::log::Warning("Town births: a payment arrived for a choice no longer offered: dropped");
                 return;
             }
             if (cost.ItemType == GameItemType::Coin) t->GetTown().AddCoinSpent(cost.IntValue);
-            DoPickBirthChoice(*t, record, cost);
+            me->DoPickBirthChoice(*t, record, cost);
         },
         *this, [](PayOutcome) {});
 }
