@@ -103,6 +103,7 @@ struct TownRecorder : game::BaseAnalyticClient {
     void CompleteTown(const std::string& id, int n, int built, const game::AddiData&) override {
         lines->push_back("Complete " + id + " " + std::to_string(built));
     }
+    void EnterStoryMenu(const game::AddiData&) override { lines->push_back("EnterStoryMenu"); }
     void PickBuildingModel(const std::string& id, int n, const std::string& building, const game::BuildingModel*,
                            const game::GameItem& cost, const game::AddiData& extra) override {
         lines->push_back("Pick " + building + " " + std::to_string(static_cast<int>(cost.ItemType)) + " " +
@@ -204,6 +205,11 @@ TEST_F(TownBuildTest, AFullBuildingOffersItsLooksAndTheFirstIsPaid) {
     ASSERT_TRUE(popup && popup->IsShow());
     ASSERT_TRUE(popup->GetStory());
     EXPECT_EQ(popup->GetStory()->StoryId, "story_1");
+    // The story button opens the list and says so.
+    events.clear();
+    Town().TryShowStory();
+    EXPECT_EQ(menu->ContentManager().GetActiveContentType(), MainMenuContentType::Story);
+    EXPECT_EQ(events, std::vector<std::string>{"EnterStoryMenu"});
     Flow().PlayUnlockedStoryLevel();
     EXPECT_TRUE(menu->IsGoingToGameplay());
     EXPECT_EQ(hub->StoryManager().PlayStoryId(), "story_1");

@@ -9,6 +9,7 @@
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "menu/shell/main_menu_content_manager.h"
+#include "services/analytics/analytic_manager.h"
 #include "town/objects/town.h"
 #include "town/objects/town_personal_data.h"
 #include "town/rules/game_town_manager.h"
@@ -44,6 +45,7 @@ void TownManager::TryShowStory() {
     if (_buildFlow.IsBuilding()) return;
     _overrideActiveFocusTown = _focusTown;
     if (ContentManager) ContentManager->SetActiveContent(MainMenuContentType::Story);
+    if (auto* hub = GameManager::Instance()) hub->GetAnalyticManager().EnterStoryMenu();
 }
 
 void TownManager::ShowShopPopup() {
