@@ -336,7 +336,9 @@ void TownManager::SetContentActive(bool value) {
     SetMenuGOsActive(&_menuGO, MenuExtraGOs, MenuDisabledGOs, value);
     auto* hub = GameManager::Instance();
     if (!value) {
-        ClosePeopleChoices();
+        // The birth choice stays for the way back from the pop-up shop; the
+        // balloons close with the screen.
+        HideAllBalloons();
         LinkCamera(false);
         if (hub && hub->LOEventAdapter() && hub->LOEventAdapter()->AddiProvider() == this)
             hub->LOEventAdapter()->SetAddiProvider(nullptr);

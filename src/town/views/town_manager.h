@@ -209,21 +209,24 @@ private:
     void InitializePeopleViews();
     void InitializePersons();
     void UpdatePeopleViews(TownView* town);
-    /// What a birth choice or a balloon may not outlive: a move to another
-    /// town, or the town screen closing.
+    /// What a birth choice or a balloon may not outlive: a move to another town.
     void ClosePeopleChoices();
     void RenamePersonCards();
     std::vector<TownPersonData> PersonRecords() const;
+    /// Three candidates for the requirements, the exclusive one first.
+    std::vector<TownPersonData> GetBirthChoices(std::vector<BuildingPersonReq> reqs);
     void DoPickBirthChoice(TownView& town, const TownPersonData& record, const GameItem& pickCost);
     TownPerson& CreateAndAddTownPerson(TownView& town, const TownPersonData& record, const GameItem& pickCost);
     engine::Tween AnimateBirthDefault(TownPerson& candidate, TownPerson& person, bool isBirthHighlight);
     engine::Tween AnimateBirthAutoFill(TownPerson& candidate, TownPerson& person, bool isBirthHighlight);
     bool IsFocusLotOfFocusTown() const;
-    bool OnDraggerSelectPerson(TownPerson& person);
-    void OnDraggerStartDrag(TownPerson& person, engine::Vec2 position);
-    void OnDraggerEnterSlot(TownPersonSlot& slot);
-    void OnDraggerExitSlot(TownPersonSlot& slot);
-    void OnDraggerEndDrag(TownPerson* person, TownPersonSlot* slot);
+    bool OnTownPersonDraggerSelectPerson(TownPerson& person);
+    void OnTownPersonDraggerIdle();
+    void OnTownPersonDraggerDrag(engine::Vec2 position);
+    void OnTownPersonDraggerStartDrag(TownPerson& person, engine::Vec2 position);
+    void OnTownPersonDraggerEnterSlot(TownPersonSlot& slot);
+    void OnTownPersonDraggerExitSlot(TownPersonSlot& slot);
+    void OnTownPersonDraggerEndDrag(TownPerson* person, TownPersonSlot* slot);
     void RegisterPeopleCommands();
 
     std::vector<engine::Ref<TownPerson>> _persons;

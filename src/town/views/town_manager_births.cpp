@@ -73,10 +73,8 @@ void TownManager::ShowBirthChoiceView() {
     Town& town = _focusTown->GetTown();
     if (_townPersonChoices.size() < 3) {
         const int limit = IsBuildUseStep ? town.GetCurrentBuildStep() : Town::NoStepLimit;
-        std::vector<BuildingPersonReq> reqs =
-            town_people::GetUnfulfilledReqs(town.GetPersonReqs(limit), PersonRecords());
-        if (reqs.empty()) reqs.push_back(BuildingPersonReq::CreateNoReq());
-        _townPersonChoices = _personFactory->CreateChoicesData(reqs, town.GetOccPersonReqs(limit));
+        _townPersonChoices =
+            GetBirthChoices(town_people::GetUnfulfilledReqs(town.GetPersonReqs(limit), PersonRecords()));
         // Fewer than three come back only when no portrait fits at all: nothing to offer.
         if (_townPersonChoices.size() < 3) {
             engine::log::Error("Town births: fewer than three candidates could be drawn");
@@ -89,6 +87,14 @@ void TownManager::ShowBirthChoiceView() {
     const CoinRVPayOption option = hub ? hub->TownManager().PersonPayOption : CoinRVPayOption();
     _birthChoiceView->Items().front()->UpdatePayButtons(option);
     _birthChoiceView->AnimateShow(true, false);
+}
+
+std::vector<TownPersonData> TownManager::GetBirthChoices(std::vector<BuildingPersonReq> reqs) {
+    if (!_focusTown) return {};
+    Town& town = _focusTown->GetTown();
+    const int limit = IsBuildUseStep ? town.GetCurrentBuildStep() : Town::NoStepLimit;
+    if (reqs.empty()) reqs.push_back(BuildingPersonReq::CreateNoReq());
+    return _personFactory->CreateChoicesData(reqs, town.GetOccPersonReqs(limit));
 }
 
 void TownManager::HandleReshuffleBirthChoice() {

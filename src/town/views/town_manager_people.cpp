@@ -97,13 +97,17 @@ void TownManager::InitializePeopleViews() {
     _birthChoiceView->ImmediateHide();
     _birthAnimator->Initialize();
     _townPersonDragger->Initialize(*_flyLayer);
-    _townPersonDragger->IdleCallback = [this] { _personBar->SetScrollRectEnabled(true); };
-    _townPersonDragger->SelectPersonFunc = [this](TownPerson& p) { return OnDraggerSelectPerson(p); };
-    _townPersonDragger->StartDragCallback = [this](TownPerson& p, engine::Vec2 at) { OnDraggerStartDrag(p, at); };
-    _townPersonDragger->DragCallback = [this](engine::Vec2 at) { _dummyDragPerson->SetPosition(at); };
-    _townPersonDragger->EnterSlotCallback = [this](TownPersonSlot& s) { OnDraggerEnterSlot(s); };
-    _townPersonDragger->ExitSlotCallback = [this](TownPersonSlot& s) { OnDraggerExitSlot(s); };
-    _townPersonDragger->EndDragCallback = [this](TownPerson* p, TownPersonSlot* s) { OnDraggerEndDrag(p, s); };
+    _townPersonDragger->IdleCallback = [this] { OnTownPersonDraggerIdle(); };
+    _townPersonDragger->SelectPersonFunc = [this](TownPerson& p) { return OnTownPersonDraggerSelectPerson(p); };
+    _townPersonDragger->StartDragCallback = [this](TownPerson& p, engine::Vec2 at) {
+        OnTownPersonDraggerStartDrag(p, at);
+    };
+    _townPersonDragger->DragCallback = [this](engine::Vec2 at) { OnTownPersonDraggerDrag(at); };
+    _townPersonDragger->EnterSlotCallback = [this](TownPersonSlot& s) { OnTownPersonDraggerEnterSlot(s); };
+    _townPersonDragger->ExitSlotCallback = [this](TownPersonSlot& s) { OnTownPersonDraggerExitSlot(s); };
+    _townPersonDragger->EndDragCallback = [this](TownPerson* p, TownPersonSlot* s) {
+        OnTownPersonDraggerEndDrag(p, s);
+    };
     RegisterPeopleCommands();
 }
 

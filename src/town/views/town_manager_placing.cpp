@@ -41,14 +41,18 @@ bool TownManager::IsFocusLotOfFocusTown() const {
 
 // ---- dragging ---------------------------------------------------------------------
 
-bool TownManager::OnDraggerSelectPerson(TownPerson& person) {
+bool TownManager::OnTownPersonDraggerSelectPerson(TownPerson& person) {
     // A card still waiting for its flight to land is not in the player's hand yet.
     if (person.IsInFlight() || person.IsDestroying()) return false;
     return std::any_of(_persons.begin(), _persons.end(),
                        [&](const engine::Ref<TownPerson>& p) { return p.Get() == &person; });
 }
 
-void TownManager::OnDraggerStartDrag(TownPerson& person, engine::Vec2 position) {
+void TownManager::OnTownPersonDraggerIdle() { _personBar->SetScrollRectEnabled(true); }
+
+void TownManager::OnTownPersonDraggerDrag(engine::Vec2 position) { _dummyDragPerson->SetPosition(position); }
+
+void TownManager::OnTownPersonDraggerStartDrag(TownPerson& person, engine::Vec2 position) {
     Feedback();
     _personReturner->CompleteDragReturn();
     _personBar->SetScrollRectEnabled(false);
@@ -59,7 +63,7 @@ void TownManager::OnDraggerStartDrag(TownPerson& person, engine::Vec2 position) 
     person.SetCanvasGroupAlpha(0);
 }
 
-void TownManager::OnDraggerEnterSlot(TownPersonSlot& slot) {
+void TownManager::OnTownPersonDraggerEnterSlot(TownPersonSlot& slot) {
     const int index = _lotBalloon->GetSlotIndex(slot);
     if (index < 0 || !IsFocusLotOfFocusTown()) return;
     const TownPersonData record = _dummyDragPerson->ToData();
@@ -69,7 +73,7 @@ void TownManager::OnDraggerEnterSlot(TownPersonSlot& slot) {
     _dummyDragPerson->SetCanvasGroupAlpha(0);
 }
 
-void TownManager::OnDraggerExitSlot(TownPersonSlot& slot) {
+void TownManager::OnTownPersonDraggerExitSlot(TownPersonSlot& slot) {
     const int index = _lotBalloon->GetSlotIndex(slot);
     if (index < 0 || !IsFocusLotOfFocusTown()) return;
     _focusLot->GetBuilding().SetPersonData(index, TownPersonData::NewEmpty());
@@ -77,7 +81,7 @@ void TownManager::OnDraggerExitSlot(TownPersonSlot& slot) {
     _dummyDragPerson->SetCanvasGroupAlpha(1);
 }
 
-void TownManager::OnDraggerEndDrag(TownPerson* person, TownPersonSlot* slot) {
+void TownManager::OnTownPersonDraggerEndDrag(TownPerson* person, TownPersonSlot* slot) {
     if (!person) {
         _dummyDragPerson->SetCanvasGroupAlpha(0);
         return;
