@@ -6,6 +6,7 @@
 #include "hub/foundation/back_key.h"
 #include "hub/hub_commands.h"
 #include "hub/scenes.h"
+#include "liveops/offers/offer_popups.h"
 #include "liveops/shop/shop_commands.h"
 #include "menu/main_menu_scene.h"
 #include "play/gameplay_scene.h"
@@ -19,6 +20,8 @@ void RegisterScenes() {
     RegisterHubCommands();
     RegisterServiceCommands();
     RegisterShopCommands();
+    // Before any scene: both scenes' hosts offer themselves to the offers once a kind exists.
+    OfferPopups::Register();
     play::RegisterGameplayScene();
     InstallBackKey();
     VEKTest::RegisterTestCluesScene();

@@ -54,7 +54,8 @@ void LiveOpsSystem::Initialize() {
     auto& noAds = Add(std::make_unique<NoAdsService>(balancy));
     auto& rewards = Add(std::make_unique<RewardService>(inventory, noAds, bundles));
     auto& offers = Add(std::make_unique<OfferService>(balancy, events));
-    Add(std::make_unique<PurchaseService>(balancy, inventory, rewards, events));
+    auto& purchases = Add(std::make_unique<PurchaseService>(balancy, inventory, rewards, events));
+    offers.FollowPurchases(purchases);
     Add(std::make_unique<RemoteShopService>(balancy));
     Add(std::make_unique<OfferPopupService>(balancy, offers));
     Add(std::make_unique<DebugService>(balancy, offers));

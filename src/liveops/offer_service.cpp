@@ -7,6 +7,7 @@
 #include "liveops/balancy_service.h"
 #include "liveops/event_service.h"
 #include "liveops/models/data_editor.h"
+#include "liveops/purchase_service.h"
 
 namespace game {
 
@@ -24,6 +25,13 @@ OfferService::OfferService(BalancyService& balancy, EventService& events)
     balancy.Listener().OnOffersUpdated.Connect(*this, [this] { UpdateOffers(); });
     if (balancy.IsSmartObjectsReady()) UpdateOffers();
     balancy.OnSmartObjectsInitialized.Connect(*this, [this] { UpdateOffers(); });
+}
+
+void OfferService::FollowPurchases(PurchaseService& purchases) {
+    purchases.OnStoreItemPurchased.Connect(*this, [this](const sdk::backend::StoreItem&) {
+        for (auto& offer : _all)
+            if (!IsOfferActive(*offer)) return UpdateOffers();
+    });
 }
 
 void OfferService::UpdateOffers() {

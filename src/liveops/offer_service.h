@@ -15,6 +15,7 @@ namespace game {
 class BalancyService;
 class EventService;
 class OfferService;
+class PurchaseService;
 
 struct OfferTrackingInfo {
     int UnnyId = 0;
@@ -59,6 +60,10 @@ public:
 
     engine::Signal<> OnOffersUpdated;
     void UpdateOffers();
+    /// Rebuilds the lists as soon as a purchase has ended one of the listed
+    /// offers, so that a bought offer leaves every list (the shop, buttons,
+    /// banners) on the purchase itself, whenever the back end announces it.
+    void FollowPurchases(PurchaseService& purchases);
 
     const PlacementMap& PopupPlacements() const { return _popupPlacements; }
     const PlacementMap& ButtonPlacements() const { return _buttonPlacements; }

@@ -27,6 +27,7 @@
 #include "play/gameplay_view_manager.h"
 #include "play/views/freeze_effects.h"
 #include "play/views/gameplay_background.h"
+#include "play/views/win_hurry.h"
 #include "play/views/win_result_view.h"
 #include "sdk/haptics.h"
 #include "services/analytics/analytic_manager.h"
@@ -124,6 +125,7 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
     }
     _isLevelEnding = true;
     GameManager* hub = Hub();
+    _views.WinHurryView.Begin();
     // The witness leaves with the bars: the result needs the whole screen.
     auto hideWitness = _witnessManager.AnimateHideWitness();
     hideWitness.OnComplete([this] { _views.WitnessView.SetActive(false); });
@@ -216,6 +218,8 @@ engine::Tween GameplayManager::AnimateWinLevel() {
 }
 
 void GameplayManager::PostWinResultAnimation() {
+    // Adverts, offers and the buttons come at their own pace.
+    _views.WinHurryView.End();
     GameManager* hub = Hub();
     engine::Ref<GameplayManager> self(*this);
     auto showButtons = [self] {

@@ -42,6 +42,7 @@
 #include "play/views/input_toggle_view.h"
 #include "play/views/revive_view.h"
 #include "play/views/timer_views.h"
+#include "play/views/win_hurry.h"
 #include "play/views/win_result_view.h"
 #include "services/ads/advert_managers.h"
 #include "services/ads/banner_rect_handler.h"
@@ -95,6 +96,10 @@ void GameplayManager::WireScene() {
         Combo().SetIsSettingPopupShow(shown);
     });
     _views.Initialize(feedback);
+    _views.CardById = [this](std::string_view id) -> engine::Node* {
+        board::LevelCard* level = CurrentLevel();
+        return level ? level->GetSlot(id) : nullptr;
+    };
     _views.TutorialRunningCallback = [this](bool running) {
         _isTutorialRunning = running;
         Combo().SetIsTutorialRunning(running);
@@ -112,6 +117,7 @@ void GameplayManager::WireScene() {
     Combo().SetIsTutorialRunning(false);
     Combo().Initialize(&_views, hub ? hub->MainLevelManager().LevelNumber() : 0);
     _views.SettingPopup.QuitClickedCallback.Connect(*this, [this] { OnSettingQuitClicked(); });
+    _views.SettingPopup.KeepsProgressOnQuit = [this] { return IsLevelProgressSavable(); };
     _views.SettingPopup.SoundClickedCallback.Connect(*this, [this, feedback] {
         feedback();
         if (GameManager* h = Hub()) {
@@ -263,6 +269,7 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     // Hidden, the witness would still peek in at the edge: it leaves the screen.
     _views.WitnessView.SetActive(false);
     _views.SettingPopup.ImmediateHide();
+    _views.WinHurryView.End();
     _views.BoosterBuy.ImmediateHide();
     _views.HintUnlockedView.ImmediateHide();
     _views.FreezeUnlockedView.ImmediateHide();

@@ -132,13 +132,21 @@ Json SolveOne(bool pressContinue, bool stopAtResult = false) {
                 a.Set("level", number);
                 return a;
             }
-            if (!d->RunUntil(
-                    [&v] {
-                        return Reachable(v.WinResult.ContinueButton()) && v.WinResult.ContinueButton().CanClick() &&
-                               v.WinResult.ContinueButton().GetScale().x > 0.99f;
-                    },
-                    20))
-                return pt::Fail("the result's continue button never came");
+            auto continueReady = [&v] {
+                return Reachable(v.WinResult.ContinueButton()) && v.WinResult.ContinueButton().CanClick() &&
+                       v.WinResult.ContinueButton().GetScale().x > 0.99f;
+            };
+            // A live-ops offer may come up before the buttons: it is closed
+            // as a player would close it, and the result goes on.
+            for (int offers = 0; offers < 4 && !continueReady(); ++offers) {
+                d->RunUntil([&] { return continueReady() || ReachableClose(); }, 20);
+                if (continueReady()) break;
+                ui::Button* close = ReachableClose();
+                if (!close) break;
+                d->TapAt(d->ScreenRect(*close).Center());
+                d->RunFrames(30);
+            }
+            if (!d->RunUntil(continueReady, 20)) return pt::Fail("the result's continue button never came");
             d->TapAt(d->ScreenRect(v.WinResult.ContinueButton()).Center());
             d->RunUntil([gm] { return CurrentController() != gm || !gm->IsLevelEnding(); }, 20);
             Json a = Json::Object();

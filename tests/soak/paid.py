@@ -71,7 +71,8 @@ class Session:
         self.reader.join()
 
 
-TUNE = "tune interstitial 99\n"
+# Offer popups (session start, level returns) are left out: the places are about other payments.
+TUNE = "tune interstitial 99\noffers off\n"
 TIMED = TUNE + "tune timer all\ntune timer_start 1 50 10 1 50\ntune timer_end 1 30 20 1 60\n"
 
 # Each place: how it is tuned (again at every start), how it is reached and
@@ -148,7 +149,7 @@ PLACES = {
     },
 }
 
-QUIT = "tap Settings\nuntil Quit 3\nwait 0.5\ntap Quit\nwait 3"
+QUIT = "tap Settings\nuntil Quit 3\nwait 0.5\ntap Quit\nuntil \"Quit level?\" 3\nwait 0.5\ntap \"Quit\"\nwait 3"
 
 
 def reachable(session, name):

@@ -103,7 +103,9 @@ void BaseBuyButton::ShowLoading() {
 void BaseBuyButton::ApplyFace() {
     const bool free = IsFreeLook(_priceProvider.get());
     _button.SetStyle(free ? theme::GreenButton : theme::GoldButton);
-    _priceText.SetColor(free ? theme::White : theme::Ink);
+    // White reads on green only: on the greyed face of a price that cannot
+    // be paid yet (a locked chain step) the price is written in ink.
+    _priceText.SetColor(free && _button.IsInteractable() ? theme::White : theme::Ink);
 }
 
 void BaseBuyButton::LayOutPrice() {
@@ -148,6 +150,7 @@ void BaseBuyButton::RefreshButtonState() {
         _button.SetInteractable(false);
         OnPurchaseUnavailable();
     }
+    ApplyFace();
     LayOutPrice();
 }
 
@@ -155,6 +158,7 @@ void BaseBuyButton::TryToBuy() {
     if (_purchasing || !_purchaseProvider || !_button.IsInteractable()) return;
     _purchasing = true;
     _button.SetInteractable(false);
+    ApplyFace();
     engine::Ref<BaseBuyButton> self(this);
     // The purchase may finish more than once (an advert reports both its
     // reward and its closing): the button comes back once, and only after a

@@ -73,9 +73,9 @@ OfferShopSectionProvider::OfferShopSectionProvider(OfferService& offers, ShopSec
     : BaseShopSectionProvider(section, header, std::move(onSlotsRefreshed)), _offerService(offers) {}
 
 void OfferShopSectionProvider::Init() {
-    _offersUpdated = _offerService.OnOffersUpdated.Connect(*this, [this] {
-        if (!_isRefreshing) Refresh();
-    });
+    // An update while the cards load starts the load again with the new list:
+    // an offer bought or ended meanwhile must not come back in the shop.
+    _offersUpdated = _offerService.OnOffersUpdated.Connect(*this, [this] { Refresh(); });
     Refresh();
 }
 

@@ -111,6 +111,21 @@ SlotView::~SlotView() {
     if (_assetLoader) _assetLoader->CancelLoad();
 }
 
+void SlotView::UsePopupLayout(engine::Vec2 size) {
+    SetLayout(engine::Center(size));
+    _innerBackground.SetLayout(engine::TopStrip(24, 300, 24));
+    _slotName.SetActive(false);
+    _icon.SetLayout(engine::Top(44, {260, 260}));
+    _count.SetLayout(engine::TopStrip(340, 110, 24));
+    _contentLayout.SetLayout(engine::TopStrip(340, 150, 24));
+    _contentLayout.SetScale(1.4f);
+    _slotDescription.SetLayout(engine::TopStrip(510, 110, 40));
+    _slotDescription.SetStyle(Fitting(theme::Sized(theme::Body, theme::TextBody), true));
+    _timerView.SetLayout(engine::Top(636, {320, 60}));
+    _buyButton.SetLayout(engine::Bottom(30, {460, 140}));
+    _offerBadgeView.SetLayout(engine::TopRight({-30, 40}, {204, 96}));
+}
+
 void SlotView::SetIcon(const sdk::backend::UnnyObject& image) { UnnyObjectExtensions::LoadAndSetSprite(image, &_icon); }
 
 void SlotView::SetDescription(const std::string& text) {

@@ -48,6 +48,10 @@ public:
     void InitTLOPopup(std::shared_ptr<const TLOData> tloData, const QIV::Offers::TLOPopupUI* popupUI);
     void SetIcon(const sdk::backend::UnnyObject& image);
     void SetDescription(const std::string& text);
+    /// Lays the parts out for a card of `size` that is a popup's body: a
+    /// large picture, the rewards in a row under it, the description, the
+    /// countdown and a wide buy button; the name is left to the popup's title.
+    void UsePopupLayout(engine::Vec2 size);
 
     BuyButton& GetBuyButton() { return _buyButton; }
     ui::Label& SlotName() { return _slotName; }

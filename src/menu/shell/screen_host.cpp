@@ -24,6 +24,11 @@ std::map<std::string, ScreenHost::OfferFactory>& OfferFactories() {
     return factories;
 }
 
+bool& OfferPopupsEnabled() {
+    static bool enabled = true;
+    return enabled;
+}
+
 void Feedback() {
     if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
 }
@@ -110,10 +115,13 @@ void ScreenHost::RunQueue(const engine::Object& owner, std::function<PopupQueue*
     ShowNextInQueue(std::make_shared<QueueRun>(QueueRun{owner.GetLife(), std::move(queue), std::move(finished)}));
 }
 
+void ScreenHost::SetOfferPopupsEnabled(bool enabled) { OfferPopupsEnabled() = enabled; }
+bool ScreenHost::AreOfferPopupsEnabled() { return OfferPopupsEnabled(); }
+
 void ScreenHost::AttachOffers() {
     // With no offer popup to make, the service must not think offers can
     // show: it would count impressions of popups nobody saw.
-    if (OfferFactories().empty() || !LiveOpsSystem::IsInitialized()) return;
+    if (OfferFactories().empty() || !OfferPopupsEnabled() || !LiveOpsSystem::IsInitialized()) return;
     auto* offers = LiveOpsSystem::Find<OfferPopupService>();
     if (!offers) return;
     _offers = engine::Ref<OfferPopupService>(offers);
@@ -125,7 +133,9 @@ void ScreenHost::HideBackground() { _dim.SetActive(false); }
 bool ScreenHost::IsBackgroundShown() const { return _dim.IsActiveSelf(); }
 
 IOfferPopup* ScreenHost::Instantiate(const engine::Json& asset, const OfferPtr& offer, OfferPopupService& service) {
-    const std::string kind = asset["kind"].AsString();
+    // The template's name, as the shop's templates are named.
+    std::string kind = asset["Template"].AsString();
+    if (kind.empty()) kind = asset["kind"].AsString();
     auto it = OfferFactories().find(kind);
     if (it == OfferFactories().end()) {
         // The service goes on with the next offer.

@@ -40,8 +40,13 @@ public:
     static bool IsRegistered() {
         return Factories().count(typeid(T)) > 0;
     }
-    /// Registers how offer popups of a template kind (the template's "kind") are made.
+    /// Registers how offer popups of a template kind (the template's "Template", or "kind") are made.
     static void RegisterOfferPopup(const std::string& kind, OfferFactory make);
+    /// Switches the offer popups for every host of the run (on by default):
+    /// while off no host offers itself, so every offer request is refused at
+    /// once and its flow goes on. Scripts that test something else use it.
+    static void SetOfferPopupsEnabled(bool enabled);
+    static bool AreOfferPopupsEnabled();
 
     /// The dialog of type `T`, made and prepared on first use (hidden).
     /// Throws std::logic_error when no factory is registered for it.
