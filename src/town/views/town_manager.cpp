@@ -22,6 +22,7 @@
 #include "town/rules/game_town_manager.h"
 #include "town/rules/town_rules.h"
 #include "town/stories/views/story_popup.h"
+#include "town/views/construction/town_build_flow.h"
 #include "town/views/people/town_birth_choice_view.h"
 #include "town/views/people/town_person_bar.h"
 #include "town/views/people/town_person_dragger.h"
@@ -69,7 +70,12 @@ TownManager::TownManager(TownWorld& world, std::string name)
       _closeButton(_menuGO.Add<DockEdgeButton>("TownClose", engine::BottomRight({0, 60}, {190, 150}),
                                                engine::Sprite::Emoji("\U0001F3E0"))),
       _closeFingerGO(_closeButton.Add<ui::Image>("CloseFinger", engine::Sprite::Emoji("\U0001F447"),
-                                                 engine::Top(-120, {110, 110}))) {
+                                                 engine::Top(-120, {110, 110}))),
+      _buildFlow(_menuGO.Add<TownBuildFlow>(*this)) {
+    for (engine::Node* n : std::initializer_list<engine::Node*>{
+             _townNameText.GetParent(), &_prevTownButton, &_nextTownButton, &_townProgressView,
+             _completedLabel.GetParent(), &_storyButton, &_closeButton})
+        CompleteHideGroups.emplace_back(*n);
     _completedLabel.SetFontSize(40);
     _completedLabel.SetText(L10NString("UI/town.completed", "Town completed!").LocalizedValue());
     static_cast<ui::Image&>(_closeFingerGO).SetRaycastTarget(false);
@@ -82,6 +88,8 @@ TownManager::TownManager(TownWorld& world, std::string name)
                          L10NString("UI/town.town_locked", "Complete the town before to build here").LocalizedValue());
     _townLockedGO.SetActive(false);
     BuildPeopleViews();
+    // The model choice and the completion stand over the balloons and the bar.
+    _buildFlow.SetAsLastSibling();
     _menuGO.SetActive(false);
 }
 
@@ -125,9 +133,11 @@ void TownManager::Initialize() {
         Feedback();
         TryShowStory();
     });
+    _buildFlow.Initialize();
     _templates = LoadTownTemplates();
     _personFactory = std::make_unique<TownPersonFactory>(TownPersonFactory::LoadFromContent());
     InitializePeopleViews();
+    _buildFlow.LinkTaps();
     auto* hub = GameManager::Instance();
     if (hub) {
         IsAutoFill = hub->TownManager().IsAutoFill;
@@ -272,7 +282,11 @@ void TownManager::NavigateToTown(TownView* town) {
     if (!town) return;
     // Nothing chosen for this town may be born or built in the next one.
     ClosePeopleChoices();
-    AnimateFocusTown(town, 0.35f);
+    _buildFlow.CloseChoice();
+    engine::Ref<TownView> ref(*town);
+    AnimateFocusTown(town, 0.35f).OnComplete([this, ref] {
+        if (TownView* t = ref.Get(); t && t == LatestTown()) _buildFlow.TryShowAutofillLinearLotBalloon(t);
+    });
 }
 
 void TownManager::UpdateTownView(TownView* town) {
@@ -341,7 +355,9 @@ void TownManager::SetContentActive(bool value) {
     if (!_hasEnteredTown) SetHasEnteredTown(true);
     TownView* focus = _overrideActiveFocusTown ? _overrideActiveFocusTown : LatestTown();
     FocusToTown(focus);
-    _cameraTween = CameraManager().AnimateDisplacement(CameraManager().ActivePose);
+    _cameraTween = CameraManager().AnimateDisplacement(CameraManager().ActivePose).OnComplete([this] {
+        _buildFlow.TryShowAutofillLinearLotBalloon(_focusTown);
+    });
     RefreshTownStoryButton();
     _overrideActiveFocusTown = nullptr;
     LinkCamera(true);

@@ -23,6 +23,7 @@ class GameManager;
 class MainMenuContentManager;
 class Town;
 class TownBackground;
+class TownBuildFlow;
 class TownCameraManager;
 class TownLocked;
 class TownLotView;
@@ -153,11 +154,18 @@ public:
     /// Objects shown with the town screen, and ones hidden while it shows (the tab bar).
     std::vector<engine::Ref<engine::Node>> MenuExtraGOs, MenuDisabledGOs;
 
+    /// Building and upgrading: the model choice, the build and the completion.
+    TownBuildFlow& BuildFlow() { return _buildFlow; }
+    /// The controls that fade away while a completed town celebrates.
+    std::vector<engine::Ref<engine::Node>> CompleteHideGroups;
+
     /// The lot or building a tap selected on the town screen (a focus town's
     /// lot of an unlocked town; taps elsewhere clear it). The balloons open from here.
     TownLotView* FocusLot() const { return _focusLot.Get(); }
     Building* FocusBuilding() const { return _focusBuilding; }
     engine::Signal<TownLotView&> LotSelectedCallback;
+    /// A built building was tapped that has no better model (one that has
+    /// opens its upgrade choice instead).
     engine::Signal<Building&> BuildingSelectedCallback;
 
     engine::Signal<> RequestPlayCallback;
@@ -264,6 +272,7 @@ private:
     TownLocked* _lockedNotice = nullptr;
     engine::Ref<TownLotView> _focusLot;
     Building* _focusBuilding = nullptr;
+    TownBuildFlow& _buildFlow;
     PopupQueue _popupQueues;
     engine::Tween _focusTownTween, _cameraTween;
     bool _initialized = false, _locked = false, _isTownCamLinked = false;

@@ -92,9 +92,6 @@ void TownManager::InitializePeopleViews() {
             RequestPlayMainCallback.Emit();
         });
     }
-    // SEAM: the lot taps of the building screens take this over (they show the
-    // balloon with its sound and tutorial checks); until then a selected lot opens it here.
-    LotSelectedCallback.Connect(*this, [this](TownLotView& lot) { AnimateShowLotBalloon(lot, true); });
     _lotBalloon->ImmediateHide();
     _buildingBalloon->ImmediateHide();
     _birthChoiceView->ImmediateHide();
