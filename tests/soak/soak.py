@@ -204,7 +204,9 @@ def check_solve(r):
 def check_monkey(r):
     seeds = 2 if r.short else 20
     touches = 500 if r.short else 5000
-    saves = {"early": r.save("early", 3), "late": r.save("late", 12 if r.short else 60)}
+    # The late save is past every unlock level (the daily challenge's, 20, is
+    # the last), so that every menu feature is open to the touches.
+    saves = {"early": r.save("early", 3), "late": r.save("late", 21 if r.short else 60)}
     runs = [(name, seed) for seed in range(1, seeds + 1) for name in saves]
 
     def one(run):
