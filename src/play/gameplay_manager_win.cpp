@@ -27,6 +27,8 @@
 #include "play/gameplay_view_manager.h"
 #include "play/views/freeze_effects.h"
 #include "play/views/gameplay_background.h"
+#include "play/views/win_hurry.h"
+#include "play/views/win_result_league.h"
 #include "play/views/win_result_view.h"
 #include "sdk/haptics.h"
 #include "services/analytics/analytic_manager.h"
@@ -124,6 +126,7 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
     }
     _isLevelEnding = true;
     GameManager* hub = Hub();
+    _views.WinHurryView.Begin();
     // The witness leaves with the bars: the result needs the whole screen.
     auto hideWitness = _witnessManager.AnimateHideWitness();
     hideWitness.OnComplete([this] { _views.WitnessView.SetActive(false); });
@@ -139,6 +142,13 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
     Combo().StoreComboReward();
     FinalizeLevelWinReward();
     std::vector<GameItem> reward = level->WinReward;
+    // A win that scores a trophy shows the league table, built here from the
+    // standings before the trophy counts, so that the climb can be seen.
+    for (const auto& item : reward)
+        if (item.ItemType == GameItemType::Trophy && item.IntValue > 0) {
+            _views.WinResult.League().Prepare();
+            break;
+        }
     hub->ProcessGameItems(reward);
     _views.WinResult.CoinView().ImmediateValue(coins);
     _views.WinResult.HammerView().ImmediateValue(hammers);
@@ -148,7 +158,7 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
                                             level->Life(), FullPayload(false));
 }
 
-engine::Tween GameplayManager::AnimateWinLevel() {
+engine::Tween GameplayManager::AnimateWinLevelDefault() {
     board::LevelCard* level = CurrentLevel();
     auto seq = engine::Sequence(*this);
     if (!level) return seq;
@@ -216,6 +226,8 @@ engine::Tween GameplayManager::AnimateWinLevel() {
 }
 
 void GameplayManager::PostWinResultAnimation() {
+    // Adverts, offers and the buttons come at their own pace.
+    _views.WinHurryView.End();
     GameManager* hub = Hub();
     engine::Ref<GameplayManager> self(*this);
     auto showButtons = [self] {

@@ -42,6 +42,7 @@
 #include "play/views/input_toggle_view.h"
 #include "play/views/revive_view.h"
 #include "play/views/timer_views.h"
+#include "play/views/win_hurry.h"
 #include "play/views/win_result_view.h"
 #include "services/ads/advert_managers.h"
 #include "services/ads/banner_rect_handler.h"
@@ -95,6 +96,10 @@ void GameplayManager::WireScene() {
         Combo().SetIsSettingPopupShow(shown);
     });
     _views.Initialize(feedback);
+    _views.CardById = [this](std::string_view id) -> engine::Node* {
+        board::LevelCard* level = CurrentLevel();
+        return level ? level->GetSlot(id) : nullptr;
+    };
     _views.TutorialRunningCallback = [this](bool running) {
         _isTutorialRunning = running;
         Combo().SetIsTutorialRunning(running);
@@ -111,7 +116,8 @@ void GameplayManager::WireScene() {
     Combo().SetIsShopShow(hub && hub->IsShopOpened);
     Combo().SetIsTutorialRunning(false);
     Combo().Initialize(&_views, hub ? hub->MainLevelManager().LevelNumber() : 0);
-    _views.SettingPopup.QuitClickedCallback.Connect(*this, [this] { OnSettingQuitClicked(); });
+    _views.SettingPopup.QuitLevelCallback.Connect(*this, [this] { OnSettingQuitClicked(); });
+    _views.SettingPopup.KeepsProgressOnQuit = [this] { return IsLevelProgressSavable(); };
     _views.SettingPopup.SoundClickedCallback.Connect(*this, [this, feedback] {
         feedback();
         if (GameManager* h = Hub()) {
@@ -242,6 +248,7 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     _views.TopBackground.ChangeTheme(Mode() == game::GameplayMode::Main ? level.Difficulty
                                                                         : game::LevelDifficulty::Normal);
     _views.WinResult.ImmediateHide();
+    _views.WinResult.RefreshPiggyBankButton();
     _views.WinResult.SetWithOrWithoutRewardActive(true);
     _views.Revive.ImmediateHide();
     _views.Timer.TimeUp().ImmediateHide();
@@ -250,7 +257,7 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     UpdateCriminalCountText();
     _views.UpdateTopBarView(_levelUsesTimer, hub && hub->IsWinWhenCriminalsFound);
     _views.SettingButton.SetActive(true);
-    _views.SettingPopup.SetQuitInteractable(CanGoToMenu());
+    _views.SettingPopup.SetQuitLevelButtonInteractable(CanGoToMenu());
     _views.WinResult.SetDoubleButtonActive(CanDoubleReward());
 
     _input.SetInputEnabled(false);
@@ -263,6 +270,7 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     // Hidden, the witness would still peek in at the edge: it leaves the screen.
     _views.WitnessView.SetActive(false);
     _views.SettingPopup.ImmediateHide();
+    _views.WinHurryView.End();
     _views.BoosterBuy.ImmediateHide();
     _views.HintUnlockedView.ImmediateHide();
     _views.FreezeUnlockedView.ImmediateHide();

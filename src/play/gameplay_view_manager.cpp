@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <memory>
 
 #include "board/slot.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "hub/foundation/back_key.h"
 #include "hub/foundation/currency_view.h"
 #include "hub/foundation/game_constants.h"
 #include "hub/foundation/kit_views.h"
@@ -18,6 +20,7 @@
 #include "hub/foundation/loading_views.h"
 #include "hub/foundation/spawn_tweener.h"
 #include "hub/foundation/theme.h"
+#include "hub/foundation/tip_popup.h"
 #include "hub/game_manager.h"
 #include "liveops/remote_shop_service.h"
 #include "menu/shell/screen_host.h"
@@ -35,6 +38,7 @@
 #include "play/views/level_shop_view.h"
 #include "play/views/revive_view.h"
 #include "play/views/timer_views.h"
+#include "play/views/win_hurry.h"
 #include "play/views/win_result_view.h"
 
 namespace play {
@@ -95,7 +99,8 @@ GameplayViewManager::GameplayViewManager()
       // Offers open over the level's dialogs (and its shop) and under the loading cover.
       OfferHost(Add<game::ScreenHost>("OfferHost")),
       FullLoadingView(Add<game::FadeFullLoadingView>("Loading")),
-      BoardDim(Add<ui::Image>("BoardDim", ui::ShapeStyle{theme::BoardDim}, engine::Fill())) {
+      BoardDim(Add<ui::Image>("BoardDim", ui::ShapeStyle{theme::BoardDim}, engine::Fill())),
+      WinHurryView(Add<WinHurry>()) {
     OfferHost.AttachOffers();
     OutPanelBoosterButtons.push_back(&BotGroupView.Add<BoosterButton>("Hint", engine::BottomLeft({30, 40}, {150, 150}),
                                                                       game::GameItemType::Hint, "\U0001F4A1"));
@@ -171,7 +176,9 @@ void GameplayViewManager::Initialize(std::function<void()> feedback) {
         SettingPopup.AnimateShow();
     });
     SettingPopup.CloseClickedCallback.Connect(*this, fb);
-    SettingPopup.QuitClickedCallback.Connect(*this, fb);
+    SettingPopup.QuitLevelCallback.Connect(*this, fb);
+    SettingPopup.QuitAskedCallback.Connect(*this, fb);
+    SettingPopup.QuitConfirm().CloseClickedCallback.Connect(*this, fb);
     WinResult.ContinueButtonCallback.Connect(*this, fb);
     WinResult.DoubleButtonCallback.Connect(*this, fb);
     Revive.CancelCallback.Connect(*this, fb);
@@ -191,6 +198,17 @@ void GameplayViewManager::Initialize(std::function<void()> feedback) {
     });
     Panel.AutoHideCallback.Connect(*this, [this] { ShowBoosterPanelButton(); });
     for (int i = 0; i < 5; ++i) _comboTextPool.push_back(&EffectParent.Add<ComboFloatingText>());
+    // A phone's back button (Escape here) in a level with no dialog open
+    // pauses it as the settings button would, while that button is in reach:
+    // not behind a lesson's shade, not while the bars are away.
+    game::BackKey::SetScreenBack(*this, [this] {
+        ui::Button& button = SettingButton.GetButton();
+        if (!SettingButton.IsActiveInTree() || !button.IsInteractable() || IrisBlocker.IsShow() ||
+            std::abs(TopGroupView.GetPosition().y) > 1)
+            return false;
+        button.Click();
+        return true;
+    });
     SettingPopup.ImmediateHide();
     BoosterBuy.ImmediateHide();
     Revive.ImmediateHide();
@@ -372,7 +390,33 @@ bool GameplayViewManager::IsUseTallCard() const {
 board::TutorialSpotlight* GameplayViewManager::GetSpotlight(std::string_view target) {
     for (auto& [name, light] : _spotlights)
         if (name == target) return light;
-    return nullptr;
+    return CardSpotlight(target);
+}
+
+board::TutorialSpotlight* GameplayViewManager::CardSpotlight(std::string_view id) {
+    // A lesson may light one card of the board by its id: its ring is laid
+    // where the card stands on screen as the lesson asks for it (the camera
+    // keeps still while a lesson shows), once for each level.
+    engine::Node* card = CardById ? CardById(id) : nullptr;
+    if (!card) return nullptr;
+    const std::string name = "Card_" + std::string(id);
+    board::TutorialSpotlight* light = nullptr;
+    if (engine::Node* made = SpotlightLayer.Find(name)) light = dynamic_cast<board::TutorialSpotlight*>(made);
+    if (!light) {
+        light = &SpotlightLayer.Add<board::TutorialSpotlight>(name, engine::Center({100, 100}));
+        light->ImmediateHide();
+        // A card is narrow: its note reads across most of the screen instead.
+        if (engine::Node* note = light->Find("Note"))
+            note->SetLayout(engine::Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -24}, {900, 170}});
+    }
+    const engine::Rect world = card->GetWorldRect();
+    const engine::Vec2 a = SpotlightLayer.WorldToLocal({world.x, world.y}),
+                       b = SpotlightLayer.WorldToLocal({world.x + world.w, world.y + world.h});
+    const engine::Rect bounds = SpotlightLayer.GetLocalRect();
+    engine::Layout layout{{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+    layout.position = {(a.x + b.x) / 2 - bounds.x, (a.y + b.y) / 2 - bounds.y};
+    light->SetLayout(layout);
+    return light;
 }
 
 void GameplayViewManager::ShowShop(bool isBottomScroll) { LevelShop.Open(isBottomScroll); }

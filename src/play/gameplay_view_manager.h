@@ -53,6 +53,7 @@ class IntroBarView;
 class LevelShopView;
 class ReviveView;
 class WinResultView;
+class WinHurry;
 enum class BoosterButtonState;
 
 /// The interface canvas of the gameplay scene, from the top bar to the
@@ -137,6 +138,8 @@ public:
     }
     bool IsQuestFeatureEnabled() const override { return true; }
     std::function<void(bool)> TutorialRunningCallback;
+    /// A card of the level in play by its id, for a lesson's spotlight on it.
+    std::function<engine::Node*(std::string_view)> CardById;
 
     // ---- elements -------------------------------------------------------------------------
     engine::Node& TopGroupView;
@@ -179,6 +182,9 @@ public:
     /// Dims the board while the level's intro runs: input is off until it
     /// ends, so the board must not look ready before it is.
     ui::Image& BoardDim;
+    /// Over everything from a win until the result's buttons are due: a tap
+    /// hurries the flourish on.
+    WinHurry& WinHurryView;
     /// Lights the board (fading the dim away over `duration`), or dims it at once.
     void SetBoardLit(bool lit, float duration = 0);
 
@@ -191,6 +197,7 @@ public:
 
 private:
     void ApplyBoosterVisibility();
+    board::TutorialSpotlight* CardSpotlight(std::string_view id);
     bool _boosterViewActive = true;
     std::vector<ComboFloatingText*> _comboTextPool;
     std::vector<std::pair<std::string, board::TutorialSpotlight*>> _spotlights;

@@ -149,7 +149,7 @@ PLACES = {
     },
 }
 
-QUIT = "tap Settings\nuntil Quit 3\nwait 0.5\ntap Quit\nwait 3"
+QUIT = "tap Settings\nuntil Quit 3\nwait 0.5\ntap Quit\nuntil \"Quit level?\" 3\nwait 0.5\ntap \"Quit\"\nwait 3"
 
 
 def reachable(session, name):

@@ -162,7 +162,8 @@ void TutorialCardLevelAddon::ShowFocus(const TutorialStep& step) {
     const L10NString& text = tall ? step.TallFocusText : step.FocusText;
     if (text.IsEmpty()) return;
     auto& focus = layer->Add<TutorialFocus>("TutorialFocus", text.LocalizedValue(),
-                                            TutorialFocusPlace(tall ? step.TallFocusPlace : step.FocusPlace));
+                                            TutorialFocusPlace(tall ? step.TallFocusPlace : step.FocusPlace),
+                                            step.TargetSlotIds.empty());
     _focus.Reset(&focus);
     KeepClearOfTargets(*layer, focus, step);
 }
@@ -306,10 +307,14 @@ void TutorialCardLevelAddon::FinishCurrentStep() {
 void TutorialCardLevelAddon::Update(float) {
     const TutorialStep* step = ActiveStep();
     if (!step || !step->TargetSlotIds.empty() || _stepStartTime < 0) return;
+    const bool takesTap = Clock && Clock() - _stepStartTime >= NoTargetWaitDuration;
+    // A message is dismissed by a tap once it has stood its while; from then
+    // on its panel says so, as the blocker of the other lessons does.
+    if (auto* focus = _focus.Get(); focus && takesTap) focus->ShowTapToContinue();
     bool released = false;
     for (const auto& t : engine::input::Touches())
         if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Cancelled) released = true;
-    if (released && Clock && Clock() - _stepStartTime >= NoTargetWaitDuration) FinishCurrentStep();
+    if (released && takesTap) FinishCurrentStep();
 }
 
 }  // namespace board

@@ -82,8 +82,12 @@ TutorialSpotlight::TutorialSpotlight(std::string name, const engine::Layout& lay
     : engine::Node(std::move(name), layout),
       _front(Add<engine::Node>("Front", engine::Fill())),
       _ring(_front.Add<ui::Image>("Ring", ui::ShapeStyle{}, engine::Fill(-12))),
+      // The note may hang over the board's cards: a dark plate keeps it legible there.
+      _plate(_front.Add<ui::Image>("NotePlate", theme::Flat(theme::NightDeep, 24), engine::Fill())),
       _text(_front.Add<ui::Label>("Note", theme::OnDark,
                                   engine::Layout{{0, 0}, {1, 0}, {0.5f, 1}, {0, -20}, {200, 160}})) {
+    _plate.SetRaycastTarget(false);
+    _plate.SetActive(false);
     ui::ShapeStyle ring;
     ring.fill = engine::Color{1, 1, 1, 0.08f};
     ring.radius = 28;
@@ -152,6 +156,7 @@ void TutorialSpotlight::KeepNoteInside() {
     engine::Layout layout = _text.GetLayout();
     layout.position.x = 0;
     _text.SetLayout(layout);
+    FitPlate();
     const engine::Rect bounds = parent->GetLocalRect();
     const engine::Rect note = _text.GetWorldRect();
     const engine::Vec2 a = parent->WorldToLocal({note.x, note.y}), b = parent->WorldToLocal({note.x + note.w, note.y});
@@ -162,16 +167,42 @@ void TutorialSpotlight::KeepNoteInside() {
     if (shift == 0) return;
     layout.position.x = shift;
     _text.SetLayout(layout);
+    FitPlate();
 }
 
-TutorialFocus::TutorialFocus(std::string name, const std::string& text, Place place)
+void TutorialSpotlight::FitPlate() {
+    // The plate takes the note's box, a little larger, wherever the note stands.
+    _plate.SetActive(!_text.GetText().empty());
+    engine::Layout plate = _text.GetLayout();
+    plate.size += engine::Vec2{24, 16};
+    _plate.SetLayout(plate);
+}
+
+TutorialFocus::TutorialFocus(std::string name, const std::string& text, Place place, bool awaitsTap)
     : engine::Node(std::move(name), place == Place::Top      ? engine::TopStrip(260, 300, 60)
                                     : place == Place::Bottom ? engine::BottomStrip(300, 300, 60)
                                                              : engine::Center({960, 300})),
-      _text(Add<ui::Label>("Text", theme::Body, engine::Fill(36), text)) {
+      _text(Add<ui::Label>("Text", theme::Body, awaitsTap ? engine::Fill(36, 24, 36, 72) : engine::Fill(36), text)) {
     Add<ui::Image>("Panel", theme::Panel, engine::Fill()).SetAsFirstSibling();
     SetDrawOrder(OverlayOrder + 1);
+    if (!awaitsTap) return;
+    // A message with nothing to open would otherwise leave the player staring
+    // at it: its foot says how to go on, once a tap is taken. The line is kept
+    // from the start, so the message does not jump when the invitation comes.
+    _tapToContinue =
+        &Add<ui::Label>("ContinueCue", theme::Caption, engine::BottomStrip(18, 48, 36),
+                        game::L10NString("UI/general.tap_to_continue", "Tap to continue").LocalizedValue());
+    _tapToContinue->SetActive(false);
 }
+
+void TutorialFocus::ShowTapToContinue() {
+    if (!_tapToContinue || _tapToContinue->IsActiveSelf()) return;
+    _tapToContinue->SetOpacity(0);
+    _tapToContinue->SetActive(true);
+    engine::tween::Fade(*_tapToContinue, 1.f, 0.3f).Eased(engine::Ease::Linear);
+}
+
+bool TutorialFocus::IsTapToContinueShown() const { return _tapToContinue && _tapToContinue->IsActiveSelf(); }
 
 TutorialFocus::Place TutorialFocusPlace(const std::string& place) {
     if (place == "top") return TutorialFocus::Place::Top;

@@ -55,9 +55,11 @@ private:
     void RaiseTarget();
     void LowerTarget();
     void KeepNoteInside();
+    void FitPlate();
 
     engine::Node& _front;
     ui::Image& _ring;
+    ui::Image& _plate;
     ui::Label& _text;
     engine::Ref<engine::Node> _target;
     bool _targetTouchable = true, _raised = false;
@@ -67,14 +69,19 @@ private:
 };
 
 /// A tutorial step's picture: a cream panel of text at the top, middle or bottom.
+/// A panel that waits for a tap keeps a line at its foot for the "Tap to
+/// continue" that `ShowTapToContinue` fades in once a tap would be taken.
 class TutorialFocus : public engine::Node {
 public:
     enum class Place { Top, Center, Bottom };
-    TutorialFocus(std::string name, const std::string& text, Place place);
+    TutorialFocus(std::string name, const std::string& text, Place place, bool awaitsTap = false);
     const std::string& GetText() const { return _text.GetText(); }
+    void ShowTapToContinue();
+    bool IsTapToContinueShown() const;
 
 private:
     ui::Label& _text;
+    ui::Label* _tapToContinue = nullptr;
 };
 
 /// Reads "top", "center" or "bottom" (the default).

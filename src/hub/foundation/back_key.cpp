@@ -17,6 +17,26 @@ namespace {
 /// The home screen's scene: where back with nothing open means leaving.
 constexpr const char* HomeScene = "MainMenu";
 
+struct ScreenBack {
+    std::weak_ptr<engine::Object::Life> owner;
+    std::function<bool()> back;
+};
+ScreenBack& ScreenBackSlot() {
+    static ScreenBack state;
+    return state;
+}
+void ResetScreenBack() { ScreenBackSlot() = ScreenBack{}; }
+const engine::app::ResetHook resetScreenBack(&ResetScreenBack);
+
+/// The screen's own way back, while its owner lives.
+bool TakeScreenBack() {
+    ScreenBack& s = ScreenBackSlot();
+    auto life = s.owner.lock();
+    if (!life || !life->object || !s.back) return false;
+    auto back = s.back;  // it may hand the key to another screen
+    return back();
+}
+
 /// The close button of the last shown dialog in drawing order, or null.
 ui::Button* TopCloseButton(engine::Node& root) {
     ui::Button* found = nullptr;
@@ -71,6 +91,7 @@ bool BackKey::Press() {
             return true;
         }
     if (AnyDialogShown(engine::scenes::Persistent()) || AnyDialogShown(scene->GetCanvas())) return false;
+    if (TakeScreenBack()) return true;
     if (scene->GetName() != HomeScene) return false;
     AskToLeave(scene->GetCanvas());
     return true;
@@ -91,6 +112,10 @@ void BackKey::AskToLeave(engine::Node& screen) {
     ask.ImmediateHide();
     ask.AnimateShow();
     _leave.Reset(&ask);
+}
+
+void BackKey::SetScreenBack(const engine::Object& owner, std::function<bool()> back) {
+    ScreenBackSlot() = ScreenBack{owner.GetLife(), std::move(back)};
 }
 
 void InstallBackKey() {

@@ -1,7 +1,11 @@
 #pragma once
 // The phone's back button, which the desktop window's Escape key stands for:
-// it closes the dialog on top, as its close button would; with no dialog
-// open on the home screen it asks whether to leave the game.
+// it closes the dialog on top, as its close button would; with no dialog open
+// the screen shown takes it its own way (a level opens its settings, a menu
+// tab goes back to the home screen), and on the home screen it asks whether
+// to leave the game.
+#include <functional>
+
 #include "engine/node.h"
 #include "engine/tween.h"
 
@@ -20,6 +24,10 @@ public:
     void Update(float dt) override;
     /// Acts as one press of the key: answers whether anything happened.
     bool Press();
+    /// The shown screen's own way back, asked when no dialog is open: it
+    /// answers whether it took the key. One screen at a time holds it; it ends
+    /// with `owner`.
+    static void SetScreenBack(const engine::Object& owner, std::function<bool()> back);
 
 private:
     void AskToLeave(engine::Node& screen);

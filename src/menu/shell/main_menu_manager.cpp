@@ -8,6 +8,7 @@
 #include "engine/app.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "hub/foundation/back_key.h"
 #include "hub/foundation/currency_view.h"
 #include "hub/foundation/game_constants.h"
 #include "hub/foundation/kit_views.h"
@@ -247,6 +248,15 @@ void MainMenuManager::StartUp() {
     _bannerRectHandler.Initialize(hub->GetBannerAdManager());
     // 22: the first content.
     _contentManager->SetActiveContent(InitialContentType());
+    // A phone's back button on another tab leads home first; only there does
+    // it ask whether to leave the game.
+    BackKey::SetScreenBack(*this, [this] {
+        const auto active = _contentManager->GetActiveContentType();
+        if (_goingToGameplay || active == MainMenuContentType::Home || active == MainMenuContentType::None)
+            return false;
+        _contentManager->SetActiveContent(MainMenuContentType::Home);
+        return true;
+    });
     // 23: the banner.
     hub->TryShowBanner();
     // 24: the start offers.

@@ -8,6 +8,7 @@
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/l10n_manager.h"
 #include "hub/foundation/theme.h"
+#include "hub/foundation/tip_popup.h"
 #include "hub/game_manager.h"
 
 namespace play {
@@ -17,12 +18,26 @@ GameplaySettingPopup::GameplaySettingPopup()
       _frame(Add<game::DialogFrame>("Frame", engine::Center({0, 60}, {820, 820}), "Settings")),
       _sound(_frame.Content().Add<ui::Button>("Sound", theme::BlueButton, engine::Top(30, {620, 140}))),
       _haptic(_frame.Content().Add<ui::Button>("Haptics", theme::BlueButton, engine::Top(210, {620, 140}))),
-      _quit(_frame.Content().Add<ui::Button>("Quit", theme::RedButton, engine::Top(420, {620, 140}), "Quit level")) {
+      _quit(_frame.Content().Add<ui::Button>("Quit", theme::RedButton, engine::Top(420, {620, 140}), "Quit level")),
+      _quitConfirm(Add<game::TipPopup>("QuitConfirm")) {
     _frame.SetTone(game::DialogFrame::Tone::Neutral);
     SetContentPanel(_frame);
     _sound.Clicked.Connect(*this, [this] { SoundClickedCallback.Emit(); });
     _haptic.Clicked.Connect(*this, [this] { HapticClickedCallback.Emit(); });
-    _quit.Clicked.Connect(*this, [this] { QuitClickedCallback.Emit(); });
+    _quit.Clicked.Connect(*this, [this] { AskToQuit(); });
+    // A tap on a red button is easily made by mistake, and leaving takes the
+    // player out of the case: it is asked first. Confirmed, this dialog goes
+    // at once, so nothing of it shows again on the way to the menu.
+    _quitConfirm.SetDestructive(true);
+    _quitConfirm.SetCloseButtonActive(true);
+    _quitConfirm.ButtonClickedCallback.Connect(*this, [this] {
+        ImmediateHide();
+        QuitLevelCallback.Emit();
+    });
+    // While the question stands the settings' own panel steps aside; kept
+    // playing, it comes back.
+    _quitConfirm.CloseClickedCallback.Connect(*this, [this] { _frame.SetActive(true); });
+    _quitConfirm.ImmediateHide();
     HideThenRaiseOnClick(&CloseButton(), CloseClickedCallback);
     RefreshTexts();
 }
@@ -40,6 +55,24 @@ void GameplaySettingPopup::OnCreated() {
         }
         RefreshTexts();
     });
+}
+
+void GameplaySettingPopup::ImmediateHide() {
+    Popup::ImmediateHide();
+    _quitConfirm.ImmediateHide();
+    _frame.SetActive(true);
+}
+
+void GameplaySettingPopup::AskToQuit() {
+    if (_quitConfirm.IsShow()) return;
+    _quitConfirm.SetTitle(_quitTitle.LocalizedValue());
+    const bool keeps = !KeepsProgressOnQuit || KeepsProgressOnQuit();
+    _quitConfirm.SetDesc((keeps ? _quitKeeps : _quitRestarts).LocalizedValue());
+    _quitConfirm.SetButton(_quitButton.LocalizedValue());
+    _quitConfirm.SetAsLastSibling();
+    _frame.SetActive(false);
+    _quitConfirm.AnimateShow();
+    QuitAskedCallback.Emit();
 }
 
 void GameplaySettingPopup::RefreshTexts() {
@@ -69,6 +102,6 @@ void GameplaySettingPopup::SetHapticView(bool on) {
         fmt::format("{} {}: {}", on ? "\U0001F4F3" : "\U0001F4F4", _hapticText.LocalizedValue(), GetOnOffText(on)));
 }
 
-void GameplaySettingPopup::SetQuitInteractable(bool value) { _quit.SetInteractable(value); }
+void GameplaySettingPopup::SetQuitLevelButtonInteractable(bool value) { _quit.SetInteractable(value); }
 
 }  // namespace play
