@@ -246,7 +246,7 @@ def _guarded(r, place, leave, seed):
 # of the second must leave, at the next start, either everything as before or
 # everything granted and paid for, as a run left alone has it: nothing lost,
 # nothing granted twice, no coins taken for nothing. A feature with a new
-# purchase or claim adds it here (waiting: town building, league settling).
+# purchase or claim adds it here (waiting: town building).
 MENU = "offers off\ntune interstitial 99\nstart main 9\nsolve\nuntil PlayButton 30\nwait 2\ntap Close\nwait 1\n"
 NEW_YEAR = "2027-02-10 10:00:00"
 EVENT = "offers off\ntune interstitial 99\nstart main 9\nsolve\nuntil ClaimFree 30\nwait 1\n"
@@ -263,13 +263,23 @@ PURCHASES = {
     "chest": (NEW_YEAR, EVENT + "tap Close\nwait 1\ntap Close\nwait 1\ngive Ingot 20\ncny_build cny_gate\nwait 1\n"
                         "cny_build cny_dumplings\nwait 1",
               "cny_build cny_lanterns\nwait 6"),
+    # A tournament the player tops, ended by the clock: its result settles as
+    # the League tab opens, and the next start comes a week later.
+    "league": ("2027-03-02 10:00:00", MENU + "tap Tab60\nuntil LeagueRulesOk 5\nwait 1\ntap LeagueRulesOk\nwait 2\n"
+               "league score 30\ntap Tab10\nwait 0.5\nclock 700000\nwait 1",
+               "tap Tab60\nuntil \"You finished 1st!\" 5\nwait 3"),
 }
+# Where a purchase's next start differs from a plain one: its wall clock and
+# what it does before the items are counted. The league's settles the result
+# the kill may have cut short, so it must find the prize granted, once.
+RESTART = {"league": ("2027-03-10 12:00:00", "until Tab60 30\nwait 3\ntap Tab60\nwait 3")}
 
 
-def _restart_items(playtest, content, data, now):
+def _restart_items(playtest, content, data, name):
+    now, script = RESTART.get(name, (PURCHASES[name][0], "wait 2"))
     s = Session(playtest, content, data, 2000, now)
     try:
-        s.send("wait 2")
+        s.script("offers off\n" + script)
         items = s.send("items")["items"]
         s.close()
     finally:
@@ -311,20 +321,21 @@ def check_kill_purchases(r, kills, rng):
     """SIGKILLs during each purchase and claim: gives (cases, outcomes) or raises Fault."""
     outcomes = {"before": 0, "granted": 0}
     for name in PURCHASES:
-        now = PURCHASES[name][0]
-        untouched = _restart_items(r.playtest, r.content, _purchase_run(r, name, -1)[0], now)
+        untouched = _restart_items(r.playtest, r.content, _purchase_run(r, name, -1)[0], name)
         data, seconds = _purchase_run(r, name, None)
-        granted = _restart_items(r.playtest, r.content, data, now)
-        if untouched == granted:
+        granted = _restart_items(r.playtest, r.content, data, name)
+        # A result the next start settles by itself is granted either way;
+        # anything else must grant something.
+        if untouched == granted and name not in RESTART:
             raise Fault(f"kill, {name}: the purchase grants nothing to tell apart")
         for i in range(kills):
             # Anywhere in the time the purchase takes when left alone.
             data, _ = _purchase_run(r, name, rng.uniform(0.0, seconds))
-            items = _restart_items(r.playtest, r.content, data, now)
-            if items == untouched:
-                outcomes["before"] += 1
-            elif items == granted:
+            items = _restart_items(r.playtest, r.content, data, name)
+            if items == granted:
                 outcomes["granted"] += 1
+            elif items == untouched:
+                outcomes["before"] += 1
             else:
                 changed = {k: (untouched.get(k), granted.get(k), items.get(k)) for k in set(items) | set(granted)
                            if items.get(k) != granted.get(k)}

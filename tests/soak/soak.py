@@ -9,15 +9,18 @@ Checks (each prints what it measured and exits non-zero on the first fault):
   monkey    random touches from an early and a late save on many seeds: no
             crash, no sanitizer report, no leak, no screen without a way on
   kill      SIGKILLs at random moments of play: the next start works, every
-            save parses and the main level never goes back
+            save parses and the main level never goes back; then during each
+            purchase and claim of the menu (paid.PURCHASES): the next start
+            holds what it held before or all that was bought, nothing else
   window    the same with the game in a real window on a virtual X server:
             the game itself under random clicks, and the driver's windowed
             run winning levels; no temporary file is left behind (skipped,
             exit 77, without Xvfb and xdotool)
   readonly  a data folder that cannot be written, then one on a full disk:
             the game plays on and every old file stays as it was
-  corrupt   each save, the preferences, the back end's file, the remote
-            configuration and a level file emptied, cut short, filled with
+  corrupt   each save (every feature's record, RECORDS), the preferences,
+            the back end's file, the remote configuration, the menu features'
+            designer data and a level file emptied, cut short, filled with
             noise, given wrong types or huge numbers: a log line names the
             problem and the game starts and wins a level
   repeat    the same seed and script give the same answers twice
