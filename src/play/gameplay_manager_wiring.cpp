@@ -23,6 +23,7 @@
 #include "hub/main_level/game_main_level_manager.h"
 #include "liveops/models/config_models.h"
 #include "liveops/models/data_editor.h"
+#include "liveops/purchase_service.h"
 #include "play/addons/gameplay_addons.h"
 #include "play/booster_highlighter.h"
 #include "play/gameplay_camera_manager.h"
@@ -188,6 +189,14 @@ void GameplayManager::WireScene() {
         Combo().SetIsBoosterPopupShow(shown);
         OnBoosterBuyPopupShowStateChanged(shown);
     });
+    // The banner under the purchase sells a bundle of boosters: once it is
+    // bought the purchase has nothing more to offer and closes by itself.
+    if (auto* purchases =
+            game::LiveOpsSystem::IsInitialized() ? game::LiveOpsSystem::Find<game::PurchaseService>() : nullptr)
+        purchases->OnStoreItemPurchased.Connect(*this, [this](const sdk::backend::StoreItem& item) {
+            const sdk::backend::StoreItem* sold = _views.BoosterBuy.GetBannerStoreItem();
+            if (_views.BoosterBuy.IsShow() && sold && sold->unnyId == item.unnyId) _views.BoosterBuy.AnimateHide();
+        });
     _views.WinResult.ContinueButtonCallback.Connect(*this, [this] { OnWinContinueClicked(); });
     _views.WinResult.DoubleButtonCallback.Connect(*this, [this] { OnWinDoubleClicked(); });
     _views.WinResult.Balance = [this](game::GameItemType t) {
@@ -252,6 +261,8 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     _views.WinResult.SetWithOrWithoutRewardActive(true);
     _views.Revive.ImmediateHide();
     _views.Timer.TimeUp().ImmediateHide();
+    _views.Revive.BannerOffers.ActivateBanner(GetReviveBannerOfferPlacement());
+    _views.Timer.TimeUp().BannerOffers.ActivateBanner(GetReviveBannerOfferPlacement());
     _views.EnergyPrompt.ImmediateHide();
     _views.CriminalBar.SetIcon(level.CriminalToggleSprite);
     UpdateCriminalCountText();
