@@ -7,6 +7,7 @@
 #include "hub/hub_commands.h"
 #include "hub/scenes.h"
 #include "liveops/offers/offer_popups.h"
+#include "liveops/samples/live_ops_samples_scene.h"
 #include "liveops/shop/shop_commands.h"
 #include "menu/main_menu_scene.h"
 #include "play/gameplay_scene.h"
@@ -25,6 +26,7 @@ void RegisterScenes() {
     play::RegisterGameplayScene();
     InstallBackKey();
     VEKTest::RegisterTestCluesScene();
+    RegisterLiveOpsSamplesScene();
     // Debug runs only: the panel over every scene and its playtest command.
     InstallDebugTools();
 }

@@ -104,6 +104,15 @@ bool PortraitPartConfig::HasSprites(const std::vector<std::string>& sprites) con
     });
 }
 
+bool PortraitPartConfig::IsSpritesSet() const {
+    return std::all_of(Sprites.begin(), Sprites.end(), [](const WeightedSprite& ws) { return !ws.sprite.empty(); });
+}
+
+bool PortraitConfig::IsPartsSpritesSet() const {
+    return std::all_of(_partConfigs.begin(), _partConfigs.end(),
+                       [](const PortraitPartConfig& p) { return p.IsSpritesSet(); });
+}
+
 PortraitModel PortraitConfig::GetRandomPortraitModel() const {
     PortraitModel model;
     model.ConfigName = _configName;

@@ -58,6 +58,8 @@ struct PortraitPartConfig {
 
     PortraitPartModel GetRandomPartModel() const;
     bool HasSprites(const std::vector<std::string>& sprites) const;
+    /// Every sprite it offers names something (an empty list counts as set).
+    bool IsSpritesSet() const;
 };
 
 class PortraitConfig {
@@ -80,6 +82,8 @@ public:
     PortraitModel GetRandomPortraitModel() const;
     bool IsPartsHasSprites(PortraitPartType type, const std::vector<std::string>& sprites) const;
     const PortraitPartConfig* GetPartConfig(PortraitPartType type) const;
+    /// Every part's every sprite names something: a designer's check.
+    bool IsPartsSpritesSet() const;
 
 private:
     std::string _configName;

@@ -15,6 +15,7 @@
 #include "hub/foundation/theme.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "liveops/samples/live_ops_samples_scene.h"
 #include "play/gameplay_manager.h"
 #include "play/play_commands.h"
 
@@ -158,6 +159,7 @@ void AddScenes(DebugOptions& o) {
     o.Action(c, "TestDailyChallengeClues",
              [] { VEKTest::TestCluesInitHandler::StartTest(GameplayMode::DailyChallenge); });
     o.Action(c, "TestStoryClues", [] { VEKTest::TestCluesInitHandler::StartTest(GameplayMode::Story); });
+    o.Action(c, "LiveOpsSamples", [] { engine::scenes::Load(SceneNameLiveOpsSamples); });
 }
 
 }  // namespace

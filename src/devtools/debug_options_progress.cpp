@@ -9,6 +9,7 @@
 #include "engine/scene.h"
 #include "leagues/engine/leagues_manager.h"
 #include "leagues/game/game_league_manager.h"
+#include "leagues/ui/race_screens.h"
 #include "menu/event_calendar/game_calendar_manager.h"
 #include "menu/scout_case/game_scout_case_manager.h"
 #include "menu/scout_case/scout_home_views.h"
@@ -84,6 +85,10 @@ void AddLeague(DebugOptions& o) {
                     engine::log::Error("Debug option: the leagues manager is not there");
             });
         });
+    // The race nothing in the game starts: its screens over the shown scene.
+    o.Action(c, "OpenRace", [] {
+        if (engine::Scene* scene = engine::scenes::Current()) leagues::OpenDebugRace(scene->GetCanvas());
+    });
     o.Toggle(
         c, "IsLeagueIntroShown",
         [] { return ReadHub([](GameManager& hub) { return hub.LeagueManager().IsIntroShown; }, false); },

@@ -4,6 +4,7 @@
 
 #include "devtools/debug_options.h"
 #include "devtools/debug_panel.h"
+#include "devtools/debug_samples.h"
 #include "engine/app.h"
 #include "engine/input.h"
 #include "engine/json.h"
@@ -39,6 +40,7 @@ public:
             _panel.AnimateShow();
         });
         RegisterCommand(options);
+        RegisterDebugSamples(*this);
     }
 
     void Update(float) override {

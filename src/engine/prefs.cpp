@@ -24,6 +24,7 @@ struct State {
     std::string written;  // the text last read or written: equal data is not rewritten
     bool dirty = false;
     bool frozen = false;
+    int held = 0;           // live write batches: writing waits for the last to end
     bool blocked = false;   // an unreadable file could not be moved aside: never overwrite it
     bool failing = false;   // the last write failed (logged once until one succeeds)
     double changedAt = -1;  // unscaled time of the first unsaved change, or -1 when not yet seen
@@ -132,7 +133,7 @@ void DeleteAll() {
 
 bool Flush() {
     State& s = S();
-    if (!s.dirty || s.frozen) return true;
+    if (!s.dirty || s.frozen || s.held > 0) return true;
     if (s.blocked) return false;
     std::string text = s.data.Dump(1);
     if (text == s.written) {
@@ -163,5 +164,12 @@ void Tick(double unscaledNow) {
 void Freeze(bool frozen) { S().frozen = frozen; }
 
 void Reset() { S() = State{}; }
+
+WriteBatch::WriteBatch() { ++S().held; }
+
+WriteBatch::~WriteBatch() {
+    State& s = S();
+    if (s.held > 0 && --s.held == 0) Flush();
+}
 
 }  // namespace engine::prefs

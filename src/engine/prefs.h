@@ -32,4 +32,16 @@ void Freeze(bool frozen = true);
 /// Forgets everything without writing (tests).
 void Reset();
 
+/// Holds every write while it lives and writes once when the last holder
+/// goes: changes that must land together (a settled prize, the new league and
+/// the cleared scores that paid it) never reach the disk half made. A kill
+/// before the write keeps none of them. Holders nest; main thread only.
+class WriteBatch {
+public:
+    WriteBatch();
+    ~WriteBatch();
+    WriteBatch(const WriteBatch&) = delete;
+    WriteBatch& operator=(const WriteBatch&) = delete;
+};
+
 }  // namespace engine::prefs

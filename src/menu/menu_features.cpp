@@ -1,6 +1,7 @@
 #include "menu/menu_features.h"
 
 #include "leagues/ui/leagues_ui_manager.h"
+#include "liveops/offers/offer_button_home_entry.h"
 #include "menu/daily_challenge/daily_challenge_home_entry.h"
 #include "menu/daily_reward/daily_reward_home_entry.h"
 #include "menu/energy/refill_energy_popup.h"
@@ -26,6 +27,7 @@ void RegisterMenuFeatures() {
     RegisterCalendarHomeEntries();
     RegisterDailyChallengeScreens();
     RegisterCNYTownScreens();
+    RegisterOfferButtonHomeEntries();
 }
 
 }  // namespace game

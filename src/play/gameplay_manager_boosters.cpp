@@ -75,6 +75,7 @@ void GameplayManager::OnBoosterButtonClicked(BoosterButton& button) {
                 game::CoinRVPayOption option = GetBoosterPayOption(button.ItemType()).NewClone();
                 game::CoinRVPayOptionExtension::OverrideNewEconomy(option, "buy_booster");
                 _views.BoosterBuy.SetupView(button.ItemType(), option, hub->MainLevelManager().TimeFreezeDuration);
+                _views.BoosterBuy.BannerOffers.ActivateBanner(GetBuyBoosterBannerOfferPlacement(button.ItemType()));
                 _views.BoosterBuy.AnimateShow();
             }
             break;

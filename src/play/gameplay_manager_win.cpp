@@ -28,6 +28,7 @@
 #include "play/views/freeze_effects.h"
 #include "play/views/gameplay_background.h"
 #include "play/views/win_hurry.h"
+#include "play/views/win_result_league.h"
 #include "play/views/win_result_view.h"
 #include "sdk/haptics.h"
 #include "services/analytics/analytic_manager.h"
@@ -141,6 +142,13 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
     Combo().StoreComboReward();
     FinalizeLevelWinReward();
     std::vector<GameItem> reward = level->WinReward;
+    // A win that scores a trophy shows the league table, built here from the
+    // standings before the trophy counts, so that the climb can be seen.
+    for (const auto& item : reward)
+        if (item.ItemType == GameItemType::Trophy && item.IntValue > 0) {
+            _views.WinResult.League().Prepare();
+            break;
+        }
     hub->ProcessGameItems(reward);
     _views.WinResult.CoinView().ImmediateValue(coins);
     _views.WinResult.HammerView().ImmediateValue(hammers);
@@ -150,7 +158,7 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
                                             level->Life(), FullPayload(false));
 }
 
-engine::Tween GameplayManager::AnimateWinLevel() {
+engine::Tween GameplayManager::AnimateWinLevelDefault() {
     board::LevelCard* level = CurrentLevel();
     auto seq = engine::Sequence(*this);
     if (!level) return seq;

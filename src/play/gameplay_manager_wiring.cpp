@@ -23,6 +23,7 @@
 #include "hub/main_level/game_main_level_manager.h"
 #include "liveops/models/config_models.h"
 #include "liveops/models/data_editor.h"
+#include "liveops/purchase_service.h"
 #include "play/addons/gameplay_addons.h"
 #include "play/booster_highlighter.h"
 #include "play/gameplay_camera_manager.h"
@@ -116,7 +117,7 @@ void GameplayManager::WireScene() {
     Combo().SetIsShopShow(hub && hub->IsShopOpened);
     Combo().SetIsTutorialRunning(false);
     Combo().Initialize(&_views, hub ? hub->MainLevelManager().LevelNumber() : 0);
-    _views.SettingPopup.QuitClickedCallback.Connect(*this, [this] { OnSettingQuitClicked(); });
+    _views.SettingPopup.QuitLevelCallback.Connect(*this, [this] { OnSettingQuitClicked(); });
     _views.SettingPopup.KeepsProgressOnQuit = [this] { return IsLevelProgressSavable(); };
     _views.SettingPopup.SoundClickedCallback.Connect(*this, [this, feedback] {
         feedback();
@@ -188,6 +189,14 @@ void GameplayManager::WireScene() {
         Combo().SetIsBoosterPopupShow(shown);
         OnBoosterBuyPopupShowStateChanged(shown);
     });
+    // The banner under the purchase sells a bundle of boosters: once it is
+    // bought the purchase has nothing more to offer and closes by itself.
+    if (auto* purchases =
+            game::LiveOpsSystem::IsInitialized() ? game::LiveOpsSystem::Find<game::PurchaseService>() : nullptr)
+        purchases->OnStoreItemPurchased.Connect(*this, [this](const sdk::backend::StoreItem& item) {
+            const sdk::backend::StoreItem* sold = _views.BoosterBuy.GetBannerStoreItem();
+            if (_views.BoosterBuy.IsShow() && sold && sold->unnyId == item.unnyId) _views.BoosterBuy.AnimateHide();
+        });
     _views.WinResult.ContinueButtonCallback.Connect(*this, [this] { OnWinContinueClicked(); });
     _views.WinResult.DoubleButtonCallback.Connect(*this, [this] { OnWinDoubleClicked(); });
     _views.WinResult.Balance = [this](game::GameItemType t) {
@@ -248,15 +257,18 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     _views.TopBackground.ChangeTheme(Mode() == game::GameplayMode::Main ? level.Difficulty
                                                                         : game::LevelDifficulty::Normal);
     _views.WinResult.ImmediateHide();
+    _views.WinResult.RefreshPiggyBankButton();
     _views.WinResult.SetWithOrWithoutRewardActive(true);
     _views.Revive.ImmediateHide();
     _views.Timer.TimeUp().ImmediateHide();
+    _views.Revive.BannerOffers.ActivateBanner(GetReviveBannerOfferPlacement());
+    _views.Timer.TimeUp().BannerOffers.ActivateBanner(GetReviveBannerOfferPlacement());
     _views.EnergyPrompt.ImmediateHide();
     _views.CriminalBar.SetIcon(level.CriminalToggleSprite);
     UpdateCriminalCountText();
     _views.UpdateTopBarView(_levelUsesTimer, hub && hub->IsWinWhenCriminalsFound);
     _views.SettingButton.SetActive(true);
-    _views.SettingPopup.SetQuitInteractable(CanGoToMenu());
+    _views.SettingPopup.SetQuitLevelButtonInteractable(CanGoToMenu());
     _views.WinResult.SetDoubleButtonActive(CanDoubleReward());
 
     _input.SetInputEnabled(false);

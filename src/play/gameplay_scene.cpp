@@ -23,6 +23,7 @@
 #include "menu/scout_case/game_scout_case_manager.h"
 #include "play/addons/cny_ingot_gameplay_addon.h"
 #include "play/addons/daily_challenge_stars_addon.h"
+#include "play/addons/xmas_slot_ornament.h"
 #include "play/debug/gameplay_cheats.h"
 #include "play/escape/gameplay_scout_case_manager.h"
 #include "play/escape/scout_play_commands.h"
@@ -84,9 +85,9 @@ const board::LevelTemplate* MainLevelTemplate(int number) {
     }
 }
 
-/// The controller of the mode the scene was opened for.
+/// The controller of the mode the scene was opened for, without the add-ons every mode shares.
 template <class Scene>
-GameplayManager& MakeController(Scene& scene, GameplaySceneParts parts) {
+GameplayManager& MakeModeController(Scene& scene, GameplaySceneParts parts) {
     game::GameManager* hub = game::GameManager::Instance();
     switch (hub ? hub->GetGameplayMode() : game::GameplayMode::Main) {
         case game::GameplayMode::EscapeRoom:
@@ -106,6 +107,15 @@ GameplayManager& MakeController(Scene& scene, GameplaySceneParts parts) {
     // Main levels drop the New-Year event's ingots while its calendar runs.
     main.JoinGameplayAddon(main.template Add<CNYIngotGameplayAddon>(parts.views));
     return main;
+}
+
+/// The controller of the mode the scene was opened for. Every mode's cards
+/// wear the Christmas ornaments while that calendar runs.
+template <class Scene>
+GameplayManager& MakeController(Scene& scene, GameplaySceneParts parts) {
+    GameplayManager& controller = MakeModeController(scene, parts);
+    controller.JoinGameplayAddon(controller.template Add<XmasOrnamentGameplayAddon>());
+    return controller;
 }
 
 /// Covers the scene until the hub is ready, then starts the controller of

@@ -22,6 +22,7 @@
 #include "hub/foundation/theme.h"
 #include "hub/foundation/tip_popup.h"
 #include "hub/game_manager.h"
+#include "liveops/offers/offer_button.h"
 #include "liveops/remote_shop_service.h"
 #include "menu/shell/screen_host.h"
 #include "play/views/booster_buy_popup.h"
@@ -102,6 +103,12 @@ GameplayViewManager::GameplayViewManager()
       BoardDim(Add<ui::Image>("BoardDim", ui::ShapeStyle{theme::BoardDim}, engine::Fill())),
       WinHurryView(Add<WinHurry>()) {
     OfferHost.AttachOffers();
+    // The level's offer button is a pill in the top bar, between the level's
+    // name and the settings; it opens its offer over the level.
+    auto& offerSlot =
+        TopGroupView.Add<game::OfferButtonContainer>("OfferButtonSlot", engine::TopRight({142, 30}, {160, 88}));
+    offerSlot.SetCompact(true);
+    TopGroupView.Add<game::OfferButtonHolder>("OfferButtons", "gameplay").AddContainer(offerSlot);
     OutPanelBoosterButtons.push_back(&BotGroupView.Add<BoosterButton>("Hint", engine::BottomLeft({30, 40}, {150, 150}),
                                                                       game::GameItemType::Hint, "\U0001F4A1"));
     OutPanelBoosterButtons.push_back(&BotGroupView.Add<BoosterButton>(
@@ -176,7 +183,7 @@ void GameplayViewManager::Initialize(std::function<void()> feedback) {
         SettingPopup.AnimateShow();
     });
     SettingPopup.CloseClickedCallback.Connect(*this, fb);
-    SettingPopup.QuitClickedCallback.Connect(*this, fb);
+    SettingPopup.QuitLevelCallback.Connect(*this, fb);
     SettingPopup.QuitAskedCallback.Connect(*this, fb);
     SettingPopup.QuitConfirm().CloseClickedCallback.Connect(*this, fb);
     WinResult.ContinueButtonCallback.Connect(*this, fb);

@@ -5,9 +5,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "hub/foundation/game_item_view.h"
+#include "leagues/ui/leaderboard_entries_display.h"
+#include "leagues/ui/leaderboard_entry_display.h"
+#include "leagues/ui/league_widgets.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_view_manager.h"
 #include "play/play_commands.h"
+#include "play/views/win_result_league.h"
 #include "play/views/win_result_view.h"
 
 namespace play {
@@ -40,6 +44,13 @@ void RegisterResultPlayCommands() {
         a.Set("stars", shownStars);
         a.Set("star_count", stars.StarCount());
         a.Set("star_title", stars.Title().GetPlainText());
+        // The league steps: the table, the trophy in flight and the player's place in the table (1 = first).
+        WinResultLeague& league = v.League();
+        a.Set("league_table", league.Table().IsActiveInTree() && league.Table().GetEffectiveOpacity() > 0.99f);
+        a.Set("trophy", league.Trophy().IsActiveInTree());
+        auto& entries = league.Table().EntriesDisplay();
+        a.Set("league_climbing", entries.IsUpdating());
+        a.Set("league_rank", entries.PlayerEntry() ? entries.PlayerEntry()->Rank() + 1 : 0);
         return a;
     });
 }

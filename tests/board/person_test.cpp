@@ -4,6 +4,7 @@
 
 #include "board/person.h"
 #include "board/portrait_data.h"
+#include "board/views/portrait_view.h"
 #include "board_fixture.h"
 
 namespace board {
@@ -79,6 +80,30 @@ TEST(Portraits, ApplyingAPartialModelKeepsTheOtherParts) {
     testing::ErrorLog log;
     card.ApplyPortraitModel(std::nullopt);
     EXPECT_TRUE(log.Contains("Part model is null!"));
+}
+
+// The portrait view reads back what it draws, part by part, and a
+// configuration tells whether every sprite it offers names something.
+TEST(Portraits, TheViewReadsBackItsPartsAndConfigsCheckTheirSprites) {
+    PortraitView view("Portrait", engine::Center({200, 200}));
+    EXPECT_TRUE(view.HasNullSprites());
+    view.ApplyModel(PortraitModel{
+        "y", Gender::Female, Occupation::None, {{PortraitPartType::FullBody, {0.5f, 0.5f, 0.5f, 1}, "emoji:2"}}});
+    EXPECT_FALSE(view.HasNullSprites());
+    EXPECT_EQ(view.ToPortraitPartModel(PortraitPartType::FullBody),
+              (PortraitPartModel{PortraitPartType::FullBody, engine::Color::White(), "emoji:2"}))
+        << "the figure is not tinted, so it reads back white";
+    EXPECT_EQ(view.ToPortraitPartModel(PortraitPartType::Background).Sprite, "");
+    EXPECT_EQ(view.GetPart(PortraitPartType::FullBody)->GetName(), "FullBody");
+    EXPECT_EQ(view.GetPart(PortraitPartType::None), nullptr);
+    view.SetOccupation(Occupation::Chef);
+    EXPECT_EQ(view.ToPortraitModel().PersonOccupation, Occupation::Chef);
+
+    PortraitPartConfig body{"FullBody", PortraitPartType::FullBody, {}, {{"emoji:1", 1}, {"emoji:2", 1}}};
+    PortraitPartConfig bare{"Background", PortraitPartType::Background, {}, {}};
+    EXPECT_TRUE(PortraitConfig("a", Gender::Male, Occupation::None, {body, bare}).IsPartsSpritesSet());
+    body.Sprites.push_back({"", 1});
+    EXPECT_FALSE(PortraitConfig("b", Gender::Male, Occupation::None, {body, bare}).IsPartsSpritesSet());
 }
 
 }  // namespace

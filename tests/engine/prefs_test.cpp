@@ -191,3 +191,27 @@ TEST(Prefs, FrozenPreferencesAreNeverWritten) {
     EXPECT_TRUE(prefs::Flush());
     EXPECT_NE(Stored(), "<missing>");
 }
+
+// Changes made under a batch land in one write when the outermost batch ends,
+// and none of them before: a flush or a tick inside writes nothing.
+TEST(Prefs, ABatchWritesOnceWhenItsOutermostHolderEnds) {
+    prefs::SetInt("before", 1);
+    ASSERT_TRUE(prefs::Flush());
+    {
+        prefs::WriteBatch outer;
+        prefs::SetInt("league", 2);
+        {
+            prefs::WriteBatch inner;
+            prefs::SetInt("coins", 500);
+            EXPECT_TRUE(prefs::Flush());
+            prefs::Tick(0);
+            prefs::Tick(5);
+        }
+        EXPECT_EQ(Stored().find("coins"), std::string::npos) << "the inner end is not the last";
+        prefs::SetString("scores", "{}");
+    }
+    const Json stored = Json::Parse(Stored());
+    EXPECT_EQ(stored["league"].AsInt(), 2);
+    EXPECT_EQ(stored["coins"].AsInt(), 500);
+    EXPECT_EQ(stored["scores"].AsString(), "{}");
+}

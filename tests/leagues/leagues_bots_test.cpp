@@ -45,7 +45,7 @@ TEST_F(LeagueBotsTest, BotsTakeStoredNamesOrDrawFromTheUsableLines) {
 
 TEST_F(LeagueBotsTest, FirstCalculationTargetsEveryBotAndSortsTargets) {
     EXPECT_EQ(board.GetCalculatedMargin(), 9);
-    auto data = board.CalculatedData(start, end, DateTime::From(2024, 1, 25, 12), 0);
+    auto data = *board.CalculatedData(start, end, DateTime::From(2024, 1, 25, 12), 0);
     EXPECT_EQ(Tournament().lastTargetUpdateValue, 0);
     for (int i = 1; i < 6; ++i) EXPECT_LE(Target(i - 1), Target(i));
     for (int i = 0; i < 6; ++i) EXPECT_GE(Target(i), 10);
@@ -92,7 +92,7 @@ TEST_F(LeagueBotsTest, BotsReachTheirTargetsAtTheEndAndNeverLosePoints) {
     board.CalculatedData(start, end, DateTime::From(2024, 1, 25, 12), 10);
     auto* bot = Tournament().GetScore("Bot_5");
     bot->score = 500;  // more than any target
-    auto final = board.CalculatedData(start, end, DateTime::From(2024, 2, 1), 10);
+    auto final = *board.CalculatedData(start, end, DateTime::From(2024, 2, 1), 10);
     EXPECT_EQ(final.participantDatas[0].score, 500);
     for (int i = 0; i < 5; ++i) {
         auto* s = Tournament().GetScore("Bot_" + std::to_string(i));
@@ -106,7 +106,7 @@ TEST_F(LeagueBotsTest, TiesPutAScoringPlayerFirst) {
     board.CalculatedData(start, end, mid, 0);
     for (int i = 0; i < 6; ++i) Tournament().GetScore("Bot_" + std::to_string(i))->score = 30;
     Tournament().lastTargetUpdateValue = 60;
-    auto data = board.CalculatedData(start, end, mid, 30);
+    auto data = *board.CalculatedData(start, end, mid, 30);
     EXPECT_EQ(data.participantDatas[data.playerIndex].score, 30);
     for (int i = 0; i < data.playerIndex; ++i) EXPECT_GT(data.participantDatas[i].score, 30);
 }

@@ -48,6 +48,8 @@ protected:
         for (auto& l : logLines) n += l.find(part) != std::string::npos;
         return n;
     }
+
+public:
     /// Five leagues whose rank k earns k + 1 coins and whose promotion box holds 100 coins and a hammer.
     static void FillLeagues(game::leagues::LeaguesManager& m) {
         using game::leagues::LeaderboardReward;
@@ -70,6 +72,8 @@ protected:
             m.leagues.push_back(league);
         }
     }
+
+protected:
     engine::ManualClock* clock = nullptr;
     std::vector<std::string> logLines;
 };

@@ -1,5 +1,6 @@
 #include "leagues/engine/animation_curve_leaderboard.h"
 #include "leagues/engine/leaderboard_time.h"
+#include "leagues/engine/pseudo_beta_dist_leaderboard.h"
 #include "leagues/engine/scores_storage.h"
 #include "leagues_fixture.h"
 
@@ -84,6 +85,26 @@ TEST_F(LeagueStorageTest, PastTournamentsAndClearing) {
     EXPECT_EQ(storage.GetStartTime(stranger), std::nullopt);
 }
 
+// A participant's scores across tournaments, and the tournament an entry
+// belongs to; a tournament the participant never played in is passed over.
+TEST_F(LeagueStorageTest, ScoresAcrossTournamentsAndTheirOwners) {
+    ScoresStorage storage("x");
+    auto week = [](int k) { return DateTime::From(2024, 1, 1).AddDays(7 * k); };
+    storage.IncrementPlayerScore(4, {"You", ""}, week(0), week(1));
+    storage.SafeGetTournament(week(1));  // no entry for the player
+    storage.IncrementPlayerScore(9, {"You", ""}, week(2), week(3));
+    storage.IncrementScore("Bot_0", {"Ann", ""}, 5, week(2), week(3));
+    auto mine = storage.GetStoredPlayerScores();
+    ASSERT_EQ(mine.size(), 2u);
+    EXPECT_EQ(mine[0]->score, 4);
+    EXPECT_EQ(mine[1]->score, 9);
+    EXPECT_EQ(storage.GetStoredScores("Bot_0").size(), 1u);
+    EXPECT_EQ(storage.GetStartTime(*storage.GetTournament(*mine[1])), week(2));
+    StoredPlayerScore stranger;
+    EXPECT_EQ(storage.GetTournament(stranger), nullptr);
+    EXPECT_EQ(CountLogged("Couldn't find given stored score."), 1);
+}
+
 TEST_F(LeagueStorageTest, AnUnreadableStoredTextStartsEmpty) {
     sdk::TavoStorage::SetString("TS_StoredTournamentPlayerScore_leagues", "{broken");
     ScoresStorage storage("leagues");
@@ -112,6 +133,35 @@ TEST_F(LeagueStorageTest, CurveLeaderboardFollowsItsCurves) {
     EXPECT_EQ(board.CalculatedData(start, end, DateTime::From(2024, 1, 2), 0)->playerIndex, 0);
     EXPECT_FALSE(board.CalculatedData(end, start, end, 0));
     EXPECT_EQ(CountLogged("start time must be lower"), 1);
+}
+
+// Both bot leaderboards answer through the one leaderboard interface: the
+// standings now by the local clock, their data and a storage under their id.
+TEST_F(LeagueStorageTest, BotLeaderboardsAnswerThroughTheCommonInterface) {
+    AnimationCurveLeaderboard curve;
+    AnimationCurveBotData bot;
+    bot.progressionCurve.keys = {{0, 0}, {1, 100}};
+    curve.leaderboardData.bots = {bot};
+    curve.leaderboardData.playerProfile.name = "You";
+    curve.leaderboardData.leaderboardId = "curve";
+    PseudoBetaDistLeaderboard league;
+    league.leaderboardData.leaderboardId = "leagues";
+
+    const auto start = DateTime::From(2024, 1, 23), end = DateTime::From(2024, 1, 24);
+    SetNow(DateTime::From(2024, 1, 23, 6));
+    IBaseLeaderboard& base = curve;
+    auto now = base.CalculatedData(start, end, 7);
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->participantDatas[0].score, 25) << "a quarter of the day has gone by the local clock";
+    EXPECT_EQ(base.GetBaseLeaderboardData().GetPlayerProfile().name, "You");
+    EXPECT_EQ(base.GetBaseLeaderboardData().GetBaseBots().size(), 1u);
+    EXPECT_EQ(curve.scoresStorage().Key(), "TS_StoredTournamentPlayerScore_curve");
+    EXPECT_FALSE(base.CalculatedData(end, start, 0));
+
+    IBaseLeaderboard& leagueBase = league;
+    EXPECT_TRUE(leagueBase.CalculatedData(start, end, 7));
+    EXPECT_EQ(league.scoresStorage().Key(), "TS_StoredTournamentPlayerScore_leagues");
+    EXPECT_EQ(&league.GetLeaderboardData(), &leagueBase.GetBaseLeaderboardData());
 }
 
 TEST(RankRewardsTest, CopyHasItsOwnListButCloneShares) {

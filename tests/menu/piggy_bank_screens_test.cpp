@@ -57,10 +57,12 @@ TEST_F(PiggyBankViews, TheDialogOffersTheBreakAtTheStorePriceOnlyWhenFull) {
     EXPECT_FALSE(popup.BreakButton().IsActiveSelf());
     EXPECT_TRUE(popup.DisabledBreakButton().IsActiveSelf());
     EXPECT_FALSE(popup.DisabledBreakButton().IsInteractable());
+    EXPECT_FALSE(popup.IsFullMarkShown());
     popup.UpdateView(Piggy(900, 700), "$2.99");
     EXPECT_TRUE(popup.BreakButton().IsActiveSelf());
     EXPECT_EQ(BarOf(popup).GetLabel().GetText(), "<color=#FFFF00>700</color>/700");
     EXPECT_EQ(popup.IconState(), game::PiggyBankLook::Ready);
+    EXPECT_TRUE(popup.IsFullMarkShown());
     EXPECT_NE(popup.BreakButton().GetLabel().GetText().find("$2.99"), std::string::npos);
     // A store that cannot sell it shows no price.
     popup.UpdateView(Piggy(900, 700), "");

@@ -3,6 +3,8 @@
 // gameplay scene at 1080 x 1920.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "board/level_card.h"
@@ -233,6 +235,33 @@ TEST_F(GameplayTest, TheEnlargedCardNeverLeavesABoardCardHidden) {
     EXPECT_TRUE(a.IsActiveSelf());
     EXPECT_TRUE(b.IsActiveSelf());
     EXPECT_FALSE(gm->ViewManager().FocusView.IsActiveSelf());
+}
+
+// The label rows under the enlarged card are made only when a card needs
+// more than before, and a card with fewer labels hides the rest.
+TEST_F(GameplayTest, TheEnlargedCardMakesLabelRowsAsItNeedsThem) {
+    Start(12);
+    board::Slot& card = *gm->CurrentLevel()->GetSlots().front();
+    play::FocusSlotView& view = gm->ViewManager().FocusView;
+    using Labels = std::vector<std::pair<std::string, std::string>>;
+    auto shownRows = [&] {
+        std::vector<std::string> texts;
+        for (play::FocusLabelItem* row : view.LabelItems())
+            if (row->IsActiveSelf()) texts.push_back(row->Text());
+        return texts;
+    };
+    view.AnimateShow(card, Labels{{"Gender", "Female"}, {"Occupation", "None"}}, {});
+    EXPECT_EQ(view.LabelItems().size(), 2u);
+    EXPECT_EQ(shownRows(), (std::vector<std::string>{"<b>Gender:</b> Female", "<b>Occupation:</b> None"}));
+    view.AnimateShow(card, Labels{{"A", "1"}, {"B", "2"}, {"C", "3"}}, {});
+    EXPECT_EQ(view.LabelItems().size(), 3u) << "one new row for the third label";
+    view.AnimateShow(card, Labels{{"Gender", "Male"}}, {});
+    EXPECT_EQ(view.LabelItems().size(), 3u);
+    EXPECT_EQ(shownRows(), (std::vector<std::string>{"<b>Gender:</b> Male"}));
+    view.LabelItems()[0]->SetDescText("Female");
+    EXPECT_EQ(view.LabelItems()[0]->Text(), "<b>Gender:</b> Female");
+    EXPECT_FALSE(play::FocusSlotView::IsTouchExist());
+    view.ResetFocus();
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST_F(SettingPopupTest, QuitAsksFirstAndLeavesWithTheDialogAlreadyGone) {
     popup.KeepsProgressOnQuit = [&] { return keeps; };
     int quits = 0;
     bool shownAtQuit = true;
-    popup.QuitClickedCallback.Connect(popup, [&] {
+    popup.QuitLevelCallback.Connect(popup, [&] {
         ++quits;
         shownAtQuit = popup.IsShow();
     });

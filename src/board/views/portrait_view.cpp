@@ -50,9 +50,22 @@ PortraitModel PortraitView::ToPortraitModel() const {
     PortraitModel model;
     model.PersonGender = _gender;
     model.PersonOccupation = _occupation;
-    model.PartModels.push_back({PortraitPartType::Background, _tint, ""});
-    model.PartModels.push_back({PortraitPartType::FullBody, engine::Color::White(), _bodySprite});
+    model.PartModels.push_back(ToPortraitPartModel(PortraitPartType::Background));
+    model.PartModels.push_back(ToPortraitPartModel(PortraitPartType::FullBody));
     return model;
+}
+
+PortraitPartModel PortraitView::ToPortraitPartModel(PortraitPartType type) const {
+    // The backdrop takes its tint and no sprite; the figure its sprite untinted.
+    if (type == PortraitPartType::Background) return {type, _tint, ""};
+    if (type == PortraitPartType::FullBody) return {type, engine::Color::White(), _bodySprite};
+    return {type, engine::Color::White(), ""};
+}
+
+ui::Image* PortraitView::GetPart(PortraitPartType type) {
+    if (type == PortraitPartType::Background) return &_backdrop;
+    if (type == PortraitPartType::FullBody) return &_body;
+    return nullptr;
 }
 
 }  // namespace board

@@ -15,8 +15,15 @@ public:
     /// A missing model is logged and changes nothing.
     void ApplyModel(const std::optional<PortraitModel>& model);
     PortraitModel ToPortraitModel() const;
+    /// What one part shows now: the backdrop's tint, the figure's sprite.
+    PortraitPartModel ToPortraitPartModel(PortraitPartType type) const;
+    /// The image that draws a part, or null for a type the view has not.
+    ui::Image* GetPart(PortraitPartType type);
+    /// True while no figure has been given (a view not yet dressed).
+    bool HasNullSprites() const { return _bodySprite.empty(); }
     Gender GetGender() const { return _gender; }
     Occupation GetOccupation() const { return _occupation; }
+    void SetOccupation(Occupation occupation) { _occupation = occupation; }
     std::string FullBodySprite() const { return _bodySprite; }
 
 private:

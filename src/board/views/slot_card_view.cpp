@@ -112,6 +112,10 @@ void SlotCardView::SetJobPatternActive(bool active) {
     _jobPattern.SetActive(active && !IsEmptySlot());
 }
 
+void SlotCardView::UpdateInfoIcons() {
+    if (SlotCardInfoIcons* icons = _infoIcons.Get()) icons->UpdateIcons(PersonGender(), PersonOccupation(), IsLiar());
+}
+
 void SlotCardView::SetLiarLook(bool isLiar) {
     SlotCard::SetLiarLook(isLiar);
     _liar = isLiar;

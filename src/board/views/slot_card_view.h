@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/slot_card.h"
+#include "board/views/slot_card_info_icons.h"
 #include "board/views/slot_clue_formatter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -87,6 +88,10 @@ public:
     void SetJobPatternActive(bool active) override;
     void SetLiarLook(bool isLiar) override;
     void SetQuestTimerVisible(bool visible) override { _questBarTrack.SetActive(visible); }
+    /// The optional strip of gender, occupation and liar icons; a card has
+    /// none unless given one, and then keeps it up to date.
+    void SetInfoIcons(SlotCardInfoIcons* icons) { _infoIcons = icons; }
+    void UpdateInfoIcons() override;
 
     /// The label that shows the clue (its laid-out size is what players read).
     const ui::Label& ClueLabel() const { return _clueText; }
@@ -111,6 +116,7 @@ private:
     engine::Color ResolvedClueColour() const;
 
     SlotCardLayout _layout;
+    engine::Ref<SlotCardInfoIcons> _infoIcons;
     engine::Node& _card;
     ui::Image& _frame;
     ui::Image& _inner;

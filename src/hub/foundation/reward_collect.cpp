@@ -48,8 +48,10 @@ engine::Sprite RewardCollect::CurrencySprite(GameItemType type) {
     }
 }
 
-RewardCounters::RewardCounters(engine::Node& dialog, float spacing)
-    : _row(dialog.Add<ui::LayoutGroup>("Counters", ui::LayoutGroup::Kind::Row, engine::Top(40, {1000, 100}), spacing)),
+engine::Layout RewardCounters::DefaultRow() { return engine::Top(40, {1000, 100}); }
+
+RewardCounters::RewardCounters(engine::Node& dialog, float spacing, const engine::Layout& row)
+    : _row(dialog.Add<ui::LayoutGroup>("Counters", ui::LayoutGroup::Kind::Row, row, spacing)),
       _coin(_row.Add<CurrencyView>("Coins", engine::Center({300, 100}),
                                    RewardCollect::CurrencySprite(GameItemType::Coin))),
       _hammer(_row.Add<CurrencyView>("Hammers", engine::Center({240, 100}),
@@ -61,6 +63,12 @@ RewardCounters::RewardCounters(engine::Node& dialog, float spacing)
           dialog.Add<SpawnExplodeSpawner>("HammerExploder", RewardCollect::CurrencySprite(GameItemType::Hammer))),
       _ingotExploder(
           dialog.Add<SpawnExplodeSpawner>("IngotExploder", RewardCollect::CurrencySprite(GameItemType::Ingot))) {}
+
+void RewardCounters::HideAll() {
+    _coin.SetActive(false);
+    _hammer.SetActive(false);
+    _ingot.SetActive(false);
+}
 
 void RewardCounters::ShowHeld(const std::vector<GameItem>& inventories) {
     _coin.ImmediateValue(GameItemExtension::GetQuantity(inventories, GameItemType::Coin));

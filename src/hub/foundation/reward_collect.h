@@ -47,10 +47,12 @@ engine::Sprite CurrencySprite(GameItemType type);
 /// and the spawners their flying icons burst from. Built on the dialog itself:
 /// a "Counters" row holding "Coins", "Hammers" and "Ingots", then
 /// "CoinExploder", "HammerExploder" and "IngotExploder". The dialog owns the
-/// nodes; this only keeps references to them. `spacing` lies between counters.
+/// nodes; this only keeps references to them. `spacing` lies between counters;
+/// `row` places the row (the reward dialogs keep it at the top).
 class RewardCounters {
 public:
-    explicit RewardCounters(engine::Node& dialog, float spacing = 0);
+    explicit RewardCounters(engine::Node& dialog, float spacing = 0, const engine::Layout& row = DefaultRow());
+    static engine::Layout DefaultRow();
 
     /// Each counter shows, at once, what `inventories` holds of its kind.
     void ShowHeld(const std::vector<GameItem>& inventories);
@@ -61,6 +63,10 @@ public:
     CurrencyView& Coin() { return _coin; }
     CurrencyView& Hammer() { return _hammer; }
     CurrencyView& Ingot() { return _ingot; }
+    SpawnExplodeSpawner& CoinExploder() { return _coinExploder; }
+    SpawnExplodeSpawner& HammerExploder() { return _hammerExploder; }
+    /// Hides every counter at once; a landing shows only its own kind's.
+    void HideAll();
 
 private:
     engine::Node& _row;

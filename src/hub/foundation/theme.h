@@ -132,6 +132,10 @@ extern const engine::TextStyle CardName;   ///< white on the name plate
 extern const engine::TextStyle GridLabel;  ///< white, the corner tag of a card
 extern const engine::TextStyle BarNumber;  ///< white figures with a dark rim, over a bar's fill and track alike
 
+/// The colour of the count reached in a "12/20" over a light bar, as a rich
+/// text writes it in a colour tag.
+constexpr const char* CountReachedTag = "#327811";
+
 /// `style` at another type size, everything else kept.
 engine::TextStyle Sized(engine::TextStyle style, float size);
 

@@ -53,8 +53,7 @@ ParticipantData AnimationCurveLeaderboard::CalculatePlayerScore(int32_t playerSc
 
 std::optional<LeaderboardCalculatedData> AnimationCurveLeaderboard::CalculatedData(const DateTime& start,
                                                                                    const DateTime& end,
-                                                                                   const DateTime& current,
-                                                                                   int32_t s) const {
+                                                                                   const DateTime& current, int32_t s) {
     if (!IsPassedInitialChecks(start, end)) return std::nullopt;
     float t = TimeUtils::GetTimeSpentRatio(start, end, current);
     int32_t maxScore = 0;

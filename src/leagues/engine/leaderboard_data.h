@@ -54,15 +54,21 @@ public:
     const ParticipantProfile& GetProfile() const override { return profile; }
 };
 
-/// What a leaderboard is set up with: its storage id, the player's profile and the row order.
-class LeaderboardData {
+/// What any leaderboard's data answers, whatever its bots are made of.
+class IBaseLeaderboardData {
 public:
-    virtual ~LeaderboardData() = default;
+    virtual ~IBaseLeaderboardData() = default;
+    virtual std::vector<const IBaseBotData*> GetBaseBots() const = 0;
+    virtual const ParticipantProfile& GetPlayerProfile() const = 0;
+};
+
+/// What a leaderboard is set up with: its storage id, the player's profile and the row order.
+class LeaderboardData : public IBaseLeaderboardData {
+public:
     std::string leaderboardId = "leaderboardId";
     ParticipantProfile playerProfile;
     ParticipantsOrderType participantsOrderType = ParticipantsOrderType::Descending;
-    virtual const ParticipantProfile& GetPlayerProfile() const { return playerProfile; }
-    virtual std::vector<const IBaseBotData*> GetBaseBots() const = 0;
+    const ParticipantProfile& GetPlayerProfile() const override { return playerProfile; }
 };
 
 }  // namespace game::leagues

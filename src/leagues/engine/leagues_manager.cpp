@@ -229,7 +229,8 @@ int LeaguesManager::PlayerScore() {
 }
 
 LeaderboardCalculatedData LeaguesManager::GetCurrentScores() {
-    return Leaderboard.CalculatedData(LastStartTime(), NextEndTime(), PlayerScore());
+    return Leaderboard.CalculatedData(LastStartTime(), NextEndTime(), PlayerScore())
+        .value_or(LeaderboardCalculatedData());
 }
 
 bool LeaguesManager::HasOutdatedScores() { return Leaderboard.scoresStorage().HasOutdatedScores(LastStartTime()); }
@@ -245,7 +246,7 @@ LeaderboardCalculatedData LeaguesManager::GetPastScores(const TournamentProgress
     auto end = start->AddSeconds(static_cast<int64_t>(Duration));
     auto& t = const_cast<TournamentProgress&>(tournament);
     auto* player = t.GetScore(ScoresStorage::PLAYER_ID);
-    return Leaderboard.CalculatedData(*start, end, player ? player->score : 0);
+    return Leaderboard.CalculatedData(*start, end, player ? player->score : 0).value_or(LeaderboardCalculatedData());
 }
 
 bool LeaguesManager::IsAnyLeagueActiveInCurrentTime() {

@@ -58,11 +58,6 @@ int32_t PseudoBetaDistBotData::GetLastTargetScore(TournamentProgress& tournament
     return stored ? stored->targetScore : 0;
 }
 
-ScoresStorage& PseudoBetaDistLeaderboard::scoresStorage() {
-    if (!_scoresStorage) _scoresStorage = std::make_unique<ScoresStorage>(leaderboardData.leaderboardId);
-    return *_scoresStorage;
-}
-
 void PseudoBetaDistLeaderboard::Init(const DateTime& lastStartTime, int32_t min, int32_t max, float winRatio) {
     OverrideLeaderboardData(min, max, winRatio);
     CreateBots(lastStartTime);
@@ -124,13 +119,10 @@ LeaderboardCalculatedData PseudoBetaDistLeaderboard::GetInitialScores() const {
     return data;
 }
 
-LeaderboardCalculatedData PseudoBetaDistLeaderboard::CalculatedData(const DateTime& start, const DateTime& end,
-                                                                    int32_t playerScore) {
-    return CalculatedData(start, end, TimeUtils::LocalNow(), playerScore);
-}
-
-LeaderboardCalculatedData PseudoBetaDistLeaderboard::CalculatedData(const DateTime& start, const DateTime& end,
-                                                                    const DateTime& currentTime, int32_t s) {
+std::optional<LeaderboardCalculatedData> PseudoBetaDistLeaderboard::CalculatedData(const DateTime& start,
+                                                                                   const DateTime& end,
+                                                                                   const DateTime& currentTime,
+                                                                                   int32_t s) {
     logs.clear();
     float nt = TimeUtils::GetTimeSpentRatio(start, end, currentTime);
     int32_t ps = GetProjectedScore(s, nt);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hub/foundation/date_time.h"
+#include "leagues/engine/leaderboard.h"
 #include "leagues/engine/leaderboard_data.h"
 #include "leagues/engine/scores_storage.h"
 
@@ -42,23 +43,22 @@ public:
 /// The standings of one league tournament. Every calculation stores the bots'
 /// scores and targets, so standings stay stable across runs and a bot's score
 /// never goes down. Main thread only; draws from the engine's generator.
-class PseudoBetaDistLeaderboard {
+class PseudoBetaDistLeaderboard : public ILeaderboard<PseudoBetaDistLeaderboardData> {
 public:
-    PseudoBetaDistLeaderboardData leaderboardData;
     std::string logs;
     bool debugLogs = false;
     int32_t targetUpdateModulo = 14;
 
-    ScoresStorage& scoresStorage();
     void Init(const DateTime& lastStartTime, int32_t min, int32_t max, float winRatio);
     void OverrideLeaderboardData(int32_t min, int32_t max, float winRatio);
     void CreateBots(const DateTime& lastStartTime);
     const std::vector<PseudoBetaDistBotData>& GetAllBots() const { return _allBots; }
     int32_t GetCalculatedMargin() const;
     LeaderboardCalculatedData GetInitialScores() const;
-    LeaderboardCalculatedData CalculatedData(const DateTime& start, const DateTime& end, int32_t playerScore);
-    LeaderboardCalculatedData CalculatedData(const DateTime& start, const DateTime& end, const DateTime& currentTime,
-                                             int32_t playerScore);
+    using ILeaderboard::CalculatedData;
+    /// Always gives standings, and stores what the bots reached.
+    std::optional<LeaderboardCalculatedData> CalculatedData(const DateTime& start, const DateTime& end,
+                                                            const DateTime& currentTime, int32_t playerScore) override;
 
     int32_t MinBotScore() const { return _minBotScore; }
     int32_t MaxBotScore() const { return _maxBotScore; }
@@ -66,7 +66,6 @@ public:
 
 private:
     std::vector<std::string> LoadNames() const;
-    std::unique_ptr<ScoresStorage> _scoresStorage;
     std::vector<PseudoBetaDistBotData> _allBots;
     int32_t _minBotScore = 10;
     int32_t _maxBotScore = 100;

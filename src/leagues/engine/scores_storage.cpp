@@ -147,4 +147,19 @@ std::optional<DateTime> ScoresStorage::GetStartTime(const TournamentProgress& to
     return std::nullopt;
 }
 
+std::vector<StoredPlayerScore*> ScoresStorage::GetStoredScores(const std::string& id) {
+    std::vector<StoredPlayerScore*> scores;
+    for (auto& [key, tournament] : tournamentsProgresses.tournaments)
+        if (StoredPlayerScore* score = tournament.GetScore(id)) scores.push_back(score);
+    return scores;
+}
+
+TournamentProgress* ScoresStorage::GetTournament(const StoredPlayerScore& score) {
+    for (auto& [key, tournament] : tournamentsProgresses.tournaments)
+        for (auto& [id, entry] : tournament.playerScores)
+            if (&entry == &score) return &tournament;
+    engine::log::Error("Couldn't find given stored score.");
+    return nullptr;
+}
+
 }  // namespace game::leagues

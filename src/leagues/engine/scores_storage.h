@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "hub/foundation/date_time.h"
 #include "hub/foundation/ordered_map.h"
@@ -77,6 +78,12 @@ public:
     void ClearPastScores(const DateTime& currentStart);
     /// The start of a stored tournament; none when the storage does not hold it.
     std::optional<DateTime> GetStartTime(const TournamentProgress& tournament) const;
+    /// The participant's entry in each stored tournament, oldest first; a
+    /// tournament without the participant is passed over.
+    std::vector<StoredPlayerScore*> GetStoredScores(const std::string& id);
+    std::vector<StoredPlayerScore*> GetStoredPlayerScores() { return GetStoredScores(PLAYER_ID); }
+    /// The tournament that holds this very entry; null (logged) when none does.
+    TournamentProgress* GetTournament(const StoredPlayerScore& score);
 
     std::string ToJSONText() const;
     /// Replaces the map from a stored text; false (and nothing changed) when it does not read.

@@ -105,6 +105,7 @@ void LeaderboardEntriesDisplay::Init(const LeaderboardCalculatedData& data, int 
         if (i == places.demotionBefore) _demotionSeparator = &MakeSeparator(false);
         auto& row = _content.Add<LeaderboardEntryDisplay>("Row" + std::to_string(i + 1),
                                                           RowLayout(LeaderboardEntryDisplay::RowHeight));
+        row.nameEditable = nameEditable;
         row.Init(i, list[i], i == data.playerIndex);
         if (i == data.playerIndex) _playerEntry = &row;
         _scrollRows.push_back(&row);
@@ -243,6 +244,7 @@ void LeaderboardEntriesDisplay::CreateBottomPlayerEntry(LeaderboardEntryDisplay*
     engine::Layout pinned{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, playerRow->GetSize()};
     _bottomPlayer = &_scrollRect.Add<LeaderboardEntryDisplay>("PinnedPlayer", pinned);
     _bottomPlayer->SetActive(false);
+    _bottomPlayer->nameEditable = nameEditable;
     _bottomPlayer->Init(playerRow->Rank(), playerRow->Participant(), playerRow->IsPlayer());
 }
 

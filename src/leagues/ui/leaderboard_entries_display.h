@@ -34,6 +34,8 @@ public:
 
     LeaderboardEntriesDisplay(std::string name, const engine::Layout& layout, bool withPodium = true);
     ~LeaderboardEntriesDisplay() override;
+    /// Rows made from now on offer the player's name pencil (see `LeaderboardEntryDisplay`).
+    bool nameEditable = true;
 
     void Init(const LeaderboardCalculatedData& data, int promoteCount, bool hasPromotionZone, bool hasDemotionZone,
               bool animatePlayerOnly, float perRankSpeed, float maxPlayerAnimationTime, float minPlayerAnimationTime);

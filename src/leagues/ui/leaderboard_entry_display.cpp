@@ -146,7 +146,7 @@ void LeaderboardEntryDisplay::UpdateData(int rank, const ParticipantData& partic
     _participantData = participantData;
     _isPlayer = isPlayer;
     _backgroundImg.SetShape(RowShape(isPlayer));
-    _editUsernameButton.SetActive(isPlayer && _kind == Kind::Row);
+    _editUsernameButton.SetActive(nameEditable && isPlayer && _kind == Kind::Row);
     ShowRank(rank);
     _iconImg.SetSprite(AvatarFor(participantData.profile, isPlayer));
     _nameLbl.SetText(isPlayer ? PlayerDisplayName() : participantData.name());

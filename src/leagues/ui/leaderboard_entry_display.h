@@ -27,6 +27,8 @@ public:
 
     void Init(int rank, const ParticipantData& participantData, bool isPlayer);
     void UpdateData(int rank, const ParticipantData& participantData, bool isPlayer);
+    /// The player's row offers its name's pencil (off where no name popup can open).
+    bool nameEditable = true;
     /// Another rank number for a while (the climb animation); the saved one comes back.
     void CustomRank(int rank);
     void LowerRankByOne();

@@ -44,7 +44,7 @@ engine::TextStyle CountdownStyle() {
 LeagueLeaderboardScreen::LeagueLeaderboardScreen()
     : LeagueScreen("LeagueLeaderboard", engine::Fill()),
       _leagueIcon(Add<ui::Image>("LeagueIcon", engine::Sprite(), engine::TopLeft({30, 16}, {140, 140}))),
-      _leagueName(Add<CurrentLeagueNameDisplay>("LeagueName", engine::TopLeft({190, 14}, {620, 84}), NameStyle())),
+      _leagueName(Add<VEKCurrentLeagueNameDisplay>("LeagueName", engine::TopLeft({190, 14}, {620, 84}), NameStyle())),
       _countdown(Add<RemainingTimeDisplay>("Countdown", engine::TopLeft({250, 102}, {300, 56}), CountdownStyle())),
       _infoButton(Add<ui::Button>("LeagueInfo", theme::RoundButton, engine::TopRight({30, 30}, {104, 104}), "i")),
       _leaguesIconsDisplay(

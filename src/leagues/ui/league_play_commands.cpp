@@ -10,6 +10,7 @@
 #include "engine/app.h"
 #include "engine/playtest.h"
 #include "engine/tween.h"
+#include "hub/foundation/currency_view.h"
 #include "hub/game_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "leagues/engine/leagues_manager.h"
@@ -19,6 +20,7 @@
 #include "leagues/ui/league_leaderboard_screen.h"
 #include "leagues/ui/leagues_ui_manager.h"
 #include "leagues/ui/menu_league_manager.h"
+#include "leagues/ui/vek_league_end_screen.h"
 #include "menu/shell/main_menu_tab.h"
 
 namespace game {
@@ -55,6 +57,11 @@ Json State(MenuLeagueManager& menu, GameManager& hub) {
     a.Set("standings_shown", menu.UIManager().LeaderboardScreen().IsActiveInTree());
     a.Set("pinned", list.PinnedPlayerEntry() && list.PinnedPlayerEntry()->IsActiveInTree());
     if (auto* player = list.PlayerEntry()) a.Set("player_row", player->GetName());
+    // The result of a finished tournament: shown, and where its coin counter stands (or stood last).
+    if (auto* end = dynamic_cast<leagues::VEKLeagueEndScreen*>(&menu.UIManager().EndScreen())) {
+        a.Set("result_shown", end->IsActiveInTree());
+        a.Set("result_coins", end->CoinView().CurrentValue());
+    }
     return a;
 }
 }  // namespace

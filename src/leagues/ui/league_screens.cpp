@@ -17,6 +17,7 @@
 #include "leagues/ui/league_widgets.h"
 #include "leagues/ui/leagues_ui_manager.h"
 #include "leagues/ui/reward_displays.h"
+#include "services/publisher/reward_fly_animation.h"
 
 namespace game::leagues {
 
@@ -157,13 +158,14 @@ void LeagueInfoScreen::Hide() { AnimateHide(); }
 
 LeagueEndScreen::LeagueEndScreen()
     : LeagueScreen("LeagueEnd", engine::Fill()),
-      _recapTitleLbl(Add<ui::Label>("RecapTitle", theme::Heading, engine::TopStrip(50, 110, 40))),
-      _leagueDisplay(Add<LeagueDisplay>("League", engine::Top(190, {240, 240}))),
-      _recapMessageLbl(Add<ui::Label>("RecapMessage", theme::OnDark, engine::TopStrip(470, 230, 70))),
+      _ownLayout(Add<engine::Node>("Recap", engine::Fill())),
+      _recapTitleLbl(_ownLayout.Add<ui::Label>("RecapTitle", theme::Heading, engine::TopStrip(50, 110, 40))),
+      _leagueDisplay(_ownLayout.Add<LeagueDisplay>("League", engine::Top(190, {240, 240}))),
+      _recapMessageLbl(_ownLayout.Add<ui::Label>("RecapMessage", theme::OnDark, engine::TopStrip(470, 230, 70))),
       _rankRewardsDisplay(
-          Add<RankRewardsDisplay>("RankRewards", engine::TopStrip(730, 240, 120), engine::Vec2{200, 200})),
-      _openBtn(Add<ui::Button>("LeagueOpenChest", theme::GreenButton, engine::Bottom(60, {640, 150}))),
-      _continueBtn(Add<ui::Button>("LeagueEndContinue", theme::GoldButton, engine::Bottom(60, {640, 150}))) {
+          _ownLayout.Add<RankRewardsDisplay>("RankRewards", engine::TopStrip(730, 240, 120), engine::Vec2{200, 200})),
+      _openBtn(_ownLayout.Add<ui::Button>("LeagueOpenChest", theme::GreenButton, engine::Bottom(60, {640, 150}))),
+      _continueBtn(_ownLayout.Add<ui::Button>("LeagueEndContinue", theme::GoldButton, engine::Bottom(60, {640, 150}))) {
     _openBtn.Clicked.Connect(*this, [this] { OpenFlow(); });
     _continueBtn.Clicked.Connect(*this, [this] { ContinueFlow(); });
 }
@@ -247,11 +249,56 @@ void LeagueEndScreen::OpenFlow() {
                  });
 }
 
-void LeagueEndScreen::ContinueFlow() { BackToStandings(); }
+void LeagueEndScreen::ContinueFlow() {
+    if (!ChestOpened) {
+        BackToStandings();
+        return;
+    }
+    _continueBtn.SetInteractable(false);
+    if (!flyOutRewards) {
+        ClosingSequence();
+        return;
+    }
+    // Each reward bursts from its icon 0.15 s after the last; the pause that
+    // leads on starts once, with the first burst's end, however many copies fly.
+    const std::vector<ui::Image*> icons = _rankRewardsDisplay.ChestRewards();
+    const RewardList& rewards = _rewards.Rewards();
+    auto seq = engine::Sequence(*this);
+    for (size_t i = 0; i < icons.size() && i < rewards.size(); ++i) {
+        if (!rewards[i] || !icons[i]) continue;
+        engine::Ref<ui::Image> icon(*icons[i]);
+        const std::string id = rewards[i]->id;
+        const int amount = rewards[i]->amount;
+        seq.AppendCallback([this, icon, id, amount] {
+            if (ui::Image* image = icon.Get())
+                RewardFlyAnimation::Spawn(*image, amount, *this, id, [this] { ClosingSequence(); });
+        });
+        seq.AppendInterval(0.15f);
+    }
+    if (icons.empty() || rewards.empty()) seq.AppendCallback([this] { ClosingSequence(); });
+    _flights = seq;
+}
+
+void LeagueEndScreen::ClosingSequence() {
+    if (_closingStarted) return;
+    _closingStarted = true;
+    _closing = engine::DelayedCall(*this, 2, [this] {
+        engine::log::Info("RWD Should Add!");
+        BackToStandings();
+    });
+}
+
+void LeagueEndScreen::Hide() {
+    _chest.Kill();
+    _flights.Kill();
+    _closing.Kill();
+    _closingStarted = false;
+    _continueBtn.SetInteractable(true);
+    LeagueScreen::Hide();
+}
 
 void LeagueEndScreen::BackToStandings() {
     ChestOpened = false;
-    _chest.Kill();
     Hide();
     if (auto* ui = _uiManager.Get()) {
         ui->ResetLeaderboard();

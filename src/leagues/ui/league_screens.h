@@ -102,16 +102,28 @@ public:
     /// The player's final zero-based rank, read by the rank badge.
     int rank = 0;
     bool ChestOpened = false;
+    /// The rewards of an opened chest fly out to their counters on continue.
+    bool flyOutRewards = true;
+    /// Hides the screen and stops its motions (a leave half-way loses nothing).
+    void Hide() override;
     ui::Label& RecapTitleLbl() { return _recapTitleLbl; }
     ui::Label& RecapMessageLbl() { return _recapMessageLbl; }
     ui::Button& ContinueBtn() { return _continueBtn; }
     ui::Button& OpenBtn() { return _openBtn; }
 
+protected:
+    /// Everything this screen draws of its own; a screen that shows the
+    /// result its own way hides it.
+    engine::Node& OwnLayout() { return _ownLayout; }
+
 private:
     void OpenFlow();
     void ContinueFlow();
     void BackToStandings();
+    /// After the flight: a pause, then the standings of the new tournament. Runs once.
+    void ClosingSequence();
 
+    engine::Node& _ownLayout;
     ui::Label& _recapTitleLbl;
     LeagueDisplay& _leagueDisplay;
     ui::Label& _recapMessageLbl;
@@ -120,7 +132,8 @@ private:
     ui::Button& _continueBtn;
     RankRewards _rewards;
     bool _hasRewards = false;
-    engine::Tween _chest;
+    engine::Tween _chest, _flights, _closing;
+    bool _closingStarted = false;
 };
 
 /// Inside the result screen: the chest animation calls `OpenChest` as the lid opens.

@@ -1,5 +1,7 @@
 #include "leagues/ui/league_widgets.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/app.h"
@@ -35,6 +37,11 @@ ui::ShapeStyle Plate(bool current) {
 
 std::string LeagueDisplayName(const League& league) {
     return L10NString("UI/league.name_" + LowerAscii(league.name), league.name).LocalizedValue();
+}
+
+std::string LeagueNameByIndex(const std::vector<League>& leagues, int index) {
+    if (index < 0 || index >= static_cast<int>(leagues.size())) return {};
+    return L10NString(fmt::format("UI/league.league{}_name", index + 1), leagues[index].name).LocalizedValue();
 }
 
 // ---- one league ------------------------------------------------------------------
@@ -157,6 +164,11 @@ void CurrentLeagueNameDisplay::Init(LeaguesManager& league) {
 void CurrentLeagueNameDisplay::InitializeValues() {
     if (!_leaguesManager || _leaguesManager->leagues.empty()) return;
     _text.SetText(LeagueDisplayName(_leaguesManager->leagues[_leaguesManager->CurrentLeague()]) + suffix);
+}
+
+void VEKCurrentLeagueNameDisplay::InitializeValues() {
+    if (!_leaguesManager || _leaguesManager->leagues.empty()) return;
+    _text.SetText(LeagueNameByIndex(_leaguesManager->leagues, _leaguesManager->CurrentLeague()) + suffix);
 }
 
 RemainingTimeDisplay::RemainingTimeDisplay(std::string name, const engine::Layout& layout,
@@ -330,12 +342,16 @@ void LeagueShowButton::OnClick() {
 
 LeagueView::LeagueView(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
-      _entriesDisplay(Add<LeaderboardEntriesDisplay>("Entries", engine::Fill(0, 80, 0, 0), false)),
-      _currentLeagueNameDisplay(Add<CurrentLeagueNameDisplay>("LeagueName", engine::TopStrip(0, 72), theme::Heading)) {}
+      _entriesDisplay(Add<LeaderboardEntriesDisplay>("Entries", engine::Fill(0, 130, 0, 0), false)),
+      _remainingTime(Add<RemainingTimeDisplay>("RemainingTime", engine::TopStrip(72, 50),
+                                               theme::Sized(theme::OnDark, theme::TextSmall))),
+      _currentLeagueNameDisplay(
+          Add<VEKCurrentLeagueNameDisplay>("LeagueName", engine::TopStrip(0, 72), theme::Heading)) {}
 
 void LeagueView::OnFirstEnable() {
     auto* m = LeaguesManager::Instance();
-    if (!m) return;
+    // A table its host built while hidden keeps the rows it was built with.
+    if (!m || _built) return;
     if (m->IsInitialized())
         InitLeaderboard();
     else
@@ -355,6 +371,7 @@ void LeagueView::InitLeaderboard() {
     _isInitializing = false;
     _built = true;
     _currentLeagueNameDisplay.Init(*m);
+    _remainingTime.Init(*m);
     UpdateData(true, false);
     _entriesDisplay.FocusOnPlayer();
 }
@@ -369,7 +386,7 @@ void LeagueView::UpdateData(bool focusOnPlayer, bool animated) {
 }
 
 void LeagueView::OnEnable() {
-    if (!_isInitializing && LeaguesManager::Instance()) UpdateData(true, true);
+    if (animateOnEnable && !_isInitializing && LeaguesManager::Instance()) UpdateData(true, true);
 }
 
 void LeagueView::OnDisable() { _isAlreadyDataUpdated = false; }

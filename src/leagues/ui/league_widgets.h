@@ -25,6 +25,9 @@ class RankRewardsDisplay;
 
 /// A league's name in the player's language.
 std::string LeagueDisplayName(const League& league);
+/// The game's name of the league at `index`: "UI/league.league{N}_name"
+/// (N = index + 1), with the league's own name as the English text.
+std::string LeagueNameByIndex(const std::vector<League>& leagues, int index);
 
 /// One league: its icon on a plate, larger and ringed when it is the
 /// player's, dimmed above it, with the promotion box it leads to.
@@ -90,6 +93,13 @@ public:
 protected:
     ui::Label& _text;
     engine::Ref<LeaguesManager> _leaguesManager;
+};
+
+/// The game's current league name, localised by the league's place in the list.
+class VEKCurrentLeagueNameDisplay : public CurrentLeagueNameDisplay {
+public:
+    using CurrentLeagueNameDisplay::CurrentLeagueNameDisplay;
+    void InitializeValues() override;
 };
 
 /// Time left in the tournament, "Finished" once it ended, "JOIN" while the
@@ -181,10 +191,16 @@ public:
     void OnDisable() override;
     void Update(float) override;
     LeaderboardEntriesDisplay& EntriesDisplay() { return _entriesDisplay; }
+    bool IsBuilt() const { return _built; }
+    RemainingTimeDisplay& RemainingTime() { return _remainingTime; }
+    /// Off: showing the table keeps the rows it had, so its host can start
+    /// the climb itself (`UpdateData`) when the moment comes.
+    bool animateOnEnable = true;
 
 private:
     LeaderboardEntriesDisplay& _entriesDisplay;
-    CurrentLeagueNameDisplay& _currentLeagueNameDisplay;
+    RemainingTimeDisplay& _remainingTime;
+    VEKCurrentLeagueNameDisplay& _currentLeagueNameDisplay;
     bool _isInitializing = false, _isAlreadyDataUpdated = false, _built = false;
 };
 

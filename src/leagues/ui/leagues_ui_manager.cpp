@@ -1,6 +1,7 @@
 #include "leagues/ui/leagues_ui_manager.h"
 
 #include "engine/log.h"
+#include "engine/prefs.h"
 #include "engine/routine.h"
 #include "engine/ui/button.h"
 #include "leagues/engine/leagues_analytics.h"
@@ -26,11 +27,20 @@ void RegisterLeagueScreens() {
     ScreenHost::Register<LeagueUsernamePopupScreen>([] { return std::make_unique<LeagueUsernamePopupScreen>(); });
 }
 
-LeaguesUIManager::LeaguesUIManager(std::string name, ScreenHost& host)
+namespace {
+LeagueEndScreen& AdoptEndScreen(engine::Node& parent, const std::function<std::unique_ptr<LeagueEndScreen>()>& make) {
+    std::unique_ptr<LeagueEndScreen> screen = make ? make() : nullptr;
+    if (!screen) return parent.Add<LeagueEndScreen>();
+    return static_cast<LeagueEndScreen&>(parent.Adopt(std::move(screen)));
+}
+}  // namespace
+
+LeaguesUIManager::LeaguesUIManager(std::string name, ScreenHost& host,
+                                   const std::function<std::unique_ptr<LeagueEndScreen>()>& makeEndScreen)
     : Node(std::move(name), engine::Fill()),
       _offerScreen(Add<LeagueOfferScreen>()),
       _leaderboardScreen(Add<LeagueLeaderboardScreen>()),
-      _endScreen(Add<LeagueEndScreen>()),
+      _endScreen(AdoptEndScreen(*this, makeEndScreen)),
       _host(host) {
     // Nothing shows before the engine is ready and the player opens the league.
     _offerScreen.SetActive(false);
@@ -161,10 +171,17 @@ bool LeaguesUIManager::HandleStoredScores() {
     TournamentProgress* past = storage.GetLastOutdatedScores(last);
     if (!past) return false;
     const LeaderboardCalculatedData scores = m->GetPastScores(*past);
-    // Settled before it shows, so a tournament pays out once.
-    storage.ClearPastScores(last);
     _leaderboardScreen.Hide();
-    _endScreen.Show(scores);
+    {
+        // The result screen settles the tier and grants the prize; the
+        // finished tournament goes after it, and all of it reaches the disk
+        // in one write. A kill before that write keeps none of it, so the
+        // result shows again and pays once; one after it keeps all, so no
+        // second result comes.
+        engine::prefs::WriteBatch batch;
+        _endScreen.Show(scores);
+        storage.ClearPastScores(last);
+    }
     return true;
 }
 

@@ -2,6 +2,8 @@
 // The league's screens and the choice, each time the league opens, of which
 // one the player sees: the join offer before joining, the result while a
 // finished tournament waits, else the standings.
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/node.h"
@@ -28,7 +30,10 @@ class LeagueUsernamePopupScreen;
 /// it stands. Main thread only.
 class LeaguesUIManager : public engine::Node {
 public:
-    LeaguesUIManager(std::string name, ScreenHost& host);
+    /// `makeEndScreen` makes the result screen (a host's own kind of it); by
+    /// default the package's.
+    LeaguesUIManager(std::string name, ScreenHost& host,
+                     const std::function<std::unique_ptr<LeagueEndScreen>()>& makeEndScreen = {});
     ~LeaguesUIManager() override;
 
     virtual void Init();

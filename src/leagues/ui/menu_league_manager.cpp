@@ -10,6 +10,7 @@
 #include "leagues/game/game_league_manager.h"
 #include "leagues/ui/league_screens.h"
 #include "leagues/ui/leagues_ui_manager.h"
+#include "leagues/ui/vek_league_end_screen.h"
 #include "menu/shell/main_menu_content_manager.h"
 #include "menu/shell/main_menu_locked_content_view.h"
 #include "menu/shell/main_menu_tab.h"
@@ -44,7 +45,8 @@ MenuLeagueManager::MenuLeagueManager(ScreenHost& host, std::string name)
       _safeAreaParent(_menuGO.Add<engine::Node>("SafeAreaParent", engine::Fill())),
       _area(_safeAreaParent.Add<engine::Node>("LeagueArea", engine::Fill(0, TopBarHeight, 0, TabBarHeight))),
       _lockedContentView(_area.Add<MainMenuLockedContentView>("LeagueLocked")),
-      _leagueUIManager(_area.Add<leagues::LeaguesUIManager>("LeagueScreens", host)),
+      _leagueUIManager(_area.Add<leagues::LeaguesUIManager>(
+          "LeagueScreens", host, [] { return std::make_unique<leagues::VEKLeagueEndScreen>(); })),
       // Over the tab bar, which is drawn above the content.
       _tabItemTutorialFinger(
           host.Add<ui::Image>("LeagueTabFinger", engine::Sprite::Emoji("\U0001F447"), engine::Center({}, {110, 110}))) {

@@ -111,6 +111,24 @@ SlotView::~SlotView() {
     if (_assetLoader) _assetLoader->CancelLoad();
 }
 
+void SlotView::UseStripLayout() {
+    constexpr float textLeft = 236, textWidth = 290;
+    _innerBackground.SetLayout(engine::Left(16, {200, 200}));
+    _icon.SetLayout(engine::Left(31, {170, 170}));
+    _slotName.SetLayout(engine::TopLeft({textLeft, 20}, {textWidth, 96}));
+    _count.SetLayout(engine::TopLeft({textLeft, 118}, {textWidth, 64}));
+    _contentLayout.SetLayout(engine::TopLeft({textLeft, 110}, {textWidth, 98}));
+    _contentLayout.SetAlignment({0.f, 0.f});
+    _slotDescription.SetLayout(engine::TopLeft({textLeft, 150}, {textWidth, 40}));
+    _timerView.SetLayout(engine::BottomLeft({textLeft, 18}, {250, 40}));
+    _buyButton.SetLayout(engine::Right(24, {250, 110}));
+    // The strip has room for the name and what is sold; the description and
+    // the offer's badge are the popup's to tell.
+    _stripLayout = true;
+    _slotDescription.SetActive(false);
+    _offerBadgeView.SetActive(false);
+}
+
 void SlotView::UsePopupLayout(engine::Vec2 size) {
     SetLayout(engine::Center(size));
     _innerBackground.SetLayout(engine::TopStrip(24, 300, 24));
@@ -129,7 +147,7 @@ void SlotView::UsePopupLayout(engine::Vec2 size) {
 void SlotView::SetIcon(const sdk::backend::UnnyObject& image) { UnnyObjectExtensions::LoadAndSetSprite(image, &_icon); }
 
 void SlotView::SetDescription(const std::string& text) {
-    _slotDescription.SetActive(!text.empty());
+    _slotDescription.SetActive(!text.empty() && !_stripLayout);
     if (!text.empty()) _slotDescription.SetText(text);
 }
 
@@ -254,7 +272,7 @@ void SlotView::UpdateView(const sdk::backend::StoreItem& item, const QIV::ViewUI
 }
 
 void SlotView::DisplayOfferBadge(const QIV::OfferBadgeUI* badge) {
-    if (!badge) {
+    if (!badge || _stripLayout) {
         _offerBadgeView.SetActive(false);
         return;
     }

@@ -48,6 +48,10 @@ public:
     void InitTLOPopup(std::shared_ptr<const TLOData> tloData, const QIV::Offers::TLOPopupUI* popupUI);
     void SetIcon(const sdk::backend::UnnyObject& image);
     void SetDescription(const std::string& text);
+    /// Lays the card out as a wide strip, as a banner under a dialog shows it:
+    /// the picture on the left, name, count or rewards and countdown in the
+    /// middle, the buy button on the right.
+    void UseStripLayout();
     /// Lays the parts out for a card of `size` that is a popup's body: a
     /// large picture, the rewards in a row under it, the description, the
     /// countdown and a wide buy button; the name is left to the popup's title.
@@ -83,6 +87,7 @@ private:
     ShopSlotBadgeView& _shopSlotBadgeView;
     OfferBadgeView& _offerBadgeView;
     std::unique_ptr<BalancyAssetLoader<RewardUIDataHolder>> _assetLoader;
+    bool _stripLayout = false;
 };
 
 /// A chain offer's card in the shop: a press opens the offer's popup.

@@ -165,7 +165,7 @@ std::string DailyChallengeBar::ProgressText(int value) const {
             }
     }
     if (threshold < 0) return {};
-    return fmt::format("<color=#327811>{0}</color>/{1}", value, threshold);
+    return fmt::format("<color={0}>{1}</color>/{2}", theme::CountReachedTag, value, threshold);
 }
 
 float DailyChallengeBar::FillWidth() const { return _barRectTransform.GetSizeDelta().x; }

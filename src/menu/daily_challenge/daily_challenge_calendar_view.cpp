@@ -91,6 +91,16 @@ engine::TextStyle StarStyle() {
     return s;
 }
 
+// Red, the badge colour, reads on each look: white, gold, green and grey.
+ui::ShapeStyle TodayRing() {
+    ui::ShapeStyle s;
+    s.fill = theme::Clear;
+    s.radius = 26;
+    s.stroke = theme::Badge;
+    s.strokeWidth = 6;
+    return s;
+}
+
 const char* const WeekdayKeys[7][2] = {{"UI/daily_challenge.weekday_sun", "S"}, {"UI/daily_challenge.weekday_mon", "M"},
                                        {"UI/daily_challenge.weekday_tue", "T"}, {"UI/daily_challenge.weekday_wed", "W"},
                                        {"UI/daily_challenge.weekday_thu", "T"}, {"UI/daily_challenge.weekday_fri", "F"},
@@ -100,13 +110,21 @@ const char* const WeekdayKeys[7][2] = {{"UI/daily_challenge.weekday_sun", "S"}, 
 // ---- cell -----------------------------------------------------------------------
 
 DailyChallengeCalItem::DailyChallengeCalItem(std::string name, const engine::Layout& layout)
-    : engine::Node(std::move(name), layout) {
+    : engine::Node(std::move(name), layout), _todayMark(Add<ui::Image>("TodayMark", TodayRing(), engine::Fill(-4))) {
     for (int look = LockedLook; look <= WonLook; ++look) {
         static const char* const names[] = {"Locked", "Open", "Selected", "Won"};
         AddLook(names[look], look);
     }
+    // Over every look, and no touch target: the cell's buttons take the taps.
+    _todayMark.SetAsLastSibling();
+    _todayMark.SetTouchable(false);
+    _todayMark.SetRaycastTarget(false);
+    _todayMark.SetActive(false);
     SetViewState(DailyChallengeCalItemState::None);
 }
+
+void DailyChallengeCalItem::SetToday(bool today) { _todayMark.SetActive(today); }
+bool DailyChallengeCalItem::IsToday() const { return _todayMark.IsActiveSelf(); }
 
 ui::Button& DailyChallengeCalItem::AddLook(const std::string& name, int look) {
     auto& button = Add<ui::Button>(name, CellStyle(look), engine::Fill());
@@ -241,7 +259,8 @@ void DailyChallengeCalendar::Setup(int month, int year, const DailyChallengeMont
     _selected = {};
     UpdateMonthText();
     const DateTime first = CalDate();
-    const DateTime endOfToday = DTE::NewMaxTime(DTE::GetGameNow());
+    const DateTime today = DTE::GetGameNow();
+    const DateTime endOfToday = DTE::NewMaxTime(today);
     const int days = first.DaysInMonth();
     const int lead = first.DayOfWeek();
     for (int i = 0; i < CellCount; ++i) {
@@ -255,6 +274,7 @@ void DailyChallengeCalendar::Setup(int month, int year, const DailyChallengeMont
             cell.SetDateTexts(0);
             cell.SetName(fmt::format("Blank{}", i));
             cell.SetViewState(DailyChallengeCalItemState::None);
+            cell.SetToday(false);
             continue;
         }
         cell.SetActive(true);
@@ -267,6 +287,7 @@ void DailyChallengeCalendar::Setup(int month, int year, const DailyChallengeMont
         else
             cell.SetViewState(DailyChallengeCalItemState::Locked);
         cell.SetStars(progress.GetStarsCount(day));
+        cell.SetToday(date.Year() == today.Year() && date.Month() == today.Month() && date.Day() == today.Day());
     }
 }
 

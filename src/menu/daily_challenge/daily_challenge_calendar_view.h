@@ -30,6 +30,9 @@ public:
     void SetViewState(DailyChallengeCalItemState state);
     void SetStars(int starsAmount);
     void SetUsingStars(bool value);
+    /// A red ring that marks today's cell whichever day is selected.
+    void SetToday(bool today);
+    bool IsToday() const;
     /// Grows the cell over its neighbours and back; a running one completes first.
     engine::Tween AnimateHighlight();
     int Day() const { return _day; }
@@ -47,6 +50,7 @@ private:
     std::vector<ui::Label*> _dateTexts;
     std::vector<engine::Node*> _looks;            // locked, open, selected, won
     std::vector<std::vector<ui::Label*>> _stars;  // per look that shows stars
+    ui::Image& _todayMark;
     DailyChallengeCalItemState _state = DailyChallengeCalItemState::None;
     int _day = 0;
     int _shownStars = 0;

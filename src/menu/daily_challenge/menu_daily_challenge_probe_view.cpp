@@ -46,7 +46,10 @@ void MenuDailyChallengeManager::RegisterCommands() {
                 continue;
             }
             engine::Json day = engine::Json::Object();
-            day.Set("day", item->Day()).Set("state", StateName(item->State())).Set("stars", item->ShownStars());
+            day.Set("day", item->Day())
+                .Set("state", StateName(item->State()))
+                .Set("stars", item->ShownStars())
+                .Set("today", item->IsToday());
             days.Push(day);
         }
         a.Set("lead", lead).Set("days", days);

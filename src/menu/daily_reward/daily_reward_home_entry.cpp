@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/app.h"
+#include "engine/log.h"
 #include "engine/playtest.h"
 #include "hub/foundation/pay_button.h"
 #include "hub/game_manager.h"
@@ -25,6 +26,15 @@ GameDailyRewardManager* Rewards() {
 
 DailyRewardInfo InfoOf(const DailyRewardData& data) {
     return {data.Number, data.StrategyType == DailyRewardType::Hexa ? "Hexa" : "AllDaily"};
+}
+
+/// Whether gift `index` can be claimed now. Asked again when an advert pays
+/// out, since the row may have reset, or the gift been claimed, meanwhile.
+bool IsClaimableNow(GameDailyRewardManager* rewards, int index) {
+    if (!rewards || index < 0 || index >= static_cast<int>(rewards->Rewards.size())) return false;
+    const DailyRewardData data = rewards->GetDailyRewardData();
+    return index < static_cast<int>(data.ItemStates.size()) &&
+           data.ItemStates[static_cast<size_t>(index)] == DailyRewardItemState::Claimable;
 }
 
 }  // namespace
@@ -120,11 +130,7 @@ void DailyRewardHomeEntry::OnDailyRewardItemClicked(int index) {
     GameDailyRewardManager* rewards = Rewards();
     auto* hub = GameManager::Instance();
     if (!rewards || !hub) return;
-    const DailyRewardData data = rewards->GetDailyRewardData();
-    if (index < 0 || index >= static_cast<int>(rewards->Rewards.size()) ||
-        index >= static_cast<int>(data.ItemStates.size()) ||
-        data.ItemStates[static_cast<size_t>(index)] != DailyRewardItemState::Claimable)
-        return;
+    if (!IsClaimableNow(rewards, index)) return;
     const GameItem gift = rewards->Rewards[static_cast<size_t>(index)];
     PayRequest request;
     request.side = rewards->IsRewardUseAds(index) ? PaySide::Advert : PaySide::Free;
@@ -143,7 +149,11 @@ void DailyRewardHomeEntry::OnDailyRewardItemClicked(int index) {
             // The home screen went while the advert ran: the gift is still the player's.
             auto* h = GameManager::Instance();
             GameDailyRewardManager* r = Rewards();
-            if (!h || !r || index >= static_cast<int>(r->Rewards.size())) return;
+            if (!h || !IsClaimableNow(r, index)) {
+                engine::log::Warning(
+                    fmt::format("DailyReward: gift {} is no longer claimable; nothing granted", index));
+                return;
+            }
             std::vector<GameItem> items{r->Rewards[static_cast<size_t>(index)]};
             h->ProcessGameItems(items);
             r->ClaimReward(index);
@@ -155,7 +165,12 @@ void DailyRewardHomeEntry::OnDailyRewardItemClicked(int index) {
 void DailyRewardHomeEntry::ClaimDailyReward(int index, const GameItem& cost) {
     GameDailyRewardManager* rewards = Rewards();
     auto* hub = GameManager::Instance();
-    if (!rewards || !hub || index < 0 || index >= static_cast<int>(rewards->Rewards.size())) return;
+    if (!hub) return;
+    if (!IsClaimableNow(rewards, index)) {
+        engine::log::Warning(fmt::format("DailyReward: gift {} is no longer claimable; nothing granted", index));
+        RefreshNotif();
+        return;
+    }
     const GameItem gift = rewards->Rewards[static_cast<size_t>(index)];
     const std::vector<GameItem> before = hub->InventoryManager().GetClonedGameItems();
     std::vector<GameItem> items{gift};

@@ -34,34 +34,30 @@ int64_t SecondsTo(const std::optional<DateTime>& when) {
 
 std::string ShortTime(int64_t seconds) { return IntExtension::ToPrettyShortTimeString(TimeSpan::FromSeconds(seconds)); }
 
+// Above the dialog's ribbon, under the menu's top bar: where a reward lands.
+engine::Layout LandingRow() { return engine::Top(160, {1000, 100}); }
+
 }  // namespace
 
 DailyRewardPopup::DailyRewardPopup(GameDailyRewardManager* rewards, AudioManager* sounds)
     : Popup("DailyRewardPopup"),
       _rewards(rewards),
       _audioManager(sounds),
-      _coinView(
-          Add<CurrencyView>("Coins", engine::Top(160, {300, 100}), RewardCollect::CurrencySprite(GameItemType::Coin))),
-      _hammerView(Add<CurrencyView>("Hammers", engine::Top(160, {260, 100}),
-                                    RewardCollect::CurrencySprite(GameItemType::Hammer))),
+      _counters(*this, 60, LandingRow()),
+      _coinView(_counters.Coin()),
+      _hammerView(_counters.Hammer()),
       _frame(Add<DialogFrame>("Frame", engine::Center({0, -80}, {980, 1500}),
                               L10NString("UI/daily_reward.title", "Daily Reward").LocalizedValue())),
       _resetText(_frame.Content().Add<CountdownLabel>("ResetText", theme::Body, engine::Top(0, {860, 60}))),
       _list(_frame.Content().Add<engine::Node>("Gifts", engine::Top(80, {900, kListHeight}))),
-      _coinExploder(Add<SpawnExplodeSpawner>("CoinExploder", RewardCollect::CurrencySprite(GameItemType::Coin))),
-      _hammerExploder(Add<SpawnExplodeSpawner>("HammerExploder", RewardCollect::CurrencySprite(GameItemType::Hammer))) {
+      _coinExploder(_counters.CoinExploder()),
+      _hammerExploder(_counters.HammerExploder()) {
     SetContentPanel(_frame);
-    _coinView.SetPosition({-160, _coinView.GetPosition().y});
-    _hammerView.SetPosition({160, _hammerView.GetPosition().y});
-    _coinView.SetActive(false);
-    _hammerView.SetActive(false);
+    _counters.HideAll();
+    // The icons fly over the dialog: their spawners come after it.
     _coinExploder.SetParent(this);
     _hammerExploder.SetParent(this);
-    if (ui::Button* close = _frame.GetCloseButton())
-        close->Clicked.Connect(*this, [this] {
-            AnimateHide();
-            CloseClickedCallback.Emit();
-        });
+    HideThenRaiseOnClick(_frame.GetCloseButton(), CloseClickedCallback);
     if (_rewards) BuildItemViews(static_cast<int>(_rewards->Rewards.size()));
 }
 

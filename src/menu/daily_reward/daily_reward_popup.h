@@ -8,6 +8,7 @@
 #include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/popup.h"
+#include "hub/foundation/reward_collect.h"
 
 namespace game {
 
@@ -58,6 +59,8 @@ private:
 
     GameDailyRewardManager* _rewards;
     AudioManager* _audioManager;
+    /// The counters a gift lands in, over the dialog, and their spawners.
+    RewardCounters _counters;
     CurrencyView& _coinView;
     CurrencyView& _hammerView;
     DialogFrame& _frame;

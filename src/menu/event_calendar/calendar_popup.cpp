@@ -82,11 +82,7 @@ CalendarView::CalendarView(std::string name, std::string calendarName, std::stri
     _allOpenedGO.Add<ui::Label>("AllOpenedText", theme::Sized(theme::Body, theme::TextButton), engine::Fill())
         .SetText(L10NString("UI/xmas_calendar.all_opened", "Every gift is open!").LocalizedValue());
     _unlockAllButton.SetText(L10NString("UI/xmas_calendar.unlock_all", "Open all").LocalizedValue());
-    if (ui::Button* close = _frame.GetCloseButton())
-        close->Clicked.Connect(*this, [this] {
-            AnimateHide();
-            CloseCallback.Emit();
-        });
+    HideThenRaiseOnClick(_frame.GetCloseButton(), CloseCallback);
     _unlockAllButton.Clicked.Connect(*this, [this] { OnUnlockAllButtonClicked(); });
     if (auto* hub = GameManager::Instance())
         hub->IAPManager().InitializedCallback.Connect(*this, [this] { UpdateUnlockAllPriceText(); });
@@ -127,6 +123,13 @@ void CalendarView::BindItems() {
         if (!day.Rewards.empty()) box.IconImage().SetSprite(GameItemView::GetItemSprite(day.Rewards.front().ItemType));
         box.ClaimCallback.Connect(*this, [this](ItemView& b) { CheckToClaim(b); });
         _items.push_back(&box);
+    }
+    if (_fitToDays) {
+        // The grid under the timer, then the button row: the content's own
+        // rows plus the frame's ribbon and margins (see DialogFrame).
+        const float gridHeight = static_cast<float>(rows) * (_boxHeight + kGap) - kGap;
+        constexpr float aboveGrid = 90, belowGrid = 200, frameMargins = 180;
+        _frame.SetSizeDelta({_frame.GetSizeDelta().x, aboveGrid + gridHeight + belowGrid + frameMargins});
     }
 }
 
@@ -323,6 +326,9 @@ int XmasCalendarView::StoryState() const { return static_cast<int>(_storyPanel.F
 
 NewYearCalendarView::NewYearCalendarView()
     : CalendarView("NewYearCalendarView", "cny25_calendar",
-                   L10NString("UI/cny_calendar.title", "New-Year Calendar").LocalizedValue(), "") {}
+                   L10NString("UI/cny_calendar.title", "New-Year Calendar").LocalizedValue(), "") {
+    // Two weeks of days and no story panel: the frame is only as tall as they need.
+    SetFitToDays(true);
+}
 
 }  // namespace game::EventCalendar

@@ -51,6 +51,7 @@ public:
     static constexpr const char* DoubleRewardRVPlacement = "double_calendar_reward";
 
 protected:
+    void SetFitToDays(bool fit) { _fitToDays = fit; }
     void OnPopupPreshow() override;
     void OnPopupPrehide() override;
     engine::Node& Content();
@@ -72,6 +73,9 @@ private:
     engine::Node& _notAllOpenedGO;
     ui::Button& _unlockAllButton;
     float _boxHeight;
+    /// Whether the frame takes the height of its rows of days, which a
+    /// calendar with nothing under its days does, so no blank stands below them.
+    bool _fitToDays = false;
     bool _isItemsInitialized = false;
 };
 

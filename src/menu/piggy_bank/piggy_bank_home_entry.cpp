@@ -96,6 +96,7 @@ PiggyBankHomeEntry::PiggyBankHomeEntry(HomeEntryContext& context)
             .Set("button_look", _button.IconState())
             .Set("popup_look", _popup.IconState())
             .Set("break", _popup.BreakButton().IsActiveSelf())
+            .Set("full_mark", _popup.IsFullMarkShown())
             .Set("shown", _popup.IsShow());
     });
 }

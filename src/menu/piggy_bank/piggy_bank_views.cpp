@@ -154,6 +154,9 @@ PiggyBankPopup::PiggyBankPopup(GamePiggyBankManager* piggy)
       _frame(Add<DialogFrame>("Frame", engine::Center({0, -40}, {940, 1160}),
                               L10NString("UI/piggy_bank.title", "Piggy Bank").LocalizedValue())),
       _icon(_frame.Content().Add<ui::Image>("Icon", Ring(false), engine::Top(10, {340, 340}))),
+      // A red stamp across the piggy's lower right, tilted as if pressed on.
+      _fullMark(
+          _icon.Add<ui::Image>("FullMark", theme::Flat(theme::Red, 22), engine::BottomRight({-30, 10}, {220, 84}))),
       _bar(_frame.Content().Add<ProgressPill>("Bar", engine::Top(390, {700, 80}))),
       _descProgressText(_frame.Content().Add<ui::Label>("DescProgress", theme::Body, engine::Top(500, {820, 200}))),
       _descFullText(_frame.Content().Add<ui::Label>("DescFull", theme::Body, engine::Top(500, {820, 200}))),
@@ -164,17 +167,18 @@ PiggyBankPopup::PiggyBankPopup(GamePiggyBankManager* piggy)
     _icon.SetRaycastTarget(false);
     // A picture rather than a text: the reward dialog's chest takes it.
     _icon.SetSprite(engine::Sprite::Emoji(kPiggy));
+    _fullMark.SetRaycastTarget(false);
+    _fullMark.SetRotation(-12);
+    _fullMark.Add<ui::Label>("FullText", theme::Sized(theme::Title, theme::TextButton), engine::Fill())
+        .SetText(L10NString("UI/general.full", "FULL").LocalizedValue());
+    _fullMark.SetActive(false);
     _descProgressText.SetText(
         L10NString("UI/piggy_bank.desc_progress", "Win levels to fill the piggy bank with coins!").LocalizedValue());
     _descFullText.SetText(
         L10NString("UI/piggy_bank.desc_full", "The piggy bank is full! Break it to take every coin.").LocalizedValue());
     _disabledBreakButton.SetInteractable(false);
     SetPriceTexts("");
-    if (ui::Button* close = _frame.GetCloseButton())
-        close->Clicked.Connect(*this, [this] {
-            AnimateHide();
-            CloseClickedCallback.Emit();
-        });
+    HideThenRaiseOnClick(_frame.GetCloseButton(), CloseClickedCallback);
     _breakButton.Clicked.Connect(*this, [this] { BreakClickedCallback.Emit(); });
 }
 
@@ -193,11 +197,14 @@ void PiggyBankPopup::SetBarPct(float fraction) { _bar.SetProgress(std::isnan(fra
 
 void PiggyBankPopup::SetBarText(int value, int target) { _bar.SetText(BarText(BarValueFormat, value, target)); }
 
+bool PiggyBankPopup::IsFullMarkShown() const { return _fullMark.IsActiveSelf(); }
+
 void PiggyBankPopup::SetFullViewActive(bool full) {
     _descFullText.SetActive(full);
     _breakButton.SetActive(full);
     _descProgressText.SetActive(!full);
     _disabledBreakButton.SetActive(!full);
+    _fullMark.SetActive(full);
     _iconState = full ? PiggyBankLook::Ready : PiggyBankLook::Idle;
     _icon.SetShape(Ring(full));
 }

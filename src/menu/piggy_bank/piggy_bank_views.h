@@ -88,8 +88,11 @@ public:
     void UpdateViewByCurrentData(const std::string& price);
     void UpdateView(const CycleProgressData& data, const std::string& price);
     void SetBarPct(float fraction);
+    /// "700/700" at most: the dialog says it is full with its stamp.
     void SetBarText(int value, int target);
+    /// The full look: the break button, its text and a "FULL" stamp on the piggy.
     void SetFullViewActive(bool full);
+    bool IsFullMarkShown() const;
     void SetPriceTexts(const std::string& price);
     const std::string& IconState() const { return _iconState; }
     /// The piggy picture: the reward dialog's chest starts from it.
@@ -103,6 +106,7 @@ private:
     GamePiggyBankManager* _piggy;
     DialogFrame& _frame;
     ui::Image& _icon;
+    ui::Image& _fullMark;
     ProgressPill& _bar;
     ui::Label& _descProgressText;
     ui::Label& _descFullText;

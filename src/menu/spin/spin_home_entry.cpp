@@ -125,7 +125,8 @@ SpinHomeEntry::SpinHomeEntry(HomeEntryContext& context)
                  _popup.PremiumRejectButton().IsActiveInTree() && _popup.PremiumRejectButton().IsInteractable())
             .Set("basic_turning", _popup.BasicWheel().IsIdle() && _popup.BasicWheel().IsTurning())
             .Set("basic_rotation", _popup.BasicWheel().Disc().GetRotation())
-            .Set("premium_rotation", _popup.PremiumWheel().Disc().GetRotation());
+            .Set("premium_rotation", _popup.PremiumWheel().Disc().GetRotation())
+            .Set("counters", _popup.AnyCounterShown());
     });
     if (spin.GetProgressData().IsClaimable()) {
         _popup.UpdateViewByCurrentData();

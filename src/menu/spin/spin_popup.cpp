@@ -68,16 +68,18 @@ engine::TextStyle DescStyle() {
     return s;
 }
 
+// Above the dialog's ribbon, under the menu's top bar: where a reward lands.
+engine::Layout LandingRow() { return engine::Top(160, {1000, 100}); }
+
 }  // namespace
 
 SpinPopup::SpinPopup(GameSpinManager* spin, AudioManager* sounds)
     : Popup("SpinPopup"),
       _spin(spin),
       _audioManager(sounds),
-      _coinView(
-          Add<CurrencyView>("Coins", engine::Top(160, {300, 100}), RewardCollect::CurrencySprite(GameItemType::Coin))),
-      _hammerView(Add<CurrencyView>("Hammers", engine::Top(160, {260, 100}),
-                                    RewardCollect::CurrencySprite(GameItemType::Hammer))),
+      _counters(*this, 60, LandingRow()),
+      _coinView(_counters.Coin()),
+      _hammerView(_counters.Hammer()),
       _frame(Add<DialogFrame>("Frame", engine::Center({0, -80}, {980, 1500}),
                               L10NString("UI/spin.title", "Lucky Wheel").LocalizedValue())),
       _basicGroup(_frame.Content().Add<engine::Node>("BasicGroup", engine::Fill())),
@@ -98,8 +100,8 @@ SpinPopup::SpinPopup(GameSpinManager* spin, AudioManager* sounds)
       _premiumRejectButton(
           _premiumGroup.Add<ui::Button>("PremiumRejectButton", theme::RedButton, engine::Bottom(20, {380, 150}))),
       _confetti(Add<SpinConfetti>()),
-      _coinExploder(Add<SpawnExplodeSpawner>("CoinExploder", RewardCollect::CurrencySprite(GameItemType::Coin))),
-      _hammerExploder(Add<SpawnExplodeSpawner>("HammerExploder", RewardCollect::CurrencySprite(GameItemType::Hammer))) {
+      _coinExploder(_counters.CoinExploder()),
+      _hammerExploder(_counters.HammerExploder()) {
     SetContentPanel(_frame);
     if (engine::Node* plate = _descWinText.GetParent()) plate->SetTouchable(false);
     // The premium offer: a heading over its wheel, spin for an advert beside "no".
@@ -117,17 +119,11 @@ SpinPopup::SpinPopup(GameSpinManager* spin, AudioManager* sounds)
     _disabledSpinButton.SetText(L10NString("UI/spin.button.spin", "Spin").LocalizedValue());
     _disabledSpinButton.SetInteractable(false);
     // The counters stand side by side above the dialog while a reward lands.
-    _coinView.SetPosition({-160, _coinView.GetPosition().y});
-    _hammerView.SetPosition({160, _hammerView.GetPosition().y});
-    _coinView.SetActive(false);
-    _hammerView.SetActive(false);
+    _counters.HideAll();
+    // The icons fly over the dialog: their spawners come after it.
     _coinExploder.SetParent(this);
     _hammerExploder.SetParent(this);
-    if (ui::Button* close = _frame.GetCloseButton())
-        close->Clicked.Connect(*this, [this] {
-            AnimateHide();
-            CloseClickedCallback.Emit();
-        });
+    HideThenRaiseOnClick(_frame.GetCloseButton(), CloseClickedCallback);
     _spinButton.Clicked.Connect(*this, [this] { SpinClickedCallback.Emit(); });
     _premiumSpinButton.Pressed.Connect(*this, [this] { SpinPremiumClickedCallback.Emit(); });
     _premiumRejectButton.Clicked.Connect(*this, [this] { SpinPremiumRejectedCallback.Emit(); });
@@ -219,6 +215,8 @@ engine::Tween SpinPopup::AnimateSpin(bool premium, int sector) {
     return spin;
 }
 
+bool SpinPopup::AnyCounterShown() const { return _coinView.IsActiveSelf() || _hammerView.IsActiveSelf(); }
+
 int SpinPopup::FlyingIconCount(const GameItem& reward) {
     if (reward.ItemType == GameItemType::Coin) return std::clamp(reward.IntValue / 3, 3, 15);
     if (reward.ItemType == GameItemType::Hammer) return std::clamp(reward.IntValue, 2, 10);
@@ -282,6 +280,10 @@ engine::Tween SpinPopup::AnimateShowPremium() {
     auto seq = engine::Sequence(*this);
     seq.Append(engine::tween::Scale(_basicWheel, 0, 0.4f));
     seq.AppendCallback([this] {
+        // The basic reward has landed: its counter goes with its wheel, so only
+        // the top bar counts coins under the offer.
+        _coinView.SetActive(false);
+        _hammerView.SetActive(false);
         _basicGroup.SetActive(false);
         _premiumGroup.SetActive(true);
         _premiumWheel.SetAsIdle();

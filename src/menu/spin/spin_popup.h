@@ -10,6 +10,7 @@
 #include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/popup.h"
+#include "hub/foundation/reward_collect.h"
 
 namespace game {
 
@@ -52,6 +53,8 @@ public:
 
     SpinWheel& BasicWheel() { return _basicWheel; }
     SpinWheel& PremiumWheel() { return _premiumWheel; }
+    /// Whether the dialog's own coin or hammer counter stands (only while a reward lands).
+    bool AnyCounterShown() const;
     ui::Button& SpinButton() { return _spinButton; }
     PayButton& PremiumSpinButton() { return _premiumSpinButton; }
     ui::Button& PremiumRejectButton() { return _premiumRejectButton; }
@@ -72,6 +75,8 @@ protected:
 private:
     GameSpinManager* _spin;
     AudioManager* _audioManager;
+    /// The counters a reward lands in, over the dialog, and their spawners.
+    RewardCounters _counters;
     CurrencyView& _coinView;
     CurrencyView& _hammerView;
     DialogFrame& _frame;

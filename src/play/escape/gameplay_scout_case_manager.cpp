@@ -218,6 +218,7 @@ void GameplayScoutCaseManager::OnScoutHintButtonClicked() {
         game::CoinRVPayOption option = GetBoosterPayOption(_hintButton.ItemType).NewClone();
         game::CoinRVPayOptionExtension::OverrideNewEconomy(option, "buy_booster");
         ViewManager().BoosterBuy.SetupView(_hintButton.ItemType, option, hub->MainLevelManager().TimeFreezeDuration);
+        ViewManager().BoosterBuy.BannerOffers.ActivateBanner(GetBuyBoosterBannerOfferPlacement(_hintButton.ItemType));
         ViewManager().BoosterBuy.SetAsLastSibling();
         ViewManager().BoosterBuy.AnimateShow();
         return;

@@ -12,6 +12,8 @@
 #include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
 #include "hub/pay_flow.h"
+#include "liveops/offers/offer_banner.h"
+#include "play/views/banner_offer_slot.h"
 
 namespace play {
 
@@ -28,10 +30,29 @@ BoosterBuyPopup::BoosterBuyPopup()
     _coin.Pressed.Connect(*this, [this] { BuyClickedCallback.Emit(_boosterType, game::GameItemType::Coin); });
     _ad.Pressed.Connect(*this, [this] { BuyClickedCallback.Emit(_boosterType, game::GameItemType::Ads); });
     HideThenRaiseOnClick(_frame.GetCloseButton(), CloseClickedCallback);
+    game::OfferBanners::PlaceUnder(_frame, BannerOffers, BoosterBannerPlacements);
+}
+
+void BoosterBuyPopup::Update(float dt) {
+    Popup::Update(dt);
+    for (const auto& child : _frame.Children()) {
+        auto* holder = dynamic_cast<game::SingleOfferBannerHolder*>(child.get());
+        if (!holder || !holder->IsActiveInTree()) continue;
+        game::OfferBanner* banner = holder->Banner();
+        if (banner && banner->IsActiveInTree() && banner->GetTLOData())
+            _bannerItem = banner->GetTLOData()->OfferTLO().StoreItem();
+        return;
+    }
+}
+
+int BoosterBuyPopup::GetBannerOfferId() const {
+    const sdk::backend::StoreItem* item = GetBannerStoreItem();
+    return item ? item->IntUnnyId() : -1;
 }
 
 void BoosterBuyPopup::SetupView(game::GameItemType type, const game::CoinRVPayOption& option, float freezeSeconds) {
     _boosterType = type;
+    _bannerItem = nullptr;
     _icon.SetSprite(game::GameItemView::GetItemSprite(type));
     std::string qty, qtyOne;  // qtyOne: the text for a single one, where the language needs its own
     if (type == game::GameItemType::TimeFreeze) {

@@ -28,6 +28,31 @@ ui::ShapeStyle CardFace() {
 }
 }  // namespace
 
+FocusLabelItem::FocusLabelItem(std::string name, const engine::Layout& layout)
+    : Node(std::move(name), layout), _text(Add<ui::Label>("Text", theme::Body, engine::Fill())) {}
+
+void FocusLabelItem::SetTexts(std::string title, std::string desc) {
+    _title = std::move(title);
+    _desc = std::move(desc);
+    Refresh();
+}
+
+void FocusLabelItem::SetTitleText(std::string title) {
+    _title = std::move(title);
+    Refresh();
+}
+
+void FocusLabelItem::SetDescText(std::string desc) {
+    _desc = std::move(desc);
+    Refresh();
+}
+
+const std::string& FocusLabelItem::Text() const { return _text.GetText(); }
+
+// Title and value share one line, so the value follows the title however
+// long the title is in the player's language.
+void FocusLabelItem::Refresh() { _text.SetText(fmt::format("<b>{}:</b> {}", _title, _desc)); }
+
 FocusSlotView::FocusSlotView()
     : Node("FocusView", engine::Fill()),
       _backdrop(Add<ui::Image>("Backdrop", ui::ShapeStyle{theme::Shade}, engine::Fill(-400))),
@@ -38,10 +63,6 @@ FocusSlotView::FocusSlotView()
       _clue(_card.Add<ui::Label>("Clue", theme::Body, engine::Top(ClueTop, {560, ClueHeight}))) {
     _portrait.SetRaycastTarget(false);
     static_cast<ui::Image&>(_card).SetRaycastTarget(false);
-    // The person's facts read on the card itself, under the clue or, on a
-    // closed card, right under the name; Fill() places them and sizes the card.
-    for (int i = 0; i < 3; ++i)
-        _rows.push_back(&_card.Add<ui::Label>(fmt::format("Row{}", i), theme::Body, engine::Top(0, {560, RowHeight})));
     ResetFocus();
 }
 
@@ -56,18 +77,30 @@ void FocusSlotView::Fill(board::Slot& card, const std::vector<std::pair<std::str
     const bool hasClue = card.IsOpened() && !card.GetClueText().empty();
     _clue.SetText(hasClue ? card.GetClueText() : std::string());
     _clue.SetActive(hasClue);
+    UpdateLabelItems(labels);
+    // The person's facts read on the card itself, under the clue or, on a
+    // closed card, right under the name.
     float y = hasClue ? ClueTop + ClueHeight + 10 : ClueTop;
-    for (size_t i = 0; i < _rows.size(); ++i) {
-        _rows[i]->SetActive(i < labels.size());
-        if (i >= labels.size()) continue;
-        _rows[i]->SetText(fmt::format("<b>{}:</b> {}", labels[i].first, labels[i].second));
-        _rows[i]->SetLayout(engine::Top(y, {560, RowHeight}));
+    for (size_t i = 0; i < labels.size(); ++i) {
+        _labelItems[i]->SetLayout(engine::Top(y, {560, RowHeight}));
         y += RowHeight + 6;
     }
     // The card ends a margin under its last line, never shorter than its
     // portrait and name call for.
     _card.SetSizeDelta({CardSize.x, std::max(ClueTop + 40, y + 30)});
 }
+
+void FocusSlotView::UpdateLabelItems(const std::vector<std::pair<std::string, std::string>>& labels) {
+    while (_labelItems.size() < labels.size())
+        _labelItems.push_back(
+            &_card.Add<FocusLabelItem>(fmt::format("Row{}", _labelItems.size()), engine::Top(0, {560, RowHeight})));
+    for (size_t i = 0; i < _labelItems.size(); ++i) {
+        _labelItems[i]->SetActive(i < labels.size());
+        if (i < labels.size()) _labelItems[i]->SetTexts(labels[i].first, labels[i].second);
+    }
+}
+
+bool FocusSlotView::IsTouchExist() { return engine::input::TouchCount() > 0; }
 
 void FocusSlotView::ReportHidden() {
     // Reported once: a card hidden for the view is shown again exactly once.
@@ -90,13 +123,13 @@ engine::Tween FocusSlotView::AnimateShow(board::Slot& card,
     _card.SetPosition(from);
     _card.SetScale(fromScale);
     _backdrop.SetOpacity(0);
-    for (auto* r : _rows) r->SetOpacity(0);
+    for (auto* r : _labelItems) r->SetOpacity(0);
     auto seq = engine::Sequence(*this);
     seq.AppendCallback([this] { _backdrop.SetTouchable(true); });
     seq.Append(engine::tween::Fade(_backdrop, 1, 0.15f).Eased(engine::Ease::Linear));
     seq.Join(engine::tween::AnchorMove(_card, {0, CardY}, 0.15f));
     seq.Join(engine::tween::Scale(_card, 1, 0.15f));
-    for (auto* r : _rows) seq.Join(engine::tween::Fade(*r, 1, 0.2f).Delay(0.1f).Eased(engine::Ease::Linear));
+    for (auto* r : _labelItems) seq.Join(engine::tween::Fade(*r, 1, 0.2f).Delay(0.1f).Eased(engine::Ease::Linear));
     _showHideTween = seq;
     return seq;
 }
@@ -107,7 +140,7 @@ engine::Tween FocusSlotView::AnimateHide() {
     auto seq = engine::Sequence(*this);
     seq.AppendCallback([this] { _backdrop.SetTouchable(false); });
     seq.Append(engine::tween::Fade(_backdrop, 0, 0.15f).Eased(engine::Ease::Linear));
-    for (auto* r : _rows) seq.Join(engine::tween::Fade(*r, 0, 0.1f));
+    for (auto* r : _labelItems) seq.Join(engine::tween::Fade(*r, 0, 0.1f));
     if (board::Slot* card = _refSlot.Get()) {
         seq.Join(engine::tween::AnchorMove(_card, CardCanvasPos(*card), 0.15f));
         seq.Join(engine::tween::Scale(_card, card->GetWorldRect().w / CardSize.x, 0.15f));
@@ -137,7 +170,7 @@ void FocusSlotView::ResetFocus() {
 }
 
 void FocusSlotView::Update(float) {
-    if (_isShow && engine::input::TouchCount() == 0) AnimateHide();
+    if (_isShow && !IsTouchExist()) AnimateHide();
 }
 
 }  // namespace play

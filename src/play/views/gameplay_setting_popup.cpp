@@ -32,7 +32,7 @@ GameplaySettingPopup::GameplaySettingPopup()
     _quitConfirm.SetCloseButtonActive(true);
     _quitConfirm.ButtonClickedCallback.Connect(*this, [this] {
         ImmediateHide();
-        QuitClickedCallback.Emit();
+        QuitLevelCallback.Emit();
     });
     // While the question stands the settings' own panel steps aside; kept
     // playing, it comes back.
@@ -102,6 +102,6 @@ void GameplaySettingPopup::SetHapticView(bool on) {
         fmt::format("{} {}: {}", on ? "\U0001F4F3" : "\U0001F4F4", _hapticText.LocalizedValue(), GetOnOffText(on)));
 }
 
-void GameplaySettingPopup::SetQuitInteractable(bool value) { _quit.SetInteractable(value); }
+void GameplaySettingPopup::SetQuitLevelButtonInteractable(bool value) { _quit.SetInteractable(value); }
 
 }  // namespace play

@@ -25,7 +25,7 @@ public:
     GameplaySettingPopup();
     void SetSoundView(bool on);
     void SetHapticView(bool on);
-    void SetQuitInteractable(bool value);
+    void SetQuitLevelButtonInteractable(bool value);
     ui::Button& SoundButton() { return _sound; }
     ui::Button& HapticButton() { return _haptic; }
     ui::Button& CloseButton();
@@ -35,7 +35,7 @@ public:
     /// Whether leaving now keeps the level to come back to; the question says so.
     std::function<bool()> KeepsProgressOnQuit;
 
-    engine::Signal<> SoundClickedCallback, HapticClickedCallback, QuitClickedCallback, CloseClickedCallback;
+    engine::Signal<> SoundClickedCallback, HapticClickedCallback, QuitLevelCallback, CloseClickedCallback;
     /// "Quit level" was pressed and the question shows.
     engine::Signal<> QuitAskedCallback;
 

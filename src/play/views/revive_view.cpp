@@ -12,6 +12,8 @@
 #include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
 #include "hub/pay_flow.h"
+#include "liveops/offers/offer_banner.h"
+#include "play/views/banner_offer_slot.h"
 #include "play/views/fly_home.h"
 #include "play/views/hud_parts.h"
 
@@ -45,6 +47,7 @@ ReviveView::ReviveView()
     _ad.Pressed.Connect(*this, [this] { ActionCallback.Emit(game::GameItemType::Ads); });
     CancelButton().Clicked.Connect(*this, [this] { CancelCallback.Emit(); });
     SetCriminalsLeft(0);
+    game::OfferBanners::PlaceUnder(_frame, BannerOffers, FailBannerPlacements);
 }
 
 ui::Button& ReviveView::CancelButton() { return *_frame.GetCloseButton(); }

@@ -7,6 +7,7 @@
 #include "engine/signal.h"
 #include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
+#include "hub/foundation/game_item_view.h"
 #include "hub/foundation/pay_button.h"
 #include "hub/foundation/popup.h"
 #include "services/ads/coin_rv_pay_option.h"
@@ -44,6 +45,8 @@ public:
 
     engine::Signal<game::GameItemType> ActionCallback;
     engine::Signal<> CancelCallback;
+    /// The offer banner under the dialog; the controller picks the mode's placement.
+    game::BannerOfferActivator BannerOffers;
 
 protected:
     void OnPopupPrehide() override;

@@ -17,6 +17,8 @@
 #include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
 #include "hub/pay_flow.h"
+#include "liveops/offers/offer_banner.h"
+#include "play/views/banner_offer_slot.h"
 #include "play/views/fly_home.h"
 
 namespace play {
@@ -104,6 +106,7 @@ GameplayTimeUpPopup::GameplayTimeUpPopup()
     // Fades in without growing: the clock's flight from the top bar leads.
     SetShowAnimType(AnimType::Fade);
     _timerHome = _timer.GetPosition();
+    game::OfferBanners::PlaceUnder(_frame, BannerOffers, FailBannerPlacements);
 }
 
 ui::Button& GameplayTimeUpPopup::CancelButton() { return *_frame.GetCloseButton(); }

@@ -10,6 +10,7 @@
 #include "engine/tween.h"
 #include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
+#include "hub/foundation/game_item_view.h"
 #include "hub/foundation/pay_button.h"
 #include "hub/foundation/popup.h"
 #include "services/ads/coin_rv_pay_option.h"
@@ -58,6 +59,8 @@ public:
     void SetGameTimerRef(engine::Node& ref) { _gameTimerRef = engine::Ref<engine::Node>(ref); }
     engine::Signal<game::GameItemType> ActionCallback;
     engine::Signal<> CancelCallback;
+    /// The offer banner under the dialog; the controller picks the mode's placement.
+    game::BannerOfferActivator BannerOffers;
 
 protected:
     void OnPopupPrehide() override;

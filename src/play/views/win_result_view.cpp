@@ -15,6 +15,10 @@
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/spawn_tweener.h"
 #include "hub/foundation/theme.h"
+#include "play/views/win_result_league.h"
+#include "hub/game_manager.h"
+#include "menu/piggy_bank/game_piggy_bank_manager.h"
+#include "menu/piggy_bank/piggy_bank_views.h"
 
 namespace play {
 
@@ -27,6 +31,13 @@ namespace {
 // double offer, or under a daily's stars) keeps its texts readable. The
 // gameplay manager's usual cover counts it.
 constexpr float PanelBottom = 24;
+// The piggy button's rail: on the left, under the currency counters.
+constexpr float PiggyRailTop = 150;
+
+game::GamePiggyBankManager* HubPiggyBank() {
+    game::GameManager* hub = game::GameManager::Instance();
+    return hub ? &hub->PiggyBankManager() : nullptr;
+}
 
 // The rows of the panel, each as tall as it needs and no more: the combo line,
 // the reward items (icon over amount) and the buttons, which share one row when
@@ -98,7 +109,12 @@ WinResultView::WinResultView(game::AudioManager* audio)
       // The badge rests over the piggy item's top, under the combo row.
       _comboBadge(_rewardBox.Add<ComboBonusBadge>(RewardItem.y / 2 + 24)),
       _tooltip(Add<PiggyTooltip>(engine::Center({}, {440, 132}))),
-      _piggyInfo(_rewardBox.Add<ui::Button>("PiggyInfo", theme::RoundButton, engine::Center({70, 80}, {88, 88}), "i")) {
+      _piggyInfo(_rewardBox.Add<ui::Button>("PiggyInfo", theme::RoundButton, engine::Center({70, 80}, {88, 88}), "i")),
+      _piggy(HubPiggyBank()),
+      _piggyButton(
+          Add<engine::Node>("PiggyRail", engine::TopLeft({0, PiggyRailTop}, {240, 260})).Add<game::PiggyBankButton>()),
+      _piggyReceiver(Add<game::PiggyBankSpawnReceiver>(_piggyButton, _piggy)) {
+    // Only a picture of the bank here: a press on it opens nothing.
     static_cast<game::DialogFrame&>(_panel).SetTone(game::DialogFrame::Tone::Good);
     // Coins, hammers and piggy-bank coins, side by side.
     const GameItemType kinds[] = {GameItemType::Coin, GameItemType::Hammer, GameItemType::PiggyBankCoin,
@@ -117,8 +133,22 @@ WinResultView::WinResultView(game::AudioManager* audio)
     _piggyInfo.Clicked.Connect(*this, [this] { OnPiggyInfoButtonClicked(); });
     _continue.Clicked.Connect(*this, [this] { ContinueButtonCallback.Emit(); });
     _double.Clicked.Connect(*this, [this] { DoubleButtonCallback.Emit(); });
+    // The league's backdrop lies behind the panel; the table, the trophy and its shade over all.
+    auto& resultBackdrop = Add<ui::Image>("ResultBackdrop", theme::Flat(theme::Shade), engine::Fill());
+    resultBackdrop.SetRaycastTarget(false);
+    resultBackdrop.SetAsFirstSibling();
+    _league = &Add<WinResultLeague>(resultBackdrop, _audio);
+    // The counters stay bright over the trophy's shade while the rewards fly in.
+    _coinView.SetAsLastSibling();
+    _hammerView.SetAsLastSibling();
     ImmediateHide();
 }
+
+engine::Tween WinResultView::AnimateTrophyEffect() { return _league->AnimateTrophyEffect(); }
+
+void WinResultView::StartLeagueAnimation() { _league->StartLeagueAnimation(); }
+
+bool WinResultView::IsLeagueClimbing() { return _league->IsClimbing(); }
 
 engine::Node& WinResultView::Content() { return static_cast<game::DialogFrame&>(_panel).Content(); }
 
@@ -228,6 +258,10 @@ engine::Tween WinResultView::AnimateShow(std::vector<game::GameItem>& rewards,
     _panel.SetOpacity(0);
     _title.SetScale(0);
     if (_isUsingStars) _stars.PrepareShow();
+    int trophies = 0;
+    for (const auto& item : rewards)
+        if (item.ItemType == GameItemType::Trophy) trophies += item.IntValue;
+    _league->PrepareShow(trophies > 0, CoveredHeight());
 
     auto seq = engine::Sequence(*this);
     seq.AppendCallback([this] {
@@ -241,6 +275,7 @@ engine::Tween WinResultView::AnimateShow(std::vector<game::GameItem>& rewards,
     seq.Join(engine::tween::Scale(_panel, 1, 0.3f).Eased(engine::Ease::OutBack, 1.5f));
     seq.Join(engine::tween::Scale(_title, 1, 0.35f).Eased(engine::Ease::OutBack, 1.5f));
     seq.Append(engine::tween::Scale(_rewardBox, 1, 0.3f).Eased(engine::Ease::OutBack, 1.5f));
+    _league->JoinShow(seq);
     if (_isUsingStars) _stars.AppendShow(seq, _audio);
     if (_combo.featureEnabled && _combo.bonus > 0) AppendComboBonus(seq);
     _showHideTween = seq;
@@ -271,6 +306,29 @@ engine::Tween WinResultView::FlyTo(GameItemType type, int quantity, game::Curren
         coin ? game::AudioClipType::CoinCollect : game::AudioClipType::HammerCollect);
 }
 
+engine::Tween WinResultView::FlyToPiggyBank(int quantity) {
+    game::GameItemView* from = ViewOf(GameItemType::PiggyBankCoin);
+    if (!from) {
+        engine::log::Crash("GameplayManager.AnimateWinReward win result piggy-bank item is NULL!");
+        return {};
+    }
+    if (!_piggy) return {};
+    // The bank already holds this win's coins: the bar starts where it stood before them.
+    const auto& data = _piggy->GetPiggyBankData();
+    const int before = std::max(0, data.CurrentValue - quantity);
+    _piggyButton.SetBarPct(data.TargetValue > 0 ? std::clamp(static_cast<float>(before) / data.TargetValue, 0.f, 1.f)
+                                                : 1.f);
+    _piggyButton.SetBarText(before, data.TargetValue);
+    _piggyButton.SetReadyViewActive(before >= data.TargetValue);
+    _piggyReceiver.SetFromValue(before);
+    _piggyButton.AnimateShow();
+    return game::SpawnTweener::AnimateSpawnFly(_coinSpawner, std::clamp(quantity, 1, 12), from->IconImage(),
+                                               _piggyReceiver, data.CurrentValue, _audio,
+                                               game::AudioClipType::CoinSpawn, game::AudioClipType::CoinCollect);
+}
+
+void WinResultView::RefreshPiggyBankButton() { _piggyButton.UpdateViewByCurrentData(_piggy); }
+
 engine::Tween WinResultView::AnimateWinReward(const std::vector<game::GameItem>& rewards) {
     auto seq = engine::Sequence(*this);
     std::vector<engine::Tween> flies;
@@ -283,6 +341,11 @@ engine::Tween WinResultView::AnimateWinReward(const std::vector<game::GameItem>&
             flies.push_back(FlyTo(item.ItemType, item.IntValue, _hammerView,
                                   Balance ? Balance(GameItemType::Hammer) : item.IntValue, _hammerSpawner));
     }
+    for (const auto& item : rewards)
+        if (item.ItemType == GameItemType::PiggyBankCoin && item.IntValue > 0) {
+            if (engine::Tween fly = FlyToPiggyBank(item.IntValue); fly.IsValid()) flies.push_back(fly);
+            break;
+        }
     if (!flies.empty()) {
         seq.AppendInterval(0.2f);
         seq.Append(flies[0]);
@@ -292,7 +355,9 @@ engine::Tween WinResultView::AnimateWinReward(const std::vector<game::GameItem>&
     seq.AppendCallback([this] {
         _coinView.AnimateHide();
         _hammerView.AnimateHide();
+        _piggyButton.AnimateHide();
     });
+    seq.Join(_league->FadeOutBackdrop());
     seq.AppendInterval(0.2f);
     return seq;
 }
@@ -316,6 +381,8 @@ void WinResultView::ImmediateHide() {
     SetActive(false);
     _coinView.ImmediateHide();
     _hammerView.ImmediateHide();
+    if (_league) _league->ImmediateHide();
+    _piggyButton.ImmediateHide();
 }
 
 }  // namespace play

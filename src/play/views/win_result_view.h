@@ -15,11 +15,16 @@
 namespace game {
 class CurrencyView;
 class GameItemView;
+class GamePiggyBankManager;
+class PiggyBankButton;
+class PiggyBankSpawnReceiver;
 class SpawnExplodeSpawner;
 class AudioManager;
 }  // namespace game
 
 namespace play {
+
+class WinResultLeague;
 
 /// Stays in the scene; hidden it is transparent and lets touches through.
 /// The controller computes and grants the rewards and drives the view.
@@ -44,6 +49,11 @@ public:
     void SetButtonInteractable(bool value);
     void ImmediateHide();
     bool IsShown() const { return _shown; }
+    /// The league steps of a win that earned trophies (see `WinResultLeague`).
+    engine::Tween AnimateTrophyEffect();
+    void StartLeagueAnimation();
+    bool IsLeagueClimbing();
+    WinResultLeague& League() { return *_league; }
     /// Canvas pixels over the bottom edge that the panel covers, as the last
     /// `AnimateShow` laid it out (its rows depend on the combo, stars and double).
     float CoveredHeight() const;
@@ -54,6 +64,11 @@ public:
     ui::Button& DoubleButton() { return _double; }
     ui::Button& PiggyInfoButton() { return _piggyInfo; }
     game::GameItemView& PiggyItemView() { return *_itemViews[2]; }
+    /// The piggy bank's button, which slides in while piggy coins fly to it.
+    game::PiggyBankButton& PiggyBankButton() { return _piggyButton; }
+    game::PiggyBankSpawnReceiver& PiggyBankSpawnReceiver() { return _piggyReceiver; }
+    /// Shows the piggy bank as it stands now (at each level start).
+    void RefreshPiggyBankButton();
     ComboInfoBlock& ComboInfo() { return _comboInfo; }
     ComboBonusBadge& ComboBadge() { return _comboBadge; }
     PiggyTooltip& Tooltip() { return _tooltip; }
@@ -75,6 +90,8 @@ private:
     engine::Node& Content();
     engine::Tween FlyTo(game::GameItemType type, int quantity, game::CurrencyView& counter, int balance,
                         game::SpawnExplodeSpawner& spawner);
+    /// Slides the piggy button in and flies `quantity` coins from the piggy item into it.
+    engine::Tween FlyToPiggyBank(int quantity);
     game::AudioManager* _audio;
     engine::Node& _panel;
     ui::Label& _title;
@@ -94,6 +111,10 @@ private:
     ComboBonusBadge& _comboBadge;
     PiggyTooltip& _tooltip;
     ui::Button& _piggyInfo;
+    WinResultLeague* _league = nullptr;
+    game::GamePiggyBankManager* _piggy;
+    game::PiggyBankButton& _piggyButton;
+    game::PiggyBankSpawnReceiver& _piggyReceiver;
     ComboResult _combo;
     int _piggyLevelReward = 0;
     bool _isUsingStars = false;

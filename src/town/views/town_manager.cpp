@@ -56,14 +56,18 @@ TownManager::TownManager(TownWorld& world, std::string name)
       _prevTownButton(ArrowButton(_menuGO, "PrevTown", engine::TopLeft({40, 204}, {112, 112}), "\u25C0\uFE0F")),
       _nextTownButton(ArrowButton(_menuGO, "NextTown", engine::TopRight({40, 204}, {112, 112}), "\u25B6\uFE0F")),
       _townProgressView(_menuGO.Add<TownProgressView>("TownProgress", engine::Top(340, {420, 64}))),
-      _completedLabel(_menuGO.Add<ui::Label>("Completed", theme::Heading, engine::Top(420, {700, 70}))),
-      _townLockedGO(_menuGO.Add<engine::Node>("TownLockedNotice", engine::Center({0, 180}, {820, 260}))),
+      // On a green plate of its own, so the sky's clouds behind never wash it out.
+      _completedLabel(
+          _menuGO.Add<ui::Image>("CompletedPlate", theme::Flat(theme::Green, 36), engine::Top(424, {520, 72}))
+              .Add<ui::Label>("Completed", theme::Number, engine::Fill(20, 0, 20, 0))),
+      // Low on the screen, under the lots, which a locked town still shows.
+      _townLockedGO(_menuGO.Add<engine::Node>("TownLockedNotice", engine::Bottom(290, {760, 240}))),
       _storyButton(_menuGO.Add<TownStoryButton>("TownStory", engine::BottomLeft({30, 60}, {440, 150}))),
       _closeButton(_menuGO.Add<DockEdgeButton>("TownClose", engine::BottomRight({0, 60}, {190, 150}),
                                                engine::Sprite::Emoji("\U0001F3E0"))),
       _closeFingerGO(_closeButton.Add<ui::Image>("CloseFinger", engine::Sprite::Emoji("\U0001F447"),
                                                  engine::Top(-120, {110, 110}))) {
-    _completedLabel.SetFontSize(48);
+    _completedLabel.SetFontSize(40);
     _completedLabel.SetText(L10NString("UI/town.completed", "Town completed!").LocalizedValue());
     static_cast<ui::Image&>(_closeFingerGO).SetRaycastTarget(false);
     _closeButton.HideX = 220;
@@ -139,7 +143,7 @@ void TownManager::Initialize() {
         _lockedNotice->SetLockedTextNumber(unlockLevel);
         for (engine::Node* n :
              std::initializer_list<engine::Node*>{_townNameText.GetParent(), &_prevTownButton, &_nextTownButton,
-                                                  &_townProgressView, &_completedLabel, &_storyButton})
+                                                  &_townProgressView, _completedLabel.GetParent(), &_storyButton})
             n->SetActive(false);
         return;
     }
@@ -275,7 +279,7 @@ void TownManager::UpdateTownView(TownView* town) {
     _townProgressView.UpdateView(t);
     const bool unlocked = IsTownUnlocked(town);
     _townLockedGO.SetActive(!unlocked && !t.IsPlaceholder());
-    _completedLabel.SetActive(!t.IsPlaceholder() && t.IsCompleted());
+    _completedLabel.GetParent()->SetActive(!t.IsPlaceholder() && t.IsCompleted());
     _storyButton.SetViewActive(!t.IsPlaceholder() && unlocked);
     const int limit = !IsBuildUseStep ? Town::NoStepLimit : unlocked ? t.GetCurrentBuildStep() : -1;
     for (TownLotView* lot : town->Lots()) lot->AnimateLotEnabled(limit >= lot->GetBuilding().BuildStep());

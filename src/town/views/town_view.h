@@ -24,7 +24,9 @@ constexpr const char* Town = "Town";
 
 /// Row placement: canvas units above the town's foot and the size factor.
 struct TownRowLook {
-    static float Y(int row) { return 150.f + 215.f * static_cast<float>(row); }
+    // Rows stand far enough apart that a tall model in front leaves the
+    // plate and door of the one behind it in sight.
+    static float Y(int row) { return 150.f + 245.f * static_cast<float>(row); }
     static float Scale(int row) { return 1.f - 0.15f * static_cast<float>(row); }
 };
 

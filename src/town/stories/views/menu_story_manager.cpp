@@ -16,6 +16,20 @@ MenuStoryManager::MenuStoryManager(std::string name)
 void MenuStoryManager::Initialize(MainMenuContentManager* contents) {
     _storyPopup.Initialize(contents);
     SetMenuGOsActive(nullptr, MenuExtraGOs, MenuDisabledGOs, false);
+    // A retry for coins shows the player's coins beside its price.
+    if (RetryStoryPopup* retry = _storyPopup.RetryPopup())
+        retry->ShowStateChangedCallback.Connect(*this,
+                                                [this](game::Popup&, bool, bool shown) { RefreshCoinView(shown); });
+}
+
+void MenuStoryManager::RefreshCoinView(bool retryShown) {
+    engine::Node* coin = CoinViewGO.Get();
+    if (!coin || !_isActive) return;
+    const bool disabled = std::any_of(MenuDisabledGOs.begin(), MenuDisabledGOs.end(),
+                                      [coin](const engine::Ref<engine::Node>& go) { return go.Get() == coin; });
+    RetryStoryPopup* retry = _storyPopup.RetryPopup();
+    const bool asked = retryShown && retry && retry->AsksCoins();
+    coin->SetActive(!disabled || asked);
 }
 
 bool MenuStoryManager::IsContentActive() const { return _storyPopup.IsShow(); }
@@ -34,6 +48,7 @@ void MenuStoryManager::SetContentActive(bool value) {
         }
     }
     SetMenuGOsActive(nullptr, MenuExtraGOs, MenuDisabledGOs, value);
+    _isActive = value;
     if (!value) {
         _storyPopup.ImmediateHide();
         return;

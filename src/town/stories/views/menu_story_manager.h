@@ -13,7 +13,8 @@ class MainMenuContentManager;
 class StoryPopup;
 
 /// Shows the story list while active. The coin counter stays visible only
-/// while replays cost coins (`CoinViewGO`, set before `Initialize`).
+/// while replays cost coins, or while the retry dialog asks for coins
+/// (`CoinViewGO`, set before `Initialize`).
 class MenuStoryManager : public engine::Node, public IMainMenuContent {
 public:
     explicit MenuStoryManager(std::string name = "Stories");
@@ -31,7 +32,10 @@ public:
     StoryPopup& Popup() { return _storyPopup; }
 
 private:
+    /// The coin counter's rule: shown while a price in coins is asked.
+    void RefreshCoinView(bool retryShown);
     StoryPopup& _storyPopup;
+    bool _isActive = false;
     PopupQueue _popupQueues;
     bool _isFirstActive = true;
 };

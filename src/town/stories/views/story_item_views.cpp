@@ -143,6 +143,8 @@ void RetryStoryPopup::UpdateContent(const StoryData* story) {
     _storyText.SetText(story_texts::Title(*story));
 }
 
+bool RetryStoryPopup::AsksCoins() const { return _coinButton.IsActiveSelf(); }
+
 void RetryStoryPopup::UpdatePayButtons(const CoinRVPayOption& option) {
     const std::string what = L10NString("UI/general.retry", "Retry").LocalizedValue();
     ShowPaySide(_adButton, option, PaySide::Advert, what);

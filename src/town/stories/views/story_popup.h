@@ -66,6 +66,8 @@ public:
     void UpdateContent(const StoryData* story);
     void UpdatePayButtons(const CoinRVPayOption& option);
     const StoryData* GetStory() const { return _hasStory ? &_story : nullptr; }
+    /// Whether it offers a retry for coins (then the coin counter must show).
+    bool AsksCoins() const;
     engine::Signal<> CloseClickedCallback;
     engine::Signal<GameItemType> ButtonClickedCallback;
 
@@ -89,6 +91,8 @@ public:
     StoryUnlockedPopup();
     void UpdateContent(const StoryData* story);
     const StoryData* GetStory() const { return _hasStory ? &_story : nullptr; }
+    /// Whether it offers a retry for coins (then the coin counter must show).
+    bool AsksCoins() const;
     engine::Signal<> CloseClickedCallback;
     engine::Signal<> ButtonClickedCallback;
 

@@ -1,0 +1,113 @@
+#pragma once
+// The race's screens: the offer that takes the entry price, the standings
+// with a bar per participant, the offer to go on with a running race, and
+// the result with the place's reward. No screen of the game opens them: the
+// developer's race (`OpenDebugRace`) does, from the debug panel or playtest.
+#include <string>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/node.h"
+#include "engine/tween.h"
+#include "engine/ui/fwd.h"
+#include "leagues/race/race_manager.h"
+
+namespace game {
+class DialogFrame;
+}
+
+namespace game::leagues {
+
+/// One standings row: place, name, points and the bar toward the total.
+class Participant : public engine::Node {
+public:
+    Participant(std::string name, const engine::Layout& layout);
+    bool isPlayer = false;
+    void UpdateMyData(int points, int rank, float fill, const engine::Sprite& badge, const std::string& name);
+    void UpdateDataMiniRaceTrack(int rank, float fill, const engine::Sprite& badge);
+    void ResetMyDate(int rank);
+    ui::Label& ScoreTxt() { return _scoreTxt; }
+    ui::Label& NameTxt() { return _nameTxt; }
+
+private:
+    void SetFill(float fill);
+    ui::Image& _background;
+    ui::Image& _rankImg;
+    ui::Label& _rankTxt;
+    ui::Label& _nameTxt;
+    ui::Label& _scoreTxt;
+    ui::Image& _track;
+    ui::Image& _fill;
+};
+
+/// The opt-in button: "Join" or "Continue" when free, the price with its
+/// item's icon, or "WATCH" for a rewarded advert.
+class JoinButton : public engine::Node {
+public:
+    JoinButton(std::string name, const engine::Layout& layout);
+    void Init(std::function<void()> click, RaceOptInType type, const Requirement& price, const std::string& label);
+    ui::Button& Btn() { return _btn; }
+
+private:
+    ui::Button& _btn;
+};
+
+/// The four screens over one dim backdrop; one shows at a time. They follow
+/// the race manager's requests and end with the scene.
+class RaceScreens : public engine::Node {
+public:
+    explicit RaceScreens(RaceManager& manager);
+    void HideAll();
+    /// Which screen shows: "start", "main", "end", "continue" or "".
+    std::string Shown() const;
+    void UpdateMainUI(const LeaderboardCalculatedData& standings);
+    void CheckForRewards();
+    void ClaimClick();
+    static std::string GetOrdinalIndicator(int place);
+    const std::vector<Participant*>& MainRows() const { return _rows; }
+
+private:
+    DialogFrame& MakePanel(const char* name, const std::string& title, float height);
+    void ShowPanel(DialogFrame& panel);
+    void ShowStart();
+    void ShowMain();
+    void ShowEnd();
+    void ShowContinue();
+    void JoinRace();
+    void ContinueRace();
+    bool CanPay(RaceOptInType type, const Requirement& price);
+    /// Pays `price` by `type` and runs `then` once paid (an advert pays when watched through).
+    void Pay(RaceOptInType type, const Requirement& price, const char* placement, std::function<void()> then);
+    void SpawnAllPlayers(const LeaderboardCalculatedData& standings);
+
+    engine::Ref<RaceManager> _race;
+    engine::Node& _backdrop;
+    DialogFrame& _start;
+    DialogFrame& _main;
+    DialogFrame& _end;
+    DialogFrame& _continue;
+    ui::Label& _startText;
+    ui::Label& _startTime;
+    JoinButton& _joinBtn;
+    ui::Label& _mainText;
+    ui::Label& _mainTime;
+    engine::Node& _rowsParent;
+    ui::Label& _rankTxt;
+    ui::Label& _rewardLabelTxt;
+    engine::Node& _subRewardsParent;
+    ui::Button& _claimBtn;
+    ui::Label& _continueTime;
+    JoinButton& _continueBtn;
+    std::vector<Participant*> _rows;
+    DateTime _tempTimeAtContinue;
+    bool _claiming = false;
+    engine::Tween _closing;
+};
+
+/// Opens the developer's race over `parent` (the shown scene's canvas): the
+/// race of "meta/race" is made and started on first use and lasts the run.
+/// Registers the playtest command `race` (state, `race score N`) while the
+/// screens stand. False when the race's designer data is missing.
+bool OpenDebugRace(engine::Node& parent);
+
+}  // namespace game::leagues

@@ -1,0 +1,142 @@
+#include "liveops/samples/live_ops_samples_scene.h"
+
+#include <fmt/format.h>
+
+#include <ctime>
+
+#include "engine/app.h"
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets.h"
+#include "hub/foundation/game_constants.h"
+#include "hub/foundation/theme.h"
+#include "liveops/balancy_service.h"
+#include "liveops/debug_service.h"
+#include "liveops/no_ads_service.h"
+#include "liveops/offer_popup_service.h"
+#include "liveops/offer_service.h"
+#include "menu/shell/screen_host.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+T* Service() {
+    return LiveOpsSystem::IsInitialized() ? LiveOpsSystem::Find<T>() : nullptr;
+}
+
+std::string FormatAdminTime() {
+    if (!LiveOpsSystem::IsInitialized()) return "-";
+    const std::time_t seconds = static_cast<std::time_t>(sdk::backend::Get().AdminNow());
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[64];
+    std::strftime(text, sizeof text, "%d/%m/%Y %H:%M:%S", &parts);
+    return text;
+}
+
+engine::TextStyle Fitting(engine::TextStyle style) {
+    style.autoSize = true;
+    style.minSize = theme::TextMin;
+    return style;
+}
+
+/// The scene: a column of the page and one button per popup placement, the
+/// offers' popup layer over it, and the way back to the menu.
+class LiveOpsSamplesScene : public engine::Scene {
+public:
+    LiveOpsSamplesScene() : Scene(SceneNameLiveOpsSamples) {
+        engine::Node& canvas = GetCanvas();
+        canvas.Add<ui::Gradient>("Backdrop", theme::NightTop, theme::NightBottom);
+        canvas.Add<ui::Label>("Title", theme::Title, engine::TopStrip(40, 110), "Live-ops samples");
+        canvas.Add<DemoDebugPage>("DebugPage", engine::TopStrip(170, 560, 60));
+        // Two columns: every placement of the popup settings has room.
+        auto& list =
+            canvas.Add<ui::LayoutGroup>("Placements", ui::LayoutGroup::Kind::Grid, engine::Fill(40, 760, 40, 240), 16);
+        list.SetCell({480, 100}, 2);
+        list.SetAlignment({0.5f, 0.f});
+        if (auto* popups = Service<OfferPopupService>())
+            for (const auto& [name, placement] : popups->PopupPlacements()) {
+                auto& show = list.Add<ShowOffersButton>(name, engine::Center({480, 100}));
+                show.GetButton().GetLabel().SetFontSize(34);
+            }
+        auto& back = canvas.Add<ui::Button>("Back", theme::BlueButton, engine::Bottom(60, {520, 130}), "Menu");
+        back.Clicked.Connect(*this, [] { engine::scenes::Load(GameConstants::SceneNameMainMenu); });
+        // Offers open over everything here, as in the menu.
+        canvas.Add<ScreenHost>("OfferHost").AttachOffers();
+    }
+};
+
+}  // namespace
+
+void RegisterLiveOpsSamplesScene() {
+    if (!engine::app::IsDebug()) return;
+    engine::scenes::Register(SceneNameLiveOpsSamples, [] { return std::make_unique<LiveOpsSamplesScene>(); });
+}
+
+// ---- ShowOffersButton -----------------------------------------------------------
+
+ShowOffersButton::ShowOffersButton(std::string placementName, const engine::Layout& layout)
+    : Node("Show_" + placementName, layout),
+      _placementName(std::move(placementName)),
+      _button(Add<ui::Button>("Button", theme::GoldButton, engine::Fill(), _placementName)) {
+    _button.Clicked.Connect(*this, [this] {
+        if (auto* popups = Service<OfferPopupService>()) popups->ShowOffers(_placementName, nullptr);
+    });
+}
+
+void ShowOffersButton::OnEnable() {
+    _offerService = Service<OfferService>();
+    if (_offerService) _offersUpdated = _offerService->OnOffersUpdated.Connect(*this, [this] { Refresh(); });
+    Refresh();
+}
+
+void ShowOffersButton::OnDisable() {
+    _offersUpdated.Disconnect();
+    _offerService = nullptr;
+}
+
+void ShowOffersButton::Refresh() { _button.SetInteractable(_offerService && !_offerService->PopupOffers().empty()); }
+
+// ---- DemoDebugPage --------------------------------------------------------------
+
+DemoDebugPage::DemoDebugPage(std::string name, const engine::Layout& layout)
+    : Node(std::move(name), layout),
+      _currentDate(Add<ui::Label>("CurrentDate", Fitting(theme::OnDark), engine::TopStrip(0, 60))),
+      _temporaryNoAdsText(Add<ui::Label>("TemporaryNoAds", Fitting(theme::OnDark), engine::TopStrip(70, 60))),
+      _userId(Add<ui::Label>("UserId", Fitting(theme::OnDark), engine::TopStrip(140, 60))),
+      _experimentsText(Add<ui::Label>("Experiments", Fitting(theme::OnDark), engine::TopStrip(210, 60))) {
+    auto& row = Add<ui::LayoutGroup>("Buttons", ui::LayoutGroup::Kind::Row, engine::TopStrip(300, 120), 20);
+    row.SetAlignment({0.5f, 0.5f});
+    auto add = [&row](const char* name, const char* text, auto action) {
+        row.Add<ui::Button>(name, theme::BlueButton, engine::Center({300, 120}), text).Clicked.Connect(row, action);
+    };
+    add("AddOneHour", "+1 hour", [] {
+        if (auto* debug = Service<DebugService>()) debug->AddCheatHours(1);
+    });
+    add("AddOneDay", "+1 day", [] {
+        if (auto* debug = Service<DebugService>()) debug->AddCheatHours(24);
+    });
+    add("ResetProfile", "Reset", [] {
+        if (auto* debug = Service<DebugService>()) debug->ResetProfile();
+    });
+}
+
+void DemoDebugPage::OnEnable() { ShowProfile(); }
+
+void DemoDebugPage::Update(float) {
+    _currentDate.SetText(FormatAdminTime());
+    auto* noAds = Service<NoAdsService>();
+    _temporaryNoAdsText.SetText(fmt::format("Is Active: {0}; Time Left: {1}", noAds && noAds->IsNoAdsActive(),
+                                            noAds ? noAds->GetNoAdsTimeLeft() : 0));
+}
+
+void DemoDebugPage::ShowProfile() {
+    auto* debug = Service<DebugService>();
+    _userId.SetText(debug ? debug->GetUserID() : std::string("-"));
+    _experimentsText.SetText(debug ? debug->GetActiveExperiments() : std::string());
+}
+
+}  // namespace game

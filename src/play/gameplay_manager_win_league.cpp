@@ -1,0 +1,90 @@
+// The win's animation: the default one, or, when the win earned league
+// trophies, the one that keeps the board framed for play and hands the
+// screen to the trophy and the league table.
+#include "board/level_card.h"
+#include "hub/game_manager.h"
+#include "play/gameplay_manager.h"
+#include "play/gameplay_view_manager.h"
+#include "play/views/freeze_effects.h"
+#include "play/views/win_result_view.h"
+#include "sdk/haptics.h"
+
+namespace play {
+
+using game::GameItemType;
+
+engine::Tween GameplayManager::AnimateWinLevel() {
+    board::LevelCard* level = CurrentLevel();
+    int trophies = 0;
+    if (level)
+        for (const auto& item : level->WinReward)
+            if (item.ItemType == GameItemType::Trophy) trophies += item.IntValue;
+    return trophies > 0 ? AnimateWinLevelWithLeague() : AnimateWinLevelDefault();
+}
+
+engine::Tween GameplayManager::AnimateWinLevelWithLeague() {
+    board::LevelCard* level = CurrentLevel();
+    auto seq = engine::Sequence(*this);
+    if (!level) return seq;
+    _views.FreezeEffectGO.AnimateHide();
+    // The board stays framed for play: the table will cover it.
+    seq.AppendInterval(0.5f);
+    engine::Tween frame = engine::Sequence(*this);
+    FrameCamera(_levelArranger, 1.0f, false, &frame, 0.5f);
+    frame.Join(_views.AnimateHideGroups(0.5f));
+    seq.Append(frame);
+    engine::Ref<board::LevelCard> ref(level);
+    // The innocent cards clear as the left-over cards begin to open.
+    seq.AppendCallback([ref] {
+        if (auto* lv = ref.Get())
+            for (board::Slot* s : lv->GetClearableInnocentSlots()) s->AnimateChangeState(board::SlotState::Cleared);
+    });
+    const auto closed = level->GetClosedSlots();
+    for (size_t i = 0; i < closed.size(); ++i) {
+        auto open = AnimateOpenSlot(*closed[i], board::SlotOpenType::Manual, true, OpenEffect::None, std::nullopt);
+        if (i == 0) {
+            seq.Append(open);
+        } else {
+            open.Delay(static_cast<float>(i) * 0.1f);
+            seq.Join(open);
+        }
+    }
+    if (IsHighlightCriminalOnWin()) seq.Append(level->AnimateHighlightCriminals());
+    seq.AppendCallback([this, ref] {
+        if (game::GameManager* hub = Hub()) hub->HapticManager().HapticSuccess();
+        if (auto* lv = ref.Get()) lv->StartSlotsWinAnimation();
+        auto rewards = GetResultRewards();
+        GameComboManager& combo = Combo();
+        _views.WinResult.SetComboResult({combo.IsFeatureEnabled(), combo.IsPerfectCombo, combo.HighestComboCount,
+                                         IsComboBonusGranted() ? combo.TotalComboCoinReward : 0});
+        auto show = _views.WinResult.AnimateShow(rewards, GetWinDoubleItemTypes());
+        // The table takes the board's place: the cards fade out under it.
+        if (auto* lv = ref.Get()) engine::tween::Fade(*lv, 0, 0.3f);
+        show.OnComplete([this, ref] {
+            // The level's own reward flies (not the cards' answers); then the table climbs.
+            std::vector<game::GameItem> winReward;
+            if (auto* lv = ref.Get()) winReward = lv->WinReward;
+            auto trophy = _views.WinResult.AnimateTrophyEffect();
+            // The rewards' flight is made as it starts: its counters come in with it.
+            trophy.OnComplete([this, winReward] {
+                auto after = engine::Sequence(*this);
+                after.Append(_views.WinResult.AnimateWinReward(winReward));
+                after.AppendCallback([this] { _views.WinResult.StartLeagueAnimation(); });
+                after.AppendInterval(1.4f);
+                after.AppendCallback([this] { AfterLeagueClimb(); });
+            });
+        });
+    });
+    return seq;
+}
+
+void GameplayManager::AfterLeagueClimb() {
+    // The buttons come once the player's row has reached its place.
+    if (!_views.WinResult.IsLeagueClimbing()) {
+        PostWinResultAnimation();
+        return;
+    }
+    engine::DelayedCall(*this, 0.1f, [this] { AfterLeagueClimb(); });
+}
+
+}  // namespace play
