@@ -63,7 +63,7 @@ CNYTownManager::CNYTownManager(TownWorld& world, std::string name)
                                               engine::TopRight({30, 196}, {104, 104}), "?")),
       _progressBar(_menuGO.Add<CNYTownProgressBar>("CNYProgressBar", engine::Top(330, {980, 210}))),
       _completeLabelGO(CompleteLabel(_menuGO)),
-      _reclaimIngotButton(_menuGO.Add<ReclaimIngotButton>("ReclaimIngot", engine::BottomLeft({30, 50}, {200, 200}))),
+      _reclaimIngotButton(_menuGO.Add<ReclaimIngotButton>("ReclaimIngot", engine::BottomLeft({30, 16}, {200, 200}))),
       _closeButton(_menuGO.Add<DockEdgeButton>("CNYTownClose", engine::BottomRight({0, 60}, {190, 150}),
                                                engine::Sprite::Emoji("\U0001F3E0"))) {
     _closeButton.HideX = 220;
@@ -110,9 +110,12 @@ void CNYTownManager::Initialize() {
     SetMenuGOsActive(&_menuGO, {}, {}, false);
     _world.SetActive(false);
     // The event's sky: a full moon for the lantern festival and no clouds.
-    for (TownBackground* sky : {&_world.RealBackground(), &_world.DummyBackground()})
+    // The moon stands left of the first chest, where the menu leaves the sky open.
+    for (TownBackground* sky : {&_world.RealBackground(), &_world.DummyBackground()}) {
         for (const char* cloud : {"Cloud", "CloudSmall"})
             if (engine::Node* n = sky->Find(cloud)) n->SetActive(false);
+        if (engine::Node* moon = sky->Find("Sun")) moon->SetLayout(engine::TopLeft({440, 700}, {130, 130}));
+    }
     _settings = LoadCNYTownSettings();
     auto* hub = GameManager::Instance();
     if (ScreenHost* host = Host.Get()) {
