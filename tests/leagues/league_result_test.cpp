@@ -219,6 +219,14 @@ TEST_F(LeagueResultScreen, TheChestOpensTheCoinsFlyAndTheNextStandingsFollow) {
     EXPECT_EQ(end.ChestRewardsDisplay().ChestRewards().size(), 3u);
     Seconds(1);
     EXPECT_TRUE(end.CoinView().IsActiveSelf());
+    // Both counters stand whole on the screen, one at each side.
+    const engine::Rect screen = Canvas().GetWorldRect();
+    for (engine::Node* counter :
+         {static_cast<engine::Node*>(&end.CoinView()), static_cast<engine::Node*>(&end.HammerView())}) {
+        const engine::Rect r = counter->GetWorldRect();
+        EXPECT_GE(r.x, screen.x) << counter->GetName();
+        EXPECT_LE(r.x + r.w, screen.x + screen.w) << counter->GetName();
+    }
     Seconds(5);
     // The unknown reward pulsed in its place; the others flew and the screen moved on.
     EXPECT_FALSE(end.IsActiveSelf());
