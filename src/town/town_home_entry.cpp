@@ -10,6 +10,7 @@
 #include "town/rules/game_town_manager.h"
 #include "town/stories/views/story_popup.h"
 #include "town/views/home_build_button.h"
+#include "town/views/people/town_birth_choice_view.h"
 #include "town/views/town_camera_manager.h"
 #include "town/views/town_manager.h"
 #include "town/views/town_view.h"
@@ -23,6 +24,7 @@ void RegisterTownScreens() {
     ScreenHost::Register<RetryStoryPopup>([] { return std::make_unique<RetryStoryPopup>(); });
     ScreenHost::Register<StoryTutorial>([] { return std::make_unique<StoryTutorial>(); });
     ScreenHost::Register<StoryUnlockedPopup>([] { return std::make_unique<StoryUnlockedPopup>(); });
+    ScreenHost::Register<NotEnoughHammerPopup>([] { return std::make_unique<NotEnoughHammerPopup>(); });
     HomeEntries::Register("town", 20, [](HomeEntryContext& context) -> std::unique_ptr<HomeEntry> {
         return std::make_unique<TownHomeEntry>(context);
     });

@@ -149,6 +149,33 @@ TEST_F(Kit, ScrollViewDragsCoastsAndSpringsBackFromItsEdges) {
     EXPECT_NEAR(view.Content().GetSize().y, 700, 0.01f) << "the content reaches the lowest child";
 }
 
+TEST_F(Kit, ScrollViewSwitchedOffHoldsStillButStillTakesTheTouch) {
+    auto& view = root.Add<ui::ScrollView>("Bar", Center({400, 300}), ui::ScrollView::Axis::Horizontal);
+    view.Content().SetSizeDelta({1000, 0});
+    auto down = Event(PointerEvent::Kind::Down);
+    view.OnPointer(down);
+    auto fling = Event(PointerEvent::Kind::Drag, {}, {-200, 0});
+    view.OnPointer(fling);
+    const float moved = view.GetNormalizedPosition();
+    EXPECT_GT(moved, 0);
+
+    // A card is lifted mid-fling: the list stops where it is and stays put.
+    view.SetScrollEnabled(false);
+    auto drag = Event(PointerEvent::Kind::Drag, {}, {-150, 0});
+    view.OnPointer(drag);
+    EXPECT_TRUE(drag.handled) << "the touch stays with the list, not with what lies behind it";
+    auto up = Event(PointerEvent::Kind::Up);
+    view.OnPointer(up);
+    for (int i = 0; i < 60; ++i) view.Update(1 / 60.f);
+    EXPECT_EQ(view.GetNormalizedPosition(), moved);
+    EXPECT_TRUE(view.HitTest(view.WorldToLocal(view.GetWorldRect().Center())));
+
+    view.SetScrollEnabled(true);
+    view.OnPointer(down);
+    view.OnPointer(drag);
+    EXPECT_GT(view.GetNormalizedPosition(), moved);
+}
+
 TEST_F(Kit, SpotlightMaskBlocksTouchesOutsideItsCutOut) {
     auto& mask = root.Add<ui::SpotlightMask>("Tutorial");
     EXPECT_TRUE(mask.HitTest({0, 0}));

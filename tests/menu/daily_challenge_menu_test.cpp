@@ -2,6 +2,7 @@
 // month layout, and the screen's payments, pass redraws and dialogs, run on
 // the real menu scene on a manual clock.
 #include <gtest/gtest.h>
+#include <limits>
 
 #include <cmath>
 
@@ -57,7 +58,10 @@ TEST(DailyChallengeBar, WidthsAndTextsFollowTheSegments) {
 }
 
 TEST(DailyChallengeBar, EqualOrFallingThresholdsGiveFiniteWidths) {
-    for (const std::vector<int>& thresholds : {std::vector<int>{5, 5, 5}, std::vector<int>{10, 4, 2}}) {
+    // The last case is a damaged remote file's: thresholds at the top of the range.
+    constexpr int Top = std::numeric_limits<int>::max();
+    for (const std::vector<int>& thresholds :
+         {std::vector<int>{5, 5, 5}, std::vector<int>{10, 4, 2}, std::vector<int>{Top, Top, Top}}) {
         game::DailyChallengeBar bar("Bar", engine::Fill());
         bar.Initialize(thresholds, false);
         float previous = 0;

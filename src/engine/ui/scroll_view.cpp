@@ -88,6 +88,10 @@ void ScrollView::OnPointer(engine::PointerEvent& e) {
             break;
         case Kind::Drag: {
             if (!_dragging) _dragging = true;
+            if (!_scrollEnabled) {
+                e.handled = true;
+                break;
+            }
             _travel += std::fabs(delta);
             const float max = MaxOffset(*this, _content, _axis);
             float offset = Offset(_content, _axis);
@@ -138,6 +142,11 @@ void ScrollView::LateUpdate() {
     const Vec2 size = _content.GetSizeDelta();
     const Vec2 want = _axis == Axis::Vertical ? Vec2{size.x, extent} : Vec2{extent, size.y};
     if (!(want == size)) _content.SetSizeDelta(want);
+}
+
+void ScrollView::SetScrollEnabled(bool enabled) {
+    _scrollEnabled = enabled;
+    if (!enabled) _velocity = 0;
 }
 
 bool ScrollView::WasDragged() const { return std::max(_travel, _releasedTravel) > TapSlop; }

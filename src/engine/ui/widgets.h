@@ -58,6 +58,11 @@ public:
     /// The press being released (or the one still held) moved the content by
     /// more than a tap's wobble: buttons inside take it as a scroll, not a click.
     bool WasDragged() const;
+    /// Switched off, a drag no longer moves the content and any coasting stops,
+    /// but the view still takes its touches, so nothing behind it reacts (a
+    /// card lifted out of a list is dragged while the list holds still).
+    void SetScrollEnabled(bool enabled);
+    bool IsScrollEnabled() const { return _scrollEnabled; }
     engine::Signal<float> Scrolled;
     void OnPointer(engine::PointerEvent& e) override;
     void Update(float dt) override;
@@ -69,6 +74,7 @@ private:
     bool _fitContent = false;
     float _velocity = 0, _travel = 0, _releasedTravel = 0;
     bool _dragging = false;
+    bool _scrollEnabled = true;
 };
 
 /// Single-line text field: tap to focus, type, Backspace, Enter ends.

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -125,7 +127,11 @@ void DailyChallengeBar::Initialize(const std::vector<int>& chestMilestones, bool
             if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
             MilestoneClickedCallback.Emit(m, i);
         });
-        const int start = i == 0 ? 0 : _milestones[i - 1]->EndValue() + 1;
+        // A damaged remote file may set a threshold at the top of the range:
+        // the next chest then starts there rather than past it.
+        const int start = i == 0 ? 0
+                                 : static_cast<int>(std::min<int64_t>(int64_t{_milestones[i - 1]->EndValue()} + 1,
+                                                                      std::numeric_limits<int>::max()));
         const int end = i < static_cast<int>(chestMilestones.size()) ? chestMilestones[i] : start;
         node.SetupValue(start, end);
     }

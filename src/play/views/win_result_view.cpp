@@ -15,10 +15,10 @@
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/spawn_tweener.h"
 #include "hub/foundation/theme.h"
-#include "play/views/win_result_league.h"
 #include "hub/game_manager.h"
 #include "menu/piggy_bank/game_piggy_bank_manager.h"
 #include "menu/piggy_bank/piggy_bank_views.h"
+#include "play/views/win_result_league.h"
 
 namespace play {
 

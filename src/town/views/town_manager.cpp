@@ -22,6 +22,10 @@
 #include "town/rules/game_town_manager.h"
 #include "town/rules/town_rules.h"
 #include "town/stories/views/story_popup.h"
+#include "town/views/construction/town_build_flow.h"
+#include "town/views/people/town_birth_choice_view.h"
+#include "town/views/people/town_person_bar.h"
+#include "town/views/people/town_person_dragger.h"
 #include "town/views/town_camera_manager.h"
 #include "town/views/town_hud.h"
 #include "town/views/town_view.h"
@@ -66,7 +70,12 @@ TownManager::TownManager(TownWorld& world, std::string name)
       _closeButton(_menuGO.Add<DockEdgeButton>("TownClose", engine::BottomRight({0, 60}, {190, 150}),
                                                engine::Sprite::Emoji("\U0001F3E0"))),
       _closeFingerGO(_closeButton.Add<ui::Image>("CloseFinger", engine::Sprite::Emoji("\U0001F447"),
-                                                 engine::Top(-120, {110, 110}))) {
+                                                 engine::Top(-120, {110, 110}))),
+      _buildFlow(_menuGO.Add<TownBuildFlow>(*this)) {
+    for (engine::Node* n : std::initializer_list<engine::Node*>{
+             _townNameText.GetParent(), &_prevTownButton, &_nextTownButton, &_townProgressView,
+             _completedLabel.GetParent(), &_storyButton, &_closeButton})
+        CompleteHideGroups.emplace_back(*n);
     _completedLabel.SetFontSize(40);
     _completedLabel.SetText(L10NString("UI/town.completed", "Town completed!").LocalizedValue());
     static_cast<ui::Image&>(_closeFingerGO).SetRaycastTarget(false);
@@ -78,6 +87,9 @@ TownManager::TownManager(TownWorld& world, std::string name)
     panel.Add<ui::Label>("Text", theme::Body, engine::Fill(40, 90, 40, 30),
                          L10NString("UI/town.town_locked", "Complete the town before to build here").LocalizedValue());
     _townLockedGO.SetActive(false);
+    BuildPeopleViews();
+    // The model choice and the completion stand over the balloons and the bar.
+    _buildFlow.SetAsLastSibling();
     _menuGO.SetActive(false);
 }
 
@@ -121,8 +133,11 @@ void TownManager::Initialize() {
         Feedback();
         TryShowStory();
     });
+    _buildFlow.Initialize();
     _templates = LoadTownTemplates();
     _personFactory = std::make_unique<TownPersonFactory>(TownPersonFactory::LoadFromContent());
+    InitializePeopleViews();
+    _buildFlow.LinkTaps();
     auto* hub = GameManager::Instance();
     if (hub) {
         IsAutoFill = hub->TownManager().IsAutoFill;
@@ -141,17 +156,19 @@ void TownManager::Initialize() {
     if (_locked) {
         _lockedNotice = &_menuGO.Add<TownLocked>();
         _lockedNotice->SetLockedTextNumber(unlockLevel);
-        for (engine::Node* n :
-             std::initializer_list<engine::Node*>{_townNameText.GetParent(), &_prevTownButton, &_nextTownButton,
-                                                  &_townProgressView, _completedLabel.GetParent(), &_storyButton})
+        for (engine::Node* n : std::initializer_list<engine::Node*>{
+                 _townNameText.GetParent(), &_prevTownButton, &_nextTownButton, &_townProgressView,
+                 _completedLabel.GetParent(), &_storyButton, _personBar, _addPersonButton})
             n->SetActive(false);
         return;
     }
     _towns.assign(_templates.size(), nullptr);
     if (hub && hub->TownManager().TotalTownRating < 0)
         hub->TownManager().SetTotalTownRating(CalculateTotalTownRating());
+    InitializePersons();
     TownView* latest = CreateTown(GetLatestTownIndex());
     FocusToTown(latest);
+    InitializeAutoFillTown();
 }
 
 int TownManager::CalculateTotalTownRating() const { return town_rules::CalculateTotalTownRating(_templates, Record()); }
@@ -263,7 +280,13 @@ void TownManager::NavigateNextTown() { NavigateToTown(GetNextTown(_focusTown)); 
 
 void TownManager::NavigateToTown(TownView* town) {
     if (!town) return;
-    AnimateFocusTown(town, 0.35f);
+    // Nothing chosen for this town may be born or built in the next one.
+    ClosePeopleChoices();
+    _buildFlow.CloseChoice();
+    engine::Ref<TownView> ref(*town);
+    AnimateFocusTown(town, 0.35f).OnComplete([this, ref] {
+        if (TownView* t = ref.Get(); t && t == LatestTown()) _buildFlow.TryShowAutofillLinearLotBalloon(t);
+    });
 }
 
 void TownManager::UpdateTownView(TownView* town) {
@@ -283,14 +306,18 @@ void TownManager::UpdateTownView(TownView* town) {
     _storyButton.SetViewActive(!t.IsPlaceholder() && unlocked);
     const int limit = !IsBuildUseStep ? Town::NoStepLimit : unlocked ? t.GetCurrentBuildStep() : -1;
     for (TownLotView* lot : town->Lots()) lot->AnimateLotEnabled(limit >= lot->GetBuilding().BuildStep());
+    UpdatePeopleViews(town);
 }
 
 void TownManager::UpdateTownLotNotif(TownView* town) {
     if (!town) return;
-    // The persons waiting in the bar come with the births; until then none waits.
     const bool latest = town == LatestTown();
+    const std::vector<TownPersonData> records = PersonRecords();
+    std::vector<const TownPersonData*> waiting;
+    for (const TownPersonData& r : records) waiting.push_back(&r);
     for (Building* b : town->GetTown().GetBuildableBuildings())
-        if (TownLotView* lot = town->GetTownLot(*b)) lot->SetNotifIconEnabled(latest && b->IsPersonReqSolvable({}));
+        if (TownLotView* lot = town->GetTownLot(*b))
+            lot->SetNotifIconEnabled(latest && b->IsPersonReqSolvable(waiting));
 }
 
 void TownManager::RefreshTownStoryButton() {
@@ -313,6 +340,9 @@ void TownManager::SetContentActive(bool value) {
     SetMenuGOsActive(&_menuGO, MenuExtraGOs, MenuDisabledGOs, value);
     auto* hub = GameManager::Instance();
     if (!value) {
+        // The birth choice stays for the way back from the pop-up shop; the
+        // balloons close with the screen.
+        HideAllBalloons();
         LinkCamera(false);
         if (hub && hub->LOEventAdapter() && hub->LOEventAdapter()->AddiProvider() == this)
             hub->LOEventAdapter()->SetAddiProvider(nullptr);
@@ -325,7 +355,9 @@ void TownManager::SetContentActive(bool value) {
     if (!_hasEnteredTown) SetHasEnteredTown(true);
     TownView* focus = _overrideActiveFocusTown ? _overrideActiveFocusTown : LatestTown();
     FocusToTown(focus);
-    _cameraTween = CameraManager().AnimateDisplacement(CameraManager().ActivePose);
+    _cameraTween = CameraManager().AnimateDisplacement(CameraManager().ActivePose).OnComplete([this] {
+        _buildFlow.TryShowAutofillLinearLotBalloon(_focusTown);
+    });
     RefreshTownStoryButton();
     _overrideActiveFocusTown = nullptr;
     LinkCamera(true);

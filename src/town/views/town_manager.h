@@ -12,6 +12,7 @@
 #include "engine/ui/fwd.h"
 #include "menu/shell/main_menu_content.h"
 #include "services/analytics/addi_provider.h"
+#include "town/objects/town_personal_data.h"
 #include "town/objects/town_template.h"
 
 namespace game {
@@ -22,6 +23,7 @@ class GameManager;
 class MainMenuContentManager;
 class Town;
 class TownBackground;
+class TownBuildFlow;
 class TownCameraManager;
 class TownLocked;
 class TownLotView;
@@ -32,6 +34,20 @@ class TownStoryButton;
 class TownView;
 class StoryUnlockedPopup;
 class ScreenHost;
+class AddPersonButton;
+class NotEnoughHammerPopup;
+class TownBalloon;
+class TownBirthAnimator;
+class TownBirthChoiceItem;
+class TownBirthChoiceView;
+class TownPerson;
+class TownPersonBar;
+class TownPersonBarTab;
+class TownPersonDragger;
+class TownPersonReturner;
+class TownPersonSlot;
+class GameItem;
+enum class GameItemType : int32_t;
 
 /// The towns' world behind the menu: two cross-fading skies and the camera
 /// with the towns. Made by the menu under its interface; shown once the town
@@ -138,14 +154,94 @@ public:
     /// Objects shown with the town screen, and ones hidden while it shows (the tab bar).
     std::vector<engine::Ref<engine::Node>> MenuExtraGOs, MenuDisabledGOs;
 
+    /// Building and upgrading: the model choice, the build and the completion.
+    TownBuildFlow& BuildFlow() { return _buildFlow; }
+    /// The controls that fade away while a completed town celebrates.
+    std::vector<engine::Ref<engine::Node>> CompleteHideGroups;
+
     /// The lot or building a tap selected on the town screen (a focus town's
     /// lot of an unlocked town; taps elsewhere clear it). The balloons open from here.
     TownLotView* FocusLot() const { return _focusLot.Get(); }
     Building* FocusBuilding() const { return _focusBuilding; }
     engine::Signal<TownLotView&> LotSelectedCallback;
+    /// A built building was tapped that has no better model (one that has
+    /// opens its upgrade choice instead).
     engine::Signal<Building&> BuildingSelectedCallback;
 
     engine::Signal<> RequestPlayCallback;
+
+    // ---- the town's people: births, the person bar, balloons, placing ------
+    // (town_manager_births.cpp, town_manager_placing.cpp)
+
+    /// The cards waiting in the person bar, in bar order.
+    std::vector<TownPerson*> Persons() const;
+    TownPersonBar& PersonBar() { return *_personBar; }
+    AddPersonButton& GetAddPersonButton() { return *_addPersonButton; }
+    TownBalloon& LotBalloon() { return *_lotBalloon; }
+    TownBalloon& BuildingBalloon() { return *_buildingBalloon; }
+    TownBirthChoiceView& BirthChoiceView() { return *_birthChoiceView; }
+    /// The hammer dialog; null without a host.
+    NotEnoughHammerPopup* RequestPlayPopup();
+    /// The hammer dialog's play button: the menu starts the next main level.
+    engine::Signal<> RequestPlayMainCallback;
+    /// A building of the focus town had its last slot filled by the town
+    /// itself (auto-fill), with the lot balloon up on it: the model choice
+    /// opens from here for that lot.
+    engine::Signal<TownLotView&> BuildingFilledCallback;
+
+    void RefreshAddPersonButton();
+    bool IsTownBirthReqFulfilled(const TownView* town) const;
+    void OnAddPersonButtonClicked();
+    void ShowBirthChoiceView();
+    void HandleReshuffleBirthChoice();
+    void OnBirthChoicePicked(TownBirthChoiceItem& item, GameItemType costType);
+    /// Fills and shows the lot balloon over the lot (also for auto-fill).
+    engine::Tween AnimateShowLotBalloon(TownLotView& lot, bool fireTutorialEvents);
+    void HideAllBalloons();
+    void OnLotBalloonClearSlotClicked(int slot);
+    void FilterPersons(TownPersonBarTab& tab, bool isActive);
+    void FillPersonToBuildingSlot(TownPerson& person, Building& building, int slot, bool isAutoSave);
+    void RemovePerson(const TownPersonData& record);
+    bool InitializeAutoFillTown();
+
+private:
+    void BuildPeopleViews();
+    void InitializePeopleViews();
+    void InitializePersons();
+    void UpdatePeopleViews(TownView* town);
+    /// What a birth choice or a balloon may not outlive: a move to another town.
+    void ClosePeopleChoices();
+    void RenamePersonCards();
+    std::vector<TownPersonData> PersonRecords() const;
+    /// Three candidates for the requirements, the exclusive one first.
+    std::vector<TownPersonData> GetBirthChoices(std::vector<BuildingPersonReq> reqs);
+    void DoPickBirthChoice(TownView& town, const TownPersonData& record, const GameItem& pickCost);
+    TownPerson& CreateAndAddTownPerson(TownView& town, const TownPersonData& record, const GameItem& pickCost);
+    engine::Tween AnimateBirthDefault(TownPerson& candidate, TownPerson& person, bool isBirthHighlight);
+    engine::Tween AnimateBirthAutoFill(TownPerson& candidate, TownPerson& person, bool isBirthHighlight);
+    bool IsFocusLotOfFocusTown() const;
+    bool OnTownPersonDraggerSelectPerson(TownPerson& person);
+    void OnTownPersonDraggerIdle();
+    void OnTownPersonDraggerDrag(engine::Vec2 position);
+    void OnTownPersonDraggerStartDrag(TownPerson& person, engine::Vec2 position);
+    void OnTownPersonDraggerEnterSlot(TownPersonSlot& slot);
+    void OnTownPersonDraggerExitSlot(TownPersonSlot& slot);
+    void OnTownPersonDraggerEndDrag(TownPerson* person, TownPersonSlot* slot);
+    void RegisterPeopleCommands();
+
+    std::vector<engine::Ref<TownPerson>> _persons;
+    std::vector<TownPersonData> _townPersonChoices;
+    TownPersonBar* _personBar = nullptr;
+    AddPersonButton* _addPersonButton = nullptr;
+    TownBalloon* _lotBalloon = nullptr;
+    TownBalloon* _buildingBalloon = nullptr;
+    TownBirthChoiceView* _birthChoiceView = nullptr;
+    TownPersonDragger* _townPersonDragger = nullptr;
+    TownPerson* _dummyDragPerson = nullptr;
+    engine::Node* _flyLayer = nullptr;
+    std::unique_ptr<TownBirthAnimator> _birthAnimator;
+    std::unique_ptr<TownPersonReturner> _personReturner;
+    engine::Tween _birthTween;
 
 private:
     TownPersonalData& Record() const;
@@ -176,6 +272,7 @@ private:
     TownLocked* _lockedNotice = nullptr;
     engine::Ref<TownLotView> _focusLot;
     Building* _focusBuilding = nullptr;
+    TownBuildFlow& _buildFlow;
     PopupQueue _popupQueues;
     engine::Tween _focusTownTween, _cameraTween;
     bool _initialized = false, _locked = false, _isTownCamLinked = false;

@@ -9,10 +9,13 @@
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "menu/shell/main_menu_content_manager.h"
+#include "services/analytics/analytic_manager.h"
 #include "town/objects/town.h"
 #include "town/objects/town_personal_data.h"
 #include "town/rules/game_town_manager.h"
 #include "town/rules/town_rules.h"
+#include "town/views/construction/town_build_flow.h"
+#include "town/views/people/town_balloon.h"
 #include "town/views/town_camera_manager.h"
 #include "town/views/town_hud.h"
 #include "town/views/town_manager.h"
@@ -31,13 +34,18 @@ void TownManager::SetHasExitTown(bool value) {
 }
 
 void TownManager::TryCloseTownMenu() {
+    // A build plays to its end on the town screen: its stars, its story and a
+    // completion would otherwise run on behind the home screen.
+    if (_buildFlow.IsBuilding()) return;
     SetHasExitTown(true);
     if (ContentManager) ContentManager->SetActiveContent(MainMenuContentType::Home);
 }
 
 void TownManager::TryShowStory() {
+    if (_buildFlow.IsBuilding()) return;
     _overrideActiveFocusTown = _focusTown;
     if (ContentManager) ContentManager->SetActiveContent(MainMenuContentType::Story);
+    if (auto* hub = GameManager::Instance()) hub->GetAnalyticManager().EnterStoryMenu();
 }
 
 void TownManager::ShowShopPopup() {
@@ -51,6 +59,9 @@ void TownManager::SaveTown() {
     for (TownView* view : _towns)
         if (view && !view->GetTown().IsPlaceholder())
             record.AddOrUpdateTownData(std::make_shared<TownData>(view->GetTown().ToData()));
+    std::vector<TownPersonRef> waiting;
+    for (const TownPersonData& person : PersonRecords()) waiting.push_back(std::make_shared<TownPersonData>(person));
+    record.SetPersonsData(std::move(waiting));
     PersonalDataManager::Instance().SavePersonalData<TownPersonalData>();
 }
 
@@ -65,8 +76,11 @@ bool TownManager::CanAddPerson() const {
 bool TownManager::AnyBuildableLotOnLatestTown() const {
     TownView* latest = LatestTown();
     if (!latest) return false;
+    const std::vector<TownPersonData> records = PersonRecords();
+    std::vector<const TownPersonData*> waiting;
+    for (const TownPersonData& r : records) waiting.push_back(&r);
     for (Building* b : latest->GetTown().GetBuildableBuildings())
-        if (b->IsPersonReqSolvable({})) return true;
+        if (b->IsPersonReqSolvable(waiting)) return true;
     return false;
 }
 
@@ -94,7 +108,14 @@ void TownManager::UnlockAllTowns() {
 }
 
 void TownManager::OnCameraSelectNothing() {
-    _focusLot = {};
+    // In linear auto-fill the lot balloon is the main control and stays up,
+    // on its lot, so its build button still knows what to build.
+    if (!_buildFlow.IsAutofillLinearConfig()) {
+        HideAllBalloons();
+        _focusLot = {};
+    } else if (BuildingBalloon().IsShow()) {
+        BuildingBalloon().AnimateHide();
+    }
     _focusBuilding = nullptr;
 }
 
@@ -104,15 +125,17 @@ void TownManager::OnCameraSelectTownLot(TownLotView* lot) {
     if (!lot || !_focusTown) return;
     const auto& lots = _focusTown->Lots();
     if (std::find(lots.begin(), lots.end(), lot) == lots.end() || !IsTownUnlocked(_focusTown)) return;
+    const bool balloonOnIt = _focusLot.Get() == lot;
+    if (!_buildFlow.OnLotTapped(*lot, balloonOnIt)) return;
     _focusBuilding = nullptr;
-    _focusLot = engine::Ref<TownLotView>(*lot);
-    LotSelectedCallback.Emit(*lot);
+    if (_focusLot.Get()) LotSelectedCallback.Emit(*lot);
 }
 
 void TownManager::OnCameraSelectBuilding(Building* building) {
     if (!building || !_focusTown || !IsTownUnlocked(_focusTown)) return;
     if (!_focusTown->GetBuildingView(*building)) return;
     _focusLot = {};
+    if (_buildFlow.OnBuildingTapped(*building)) return;
     _focusBuilding = building;
     BuildingSelectedCallback.Emit(*building);
 }

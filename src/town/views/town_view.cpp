@@ -4,7 +4,9 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widgets.h"
 #include "hub/foundation/theme.h"
+#include "town/views/construction/town_complete_view.h"
 
 namespace game {
 
@@ -43,6 +45,19 @@ ui::ShapeStyle FarHill(engine::Color color) {
 
 constexpr float LotWidth = 300, LotHeight = 96, BuildingSize = 250;
 
+// The dust a new building rises from.
+ui::Particles::Settings Poof() {
+    ui::Particles::Settings s;
+    s.sprite = engine::Sprite::Emoji("\u2601\uFE0F");
+    s.lifetime = 0.7f;
+    s.speed = {160, 420};
+    s.spreadDegrees = 160;
+    s.size = {60, 110};
+    s.gravity = -80;
+    s.maxParticles = 24;
+    return s;
+}
+
 }  // namespace
 
 // ---- lot -----------------------------------------------------------------------
@@ -66,7 +81,7 @@ TownLotView::TownLotView(Building& building, const LotPlace& place)
     Shape(_buildIcon, "Ring", ring, engine::Fill());
     Decor(_buildIcon, "Hammer", engine::Sprite::Emoji("\U0001F528"), engine::Fill(20));
     Decor(_disabledGO, "Lock", engine::Sprite::Emoji("\U0001F512"), Foot(0, 40, {110, 110}));
-    _notif.Add<ui::Label>("Mark", theme::Number, engine::Fill(), "!").SetFontSize(40);
+    _notif.Add<ui::Label>("Mark", theme::BarNumber, engine::Fill(), "!").SetFontSize(40);
     _disabledGO.SetActive(false);
     _notif.SetActive(false);
 }
@@ -101,7 +116,8 @@ bool TownLotView::IsNotifIconEnabled() const { return _notif.IsActiveSelf(); }
 BuildingView::BuildingView(Building& building, const LotPlace& place)
     : Node("Building_" + building.BuildingId(),
            Foot(place.X, TownRowLook::Y(place.Row) - 40, {BuildingSize + 60, BuildingSize + 80})),
-      _building(building) {
+      _building(building),
+      _housePoofParticle(Add<ui::Particles>("Poof", Poof(), Foot(0, 40, {10, 10}))) {
     AddTag(TownTags::Building);
     SetScale(TownRowLook::Scale(place.Row));
     const std::vector<BuildingModelData>& models = building.Models();
@@ -141,6 +157,23 @@ std::string BuildingView::ActiveModelName() const {
     return {};
 }
 
+engine::Tween BuildingView::AnimateBuild() {
+    _build.Kill(true);
+    const std::string shown = "Model_" + _building.ShownModelName(_building.BuiltModelName());
+    engine::Node* model = nullptr;
+    for (engine::Node* m : _models)
+        if (m->GetName() == shown) model = m;
+    auto seq = engine::Sequence(*this);
+    seq.AppendCallback([this] { _housePoofParticle.Burst(16); });
+    if (model) {
+        const engine::Vec2 scale = model->GetScale();
+        model->SetScale(0);
+        seq.Append(engine::tween::Scale(*model, scale, BuildScaleDuration).Eased(engine::Ease::OutBack, BuildEaseMult));
+    }
+    _build = seq;
+    return seq;
+}
+
 engine::Tween BuildingView::AnimateHighlight() {
     _highlight.Kill();
     const engine::Vec2 base = GetScale();
@@ -157,8 +190,12 @@ TownView::TownView(const TownTemplate& data)
     : Node("Town_" + data.TownId, Foot(0, 0, {1500, 1100})),
       _town(data),
       _farHill(Shape(*this, "FarHill", FarHill(data.Look.HillFar), Foot(-560, -40, {1000, 1000}))),
-      _ground(Shape(*this, "Hill", theme::Flat(data.Look.Hill, 420), Foot(0, -1000, {2400, 1760}))) {
+      _ground(Shape(*this, "Hill", theme::Flat(data.Look.Hill, 420), Foot(0, -1000, {2400, 1760}))),
+      _fireworkSpawner(Add<TownFireworkSpawner>("Fireworks", Foot(0, 900, {10, 10}))) {
     AddTag(TownTags::Town);
+    // A finished town celebrates with a few rockets a volley, briskly.
+    _fireworkSpawner.SpawnCountRange = {2, 3, 1};
+    _fireworkSpawner.SpawnDelayRange = {1.2f, 2.f};
     // Rolling far hills behind the ground give the town its horizon.
     for (float x : {560.f, 0.f}) {
         auto& hill =
@@ -215,6 +252,25 @@ engine::Tween TownView::AnimateHighlightBuildings(std::function<void()> onHighli
         if (view) seq.Insert(at, view->AnimateHighlight());
         if (onHighlightStart) seq.InsertCallback(at, onHighlightStart);
         at += PerBuildingHighlightDelay;
+    }
+    return seq;
+}
+
+engine::Tween TownView::AnimateBuild(Building& building) {
+    BuildingView* view = GetBuildingView(building);
+    if (!view) return engine::Sequence(*this);
+    engine::Tween seq = view->AnimateBuild();
+    // A decoration waiting for this building shows with it, over the same time.
+    const float duration = view->BuildScaleDuration;
+    for (auto& [prop, node] : _props) {
+        const auto& reqs = prop->BuildingReqs;
+        if (node->IsActiveSelf() || std::find(reqs.begin(), reqs.end(), building.BuildingId()) == reqs.end() ||
+            !_town.IsPropShown(*prop))
+            continue;
+        node->SetActive(true);
+        const engine::Vec2 scale = node->GetScale();
+        node->SetScale(0);
+        seq.Join(engine::tween::Scale(*node, scale, duration));
     }
     return seq;
 }

@@ -15,6 +15,8 @@
 
 namespace game {
 
+class TownFireworkSpawner;
+
 /// Tags the town camera selects by.
 namespace TownTags {
 constexpr const char* TownLot = "TownLot";
@@ -65,6 +67,9 @@ private:
 class BuildingView : public engine::Node {
 public:
     BuildingView(Building& building, const LotPlace& place);
+    /// A puff, then the shown model grows from nothing with a springy overshoot.
+    engine::Tween AnimateBuild();
+    float BuildScaleDuration = 0.8f, BuildEaseMult = 3.5f;
     Building& GetBuilding() { return _building; }
     void SetBuildingActive(bool value) { SetActive(value); }
     /// Shows the model the rules pick for that name (none when none fits).
@@ -76,7 +81,8 @@ public:
 private:
     Building& _building;
     std::vector<engine::Node*> _models;
-    engine::Tween _highlight;
+    ui::Particles& _housePoofParticle;
+    engine::Tween _highlight, _build;
 };
 
 /// One town: hill, lots, buildings and props, built from its template.
@@ -97,6 +103,10 @@ public:
     /// runs as each one starts.
     engine::Tween AnimateHighlightBuildings(std::function<void()> onHighlightStart = {});
     float PerBuildingHighlightDelay = 0.2f;
+    /// The building's build animation, with the decorations it completes
+    /// popping in beside it (shown from then on).
+    engine::Tween AnimateBuild(Building& building);
+    TownFireworkSpawner& FireworkSpawner() { return _fireworkSpawner; }
 
 private:
     Town _town;
@@ -105,6 +115,7 @@ private:
     std::vector<TownLotView*> _lots;
     std::vector<BuildingView*> _buildingViews;
     std::vector<std::pair<const BuildingExtraPropTemplate*, engine::Node*>> _props;
+    TownFireworkSpawner& _fireworkSpawner;
 };
 
 }  // namespace game

@@ -1,0 +1,275 @@
+// The town content's placing of persons: dragging a card from the bar into a
+// balloon slot, taking a placed person back, and auto-fill, which puts every
+// born person into the best free slot by itself.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "hub/foundation/audio_manager.h"
+#include "hub/foundation/l10n_string.h"
+#include "hub/game_manager.h"
+#include "sdk/haptics.h"
+#include "town/objects/town.h"
+#include "town/rules/town_people_rules.h"
+#include "town/views/people/town_balloon.h"
+#include "town/views/people/town_birth_choice_view.h"
+#include "town/views/people/town_person.h"
+#include "town/views/people/town_person_bar.h"
+#include "town/views/people/town_person_dragger.h"
+#include "town/views/town_manager.h"
+#include "town/views/town_view.h"
+
+namespace game {
+
+namespace {
+void Feedback() {
+    if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
+}
+void MediumHaptic() {
+    if (auto* hub = GameManager::Instance()) hub->HapticManager().HapticMedium();
+}
+void Play(AudioClipType clip) { AudioManagerExtension::PlayWithGlobalFallback(nullptr, clip); }
+}  // namespace
+
+bool TownManager::IsFocusLotOfFocusTown() const {
+    TownLotView* lot = _focusLot.Get();
+    if (!lot || !_focusTown) return false;
+    const auto& lots = _focusTown->Lots();
+    return std::find(lots.begin(), lots.end(), lot) != lots.end();
+}
+
+// ---- dragging ---------------------------------------------------------------------
+
+bool TownManager::OnTownPersonDraggerSelectPerson(TownPerson& person) {
+    // A card still waiting for its flight to land is not in the player's hand yet.
+    if (person.IsInFlight() || person.IsDestroying()) return false;
+    return std::any_of(_persons.begin(), _persons.end(),
+                       [&](const engine::Ref<TownPerson>& p) { return p.Get() == &person; });
+}
+
+void TownManager::OnTownPersonDraggerIdle() { _personBar->SetScrollRectEnabled(true); }
+
+void TownManager::OnTownPersonDraggerDrag(engine::Vec2 position) { _dummyDragPerson->SetPosition(position); }
+
+void TownManager::OnTownPersonDraggerStartDrag(TownPerson& person, engine::Vec2 position) {
+    Feedback();
+    _personReturner->CompleteDragReturn();
+    _personBar->SetScrollRectEnabled(false);
+    _dummyDragPerson->SetPosition(position);
+    _dummyDragPerson->SetCanvasGroupAlpha(1);
+    _dummyDragPerson->SetFromData(person.ToData());
+    _dummyDragPerson->SetAsLastSibling();
+    person.SetCanvasGroupAlpha(0);
+}
+
+void TownManager::OnTownPersonDraggerEnterSlot(TownPersonSlot& slot) {
+    const int index = _lotBalloon->GetSlotIndex(slot);
+    if (index < 0 || !IsFocusLotOfFocusTown()) return;
+    const TownPersonData record = _dummyDragPerson->ToData();
+    // Held for the preview only: nothing saves until the drop.
+    _focusLot->GetBuilding().SetPersonData(index, std::make_shared<TownPersonData>(record));
+    _lotBalloon->UpdateSlotDragView(index, record);
+    _dummyDragPerson->SetCanvasGroupAlpha(0);
+}
+
+void TownManager::OnTownPersonDraggerExitSlot(TownPersonSlot& slot) {
+    const int index = _lotBalloon->GetSlotIndex(slot);
+    if (index < 0 || !IsFocusLotOfFocusTown()) return;
+    _focusLot->GetBuilding().SetPersonData(index, TownPersonData::NewEmpty());
+    _lotBalloon->ClearSlotView(index);
+    _dummyDragPerson->SetCanvasGroupAlpha(1);
+}
+
+void TownManager::OnTownPersonDraggerEndDrag(TownPerson* person, TownPersonSlot* slot) {
+    if (!person) {
+        _dummyDragPerson->SetCanvasGroupAlpha(0);
+        return;
+    }
+    const int index = slot ? _lotBalloon->GetSlotIndex(*slot) : -1;
+    if (index < 0 || !IsFocusLotOfFocusTown()) {
+        _personReturner->AnimateDragPersonReturn(*person);
+        return;
+    }
+    Building& building = _focusLot->GetBuilding();
+    const BuildingPersonReq& req = building.PersonReqs()[static_cast<size_t>(index)];
+    if (person->IsReqValid(req)) {
+        const TownPersonData record = person->ToData();
+        building.SetPersonData(index, std::make_shared<TownPersonData>(record));
+        _lotBalloon->UpdateSlotPutView(index, record, !IsAutoFill);
+        _lotBalloon->SetButtonInteractable(building.IsAllPersonFilled());
+        _dummyDragPerson->SetCanvasGroupAlpha(0);
+        RemovePerson(record);
+        Play(AudioClipType::Correct);
+        SaveTown();
+    } else {
+        _dummyDragPerson->SetCanvasGroupAlpha(1);
+        building.SetPersonData(index, TownPersonData::NewEmpty());
+        _lotBalloon->ClearSlotView(index);
+        slot->AnimateLabelShake();
+        Play(AudioClipType::Wrong);
+        _personReturner->AnimateDragPersonReturn(*person);
+    }
+    MediumHaptic();
+}
+
+// ---- taking a person back ---------------------------------------------------------
+
+void TownManager::OnLotBalloonClearSlotClicked(int slot) {
+    if (!IsFocusLotOfFocusTown() || !IsTownUnlocked(_focusTown)) return;
+    Building& building = _focusLot->GetBuilding();
+    if (building.IsBuilt() || building.IsPersonEmpty(slot)) return;
+    const TownPersonData record = *building.PersonsData()[static_cast<size_t>(slot)];
+    building.SetPersonData(slot, TownPersonData::NewEmpty());
+    _lotBalloon->ClearSlotView(slot);
+    TownPerson& card = CreatePersonCard(_personBar->PersonParent(), record, "PersonCard");
+    _personBar->AddPerson(card);
+    _persons.emplace_back(card);
+    RenamePersonCards();
+    _personReturner->AnimateSlotPersonReturn(*_lotBalloon->Persons()[static_cast<size_t>(slot)], card);
+    _lotBalloon->SetButtonInteractable(building.IsAllPersonFilled());
+    UpdateTownLotNotif(_focusTown);
+    SaveTown();
+}
+
+// ---- placing ----------------------------------------------------------------------
+
+void TownManager::FillPersonToBuildingSlot(TownPerson& person, Building& building, int slot, bool isAutoSave) {
+    const TownPersonData record = person.ToData();
+    if (slot < 0 || slot >= static_cast<int>(building.PersonReqs().size())) return;
+    if (!person.IsReqValid(building.PersonReqs()[static_cast<size_t>(slot)])) {
+        // Auto-fill's fallback places a person where no slot fits: logged, then done.
+        const std::string line = fmt::format("FillPersonToBuildingSlot: FAIL - {}, slot index {}",
+                                             "Building_" + building.BuildingId(), slot);
+        engine::log::Crash(line);
+        engine::log::Error(line);
+    }
+    building.SetPersonData(slot, std::make_shared<TownPersonData>(record));
+    RemovePerson(record);
+    if (isAutoSave) SaveTown();
+}
+
+void TownManager::RemovePerson(const TownPersonData& record) {
+    for (size_t i = _persons.size(); i-- > 0;) {
+        TownPerson* card = _persons[i].Get();
+        if (!card || card->ID() != record.ID()) continue;
+        _persons.erase(_persons.begin() + static_cast<std::ptrdiff_t>(i));
+        card->DestroyPerson();
+        break;
+    }
+    std::erase_if(_persons, [](const engine::Ref<TownPerson>& p) { return !p.Get() || p.Get()->IsDestroying(); });
+    RenamePersonCards();
+    UpdateTownLotNotif(_focusTown);
+}
+
+void TownManager::FilterPersons(TownPersonBarTab& tab, bool isActive) {
+    if (!isActive) return;
+    for (TownPerson* card : Persons()) card->SetActive(tab.IsPersonValid(*card));
+}
+
+// ---- auto-fill --------------------------------------------------------------------
+
+engine::Tween TownManager::AnimateBirthAutoFill(TownPerson& candidate, TownPerson& person, bool isBirthHighlight) {
+    auto seq = engine::Sequence(*this);
+    auto [tween, flying] = _birthAnimator->AnimateBirth(candidate, person, isBirthHighlight);
+    seq.Append(tween);
+    if (!_focusTown || !flying) return seq;
+    Town& town = _focusTown->GetTown();
+    const TownPersonData record = person.ToData();
+    town_people::FillIndex fill = town_people::GetBuildingFillIndex(record, town.Buildings(), IsBuildUseStep);
+    if (!fill) {
+        const std::string line =
+            "DoPickBirthChoice WARNING: Getting smallest empty building person req on " + town.TownName() + "!";
+        engine::log::Crash(line);
+        engine::log::Warning(line);
+        fill = town_people::GetLowestPriorityFillableSlot(town.Buildings(), IsBuildUseStep);
+    }
+    engine::Ref<TownPerson> fly(*flying), bar(person);
+    if (!fill) {
+        const std::string line = "DoPickBirthChoice ERROR: Cannot fill person to town " + town.TownName() + "!";
+        engine::log::Crash(line);
+        engine::log::Error(line);
+        seq.Append(engine::tween::Scale(*flying, 0, 0.3f));
+        seq.AppendCallback([fly, bar] {
+            if (TownPerson* f = fly.Get()) f->DestroyPerson();
+            if (TownPerson* b = bar.Get()) {
+                b->SetCanvasGroupAlpha(1);
+                b->SetInFlight(false);
+            }
+        });
+        return seq;
+    }
+    Building& building = *fill.building;
+    const int slot = fill.slot;
+    const bool fits = person.IsReqValid(building.PersonReqs()[static_cast<size_t>(slot)]);
+    FillPersonToBuildingSlot(person, building, slot, true);
+    if (town.IsAllBuildingFilled()) _addPersonButton->SetActive(false);
+    TownLotView* lot = _focusTown->GetTownLot(building);
+    if (!lot) return seq;
+    if (!_lotBalloon->IsShow() || _focusLot.Get() != lot) seq.Append(AnimateShowLotBalloon(*lot, false));
+    engine::Ref<TownLotView> lotRef(*lot);
+    engine::Ref<TownView> townRef(*_focusTown);
+    const std::string buildingId = building.BuildingId();
+    seq.AppendCallback([this, fly, lotRef, townRef, buildingId, slot, record] {
+        TownPerson* f = fly.Get();
+        // A tap meanwhile may have closed the balloon or opened another lot's:
+        // the flight then lands nowhere, and the slot keeps its person all the same.
+        const bool shown = _lotBalloon->IsShow() && _focusLot.Get() && _focusLot.Get() == lotRef.Get();
+        TownPerson& target = *_lotBalloon->Persons()[static_cast<size_t>(slot)];
+        auto land = engine::Sequence(*this);
+        if (f && shown) {
+            land.Append(engine::tween::Move(*f, target.GetWorldPosition(), 0.25f));
+            land.Join(engine::tween::Scale(*f, 1, 0.25f));
+        } else if (f) {
+            land.Append(engine::tween::Scale(*f, 0, 0.25f));
+        }
+        land.AppendCallback([this, fly, lotRef, townRef, buildingId, slot, record] {
+            if (TownPerson* ff = fly.Get()) ff->DestroyPerson();
+            TownLotView* l = lotRef.Get();
+            TownView* t = townRef.Get();
+            if (!l || !t) return;
+            Building& b = l->GetBuilding();
+            const bool full = !b.IsBuilt() && b.IsAllPersonFilled();
+            if (_lotBalloon->IsShow() && _focusLot.Get() == l) {
+                _lotBalloon->UpdateSlotPutView(slot, record, false);
+                _lotBalloon->SetButtonInteractable(full);
+            }
+            if (!full) return;
+            engine::DelayedCall(*this, 0.1f, [this, lotRef, townRef, buildingId] {
+                TownLotView* lot2 = lotRef.Get();
+                // Only the lot that was filled, still in the town shown, still unbuilt and full.
+                if (!lot2 || townRef.Get() != _focusTown || lot2->GetBuilding().BuildingId() != buildingId) return;
+                if (lot2->GetBuilding().IsBuilt() || !lot2->GetBuilding().IsAllPersonFilled()) return;
+                BuildingFilledCallback.Emit(*lot2);
+            });
+        });
+    });
+    _lotBalloon->EmptyPersonAndShowSlot(slot);
+    if (!fits)
+        _lotBalloon->Slots()[static_cast<size_t>(slot)]->SetLabelText(
+            L10NString("PersonInfo/traits.any", "Any").LocalizedValue());
+    return seq;
+}
+
+bool TownManager::InitializeAutoFillTown() {
+    if (!IsAutoFill || _persons.empty() || !_focusTown) return false;
+    bool changed = false;
+    const std::vector<TownPerson*> cards = Persons();
+    for (size_t i = cards.size(); i-- > 0;) {
+        TownPerson& card = *cards[i];
+        town_people::FillIndex fill =
+            town_people::GetBuildingFillIndex(card.ToData(), _focusTown->GetTown().Buildings(), IsBuildUseStep);
+        if (!fill) continue;
+        FillPersonToBuildingSlot(card, *fill.building, fill.slot, false);
+        changed = true;
+    }
+    // Whoever fits no slot now is let go: auto-fill keeps nobody waiting.
+    for (TownPerson* card : Persons()) {
+        RemovePerson(card->ToData());
+        changed = true;
+    }
+    if (changed) SaveTown();
+    return true;
+}
+
+}  // namespace game
