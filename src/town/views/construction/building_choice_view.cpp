@@ -6,11 +6,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets.h"
+#include "hub/foundation/game_constants.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/pay_button.h"
 #include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
 #include "hub/pay_flow.h"
+#include "liveops/offers/offer_banner.h"
 #include "services/ads/coin_rv_pay_option.h"
 #include "town/objects/town.h"
 #include "town/stories/views/story_progress_bar.h"
@@ -137,6 +139,15 @@ BuildingChoiceView::BuildingChoiceView()
             engine::Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {x, 40 + ItemHeight / 2}, {ItemWidth, ItemHeight}});
         _items.push_back(&item);
     }
+    // The offer banner of the choice's placement stands above the bar, clear
+    // of its ribbon; the activator turns on the one the choice asks for.
+    const engine::Layout aboveBar{{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 170}, OfferBanner::Size};
+    for (const char* placement :
+         {GameConstants::BannerOfferSelectBuilding, GameConstants::BannerOfferUpgradeBuilding}) {
+        auto& holder = OfferBanners::Place(_barRectTransform, placement, aboveBar);
+        holder.SetActive(false);
+        _bannerOfferActivator.AddHolder(holder, placement);
+    }
     _closeButton.ButtonClickedCallback.Connect(*this, [this] {
         AnimateHide();
         CloseCallback.Emit();
@@ -157,7 +168,7 @@ void BuildingChoiceView::SetupView(TownLotView& lot) {
         _items[i]->SetupModel(*models[i], current);
         anyPlain = anyPlain || !models[i]->IsExclusive;
     }
-    _bannerPlacement = anyPlain ? "select_building" : "upgrade_building";
+    _bannerPlacement = anyPlain ? GameConstants::BannerOfferSelectBuilding : GameConstants::BannerOfferUpgradeBuilding;
     _bannerOfferActivator.ActivateBanner(_bannerPlacement);
 }
 
