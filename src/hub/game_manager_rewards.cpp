@@ -87,7 +87,8 @@ void GameManager::GrantReward(RewardInfo& reward) {
 
 void GameManager::ShowPurchaseSuccessPopup(std::vector<GameItem> items) {
     if (GameItem* noAds = FirstOf(items, GameItemType::NoAds)) {
-        const L10NString days = noAds->IntValue == 1 ? L10NString("UI/purchase.no_ads_days_one", "+{0} day")
+        // One day reads in the singular, as the offers' own cards write it.
+        const L10NString days = noAds->IntValue == 1 ? L10NString("UI/purchase.no_ads_day", "+{0} day")
                                                      : L10NString("UI/purchase.no_ads_days", "+{0} days");
         noAds->StringValue = StringExtension::FormatArgs(days.LocalizedValue(), noAds->IntValue);
     }
