@@ -19,7 +19,7 @@ class TownPerson;
 /// step overrides only what it guides. `Complete` tells the manager to move on.
 class TownBaseTutorialStep : public engine::Node {
 public:
-    explicit TownBaseTutorialStep(std::string name) : Node(std::move(name)) {}
+    explicit TownBaseTutorialStep(std::string name) : Node(std::move(name), engine::Fill()) {}
 
     engine::Signal<> CompletedCallback;
 
@@ -67,7 +67,7 @@ public:
 /// tutorial existed. Steps are children of the manager (`AddStep`).
 class TownTutorialManager : public engine::Node {
 public:
-    explicit TownTutorialManager(std::string name = "TownTutorial") : Node(std::move(name)) {}
+    explicit TownTutorialManager(std::string name = "TownTutorial") : Node(std::move(name), engine::Fill()) {}
 
     /// Takes a step into the list, in running order.
     template <class T, class... A>

@@ -37,6 +37,7 @@ TownTutorialMaskView::TownTutorialMaskView(std::string name)
       _mask(Add<ui::SpotlightMask>("Shade", theme::Shade)),
       _pointer(Add<ui::Image>("Pointer", engine::Sprite::Emoji("\U0001F446"), engine::Center({0, 0}, {130, 130}))) {
     static_cast<ui::Image&>(_pointer).SetRaycastTarget(false);
+    _mask.SetLayout(engine::Fill());
     SetActive(false);
     SetOpacity(0);
 }
@@ -87,11 +88,10 @@ TownTutorialStep::TownTutorialStep(TownManager& town, std::string name)
       _lotMask(Add<TownTutorialMaskView>("TutorialLotMask")),
       _buildMask(Add<TownTutorialMaskView>("TutorialBuildMask")),
       // Above the person bar, clear of the balloon that opens over the lot.
-      _dragBanner(Add<ui::Image>("TutorialDragBanner", theme::RibbonNeutral, engine::Bottom(560, {860, 120}))),
+      _dragBanner(Add<ui::Image>("TutorialDragBanner", theme::Ribbon, engine::Bottom(560, {860, 120}))),
       _dragFingerParent(Add<engine::Node>("TutorialFingerParent", engine::TopLeft({0, 0}, {0, 0}))),
       _dragFinger(_dragFingerParent.Add<ui::Image>("TutorialFinger", engine::Sprite::Emoji("\U0001F446"),
                                                    engine::Center({30, 40}, {130, 130}))) {
-    SetLayout(engine::Fill());
     static_cast<ui::Image&>(_dragFinger).SetRaycastTarget(false);
     _dragBanner.Add<ui::Label>("Text", theme::Title, engine::Fill(30, 0, 30, 0),
                                L10NString("UI/town.tutorial_drag", "Drag a person into the building").LocalizedValue());

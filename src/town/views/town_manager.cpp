@@ -139,8 +139,9 @@ void TownManager::Initialize() {
     _templates = LoadTownTemplates();
     _personFactory = std::make_unique<TownPersonFactory>(TownPersonFactory::LoadFromContent());
     InitializePeopleViews();
-    _buildFlow.LinkTaps();
+    // The guide hears the balloon's build button before the build flow acts on it.
     InitializeTutorial();
+    _buildFlow.LinkTaps();
     auto* hub = GameManager::Instance();
     if (hub) {
         IsAutoFill = hub->TownManager().IsAutoFill;

@@ -1,7 +1,11 @@
 // The town content's side of the guided first building: the tutorial's views
 // over the town screen, its questions and events linked to the town's
 // controls, what it hides while it runs, and its playtest switch.
+#include <fmt/format.h>
+
+#include "engine/assets.h"
 #include "engine/json.h"
+#include "engine/log.h"
 #include "engine/playtest.h"
 #include "town/objects/town.h"
 #include "town/rules/town_people_rules.h"
@@ -21,8 +25,15 @@ namespace game {
 void TownManager::BuildTutorial() {
     // Over the balloons and the bar, under the model choice and the completion.
     _tutorialManager = &_menuGO.Add<TownTutorialManager>();
-    _tutorialManager->SetLayout(engine::Fill());
     _tutorialStep = &_tutorialManager->AddStep<TownTutorialStep>(*this);
+    // Which town and building the guide walks through is content.
+    engine::Json json;
+    if (engine::assets::ReadJson("meta", "town_tutorial", json)) {
+        _tutorialStep->TownId = json["town"].AsString(_tutorialStep->TownId);
+        _tutorialStep->BuildingId = json["building"].AsString(_tutorialStep->BuildingId);
+    } else {
+        engine::log::Error("Town guide: meta/town_tutorial is missing");
+    }
 }
 
 void TownManager::InitializeTutorial() {
