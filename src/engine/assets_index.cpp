@@ -98,7 +98,17 @@ bool ReadJson(std::string_view kind, std::string_view name, Json& out, std::stri
     if (!ReadText(kind, name, text)) return false;
     // Named as the content folder lays it out, for the log lines of its readers.
     const std::string file = std::filesystem::path(Find(kind, name)).filename().string();
-    out = Json::Parse(text, error, kind.empty() ? file : fmt::format("{}/{}", kind, file));
+    const std::string source = kind.empty() ? file : fmt::format("{}/{}", kind, file);
+    std::string reason;
+    out = Json::Parse(text, &reason, source);
+    if (!reason.empty()) {
+        // A reader that asks for the reason says it in its own words; for the
+        // others a damaged file would otherwise fall back to defaults unseen.
+        if (error)
+            *error = reason;
+        else
+            log::Warning(fmt::format("Load {} error: it does not parse ({}); its defaults are used", source, reason));
+    }
     return true;
 }
 

@@ -194,8 +194,22 @@ void LocalStore::LoadLedger() {
     _ledger.clear();
     engine::Json root;
     if (!ReadStateFile(LedgerFile, "Store", root)) return;
-    _serial = root["serial"].AsInt64();
     engine::Json list = root["transactions"];
+    // A ledger of another shape than written is read as empty, and said so.
+    const engine::Json serial = root["serial"];
+    if ((!serial.IsNull() && !serial.IsInteger()) || (!list.IsNull() && !list.IsArray())) {
+        engine::log::Error(
+            fmt::format("Store: {} holds values of the wrong kind; the ledger starts empty", LedgerFile));
+        _serial = 0;
+        return;
+    }
+    _serial = serial.AsInt64();
+    // Transaction ids count up from the serial: one that cannot count up is broken.
+    constexpr int64_t MaxSerial = int64_t{1} << 53;
+    if (_serial < 0 || _serial > MaxSerial) {
+        engine::log::Error(fmt::format("Store: {} holds a serial out of range ({})", LedgerFile, _serial));
+        _serial = std::clamp<int64_t>(_serial, 0, MaxSerial);
+    }
     for (size_t i = 0; i < list.Size(); ++i)
         _ledger.push_back({list[i]["Id"].AsString(), list[i]["ProductId"].AsString(), list[i]["Token"].AsString(),
                            list[i]["Complete"].AsBool()});

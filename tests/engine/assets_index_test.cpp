@@ -62,6 +62,10 @@ TEST(AssetsIndex, ReadJsonParsesGivesNullWithTheReasonForBadTextAndFalseWhenMiss
     assets::SetContentRoot(root.string());
     ASSERT_TRUE(assets::BuildIndex());
 
+    std::vector<std::string> warnings;
+    log::SetHook([&](log::Level level, std::string_view line) {
+        if (level == log::Level::Warning) warnings.emplace_back(line);
+    });
     Json json;
     std::string error;
     ASSERT_TRUE(assets::ReadJson("meta", "good", json, &error));
@@ -69,7 +73,12 @@ TEST(AssetsIndex, ReadJsonParsesGivesNullWithTheReasonForBadTextAndFalseWhenMiss
     ASSERT_TRUE(assets::ReadJson("meta", "bad", json, &error));
     EXPECT_TRUE(json.IsNull());
     EXPECT_FALSE(error.empty());
-    EXPECT_TRUE(assets::ReadJson("meta", "bad", json));  // the reason is optional
+    EXPECT_TRUE(warnings.empty());  // a reader that takes the reason reports it itself
+    // Without one, the damaged file is named in the log rather than passing unseen.
+    EXPECT_TRUE(assets::ReadJson("meta", "bad", json));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("meta/bad.json"), std::string::npos);
+    log::SetHook(nullptr);
     EXPECT_FALSE(assets::ReadJson("meta", "missing", json));
     fs::remove_all(root);
 }

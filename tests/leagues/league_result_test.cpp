@@ -219,6 +219,14 @@ TEST_F(LeagueResultScreen, TheChestOpensTheCoinsFlyAndTheNextStandingsFollow) {
     EXPECT_EQ(end.ChestRewardsDisplay().ChestRewards().size(), 3u);
     Seconds(1);
     EXPECT_TRUE(end.CoinView().IsActiveSelf());
+    // Both counters stand whole on the screen, one at each side.
+    const engine::Rect screen = Canvas().GetWorldRect();
+    for (engine::Node* counter :
+         {static_cast<engine::Node*>(&end.CoinView()), static_cast<engine::Node*>(&end.HammerView())}) {
+        const engine::Rect r = counter->GetWorldRect();
+        EXPECT_GE(r.x, screen.x) << counter->GetName();
+        EXPECT_LE(r.x + r.w, screen.x + screen.w) << counter->GetName();
+    }
     Seconds(5);
     // The unknown reward pulsed in its place; the others flew and the screen moved on.
     EXPECT_FALSE(end.IsActiveSelf());
@@ -256,6 +264,34 @@ TEST_F(LeagueResultScreen, APlaceWithoutAPrizeShowsTheStayAndContinues) {
     end.ContinueButton().Click();
     EXPECT_FALSE(end.IsActiveSelf());
     EXPECT_TRUE(ui.LeaderboardScreen().IsActiveSelf());
+}
+
+// The banner's title and message for each way a tournament can end.
+TEST_F(LeagueResultScreen, TheBannerNamesThePlaceAndTheLeagueReachedOrKept) {
+    MakeLeague({});
+    auto& ui = Screens();
+    ui.ShowLeagueUI();
+    VEKLeagueEndScreen& end = End(ui);
+    struct Case {
+        int rank, base, now;
+        const char* title;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{3, 1, 2, "You finished 4th!", "Congratulations! You're promoted to the L2 league!"},
+             Case{15, 2, 1, "You finished 16th!",
+                  "Sorry! You're demoted to the L1 league.\nDon't let this pull you down!"},
+             Case{0, 4, 4, "You finished 1st!", "You stayed in the L4 league! Keep up the work, champion!"},
+             Case{1, 0, 0, "You finished 2nd!", "You stayed in the L0 league!\nBetter luck next time!"},
+             Case{20, 3, 3, "You finished 21st!", "You stayed in the L3 league!\nBetter luck next time!"},
+         }) {
+        SCOPED_TRACE(c.title);
+        league->SetCurrentLeague(c.now);
+        end.UpdateBannerView({}, c.rank, c.base, c.now);
+        EXPECT_EQ(end.BannerTitle().GetText(), c.title);
+        EXPECT_EQ(end.BannerMessage().GetText(), c.message);
+        EXPECT_EQ(end.ShinyImage().IsActiveSelf(), c.base < c.now);
+    }
 }
 
 // The package's own result screen: a boxed prize opens, and its flight leads

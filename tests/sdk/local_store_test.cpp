@@ -1,5 +1,7 @@
 // The local store's own sheet: marked as a test purchase, shown with the
 // application paused, answering buy or cancel on a later frame.
+#include "engine/files.h"
+#include "engine/log.h"
 #include "engine/scene.h"
 #include "liveops/liveops_fixture.h"
 #include "sdk/test_purchase_sheet.h"
@@ -51,6 +53,41 @@ TEST_F(LiveOpsTest, TestSheetBuysOrCancelsWithTheApplicationPaused) {
     std::vector<sdk::TestPurchaseSheet*> left;
     engine::scenes::Current()->CollectAll(left);
     EXPECT_TRUE(left.empty());
+}
+
+// A damaged ledger is named in the log and starts empty, and a serial at the
+// top of its range still counts up to the next purchase's id.
+TEST_F(LiveOpsTest, DamagedLedgerIsLoggedAndBuyingGoesOn) {
+    engine::scenes::Register("Shop", [] { return std::make_unique<engine::Scene>("Shop"); });
+    engine::scenes::Load("Shop");
+    Step();
+    struct Case {
+        const char* ledger;
+        const char* says;
+    };
+    for (const Case& c : {Case{R"({"serial": ["1"], "transactions": {"0": []}})", "wrong kind"},
+                          Case{R"({"serial": 9223372036854775807, "transactions": []})", "out of range"}}) {
+        engine::files::Get().Write(sdk::LocalStore::LedgerFile, c.ledger);
+        std::vector<std::string> errors;
+        engine::log::SetHook([&](engine::log::Level level, std::string_view line) {
+            if (level == engine::log::Level::Error) errors.emplace_back(line);
+        });
+        sdk::LocalStore store;
+        Listener listener;
+        store.Initialize({{"com.test.pack", "com.test.pack", 0}}, listener);
+        Step();
+        engine::log::SetHook(nullptr);
+        ASSERT_EQ(errors.size(), 1u) << c.ledger;
+        EXPECT_NE(errors[0].find("store.json"), std::string::npos);
+        EXPECT_NE(errors[0].find(c.says), std::string::npos);
+        store.InitiatePurchase("com.test.pack");
+        std::vector<sdk::TestPurchaseSheet*> sheets;
+        engine::scenes::Current()->CollectAll(sheets);
+        ASSERT_EQ(sheets.size(), 1u);
+        sheets[0]->BuyButton().Click();
+        Step(2);
+        EXPECT_EQ(listener.heard.back(), "bought com.test.pack");
+    }
 }
 
 }  // namespace liveopstest

@@ -239,3 +239,106 @@ def _guarded(r, place, leave, seed):
     except Exception as e:  # a script that broke: reported with the rest
         return f"{place}, {leave}: {type(e).__name__}: {e}"
     return None
+
+
+# The kill check's purchases and claims: each a wall clock, the script that
+# reaches it, and the script that buys or claims. A SIGKILL at a random moment
+# of the second must leave, at the next start, either everything as before or
+# everything granted and paid for, as a run left alone has it: nothing lost,
+# nothing granted twice, no coins taken for nothing. A feature with a new
+# purchase or claim adds it here (waiting: town building).
+MENU = "offers off\ntune interstitial 99\nstart main 9\nsolve\nuntil PlayButton 30\nwait 2\ntap Close\nwait 1\n"
+NEW_YEAR = "2027-02-10 10:00:00"
+EVENT = "offers off\ntune interstitial 99\nstart main 9\nsolve\nuntil ClaimFree 30\nwait 1\n"
+PURCHASES = {
+    "shop_coins": ("2027-03-02 10:00:00", MENU + "give Coin 500\ntap Tab30\nwait 1.5",
+                   "shop buy slot_boosters\nwait 4"),
+    "shop_store": ("2027-03-02 10:00:00", MENU + "store ok\ntap Tab30\nwait 1.5",
+                   "shop buy slot_coins_small\nwait 4"),
+    "offer": ("2027-03-02 10:00:00", MENU + "store ok\noffers on\noffers show offer_starter_pack\nwait 1",
+              "offers buy\nwait 4"),
+    "daily_reward": ("2027-03-02 10:00:00", MENU + "tap DailyRewardOpenButton\nwait 1.5",
+                     "tap ClaimButton\nwait 4"),
+    "calendar": (NEW_YEAR, EVENT, "tap ClaimFree\nwait 8"),
+    "chest": (NEW_YEAR, EVENT + "tap Close\nwait 1\ntap Close\nwait 1\ngive Ingot 20\ncny_build cny_gate\nwait 1\n"
+                        "cny_build cny_dumplings\nwait 1",
+              "cny_build cny_lanterns\nwait 6"),
+    # A tournament the player tops, ended by the clock: its result settles as
+    # the League tab opens, and the next start comes a week later.
+    "league": ("2027-03-02 10:00:00", MENU + "tap Tab60\nuntil LeagueRulesOk 5\nwait 1\ntap LeagueRulesOk\nwait 2\n"
+               "league score 30\ntap Tab10\nwait 0.5\nclock 700000\nwait 1",
+               "tap Tab60\nuntil \"You finished 1st!\" 5\nwait 3"),
+}
+# Where a purchase's next start differs from a plain one: its wall clock and
+# what it does before the items are counted. The league's settles the result
+# the kill may have cut short, so it must find the prize granted, once.
+RESTART = {"league": ("2027-03-10 12:00:00", "until Tab60 30\nwait 3\ntap Tab60\nwait 3")}
+
+
+def _restart_items(playtest, content, data, name):
+    now, script = RESTART.get(name, (PURCHASES[name][0], "wait 2"))
+    s = Session(playtest, content, data, 2000, now)
+    try:
+        s.script("offers off\n" + script)
+        items = s.send("items")["items"]
+        s.close()
+    finally:
+        if s.proc.poll() is None:
+            s.kill()
+    return items
+
+
+def _purchase_run(r, name, kill_after):
+    """One run to the purchase: (data folder, seconds the purchase took). With
+    `kill_after` None it is played out and the game closed; with a number of
+    seconds the game is killed that long after the purchase begins; with a
+    negative one it is killed before it."""
+    now, prepare, act = PURCHASES[name]
+    data = r.folder(f"kill-{name}")
+    s = Session(r.playtest, r.content, data, 1, now)
+    try:
+        s.script(prepare)
+        started = time.monotonic()
+        if kill_after is None:
+            s.script(act)
+            seconds = time.monotonic() - started
+            s.close()
+        else:
+            # The lines go in at once, unanswered, and the kill falls somewhere among them.
+            if kill_after >= 0:
+                s.proc.stdin.write(act + "\n")
+                s.proc.stdin.flush()
+                time.sleep(kill_after)
+            s.kill()
+            seconds = kill_after
+    finally:
+        if s.proc.poll() is None:
+            s.kill()
+    return data, seconds
+
+
+def check_kill_purchases(r, kills, rng):
+    """SIGKILLs during each purchase and claim: gives (cases, outcomes) or raises Fault."""
+    outcomes = {"before": 0, "granted": 0}
+    for name in PURCHASES:
+        untouched = _restart_items(r.playtest, r.content, _purchase_run(r, name, -1)[0], name)
+        data, seconds = _purchase_run(r, name, None)
+        granted = _restart_items(r.playtest, r.content, data, name)
+        # A result the next start settles by itself is granted either way;
+        # anything else must grant something.
+        if untouched == granted and name not in RESTART:
+            raise Fault(f"kill, {name}: the purchase grants nothing to tell apart")
+        for i in range(kills):
+            # Anywhere in the time the purchase takes when left alone.
+            data, _ = _purchase_run(r, name, rng.uniform(0.0, seconds))
+            items = _restart_items(r.playtest, r.content, data, name)
+            if items == granted:
+                outcomes["granted"] += 1
+            elif items == untouched:
+                outcomes["before"] += 1
+            else:
+                changed = {k: (untouched.get(k), granted.get(k), items.get(k)) for k in set(items) | set(granted)
+                           if items.get(k) != granted.get(k)}
+                raise Fault(f"kill {i + 1} of {name}: the next start holds neither what it held nor what the "
+                            f"purchase grants (before, granted, found): {changed}")
+    return len(PURCHASES) * kills, outcomes

@@ -9,15 +9,18 @@ Checks (each prints what it measured and exits non-zero on the first fault):
   monkey    random touches from an early and a late save on many seeds: no
             crash, no sanitizer report, no leak, no screen without a way on
   kill      SIGKILLs at random moments of play: the next start works, every
-            save parses and the main level never goes back
+            save parses and the main level never goes back; then during each
+            purchase and claim of the menu (paid.PURCHASES): the next start
+            holds what it held before or all that was bought, nothing else
   window    the same with the game in a real window on a virtual X server:
             the game itself under random clicks, and the driver's windowed
             run winning levels; no temporary file is left behind (skipped,
             exit 77, without Xvfb and xdotool)
   readonly  a data folder that cannot be written, then one on a full disk:
             the game plays on and every old file stays as it was
-  corrupt   each save, the preferences, the back end's file, the remote
-            configuration and a level file emptied, cut short, filled with
+  corrupt   each save (every feature's record, RECORDS), the preferences,
+            the back end's file, the remote configuration, the menu features'
+            designer data and a level file emptied, cut short, filled with
             noise, given wrong types or huge numbers: a log line names the
             problem and the game starts and wins a level
   repeat    the same seed and script give the same answers twice
@@ -204,7 +207,9 @@ def check_solve(r):
 def check_monkey(r):
     seeds = 2 if r.short else 20
     touches = 500 if r.short else 5000
-    saves = {"early": r.save("early", 3), "late": r.save("late", 12 if r.short else 60)}
+    # The late save is past every unlock level (the daily challenge's, 20, is
+    # the last), so that every menu feature is open to the touches.
+    saves = {"early": r.save("early", 3), "late": r.save("late", 21 if r.short else 60)}
     runs = [(name, seed) for seed in range(1, seeds + 1) for name in saves]
 
     def one(run):
@@ -296,6 +301,11 @@ def check_kill(r):
                     + "\n".join(idle[:5]))
     print(f"kill: {kills} SIGKILLs in {time.monotonic() - started:.0f} s, all during play; main level reached {floor}; "
           f"every start worked and every save parsed; files left beside the saves: {leftovers or 'none'}")
+    started = time.monotonic()
+    cases, outcomes = paid.check_kill_purchases(r, 2 if r.short else 20, rng)
+    print(f"kill: {cases} SIGKILLs during {len(paid.PURCHASES)} purchases and claims ({', '.join(paid.PURCHASES)}) "
+          f"in {time.monotonic() - started:.0f} s; the next start held what it held before {outcomes['before']} "
+          f"times and all that was bought {outcomes['granted']} times, never anything else")
 
 
 def leftovers(data_dir):
@@ -509,35 +519,144 @@ def corruptions(text, rng):
     return out
 
 
-def check_corrupt(r):
-    # Past the escape room's unlock, with a level of each other mode won, so
-    # that every feature has written its record.
-    base = r.folder("corrupt")
-    def modes(escape, day, story, xmas):
-        return "".join(f"start {mode}\nsolve\nwait 3\n" for mode in (
-            f"escape 1 {escape}", f"daily 2027-03-0{day}", f"story story_{story}", f"xmas xmas_story_{xmas}"))
+# The corrupt check's base saves, each a wall clock and a script from a fresh
+# install: past the escape room's unlock with a level of each other mode won,
+# then every menu feature used once (the spin, the town and a lot, the story
+# list, a shop purchase, an offer bought, a daily reward), so that each has
+# written its record; and one inside the New-Year event, for its calendar's
+# box and its town. A feature that gains a record adds its steps here and its
+# file to RECORDS.
+MENU_STEPS = """advert reward
+until PlayButton 30
+wait 2
+tap SpinButton
+wait 7
+until PremiumSpinButton 10
+wait 1
+tap PremiumSpinButton
+until CloseAdvert 5
+wait 15
+tap BuildButton
+until TownClose 5
+wait 1
+tap Lot_cottage
+wait 1
+tap TownClose
+until Play 5
+wait 1
+tap Tab50
+wait 2
+tap Tab10
+wait 1
+give Coin 500
+tap Tab30
+wait 1.5
+shop buy slot_boosters
+until Ok 8
+tap Ok
+wait 1
+tap Tab10
+wait 1
+store ok
+offers show offer_starter_pack
+wait 1
+offers buy
+until Ok 8
+tap Ok
+wait 1
+tap DailyRewardOpenButton
+wait 1.5
+tap ClaimButton
+wait 4
+tap Close
+wait 2
+"""
+NEW_YEAR = "2027-02-10 10:00:00"
+NEW_YEAR_STEPS = """offers off
+tune interstitial 99
+give Ingot 20
+start main 9
+solve
+until ClaimFree 30
+wait 1
+tap ClaimFree
+wait 8
+tap Confirm
+wait 1
+tap Close
+wait 1
+tap CNYTownOpenButton
+wait 2
+cny_build cny_gate
+wait 3
+"""
+# The records the bases must have written. Waiting to join: the town's own
+# record once its buildings can be built ("TownPersonalData.dat"), and the
+# league results' and races' records.
+RECORDS = ["Calendar.dat", "CNYTownPersonalData.dat", "DailyReward.dat", "Spin.dat", "Story.dat",
+           "backend.json", "preferences.json"]
+# The designer data of the menu's features that the game reads at start,
+# damaged one file at a time beside the remote configuration and a level,
+# and those played on the New-Year base.
+DESIGNER_FILES = [os.path.join("meta", n + ".json") for n in (
+    "town", "towns", "new_year_town", "stories", "leagues", "calendars", "daily_reward", "spin",
+    "daily_challenge")] + [os.path.join("store", "catalogue.json"), os.path.join("settings", "liveops.json")]
+NEW_YEAR_CONTENT = {os.path.join("meta", "new_year_town.json"), os.path.join("meta", "calendars.json")}
+# What a reader of designer data must name in the log: a file it cannot read.
+# Members of another kind or numbers past their range fall back unnamed in
+# some readers; the check lists those files rather than failing on them.
+UNREADABLE = ("empty", "cut", "noise")
 
-    r.play(base, "solve 12\nwait 3\n" + modes(1, 2, 1, 1))
+
+def corrupt_modes(escape, day, story, xmas):
+    return "".join(f"tune interstitial 99\nstart {mode}\nsolve\nwait 3\n" for mode in (
+        f"escape 1 {escape}", f"daily 2027-03-0{day}", f"story story_{story}", f"xmas xmas_story_{xmas}"))
+
+
+def corrupt_bases(r):
+    """The base data folders by name: (folder, wall clock, script replayed after the damage)."""
+    main = r.folder("corrupt")
+    r.play(main, "tune interstitial 99\nsolve 12\nwait 3\n" + corrupt_modes(1, 2, 1, 1) + MENU_STEPS)
+    new_year = r.folder("corrupt-new-year")
+    r.play(new_year, NEW_YEAR_STEPS, now=NEW_YEAR)
+    bases = {"main": (main, NOW, "solve 1\n" + corrupt_modes(2, 3, 2, 2)),
+             "new_year": (new_year, NEW_YEAR, "offers off\nsolve 1\nwait 2\ntap CNYTownOpenButton\nwait 2\n")}
+    written = set(save_files(main)) | set(save_files(new_year))
+    missing = [name for name in RECORDS if name not in written]
+    if missing:
+        raise Fault(f"corrupt: the base runs wrote no {', '.join(missing)}")
+    return bases
+
+
+def check_corrupt(r):
+    bases = corrupt_bases(r)
     rng = random.Random(r.corrupt_seed)
     cases = []
-    for name in save_files(base):
-        with open(os.path.join(base, name), "rb") as f:
-            text = f.read()
-        for kind, damaged in corruptions(text, rng).items():
-            cases.append(("data", name, kind, damaged))
-    level = main_level(base)
+    seen = set()
+    for base, (folder, _, _) in bases.items():
+        for name in save_files(folder):
+            if name in seen:
+                continue
+            seen.add(name)
+            with open(os.path.join(folder, name), "rb") as f:
+                text = f.read()
+            for kind, damaged in corruptions(text, rng).items():
+                cases.append(("data", base, name, kind, damaged))
+    level = main_level(bases["main"][0])
     level_file = os.path.join("levels", f"Level{level}.json")
     remote = sorted(os.path.join("remote", n) for n in os.listdir(os.path.join(r.content, "remote")))
-    for name in remote + [level_file]:
+    for name in remote + DESIGNER_FILES + [level_file]:
         with open(os.path.join(r.content, name), "rb") as f:
             text = f.read()
+        base = "new_year" if name in NEW_YEAR_CONTENT else "main"
         for kind, damaged in corruptions(text, rng).items():
-            cases.append(("content", name, kind, damaged))
+            cases.append(("content", base, name, kind, damaged))
 
     def one(case):
-        where, name, kind, damaged = case
+        where, base, name, kind, damaged = case
+        folder, now, replay = bases[base]
         tag = f"{name.replace('/', '_')}-{kind}"
-        data = r.copy(base, "corrupt-" + tag)
+        data = r.copy(folder, "corrupt-" + tag)
         # Only this run's log may name the damaged file: the base's own lines
         # would otherwise pass for it.
         shutil.rmtree(os.path.join(data, "logs"), ignore_errors=True)
@@ -553,10 +672,11 @@ def check_corrupt(r):
         # home screen and plays the levels after it. Some records are read
         # only when their mode is played, so a damaged save is followed by a
         # level of each.
-        script = f"wait 5\nstart main {level + 1}\nsolve 1\n" if name == level_file else "solve 1\n"
-        if where == "data":
-            script += modes(2, 3, 2, 2)
-        code, answers, err = r.run(data, script, content=content, timeout=600)
+        if name == level_file:
+            script = f"wait 5\nstart main {level + 1}\nsolve 1\n"
+        else:
+            script = replay if where == "data" else "solve 1\n"
+        code, answers, err = r.run(data, script, content=content, timeout=600, now=now)
         problems = []
         if code != 0 or not answers or not answers[-1].get("ok"):
             problems.append(f"exit {code}: {answers[-1:] or tail(err, 5)}")
@@ -566,18 +686,22 @@ def check_corrupt(r):
         stem = os.path.basename(name)
         named = [line for line in log.splitlines()
                  if (" [E] " in line or " [W] " in line) and (stem in line or stem.split(".")[0] in line)]
-        if not named:
+        unnamed = not named
+        if unnamed and (name not in DESIGNER_FILES or kind in UNREADABLE):
             problems.append("no log line names " + stem)
         if content:
             shutil.rmtree(content, ignore_errors=True)
-        return where, name, kind, problems, named[:1]
+        return name, kind, problems, unnamed
 
     started = time.monotonic()
     results = r.parallel(one, cases)
-    faults = [x for x in results if x[3]]
-    print(f"corrupt (seed {r.corrupt_seed}): {len(cases)} damaged files ({len(set(c[1] for c in cases))} files x "
+    faults = [x for x in results if x[2]]
+    print(f"corrupt (seed {r.corrupt_seed}): {len(cases)} damaged files ({len(set(c[2] for c in cases))} files x "
           f"empty, cut, noise, types, huge) in {time.monotonic() - started:.0f} s; {len(faults)} failed")
-    for where, name, kind, problems, _ in faults:
+    quiet = sorted(f"{x[0]} {x[1]}" for x in results if x[3] and not x[2])
+    if quiet:
+        print(f"  read with their fallbacks and no log line: {', '.join(quiet)}")
+    for name, kind, problems, _ in faults:
         print(f"  {name} {kind}: {'; '.join(problems)}")
     if faults:
         raise Fault("damaged files were not handled")

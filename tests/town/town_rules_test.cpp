@@ -83,6 +83,11 @@ TEST(TownBuilding, FillingTakesTheHighestPrioritySlotAndSlotsFollowTheRequiremen
     EXPECT_EQ(b.TryFillPerson(chef), 2);
     b.SetPersonData(2, std::make_shared<TownPersonData>(chef));
     EXPECT_EQ(b.TryFillPerson(chef), 1);
+    // A slot cleared to no record is free again.
+    b.SetPersonData(2, nullptr);
+    EXPECT_TRUE(b.IsPersonEmpty(2));
+    EXPECT_EQ(b.TryFillPerson(chef), 2);
+    b.SetPersonData(2, std::make_shared<TownPersonData>(chef));
     EXPECT_FALSE(b.IsPersonEmpty(-1));
     EXPECT_FALSE(b.IsPersonEmpty(3));
     // A saved slot list of the wrong length is replaced by empty slots on first use.

@@ -222,13 +222,16 @@ LevelDoc MainLevel(int n, uint64_t seed) {
         if (auto idea = NewIdea(n)) doc.intro = KeepTogether(Text{doc.Key("intro"), idea->en, idea->es});
         const Puzzle& p = doc.puzzle;
         if (n == FirstLevel(Kind::Job)) {
-            // A spotlight on someone whose job shows, to try the close-up.
+            // A spotlight on someone whose job shows. The ring is a note put away by
+            // a tap, so it tells the player to try the close-up once it is gone.
             std::vector<int> workers;
             for (int cell : p.board.Cells(p.board.present))
                 if (p.cast.job[cell] != Job::None) workers.push_back(cell);
             if (workers.empty()) continue;
-            Text text = KeepTogether(Text{doc.Key("zoom"), "Hold this card to see it up close.",
-                                          "Mantén pulsada esta carta para verla de cerca."});
+            Text text = KeepTogether(Text{doc.Key("zoom"),
+                                          "This card shows a job. After this note, hold any card to see it up close.",
+                                          "Esta carta muestra un oficio. Después de esta nota, mantén pulsada "
+                                          "cualquier carta para verla de cerca."});
             doc.extraTexts.push_back(text);
             addons.push_back(Spotlight(doc, "TutorialFixedIrisLevelAddon", workers[0], text));
         }

@@ -149,7 +149,7 @@ RaceScreens::RaceScreens(RaceManager& manager)
         HideAll();
     });
     auto& play =
-        _main.Content().Add<ui::Button>("RacePlay", theme::GoldButton, engine::BottomRight({-30, 30}, {440, 140}));
+        _main.Content().Add<ui::Button>("RacePlay", theme::GoldButton, engine::BottomRight({30, 30}, {440, 140}));
     // Here a press stands for a level played: it brings the race points.
     play.SetText(Text("play", "Play +10"));
     play.Clicked.Connect(*this, [this] {

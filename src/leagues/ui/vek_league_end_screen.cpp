@@ -61,7 +61,7 @@ VEKLeagueEndScreen::VEKLeagueEndScreen()
       _continueButton(Add<ui::Button>("LeagueResultContinue", theme::GoldButton, engine::Bottom(80, {640, 150}))),
       _coinView(
           Add<CurrencyView>("ResultCoins", engine::TopLeft({30, 570}, {250, 88}), engine::Sprite::Emoji("\U0001FA99"))),
-      _hammerView(Add<CurrencyView>("ResultHammers", engine::TopRight({-30, 570}, {220, 88}),
+      _hammerView(Add<CurrencyView>("ResultHammers", engine::TopRight({30, 570}, {220, 88}),
                                     engine::Sprite::Emoji("\U0001F528"))),
       _coinExploder(Add<SpawnExplodeSpawner>("CoinSpawner", engine::Sprite::Emoji("\U0001FA99"), this)),
       _hammerExploder(Add<SpawnExplodeSpawner>("HammerSpawner", engine::Sprite::Emoji("\U0001F528"), this)) {

@@ -94,6 +94,7 @@ CalendarHomeEntry::CalendarHomeEntry(HomeEntryContext& context) : _context(conte
                                  .Set("shown", c.view->IsShow())
                                  .Set("boxes", c.view->ItemCount())
                                  .Set("all_opened", c.view->IsAllOpenedShown())
+                                 .Set("timer", c.view->IsCooldownShown())
                                  .Set("states", states)
                                  .Set("story_state", static_cast<int>(c.view->StoryState())));
         }

@@ -84,6 +84,17 @@ CalendarView::CalendarView(std::string name, std::string calendarName, std::stri
     _unlockAllButton.SetText(L10NString("UI/xmas_calendar.unlock_all", "Open all").LocalizedValue());
     HideThenRaiseOnClick(_frame.GetCloseButton(), CloseCallback);
     _unlockAllButton.Clicked.Connect(*this, [this] { OnUnlockAllButtonClicked(); });
+    // At the next gift's midnight the days turn (the timer's source then aims
+    // at the day after); with no day left to wait for, the timer goes, rather
+    // than reading "0s" over a calendar that has nothing more to give.
+    _cooldownText.Expired.Connect(*this, [this] {
+        RefreshView();
+        auto* hub = GameManager::Instance();
+        if (hub && hub->CalendarManager().GetNextClaimCooldown(_calendarName) < 0) {
+            _cooldownText.ClearSource();
+            _cooldownGO.SetActive(false);
+        }
+    });
     if (auto* hub = GameManager::Instance())
         hub->IAPManager().InitializedCallback.Connect(*this, [this] { UpdateUnlockAllPriceText(); });
 }
@@ -155,6 +166,8 @@ void CalendarView::RefreshView() {
 
 bool CalendarView::IsAllOpenedShown() const { return _allOpenedGO.IsActiveSelf(); }
 
+bool CalendarView::IsCooldownShown() const { return _cooldownGO.IsActiveSelf(); }
+
 void CalendarView::RefreshCooldownView() {
     auto* hub = GameManager::Instance();
     if (!hub) return;
@@ -176,7 +189,6 @@ void CalendarView::RefreshCooldownView() {
                 L10NString("UI/xmas_calendar.gift_timer", "Next gift: <color=#F8D300>{0}</color>").LocalizedValue(),
                 {IntExtension::FormatTime(std::max<int64_t>(0, s))});
         });
-    _cooldownText.Expired.Connect(*this, [this] { RefreshView(); });
 }
 
 void CalendarView::UpdateUnlockAllPriceText() {

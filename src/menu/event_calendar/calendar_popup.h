@@ -42,6 +42,8 @@ public:
     ItemView* GetItem(int index);
     ui::Button& UnlockAllButton() { return _unlockAllButton; }
     bool IsAllOpenedShown() const;
+    /// Whether the next gift's timer shows: only while a later day waits.
+    bool IsCooldownShown() const;
     /// The focused Christmas story's state; None for a calendar without stories.
     virtual int StoryState() const { return 0; }
 

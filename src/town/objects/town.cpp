@@ -99,7 +99,8 @@ int Building::TryFillPerson(const TownPersonData& person) {
     int best = -1, bestPriority = -1;
     for (size_t i = 0; i < PersonReqs().size(); ++i) {
         const BuildingPersonReq& req = PersonReqs()[i];
-        if (!_personsData[i]->IsEmpty() || !person.IsReqValid(req.Gender, req.Occupation)) continue;
+        // A slot cleared to no record at all is as free as one holding the empty record.
+        if (!IsPersonEmpty(static_cast<int>(i)) || !person.IsReqValid(req.Gender, req.Occupation)) continue;
         if (req.GetReqPriority() > bestPriority) {
             bestPriority = req.GetReqPriority();
             best = static_cast<int>(i);

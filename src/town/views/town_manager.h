@@ -147,7 +147,6 @@ public:
     TownProgressView& ProgressView() { return _townProgressView; }
     TownStoryButton& StoryButton() { return _storyButton; }
     DockEdgeButton& CloseButton() { return _closeButton; }
-    /// Shown after a build that unlocked a story.
     /// Shown after a build that unlocked a story; null without a host.
     StoryUnlockedPopup* UnlockedStoryPopup();
     /// The menu's screen host, where the town's dialogs are made (set before `Initialize`).

@@ -159,6 +159,24 @@ TEST_F(RewardViewsTest, WithoutADoubleActionOnlyConfirmAppears) {
     EXPECT_EQ(popup.ChestIcon().GetSprite(), chest.GetSprite());
 }
 
+TEST_F(RewardViewsTest, AGrantOfFiveKindsShowsEveryKind) {
+    // An unlock-all of the Christmas calendar merges five kinds of gift.
+    auto& chest = Canvas().Add<ui::Image>("ScreenChest", engine::Sprite::Emoji("🎁"), engine::Center({160, 160}));
+    auto& popup = Canvas().Add<game::RewardPopup>();
+    popup.ImmediateHide();
+    popup.SetData(chest, {},
+                  {{GameItemType::Coin, 1010},
+                   {GameItemType::Hint, 4},
+                   {GameItemType::TimeFreeze, 4},
+                   {GameItemType::Reveal, 3},
+                   {GameItemType::Hammer, 8}});
+    int shown = 0;
+    for (auto* view : popup.ItemViews()) shown += view->IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 5);
+    ASSERT_GE(popup.ItemViews().size(), 5u);
+    EXPECT_EQ(popup.ItemViews()[4]->GetText().GetText(), "8");
+}
+
 TEST_F(RewardViewsTest, PurchaseViewsGrowAndAreKept) {
     auto& popup = Canvas().Add<game::PurchaseSuccessPopup>();
     popup.ImmediateHide();

@@ -91,8 +91,6 @@ public:
     StoryUnlockedPopup();
     void UpdateContent(const StoryData* story);
     const StoryData* GetStory() const { return _hasStory ? &_story : nullptr; }
-    /// Whether it offers a retry for coins (then the coin counter must show).
-    bool AsksCoins() const;
     engine::Signal<> CloseClickedCallback;
     engine::Signal<> ButtonClickedCallback;
 
