@@ -10,7 +10,6 @@
 #include "town/objects/town.h"
 #include "town/rules/town_people_rules.h"
 #include "town/tutorial/town_tutorial_manager.h"
-#include "town/tutorial/town_tutorial_step.h"
 #include "town/views/construction/building_choice_view.h"
 #include "town/views/construction/town_build_flow.h"
 #include "town/views/people/town_balloon.h"
@@ -19,6 +18,7 @@
 #include "town/views/town_hud.h"
 #include "town/views/town_manager.h"
 #include "town/views/town_view.h"
+#include "town/views/tutorial/town_tutorial_step.h"
 
 namespace game {
 

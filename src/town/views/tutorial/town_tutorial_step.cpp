@@ -1,6 +1,6 @@
 // The guided first building, stage by stage; which stage runs is read from
 // the saved town each time, so leaving half-way resumes where the player was.
-#include "town/tutorial/town_tutorial_step.h"
+#include "town/views/tutorial/town_tutorial_step.h"
 
 #include <algorithm>
 
