@@ -43,10 +43,13 @@ TownTutorialMaskView::TownTutorialMaskView(std::string name)
 }
 
 void TownTutorialMaskView::PointAt(const engine::Rect& worldRect) {
-    const engine::Rect window = Grown(worldRect, 18);
+    // World units are not screen units: the margins are taken in the mask's own.
+    const float k = GetWorldRect().w / std::max(1.f, GetLocalRect().w);
+    const engine::Rect window = Grown(worldRect, 18 * k);
     _mask.SetCutout(window, 28);
     // The pointing hand stands just under the window, pointing up at it.
-    const engine::Vec2 below{window.x + window.w * 0.5f, window.y + window.h + 80};
+    // (World y grows upwards.)
+    const engine::Vec2 below{window.x + window.w * 0.5f, window.y - 80 * k};
     _pointer.SetWorldPosition(below);
 }
 
