@@ -86,9 +86,12 @@ void GameManager::GrantReward(RewardInfo& reward) {
 }
 
 void GameManager::ShowPurchaseSuccessPopup(std::vector<GameItem> items) {
-    if (GameItem* noAds = FirstOf(items, GameItemType::NoAds))
-        noAds->StringValue = StringExtension::FormatArgs(
-            L10NString("UI/purchase.no_ads_days", "+{0} days").LocalizedValue(), noAds->IntValue);
+    if (GameItem* noAds = FirstOf(items, GameItemType::NoAds)) {
+        // One day reads in the singular, as the offers' own cards write it.
+        const L10NString days = noAds->IntValue == 1 ? L10NString("UI/purchase.no_ads_day", "+{0} day")
+                                                     : L10NString("UI/purchase.no_ads_days", "+{0} days");
+        noAds->StringValue = StringExtension::FormatArgs(days.LocalizedValue(), noAds->IntValue);
+    }
     // The balances shown first are those before this reward is added.
     _purchaseSuccessPopup->SetData(_inventory->GetClonedGameItems(), std::move(items));
     _purchaseSuccessPopup->AnimateShow();

@@ -7,6 +7,7 @@
 #include "engine/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "hub/foundation/kit_views.h"
 #include "liveops/offer_popup_service.h"
 #include "liveops/offers/choose_one_popup.h"
 #include "liveops/offers/co_popup.h"
@@ -271,11 +272,17 @@ TEST_F(OfferPopupsTest, AChainResumesAtItsFirstStepNotBoughtAndClosesAfterItsLas
     EXPECT_EQ(popup.Counter().GetPlainText(), "2/6");
 
     // Down to three steps: the arrow into the last cell goes.
+    const float tall = popup.Frame().GetSizeDelta().y;
     Press(popup.Slots()[0]->GetBuyButton());
     EXPECT_EQ(popup.Slots().size(), 3u);
     EXPECT_EQ(popup.Arrows().size(), 2u);
     Step(24);
-    for (int i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(popup.Frame().GetSizeDelta().y, tall) << "three steps still fill two rows";
+    // Down to two: the dialog closes up on the one row left once the steps have moved.
+    Press(popup.Slots()[0]->GetBuyButton());
+    Step(24);
+    EXPECT_FLOAT_EQ(popup.Frame().GetSizeDelta().y, tall - popup.Grid().CellSize.y - popup.Grid().Spacing.y);
+    for (int i = 0; i < 2; ++i) {
         Press(popup.Slots()[0]->GetBuyButton());
         Step(24);
     }

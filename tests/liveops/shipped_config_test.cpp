@@ -5,7 +5,9 @@
 
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/game_item_list.h"
+#include "liveops/asset_loader.h"
 #include "liveops/models/data_editor.h"
+#include "liveops/shop/items_extensions.h"
 #include "liveops_fixture.h"
 #include "services/ads/coin_rv_pay_option.h"
 #include "services/ads/int_cooldown_extender.h"
@@ -144,6 +146,27 @@ TEST_F(ShippedConfig, TextsInsideTheModelsReadAsTheirReadersExpect) {
         ASSERT_EQ(wheel.Size(), 8u);
         for (size_t i = 0; i < wheel.Size(); ++i) EXPECT_TRUE(ParseGameItemType(wheel[i]["type"].AsString()));
     }
+}
+
+TEST_F(ShippedConfig, EveryOffersRewardReadsInTheRightNumberWhereverItShows) {
+    // A single day of no adverts reads "1 day" on the popup, the banner and the shop card alike.
+    int checked = 0;
+    for (auto* offer : DataEditor::List<QIV::Offers::OfferTLO>()) {
+        const sdk::backend::StoreItem* item = offer->StoreItem();
+        ASSERT_TRUE(item) << offer->unnyId;
+        const QIV::ViewUI* looks[] = {offer->PopupUI(), offer->BannerUI(), offer->ShopSlotUI()};
+        for (const QIV::ViewUI* look : looks) {
+            if (!look || !look->RewardsUI()) continue;
+            for (auto& entry : AssetLoaderRewardsUtils::GetAssetData(*look->RewardsUI(), *item)) {
+                const std::string text = ItemsExtensions::GetCountText(entry.Data.Reward, entry.Data.ItemUI);
+                if (entry.Data.Reward.Count == 1) {
+                    EXPECT_EQ(text.find("days"), std::string::npos) << offer->unnyId << " " << look->Name;
+                }
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace liveopstest

@@ -249,6 +249,11 @@ def _guarded(r, place, leave, seed):
 # purchase or claim adds it here (waiting: town building).
 MENU = "offers off\ntune interstitial 99\nstart main 9\nsolve\nuntil PlayButton 30\nwait 2\ntap Close\nwait 1\n"
 NEW_YEAR = "2027-02-10 10:00:00"
+# A build in the event town as a player makes it: its places filled, then its balloon's build button.
+def CNY_BUILD(lot):
+    return f"cny_fill {lot}\ntap Lot_{lot}\nwait 0.5\ntap BalloonBuild\nwait 1\n"
+
+
 EVENT = "offers off\ntune interstitial 99\nstart main 9\nsolve\nuntil ClaimFree 30\nwait 1\n"
 PURCHASES = {
     "shop_coins": ("2027-03-02 10:00:00", MENU + "give Coin 500\ntap Tab30\nwait 1.5",
@@ -260,9 +265,10 @@ PURCHASES = {
     "daily_reward": ("2027-03-02 10:00:00", MENU + "tap DailyRewardOpenButton\nwait 1.5",
                      "tap ClaimButton\nwait 4"),
     "calendar": (NEW_YEAR, EVENT, "tap ClaimFree\nwait 8"),
-    "chest": (NEW_YEAR, EVENT + "tap Close\nwait 1\ntap Close\nwait 1\ngive Ingot 20\ncny_build cny_gate\nwait 1\n"
-                        "cny_build cny_dumplings\nwait 1",
-              "cny_build cny_lanterns\nwait 6"),
+    "chest": (NEW_YEAR, EVENT + "tap Close\nwait 1\ntap Close\nwait 1\ngive Ingot 20\ntap CNYTownOpenButton\n"
+                        "until CNYTutorialOk 5\nwait 1\ntap CNYTutorialOk\nwait 1\n" + CNY_BUILD("cny_gate")
+              + CNY_BUILD("cny_dumplings"),
+              CNY_BUILD("cny_lanterns") + "wait 5"),
     # A tournament the player tops, ended by the clock: its result settles as
     # the League tab opens, and the next start comes a week later.
     "league": ("2027-03-02 10:00:00", MENU + "tap Tab60\nuntil LeagueRulesOk 5\nwait 1\ntap LeagueRulesOk\nwait 2\n"

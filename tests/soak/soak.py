@@ -585,9 +585,16 @@ tap Confirm
 wait 1
 tap Close
 wait 1
+tap Close
+wait 1
 tap CNYTownOpenButton
 wait 2
-cny_build cny_gate
+tap CNYTutorialOk
+wait 1
+cny_fill cny_gate
+tap Lot_cny_gate
+wait 0.5
+tap BalloonBuild
 wait 3
 """
 # The records the bases must have written. Waiting to join: the town's own

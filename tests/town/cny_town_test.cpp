@@ -219,7 +219,8 @@ TEST_F(CNYTownMenuTest, AChestIsPaidOnceEvenAfterTwoQuickBuildsAndTheLastAfterTh
         Build(id);
         Seconds(0.6f);
     }
-    Seconds(5);
+    // The completion overlay takes its tap once its celebration has run.
+    Seconds(8);
     EXPECT_TRUE(Event().GetTown()->GetTown().IsCompleted());
     EXPECT_TRUE(Event().IsCompletionShown());
     EXPECT_FALSE(Record().IsChestClaimed(2));

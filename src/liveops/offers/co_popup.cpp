@@ -25,6 +25,8 @@ constexpr float LadderTop = 250;
 constexpr float DialogWidth = 960;
 // Room for the ribbon and the panel's foot.
 constexpr float FrameExtra = 200;
+// How long the dialog takes to close up on a ladder that lost a row.
+constexpr float LadderFitTime = 0.25f;
 
 engine::TextStyle Fitting(engine::TextStyle style, bool wrap) {
     style.autoSize = true;
@@ -124,11 +126,16 @@ void COPopup::UpdateCollectedRewards() {
     _counter.SetText(fmt::format("{}/{}", BoughtCount(), total));
 }
 
-void COPopup::FitToLadder(int cells) {
+void COPopup::FitToLadder(int cells, bool glide) {
     const int rows = (std::min(cells, COConstants::MAX_SLOTS) + 1) / 2;
     const float ladder = _gridLayout.HeightFor(rows);
     _gridLayout.SetLayout(engine::TopStrip(LadderTop, ladder));
-    Frame().SetLayout(engine::Center({DialogWidth, LadderTop + ladder + FrameExtra}));
+    const engine::Vec2 size{DialogWidth, LadderTop + ladder + FrameExtra};
+    if (!glide) {
+        Frame().SetLayout(engine::Center(size));
+        return;
+    }
+    engine::tween::Size(Frame(), size, LadderFitTime).Eased(engine::Ease::OutQuad);
 }
 
 void COPopup::SetupGridItems() {
@@ -188,6 +195,7 @@ void COPopup::UpdateSlots() {
     bought->Disappear([self] {
         if (self) self->CheckIsOfferActive();
     });
+    const int remaining = static_cast<int>(_slots.size());
     for (size_t i = 0; i < _slots.size(); ++i) {
         COPopupSlotView* slot = _slots[i];
         const int cell = static_cast<int>(i);
@@ -195,8 +203,12 @@ void COPopup::UpdateSlots() {
         const bool isNew = cell == COConstants::MAX_SLOTS - 1;
         if (isNew) slot->SetActive(true);
         engine::Ref<COPopupSlotView> moving(slot);
-        slot->MoveToPosition(_slotPositions[i], isNew, [moving] {
+        // The last slot moves last: once it has settled, the dialog closes
+        // up on a ladder that may have lost its bottom row.
+        const bool last = i + 1 == _slots.size();
+        slot->MoveToPosition(_slotPositions[i], isNew, [moving, self, last, remaining] {
             if (moving) moving->Refresh();
+            if (last && self) self->FitToLadder(remaining, true);
         });
     }
 }

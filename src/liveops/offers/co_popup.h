@@ -43,7 +43,8 @@ private:
     void UpdateSlots();
     void UpdateArrows();
     void CheckIsOfferActive();
-    void FitToLadder(int cells);
+    /// Sizes the dialog to a ladder of `cells` steps; `glide` eases it there.
+    void FitToLadder(int cells, bool glide = false);
 
     ui::Image& _headerImage;
     ui::Label& _description;

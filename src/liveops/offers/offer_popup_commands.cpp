@@ -54,7 +54,11 @@ void Describe(ChooseOnePopup& popup, engine::Json& answer) {
     answer.Set("kind", "choose_one");
     engine::Json slots = engine::Json::Array();
     for (int i = 0; i < popup.ShownSlots(); ++i)
-        slots.Push(ButtonAnswer(popup.Slot(i).GetBuyButton()).Set("id", popup.Slot(i).GetName()));
+        slots.Push(ButtonAnswer(popup.Slot(i).GetBuyButton())
+                       .Set("id", popup.Slot(i).GetName())
+                       .Set("badge", popup.Slot(i).BadgeContainer().IsActiveSelf()
+                                         ? popup.Slot(i).BadgeTitle().GetPlainText()
+                                         : std::string()));
     answer.Set("slots", slots);
     answer.Set("unlockAll", popup.UnlockAll().IsActiveSelf());
 }

@@ -239,6 +239,7 @@ void MainMenuManager::StartUp() {
     _home.RequestShopCallback.Connect(*this, [this] { GoToShop(true); });
     _town.RequestPlayCallback.Connect(*this, [this] { GoToGameplay(); });
     _town.RequestPlayMainCallback.Connect(*this, [this] { CheckToPlayMainLevels(); });
+    _cnyTown.RequestPlayMainCallback.Connect(*this, [this] { CheckToPlayMainLevels(); });
     hub->TownManager().TotalTownRatingChangedCallback.Connect(*this, [](int from, int to) {
         if (auto* h = GameManager::Instance())
             h->GetAnalyticManager().UnlockLevelStories(h->TownManager().GetUnlockedStoryNums(from, to));

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/l10n_string.h"
+#include "hub/foundation/reward_collect.h"
 #include "hub/foundation/theme.h"
 #include "hub/game_manager.h"
 #include "menu/event_calendar/game_calendar_manager.h"
@@ -141,6 +142,13 @@ CNYTutorialPopup::CNYTutorialPopup()
     }
     if (ui::Button* close = _frame.GetCloseButton()) close->Clicked.Connect(*this, [this] { AnimateHide(); });
     _okButton.Clicked.Connect(*this, [this] { AnimateHide(); });
+}
+
+NotEnoughIngotPopup::NotEnoughIngotPopup() {
+    SetName("NotEnoughIngotPopup");
+    SetCurrency(L10NString("UI/cny_town.ingot_title", "Not enough ingots").LocalizedValue(),
+                L10NString("UI/cny_town.ingot_text", "Win levels during the festival to earn ingots.").LocalizedValue(),
+                RewardCollect::CurrencySprite(GameItemType::Ingot));
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/ui/fwd.h"
 #include "hub/foundation/loading_views.h"
 #include "hub/foundation/popup.h"
+#include "town/views/people/town_birth_choice_view.h"
 
 namespace game {
 
@@ -76,6 +77,12 @@ public:
 private:
     DialogFrame& _frame;
     ui::Button& _okButton;
+};
+
+/// The event's "Not enough ingots": the hammer dialog, speaking of ingots.
+class NotEnoughIngotPopup : public NotEnoughHammerPopup {
+public:
+    NotEnoughIngotPopup();
 };
 
 }  // namespace game

@@ -24,6 +24,7 @@ void RegisterCNYTownScreens() {
         return std::make_unique<ReclaimIngotPopup>(hub ? &hub->GetAudioManager() : nullptr);
     });
     ScreenHost::Register<CNYTutorialPopup>([] { return std::make_unique<CNYTutorialPopup>(); });
+    ScreenHost::Register<NotEnoughIngotPopup>([] { return std::make_unique<NotEnoughIngotPopup>(); });
     if (!ScreenHost::IsRegistered<RewardPopup>())
         ScreenHost::Register<RewardPopup>([] {
             auto* hub = GameManager::Instance();

@@ -25,6 +25,13 @@
 #include "town/new_year/views/reclaim_ingot_views.h"
 #include "town/objects/town.h"
 #include "town/persons/town_person_factory.h"
+#include "town/rules/game_town_manager.h"
+#include "town/views/construction/town_complete_view.h"
+#include "town/views/people/town_balloon.h"
+#include "town/views/people/town_birth_choice_view.h"
+#include "town/views/people/town_person.h"
+#include "town/views/people/town_person_bar.h"
+#include "town/views/people/town_person_dragger.h"
 #include "town/views/town_camera_manager.h"
 #include "town/views/town_hud.h"
 #include "town/views/town_manager.h"
@@ -56,25 +63,16 @@ CNYTownManager::CNYTownManager(TownWorld& world, std::string name)
                                               engine::TopRight({30, 196}, {104, 104}), "?")),
       _progressBar(_menuGO.Add<CNYTownProgressBar>("CNYProgressBar", engine::Top(330, {980, 210}))),
       _completeLabelGO(CompleteLabel(_menuGO)),
-      _reclaimIngotButton(_menuGO.Add<ReclaimIngotButton>("ReclaimIngot", engine::BottomLeft({30, 50}, {200, 200}))),
+      _reclaimIngotButton(_menuGO.Add<ReclaimIngotButton>("ReclaimIngot", engine::BottomLeft({30, 16}, {200, 200}))),
       _closeButton(_menuGO.Add<DockEdgeButton>("CNYTownClose", engine::BottomRight({0, 60}, {190, 150}),
-                                               engine::Sprite::Emoji("\U0001F3E0"))),
-      _completeGO(Add<ui::Image>("CNYComplete", theme::Flat(theme::Shade), engine::Fill())),
-      _completeContinueButton(
-          _completeGO.Add<ui::Button>("CNYCompleteContinue", theme::GoldButton, engine::Bottom(420, {560, 150}),
-                                      L10NString("UI/cny_town.continue", "Tap to continue").LocalizedValue())) {
+                                               engine::Sprite::Emoji("\U0001F3E0"))) {
     _closeButton.HideX = 220;
     _tutorialButton.GetLabel().SetFontSize(theme::TextTitle);
     _completeLabelGO.SetText(L10NString("UI/cny_town.completed", "Lantern Town is complete!").LocalizedValue());
-    // The close-up of a finished town: its name and a gold way back to it.
-    auto& cheer =
-        _completeGO.Add<ui::Label>("CompleteTitle", theme::Heading, engine::Top(300, {900, 200}),
-                                   L10NString("UI/cny_town.completed", "Lantern Town is complete!").LocalizedValue());
-    cheer.SetFontSize(theme::TextHeading);
-    _completeGO.Add<ui::Image>("Fireworks", engine::Sprite::Emoji("\U0001F386"), engine::Top(520, {260, 260}))
-        .SetRaycastTarget(false);
-    static_cast<ui::Image&>(_completeGO).SetRaycastTarget(true);
-    _completeGO.SetActive(false);
+    BuildPeopleViews();
+    // The main town's completion overlay, over the menu that fades under it.
+    _completeView = &Add<TownCompleteView>();
+    _completeView->ImmediateHide();
     _menuGO.SetActive(false);
 }
 
@@ -112,10 +110,14 @@ void CNYTownManager::Initialize() {
     SetMenuGOsActive(&_menuGO, {}, {}, false);
     _world.SetActive(false);
     // The event's sky: a full moon for the lantern festival and no clouds.
-    for (TownBackground* sky : {&_world.RealBackground(), &_world.DummyBackground()})
+    // The moon stands left of the first chest, where the menu leaves the sky open.
+    for (TownBackground* sky : {&_world.RealBackground(), &_world.DummyBackground()}) {
         for (const char* cloud : {"Cloud", "CloudSmall"})
             if (engine::Node* n = sky->Find(cloud)) n->SetActive(false);
+        if (engine::Node* moon = sky->Find("Sun")) moon->SetLayout(engine::TopLeft({440, 700}, {130, 130}));
+    }
     _settings = LoadCNYTownSettings();
+    auto* hub = GameManager::Instance();
     if (ScreenHost* host = Host.Get()) {
         // The event's doors while it runs, a plain fade otherwise.
         _loadingViewHolder.AddView(host->Add<CNYLoadingView>());
@@ -133,10 +135,9 @@ void CNYTownManager::Initialize() {
         Feedback();
         OnProgressbarMilestoneClicked(index, isShow);
     });
-    _completeContinueButton.Clicked.Connect(*this, [this] {
-        Feedback();
-        ContinueAfterCompletion();
-    });
+    _completeView->ButtonClickedCallback.Connect(*this, [this] { ContinueAfterCompletion(); });
+    _isBuildUseStep = hub ? hub->TownManager().IsBuildUsingStep : false;
+    InitializePeopleViews();
     _isReclaimIngotPopupShown = engine::prefs::GetInt(PrefKeyIsReclaimIngotPopupShown) != 0;
     _reclaimIngotButton.ButtonClickedCallback.Connect(*this, [this] {
         Feedback();
@@ -161,6 +162,7 @@ void CNYTownManager::Initialize() {
             _personFactory->CompleteData(*p);
             _persons.push_back(p);
         }
+    InitializePersonCards();
     CreateTown();
     FocusTown();
     if (_town) _progressBar.ImmediateValue(_town->GetTown().GetBuiltCount(), &Record().IsChestsClaimed());
@@ -209,6 +211,7 @@ void CNYTownManager::UpdateTownView() {
     _world.DummyBackground().SetAlpha(0);
     _townNameText.SetText(t.TownName());
     _completeLabelGO.SetActive(t.IsCompleted() && !t.IsPlaceholder());
+    UpdatePeopleViews();
     // Every lot of the event town is open from the start: no build steps here.
     for (TownLotView* lot : _town->Lots()) lot->SetLotEnabled(true);
 }
@@ -254,7 +257,18 @@ void CNYTownManager::SetContentActive(bool value) {
     _world.SetActive(value);
     auto* hub = GameManager::Instance();
     if (!value) {
-        _completeGO.SetActive(false);
+        if (_completeView->IsShown()) {
+            // Leaving during the celebration: the town comes back as it stands,
+            // and a chest still owed is paid when the town shows again.
+            _completeTween.Kill();
+            _completeView->ImmediateHide();
+            if (_town) _town->FireworkSpawner().StopSchedule();
+            _menuGO.SetOpacity(1);
+            _menuGO.SetBlocksTouches(true);
+            CameraManager().SetSelectEnabled(true);
+        }
+        HideAllBalloons();
+        if (_birthChoiceView->IsShown()) _birthChoiceView->ImmediateHide();
         _focusLot = {};
         _focusBuilding = nullptr;
         LinkCamera(false);
@@ -320,24 +334,20 @@ void CNYTownManager::LinkCamera(bool link) {
     camera.SelectNothingCallback.Connect(*this, [this] { OnCameraSelectNothing(); });
 }
 
-void CNYTownManager::OnCameraSelectNothing() {
-    _focusLot = {};
-    _focusBuilding = nullptr;
-}
+void CNYTownManager::OnCameraSelectNothing() { HideAllBalloons(); }
 
 void CNYTownManager::OnCameraSelectTownLot(TownLotView* lot) {
     if (!lot || !_town) return;
     const auto& lots = _town->Lots();
     if (std::find(lots.begin(), lots.end(), lot) == lots.end()) return;
-    _focusBuilding = nullptr;
-    _focusLot = engine::Ref<TownLotView>(*lot);
-    LotSelectedCallback.Emit(*lot);
+    OnLotTapped(*lot);
+    if (_focusLot.Get()) LotSelectedCallback.Emit(*lot);
 }
 
 void CNYTownManager::OnCameraSelectBuilding(Building* building) {
     if (!building || !_town || !_town->GetBuildingView(*building)) return;
-    _focusLot = {};
-    _focusBuilding = building;
+    // A built building offers no upgrade here: its balloon shows who lives there.
+    ShowBuildingBalloon(*building);
     BuildingSelectedCallback.Emit(*building);
 }
 

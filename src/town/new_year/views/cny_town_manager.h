@@ -11,6 +11,7 @@
 #include "engine/signal.h"
 #include "engine/tween.h"
 #include "engine/ui/fwd.h"
+#include "hub/foundation/game_item.h"
 #include "hub/foundation/loading_views.h"
 #include "menu/shell/main_menu_content.h"
 #include "services/analytics/addi_provider.h"
@@ -19,6 +20,7 @@
 
 namespace game {
 
+class AddPersonButton;
 class Building;
 class CNYTownPersonalData;
 class CNYTownProgressBar;
@@ -30,9 +32,22 @@ class ReclaimIngotButton;
 class ReclaimIngotPopup;
 class RewardPopup;
 class ScreenHost;
+class NotEnoughHammerPopup;
+class TownBalloon;
+class TownBirthAnimator;
+class TownBirthChoiceItem;
+class TownBirthChoiceView;
 class TownCameraManager;
+class TownCompleteView;
 class TownLotView;
+class TownPerson;
+class TownPersonBar;
+class TownPersonBarTab;
+class TownPersonDragger;
 class TownPersonFactory;
+class TownPersonReturner;
+class TownPersonSlot;
+enum class GameItemType : int32_t;
 class TownView;
 class TownWorld;
 
@@ -110,6 +125,24 @@ public:
     /// The bar persons of the event town, in order.
     std::vector<TownPersonRef>& Persons() { return _persons; }
 
+    // ---- births and placing (cny_town_manager_people.cpp) ----------------------
+    /// A birth needs the current cost in ingots: the choice opens, or the
+    /// not-enough dialog when they run short.
+    void OnAddPersonButtonClicked();
+    void ShowBirthChoiceView();
+    void OnBirthChoicePicked(TownBirthChoiceItem& item, GameItemType costType);
+    void RefreshAddPersonButton();
+    TownPersonBar& PersonBar() { return *_personBar; }
+    AddPersonButton& GetAddPersonButton() { return *_addPersonButton; }
+    TownBalloon& LotBalloon() { return *_lotBalloon; }
+    TownBalloon& BuildingBalloon() { return *_buildingBalloon; }
+    TownBirthChoiceView& BirthChoiceView() { return *_birthChoiceView; }
+    TownCompleteView& CompleteView() { return *_completeView; }
+    /// The event's own not-enough dialog (ingots, not hammers); null without a host.
+    NotEnoughHammerPopup* RequestPlayPopup();
+    /// The not-enough dialog's play button: the menu starts the next main level.
+    engine::Signal<> RequestPlayMainCallback;
+
 private:
     static CNYTownPersonalData& Record();
     void CreateTown();
@@ -127,6 +160,24 @@ private:
     RewardPopup* ChestRewardPopup();
     CNYTutorialPopup* TutorialPopup();
     void RegisterCommands();
+    void BuildPeopleViews();
+    void InitializePeopleViews();
+    void InitializePersonCards();
+    void UpdatePeopleViews();
+    void HideAllBalloons();
+    bool IsFocusLotOfTown() const;
+    void AddPersonCard(const TownPersonData& record);
+    void RemovePerson(const TownPersonData& record);
+    void RenamePersonCards();
+    void DoPickBirthChoice(const TownPersonData& record, const GameItem& pickCost);
+    void OnLotTapped(TownLotView& lot);
+    void ShowBuildingBalloon(Building& building);
+    void OnLotBalloonClearSlotClicked(int slot);
+    void OnDraggerStartDrag(TownPerson& person, engine::Vec2 position);
+    void OnDraggerEnterSlot(TownPersonSlot& slot);
+    void OnDraggerExitSlot(TownPersonSlot& slot);
+    void OnDraggerEndDrag(TownPerson* person, TownPersonSlot* slot);
+    void RegisterPeopleCommands();
 
     TownWorld& _world;
     CNYTownSettings _settings;
@@ -141,8 +192,22 @@ private:
     ui::Label& _completeLabelGO;
     ReclaimIngotButton& _reclaimIngotButton;
     DockEdgeButton& _closeButton;
-    engine::Node& _completeGO;
-    ui::Button& _completeContinueButton;
+    TownCompleteView* _completeView = nullptr;
+    // The people views, as on the main town's screen.
+    std::vector<engine::Ref<TownPerson>> _personCards;
+    std::vector<TownPersonData> _townPersonChoices;
+    TownPersonBar* _personBar = nullptr;
+    AddPersonButton* _addPersonButton = nullptr;
+    TownBalloon* _lotBalloon = nullptr;
+    TownBalloon* _buildingBalloon = nullptr;
+    TownBirthChoiceView* _birthChoiceView = nullptr;
+    TownPersonDragger* _townPersonDragger = nullptr;
+    TownPerson* _dummyDragPerson = nullptr;
+    engine::Node* _flyLayer = nullptr;
+    std::unique_ptr<TownBirthAnimator> _birthAnimator;
+    std::unique_ptr<TownPersonReturner> _personReturner;
+    engine::Ref<NotEnoughHammerPopup> _notEnoughPopup;
+    engine::Tween _birthTween;
     FullLoadingViewHolder _loadingViewHolder;
     engine::Ref<TownLotView> _focusLot;
     Building* _focusBuilding = nullptr;
@@ -150,7 +215,7 @@ private:
     engine::Tween _focusTownTween, _cameraTween, _buildTween, _claimTween, _completeTween;
     bool _initialized = false, _isTownCamLinked = false;
     bool _isTutorialShown = false, _isReclaimIngotPopupShown = false;
-    bool _isClaiming = false;
+    bool _isClaiming = false, _isBuildUseStep = false;
 };
 
 }  // namespace game

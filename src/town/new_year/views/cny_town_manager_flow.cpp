@@ -26,6 +26,8 @@
 #include "town/new_year/views/reclaim_ingot_views.h"
 #include "town/objects/town.h"
 #include "town/persons/town_person_factory.h"
+#include "town/views/construction/town_complete_view.h"
+#include "town/views/people/town_balloon.h"
 #include "town/views/town_camera_manager.h"
 #include "town/views/town_manager.h"
 #include "town/views/town_view.h"
@@ -126,41 +128,41 @@ engine::Tween CNYTownManager::AnimateCompleteTown() {
     TownCameraManager& camera = CameraManager();
     camera.SetSelectEnabled(false);
     _menuGO.SetBlocksTouches(false);
+    HideAllBalloons();
     _completeTween.Kill();
+    engine::Ref<TownView> town;
+    if (_town) town = engine::Ref<TownView>(*_town);
     auto seq = engine::Sequence(*this);
     seq.AppendInterval(0.4f);
     seq.Append(engine::tween::Fade(_menuGO, 0, 0.3f).Eased(engine::Ease::Linear));
     seq.Join(camera.AnimateDisplacement(camera.CompletePose, 1));
     if (_town) seq.Join(_town->AnimateHighlightBuildings([] { Play(AudioClipType::BuildingTwitch); }));
-    seq.AppendCallback([this] {
+    seq.AppendCallback([town] {
         Play(AudioClipType::Win);
-        _completeGO.SetActive(true);
-        _completeGO.SetOpacity(0);
-        _completeContinueButton.SetActive(false);
+        if (TownView* t = town.Get()) t->FireworkSpawner().StartSchedule(true);
     });
-    seq.Append(engine::tween::Fade(_completeGO, 1, 1));
-    seq.AppendInterval(1);
-    seq.AppendCallback([this] { _completeContinueButton.SetActive(true); });
+    seq.Join(_completeView->AnimateEntrance(1));
+    seq.AppendInterval(2);
+    seq.AppendCallback([this] { _completeView->AnimateTapToContinue(); });
     _completeTween = seq;
     return seq;
 }
 
-bool CNYTownManager::IsCompletionShown() const { return _completeGO.IsActiveSelf(); }
+bool CNYTownManager::IsCompletionShown() const { return _completeView->IsShown(); }
 
 void CNYTownManager::ContinueAfterCompletion() {
-    if (!_completeGO.IsActiveSelf()) return;
+    if (!_completeView->IsWaitingForTap()) return;
     TownCameraManager& camera = CameraManager();
-    _completeContinueButton.SetActive(false);
     _completeTween.Kill();
     auto seq = engine::Sequence(*this);
-    seq.Append(engine::tween::Fade(_completeGO, 0, 0.3f));
-    seq.Insert(0.1f, engine::tween::Fade(_menuGO, 1, 0.4f).Eased(engine::Ease::Linear));
-    seq.Insert(0.1f, camera.AnimateDisplacement(camera.ActivePose, 0.4f));
     seq.AppendCallback([this] {
-        _completeGO.SetActive(false);
         _menuGO.SetBlocksTouches(true);
         CameraManager().SetSelectEnabled(true);
+        if (_town) _town->FireworkSpawner().StopSchedule();
     });
+    seq.Insert(0, _completeView->AnimateHide(0.3f));
+    seq.Insert(0.1f, engine::tween::Fade(_menuGO, 1, 0.4f).Eased(engine::Ease::Linear));
+    seq.Insert(0.1f, camera.AnimateDisplacement(camera.ActivePose, 0.4f));
     seq.AppendInterval(0.2f);
     seq.Append(AnimateFocusTown(0.5f));
     seq.AppendCallback([this] { ClaimChestIfAny(0.2f); });
@@ -363,21 +365,20 @@ void CNYTownManager::RegisterCommands() {
         answer.Set("reclaim", reclaim);
         return answer;
     });
-    // `cny_build ID`: fills that lot's places with fitting newcomers, as a
-    // player would by dragging, and presses its build.
-    engine::playtest::RegisterCommand(*this, "cny_build", [this](const std::string& args) {
+    // `cny_fill ID`: seats fitting newcomers in every empty place of that
+    // lot, as a player would by births and drags; the build stays the player's tap.
+    engine::playtest::RegisterCommand(*this, "cny_fill", [this](const std::string& args) {
         if (!_town) return engine::playtest::Fail("no event town");
         Building* building = _town->GetTown().GetBuilding(args);
-        TownLotView* lot = building ? _town->GetTownLot(*building) : nullptr;
-        if (!lot || building->IsBuilt()) return engine::playtest::Fail("no unbuilt lot " + args);
+        if (!building || building->IsBuilt()) return engine::playtest::Fail("no unbuilt lot " + args);
         building->LazyInitializePersonsData();
         for (size_t i = 0; i < building->PersonReqs().size(); ++i)
             if (building->IsPersonEmpty(static_cast<int>(i)))
                 building->SetPersonData(
                     static_cast<int>(i),
                     std::make_shared<TownPersonData>(_personFactory->CreateData(building->PersonReqs()[i])));
-        _focusLot = engine::Ref<TownLotView>(*lot);
-        OnBuildFocusLot();
+        SaveTown();
+        UpdateTownLotNotif();
         return engine::Json::Object();
     });
 }

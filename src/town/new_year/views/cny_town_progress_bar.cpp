@@ -89,6 +89,10 @@ void CNYTownProgressBar::SetupMilestones(const std::array<CNYMilestone, CNYTownS
         m.RewardImage =
             &m.ImageButton->GetFace().Add<ui::Image>("Reward", engine::Sprite::Emoji(glyph), engine::Fill(14));
         m.RewardImage->SetRaycastTarget(false);
+        m.DoneImage = &holder.Add<ui::Image>("Done", engine::Sprite::Emoji("\u2705"),
+                                             engine::Top(ChestSize * 0.2f, {ChestSize * 0.6f, ChestSize * 0.6f}));
+        m.DoneImage->SetRaycastTarget(false);
+        m.DoneImage->SetActive(false);
         auto& threshold =
             holder.Add<ui::Label>("Threshold", theme::BarNumber,
                                   engine::Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 62}, {NodeSize, NodeSize}},
@@ -128,8 +132,9 @@ void CNYTownProgressBar::ImmediateValue(int value, const std::vector<bool>* clai
         m.SetNodeSprite(value >= m.Milestone);
         const bool claimed = claimFlags && i < claimFlags->size() && (*claimFlags)[i];
         m.RewardImage->SetActive(!claimed);
-        // A paid chest keeps its place on the bar, but there is nothing left to tap.
-        m.ImageButton->SetInteractable(!claimed);
+        // A paid chest leaves a tick on the bar and nothing left to tap.
+        m.ImageButton->SetActive(!claimed);
+        m.DoneImage->SetActive(claimed);
     }
 }
 

@@ -25,6 +25,8 @@ struct BarMilestone {
     ui::Image* NodeImage = nullptr;
     ui::Image* RewardImage = nullptr;
     ui::Button* ImageButton = nullptr;
+    /// Stands where a paid chest was.
+    ui::Image* DoneImage = nullptr;
     /// Lit (reached) or dim.
     void SetNodeSprite(bool reached);
 };

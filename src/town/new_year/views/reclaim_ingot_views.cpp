@@ -66,7 +66,7 @@ ReclaimIngotButton::ReclaimIngotButton(std::string name, const engine::Layout& l
                               L10NString("UI/cny_town.reclaim_hint", "Mend your broken ingots!").LocalizedValue());
     for (engine::Node* n : {&_balloonGO, &_claimTextGO, &_cooldownGO, &_notifGO})
         static_cast<ui::Image*>(n)->SetRaycastTarget(false);
-    _notifText.SetFontSize(34);
+    _notifText.SetFontSize(36);  // large type, which reads on the red badge
     _notifGO.SetActive(false);
     _cooldownGO.SetActive(false);
     _balloonGO.SetActive(false);

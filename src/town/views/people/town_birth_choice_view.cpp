@@ -224,6 +224,12 @@ NotEnoughHammerPopup::NotEnoughHammerPopup()
     _button.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(); });
 }
 
+void NotEnoughHammerPopup::SetCurrency(const std::string& title, const std::string& text, const engine::Sprite& icon) {
+    _frame.SetTitle(title);
+    if (auto* image = dynamic_cast<ui::Image*>(_frame.Content().Find("Hammer"))) image->SetSprite(icon);
+    if (auto* label = dynamic_cast<ui::Label*>(_frame.Content().Find("HammerText"))) label->SetText(text);
+}
+
 void NotEnoughHammerPopup::OnPopupPreshow() {
     auto* hub = GameManager::Instance();
     SetButtonText(hub ? hub->MainLevelManager().LevelNumber() : 1);

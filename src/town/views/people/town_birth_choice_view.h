@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/node.h"
 #include "engine/signal.h"
 #include "engine/tween.h"
@@ -113,6 +114,8 @@ public:
     void SetButtonText(int level);
     void SetButtonText(const std::string& text);
     const std::string& ButtonText() const;
+    /// Speaks of another currency than hammers (an event's own births).
+    void SetCurrency(const std::string& title, const std::string& text, const engine::Sprite& icon);
     L10NString ButtonTextFormatL10N{"UI/general.level_number", "Level {0}"};
     /// -1: no offer banner stands in this dialog.
     int GetBannerOfferId() const { return -1; }

@@ -192,6 +192,10 @@ AddPersonButton::AddPersonButton(std::string name, const engine::Layout& layout)
     _button.Clicked.Connect(*this, [this] { ClickedCallback.Emit(); });
 }
 
+void AddPersonButton::SetCurrencySprite(const engine::Sprite& sprite) {
+    if (auto* image = dynamic_cast<ui::Image*>(_button.GetFace().Find("Hammer"))) image->SetSprite(sprite);
+}
+
 void AddPersonButton::SetCostText(int cost) { _costText.SetText(IntExtension::FormatNumber(cost)); }
 
 const std::string& AddPersonButton::CostText() const { return _costText.GetText(); }

@@ -5,6 +5,7 @@
 // rules: the town content decides what a drop or a tap means.
 #include <string>
 
+#include "engine/assets.h"
 #include "engine/node.h"
 #include "engine/signal.h"
 #include "engine/tween.h"
@@ -108,6 +109,8 @@ public:
     AddPersonButton(std::string name, const engine::Layout& layout);
     void SetCostText(int cost);
     const std::string& CostText() const;
+    /// The coin beside the cost, when births are paid in another currency than hammers.
+    void SetCurrencySprite(const engine::Sprite& sprite);
     void StartScaleTween();
     void StopScaleTween();
     bool IsPulsing() const { return _pulse.IsValid(); }
