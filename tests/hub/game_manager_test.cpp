@@ -5,8 +5,11 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/ui/label.h"
 #include "hub/foundation/audio_manager.h"
+#include "hub/foundation/game_item_view.h"
 #include "hub/foundation/personal_data.h"
+#include "hub/foundation/purchase_success_popup.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "hub/retry/retry_level_data.h"
@@ -70,6 +73,17 @@ TEST_F(GameManagerTest, FanOutGrantsAndTheWipeStopsEveryLaterWrite) {
     EXPECT_TRUE(game::PersonalDataManager::Instance().IsFrozen());
     // The back end's player file and every other save stop as well.
     EXPECT_FALSE(engine::files::SaveAtomic("backend.json", "{}"));
+}
+
+TEST_F(GameManagerTest, PurchasedAdFreeDaysReadInTheSingularForOne) {
+    game::GameManager& hub = Hub();
+    Step(20);
+    for (const auto& [days, text] : {std::pair{1, "+1 day"}, std::pair{7, "+7 days"}}) {
+        hub.ShowPurchaseSuccessPopup({{GameItemType::NoAds, days}});
+        game::GameItemView* view = hub.GetPurchaseSuccessPopup().GetItemView(GameItemType::NoAds);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetText().GetText(), text);
+    }
 }
 
 TEST_F(GameManagerTest, RetryRecordKeepsItsStoredForm) {

@@ -57,8 +57,11 @@ TEST_F(ShopTest, DesignerTextsWrapTheCountAndABrokenOneNeverThrows) {
     Write("remote/zz_formats.json", R"({"models": [
         {"type": "QIV.Items.MyItem", "unnyId": "7001", "AmountFormat": 1, "CustomFormat": "FMT/COINS"},
         {"type": "QIV.Items.MyItem", "unnyId": "7002", "CustomFormat": "FMT/BROKEN"},
-        {"type": "QIV.Items.MyItem", "unnyId": "7003", "AmountFormat": 2}],
-     "texts": {"en": {"FMT/COINS": "{0} coins", "FMT/BROKEN": "{:>} {0} {1} }{", "FMT/LOOK": "x{0}!"}}})");
+        {"type": "QIV.Items.MyItem", "unnyId": "7003", "AmountFormat": 2},
+        {"type": "QIV.Items.MyItem", "unnyId": "7004", "CustomFormat": "FMT/DAYS"}],
+     "texts": {"en": {"FMT/COINS": "{0} coins", "FMT/BROKEN": "{:>} {0} {1} }{", "FMT/LOOK": "x{0}!",
+                      "FMT/DAYS": "{0} days", "FMT/DAYS_ONE": "{0} day"},
+               "es": {"FMT/DAYS": "{0} días", "FMT/DAYS_ONE": "{0} día"}}})");
     Boot();
     auto count = [](const char* id, int n, const QIV::Shop::ItemUI* look = nullptr) {
         sdk::backend::ItemWithAmount item;
@@ -73,6 +76,18 @@ TEST_F(ShopTest, DesignerTextsWrapTheCountAndABrokenOneNeverThrows) {
     look.Text.Key = "FMT/LOOK";
     EXPECT_EQ(count("7001", 1500, &look), "x1500!") << "the look's own text wins";
     EXPECT_EQ(count("9999", 12), "12") << "an item the configuration does not know";
+    // A format with a singular form takes it for one, in each language.
+    struct Days {
+        const char* language;
+        int days;
+        const char* text;
+    } days[] = {{"en", 1, "1 day"}, {"en", 7, "7 days"}, {"es", 1, "1 día"}, {"es", 3, "3 días"}};
+    for (const Days& d : days) {
+        sdk::backend::Get().SetLanguage(d.language);
+        EXPECT_EQ(count("7004", d.days), d.text) << d.language << " " << d.days;
+    }
+    sdk::backend::Get().SetLanguage("en");
+    EXPECT_EQ(count("7001", 1), "1 coins") << "a format with no singular form stands for every count";
 }
 
 TEST_F(ShopTest, ABuyButtonFollowsItsPriceAndASecondItemsPriceOnceSetUpAgain) {

@@ -41,6 +41,17 @@ int CurrentMonthIndex() {
     const auto days = std::chrono::sys_days{std::chrono::days{local / 86400}};
     return static_cast<int>(static_cast<unsigned>(std::chrono::year_month_day{days}.month())) - 1;
 }
+// A designer format may have a singular form under its key with "_ONE", so one
+// of a counted thing reads "1 day" rather than "1 days"; without it, the one form
+// stands for every count.
+std::string CustomFormatFor(const QIV::Items::MyItem& item, int count) {
+    if (count == 1 && sdk::backend::Exists()) {
+        const std::string oneKey = item.CustomFormat.Key + "_ONE";
+        std::string one = sdk::backend::Get().Localize(oneKey);
+        if (!one.empty() && one != oneKey) return one;
+    }
+    return item.CustomFormat.Value();
+}
 }  // namespace
 
 std::string FillFirstArgument(std::string_view text, std::string_view value) {
@@ -65,7 +76,7 @@ std::string GetCountText(const sdk::backend::ItemWithAmount& item, const QIV::Sh
     }
     if (auto* myItem = dynamic_cast<const QIV::Items::MyItem*>(item.Item())) {
         std::string formatted = GetFormattedCount(myItem->AmountFormat, count);
-        const std::string custom = myItem->CustomFormat.Empty() ? std::string() : myItem->CustomFormat.Value();
+        const std::string custom = myItem->CustomFormat.Empty() ? std::string() : CustomFormatFor(*myItem, count);
         if (custom.empty()) return formatted;
         return FillFirstArgument(custom, formatted);
     }

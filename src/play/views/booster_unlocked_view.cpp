@@ -15,14 +15,14 @@ namespace play {
 BoosterUnlockedView::BoosterUnlockedView(std::string name, std::string icon, std::string title, std::string text)
     : Node(std::move(name), engine::Fill()),
       _shade(Add<ui::Image>("Shade", ui::ShapeStyle{theme::Shade}, engine::Fill(-400))),
-      _content(Add<game::DialogFrame>("Card", engine::Center({0, 60}, {800, 820}), std::move(title), false)),
+      _content(Add<game::DialogFrame>("Card", engine::Center({0, 60}, {800, 680}), std::move(title), false)),
       _icon(static_cast<game::DialogFrame&>(_content).Content().Add<ui::Image>("Icon", engine::Sprite::Emoji(icon),
                                                                                engine::Top(20, {280, 280}))),
       _tap(Add<ui::Label>("TapToContinue", theme::OnDark, engine::Bottom(420, {700, 80}),
                           game::L10NString("UI/general.tap_to_continue", "Tap to continue").LocalizedValue())) {
     static_cast<game::DialogFrame&>(_content).SetTone(game::DialogFrame::Tone::Good);
     auto& content = static_cast<game::DialogFrame&>(_content).Content();
-    content.Add<ui::Label>("Text", theme::Body, engine::Top(340, {680, 200}), std::move(text));
+    content.Add<ui::Label>("Text", theme::Body, engine::Top(320, {680, 180}), std::move(text));
     _icon.SetRaycastTarget(false);
     SetTouchable(true);
     ImmediateHide();
@@ -43,10 +43,12 @@ engine::Tween BoosterUnlockedView::AnimateShow(std::function<void()> onHideEnd, 
     _tween = engine::Sequence(*this);
     _tween.Append(engine::tween::Fade(*this, 1, duration).Eased(engine::Ease::Linear));
     _tween.Join(engine::tween::Scale(_content, 1, 0.5f).Delay(duration * 0.5f).Eased(engine::Ease::OutBack, 2));
-    _tween.AppendInterval(HideableDelay);
-    _tween.Append(engine::tween::Fade(_tap, 1, 0.3f).Eased(engine::Ease::Linear));
-    _tween.AppendInterval(0.3f);
+    // The cue arrives with the card, greyed, so the player sees at once that a
+    // tap will close it; it lights at the moment a tap starts to count.
+    _tween.Join(engine::tween::Fade(_tap, WaitingCueOpacity, 0.3f).Delay(duration * 0.5f).Eased(engine::Ease::Linear));
+    _tween.AppendInterval(HideableDelay + 0.6f);
     _tween.AppendCallback([this] { _isHideable = true; });
+    _tween.Append(engine::tween::Fade(_tap, 1, 0.15f).Eased(engine::Ease::Linear));
     return _tween;
 }
 

@@ -21,6 +21,8 @@ public:
     ui::Image& IconImage() { return _icon; }
     void OnPointer(engine::PointerEvent& event) override;
     float HideableDelay = 2;
+    /// How bright the "Tap to continue" cue stands while the card still takes no tap.
+    static constexpr float WaitingCueOpacity = 0.45f;
 
 private:
     ui::Image& _shade;
