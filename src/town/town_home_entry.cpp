@@ -2,6 +2,7 @@
 
 #include "engine/json.h"
 #include "engine/playtest.h"
+#include "engine/ui/image.h"
 #include "hub/game_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "menu/shell/main_menu_content_manager.h"
@@ -9,6 +10,7 @@
 #include "menu/shell/screen_host.h"
 #include "town/rules/game_town_manager.h"
 #include "town/stories/views/story_popup.h"
+#include "town/tutorial/town_tutorial_manager.h"
 #include "town/views/home_build_button.h"
 #include "town/views/people/town_birth_choice_view.h"
 #include "town/views/town_camera_manager.h"
@@ -31,7 +33,12 @@ void RegisterTownScreens() {
 }
 
 TownHomeEntry::TownHomeEntry(HomeEntryContext& context)
-    : _context(context), _buildButton(context.AddRailSlot(HomeRail::Right).Add<HomeBuildButton>()) {
+    : _context(context),
+      _buildButton(context.AddRailSlot(HomeRail::Right).Add<HomeBuildButton>()),
+      _buildFinger(_buildButton.Add<ui::Image>("BuildFinger", engine::Sprite::Emoji("\U0001F449"),
+                                               engine::Left(-110, {100, 100}))) {
+    static_cast<ui::Image&>(_buildFinger).SetRaycastTarget(false);
+    _buildFinger.SetActive(false);
     _buildButton.ClickCallback.Connect(*this, [this] { TryGoToTown(); });
     const int level = context.Hub.MainLevelManager().LevelNumber();
     _buildButton.SetActive(level >= context.Hub.TownManager().UnlockLevel);
@@ -41,6 +48,7 @@ TownHomeEntry::TownHomeEntry(HomeEntryContext& context)
         answer.Set("shown", _buildButton.IsActiveInTree());
         answer.Set("progress", _buildButton.ProgressText());
         answer.Set("notif", _buildButton.IsNotifActive());
+        answer.Set("finger", _buildFinger.IsActiveInTree());
         return answer;
     });
 }
@@ -73,6 +81,10 @@ void TownHomeEntry::OnHomeActive(bool active) {
         }
         return;
     }
+    // Until the player has been in the town, and while its guide waits to be
+    // run, a finger points at the way in.
+    _buildFinger.SetActive(!town->HasEnteredTown() && town->TutorialManager().CanRun() &&
+                           _context.Hub.TownManager().IsTutorialGuideEnabled);
     TownView* latest = town->LatestTown();
     _buildButton.UpdateView(latest ? &latest->GetTown() : nullptr);
     _buildButton.SetNotifActive(town->IsLatestTownHasNotif());

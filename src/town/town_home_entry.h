@@ -33,6 +33,7 @@ private:
 
     HomeEntryContext _context;
     HomeBuildButton& _buildButton;
+    engine::Node& _buildFinger;  // points a new player at the build button
     bool _isTownCamLinked = false;
 };
 
