@@ -2,6 +2,8 @@
 // player, joining, finishing by score or by time, and the claim.
 #include <memory>
 
+#include "engine/files.h"
+#include "engine/prefs.h"
 #include "leagues/race/race_manager.h"
 #include "leagues_fixture.h"
 
@@ -16,6 +18,17 @@ public:
     bool Spend(const std::string&, int) override { return false; }
     bool CanSpend(const std::string&, int) override { return false; }
     std::map<std::string, int> earned;
+};
+
+// Earns into the preferences, as the game's inventory keeps its counts.
+class PrefsPurse : public sdk::ITavoTransactionsInterface {
+public:
+    std::string TypeName() const override { return "PrefsPurse"; }
+    void Earn(const std::string& id, int amount) override {
+        engine::prefs::SetInt("purse_" + id, engine::prefs::GetInt("purse_" + id) + amount);
+    }
+    bool Spend(const std::string&, int) override { return false; }
+    bool CanSpend(const std::string&, int) override { return false; }
 };
 
 DynamicScoreBotData Bot(const std::string& name, float endShare, int pacer = -1, float closeness = 0) {
@@ -160,6 +173,52 @@ TEST_F(RaceTest, TheClaimEarnsThePlaceOnceAndOffersTheNextRace) {
     EXPECT_FALSE(race.Scores().GetStoredPlayerScore(finishedStart)) << "the finished race's points are gone";
     race.OpenRace();
     EXPECT_EQ(offers, 1);
+}
+
+TEST_F(RaceTest, AKillDuringTheClaimKeepsEitherTheWholeClaimOrTheRaceToClaimAgain) {
+    auto disk = engine::MakeMemoryFileSystem();
+    bool failWrites = false;
+    engine::files::Set(engine::MakeFailingFileSystem(
+        *disk, [&failWrites](int, std::string_view op) { return failWrites && op == "Write"; }));
+    engine::prefs::Reset();
+    sdk::TavoGameInterfaces::Reset();
+    sdk::TavoGameInterfaces::SetTransactionsInterface(std::make_shared<PrefsPurse>());
+    RaceConfig c = Config();
+    c.AllRewards[0].Rewards().push_back(std::make_shared<LeaderboardReward>("Hint", 2));
+    const auto finishedRace = [&c] {
+        RaceManager race;
+        race.OverrideConfig(c);
+        race.Initialize();
+        race.SetJoinedRace(true);
+        race.IncreasePlayerScore(100);
+        ASSERT_TRUE(engine::prefs::Flush());
+    };
+    const auto restart = [] {
+        engine::prefs::Reset();
+        engine::prefs::Load();
+    };
+    finishedRace();
+    for (bool fail : {true, false}) {
+        SCOPED_TRACE(fail ? "the write fails" : "the write lands");
+        failWrites = fail;
+        {
+            RaceManager race;
+            race.OverrideConfig(c);
+            race.Initialize();
+            ASSERT_TRUE(race.RaceFinished());
+            EXPECT_EQ(race.ClaimRewards().size(), 2u);
+        }
+        // What a restart right after the press reads.
+        failWrites = false;
+        restart();
+        RaceManager again;
+        again.OverrideConfig(c);
+        again.Initialize();
+        EXPECT_EQ(engine::prefs::GetInt("purse_Coin"), fail ? 0 : 30);
+        EXPECT_EQ(engine::prefs::GetInt("purse_Hint"), fail ? 0 : 2);
+        EXPECT_EQ(again.RaceFinished(), fail) << "unpaid, the race waits to be claimed; paid, it is gone";
+        EXPECT_EQ(again.JoinedRace(), fail);
+    }
 }
 
 TEST_F(RaceTest, AZeroLengthRaceAndAnEmptyFieldAreHarmless) {

@@ -7,6 +7,7 @@
 
 #include "engine/enum_names.h"
 #include "engine/log.h"
+#include "engine/prefs.h"
 #include "hub/foundation/date_time_extension.h"
 #include "sdk/tavo_analytics.h"
 #include "sdk/tavo_game_interfaces.h"
@@ -281,6 +282,10 @@ RewardList RaceManager::ClaimRewards() {
     if (!_raceFinished || !JoinedRace()) return {};
     auto standings = CurrentStandings();
     const RewardList rewards = standings ? GiveRewards(standings->playerIndex) : RewardList();
+    // The reset and every reward land in one write, though the screen shows
+    // them one line at a time: a kill at any moment of the claim either keeps
+    // the finished race to claim again or holds all it paid, never a part.
+    engine::prefs::WriteBatch batch;
     // The race is over before anything is earned: a second press finds nothing to claim.
     SetRaceTimes();
     SetJoinedRace(false);

@@ -138,7 +138,8 @@ public:
     /// The claim at the end: a new race starts now, the finished one's points
     /// go, the place's reward is earned, the next race is offered. A claim
     /// made while a claim's flight still runs, or with no finished race,
-    /// earns nothing. Returns what was earned.
+    /// earns nothing. The reset and every reward reach the disk in one write.
+    /// Returns what was earned.
     RewardList ClaimRewards();
     /// A refusal from the start or continue screen.
     void DenyJoinOffer();

@@ -11,10 +11,15 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "hub/foundation/currency_view.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/l10n_string.h"
+#include "hub/foundation/spawn_tweener.h"
 #include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
+#include "hub/game_manager.h"
+#include "hub/inventory/game_inventory_manager.h"
+#include "leagues/game/league_result_rules.h"
 #include "leagues/ui/league_ui_rules.h"
 #include "leagues/ui/reward_displays.h"
 #include "sdk/tavo_game_interfaces.h"
@@ -140,7 +145,10 @@ RaceScreens::RaceScreens(RaceManager& manager)
       _subRewardsParent(_end.Content().Add<engine::Node>("Rewards", engine::TopStrip(230, 220, 40))),
       _claimBtn(_end.Content().Add<ui::Button>("RaceClaim", theme::GoldButton, engine::Bottom(30, {560, 140}))),
       _continueTime(_continue.Content().Add<ui::Label>("Time", theme::Body, engine::TopStrip(10, 200, 20))),
-      _continueBtn(_continue.Content().Add<JoinButton>("RaceContinue", engine::Bottom(190, {560, 140}))) {
+      _continueBtn(_continue.Content().Add<JoinButton>("RaceContinue", engine::Bottom(190, {560, 140}))),
+      // Above the result, below the menu's top bar; over every screen.
+      _claimCounters(Add<engine::Node>("ClaimCounters", engine::Top(330, {1000, 88}))) {
+    _claimCounters.SetTouchable(false);
     auto& noThanks =
         _start.Content().Add<ui::Button>("RaceNoThanks", theme::BlueButton, engine::Bottom(30, {560, 130}));
     noThanks.SetText(Text("no_thanks", "No thanks"));
@@ -357,16 +365,131 @@ void RaceScreens::ClaimClick() {
     if (!race || _claiming) return;
     _claiming = true;
     _claimBtn.SetInteractable(false);
-    race->ClaimRewards();
-    // The rewards pulse as they are taken; then, once, the next race is offered.
-    std::vector<RewardDisplay*> shown;
-    _subRewardsParent.CollectAll(shown);
-    for (RewardDisplay* r : shown) engine::tween::PunchScale(*r, {0.3f, 0.3f}, 0.5f);
-    _closing.Kill();
-    _closing = engine::DelayedCall(*this, 2, [this] {
-        _end.SetActive(false);
-        if (auto* r = _race.Get()) r->OpenRace(r->OnRaceClose);
+    // Everything is earned here, with the race's reset, in one write; the
+    // flights that follow only show it, so stopping them loses nothing.
+    const RewardList rewards = race->ClaimRewards();
+    FlyRewards(rewards);
+    if (_claimLines.empty()) {
+        // Nothing listed to fly (no prize, or a place below the podium).
+        CompleteClaim();
+        if (auto* r = _race.Get()) r->CloseRace();
+    }
+}
+
+namespace {
+int Held(GameItemType type, int fallback) {
+    GameManager* hub = GameManager::Instance();
+    return hub ? hub->InventoryManager().GetItemQuantity(type) : fallback;
+}
+}  // namespace
+
+void RaceScreens::FlyRewards(const RewardList& rewards) {
+    _claimItems.clear();
+    _claimTargets.clear();
+    _claimLines.clear();
+    _counters.clear();
+    TransformUtils::DestroyChildrenImmediate(_claimCounters);
+    std::vector<RewardDisplay*> lines;
+    _subRewardsParent.CollectAll(lines);
+    RankRewards earned;
+    for (const auto& r : rewards)
+        if (r) earned.Rewards().push_back(r);
+    const std::vector<GameItem> items = result_rules::RankRewardsToGameItem(earned);
+    const size_t count = std::min(items.size(), lines.size());
+    // Each kind's counter starts at what was held before the claim and ends at what is held now.
+    std::map<GameItemType, int> total;
+    for (size_t i = 0; i < count; ++i)
+        if (items[i].ItemType != GameItemType::None) total[items[i].ItemType] += items[i].IntValue;
+    std::map<GameItemType, int> value;
+    const float w = 240, gap = 30;
+    float x = -(static_cast<float>(total.size()) * (w + gap) - gap) / 2 + w / 2;
+    for (size_t i = 0; i < count; ++i) {
+        const GameItemType type = items[i].ItemType;
+        if (type != GameItemType::None && !_counters.count(type)) {
+            auto& counter =
+                _claimCounters.Add<CurrencyView>("ClaimCounter" + GameItemTypeToString(type),
+                                                 engine::Center({x, 0}, {w, 88}), lines[i]->IconImg().GetSprite());
+            x += w + gap;
+            value[type] = Held(type, total[type]) - total[type];
+            counter.ImmediateValue(value[type]);
+            counter.AnimateShow();
+            _counters.emplace(type, engine::Ref<CurrencyView>(counter));
+        }
+        if (type != GameItemType::None) value[type] += items[i].IntValue;
+        _claimItems.push_back(items[i]);
+        _claimTargets.push_back(type == GameItemType::None ? 0 : value[type]);
+        _claimLines.emplace_back(*lines[i]);
+    }
+    if (_claimLines.empty()) return;
+    _burstsLeft = static_cast<int>(_claimLines.size());
+    _claimCounters.SetAsLastSibling();
+    // The lines take their turn 150 ms apart; the race's opener hears the
+    // claim is made after the last.
+    _claimSteps.Kill();
+    auto steps = engine::Sequence(*this);
+    for (size_t i = 0; i < _claimLines.size(); ++i) {
+        steps.AppendInterval(0.15f);
+        steps.AppendCallback([this, i] { LaunchLine(i); });
+    }
+    steps.AppendCallback([this] {
+        if (auto* r = _race.Get()) r->CloseRace();
     });
+    _claimSteps = steps;
+}
+
+void RaceScreens::LaunchLine(size_t index) {
+    auto* line = static_cast<RewardDisplay*>(_claimLines[index].Get());
+    const GameItem& item = _claimItems[index];
+    auto counter = _counters.find(item.ItemType);
+    engine::Tween burst;
+    if (line && counter != _counters.end() && counter->second) {
+        auto& spawner =
+            _claimCounters.Add<SpawnExplodeSpawner>("ClaimSpawner", line->IconImg().GetSprite(), &_claimCounters);
+        const int icons = item.ItemType == GameItemType::Hammer ? result_rules::HammerParticles(item.IntValue)
+                                                                : result_rules::CoinParticles(item.IntValue);
+        const bool coins = item.ItemType == GameItemType::Coin;
+        burst = SpawnTweener::AnimateSpawnFly(spawner, icons, line->IconImg(), *counter->second, _claimTargets[index],
+                                              nullptr, coins ? AudioClipType::CoinSpawn : AudioClipType::HammerSpawn,
+                                              coins ? AudioClipType::CoinCollect : AudioClipType::HammerCollect);
+    } else if (line) {
+        // A kind this game does not know flies nowhere: it pulses where it stands.
+        auto pulse = engine::Sequence(*line);
+        pulse.Append(engine::tween::Scale(*line, 1.4f, 0.35f).Eased(engine::Ease::OutSine));
+        pulse.Append(engine::tween::Scale(*line, 1, 0.2f).Eased(engine::Ease::InSine));
+        burst = pulse;
+    } else {
+        BurstEnded();
+        return;
+    }
+    burst.OnComplete([this] { BurstEnded(); });
+}
+
+void RaceScreens::BurstEnded() {
+    // The closing runs once, when the last line's icons have landed.
+    if (--_burstsLeft == 0) ScreenAnimation();
+}
+
+void RaceScreens::ScreenAnimation() {
+    _end.SetActive(false);
+    _closing.Kill();
+    _closing = engine::DelayedCall(*this, 2, [this] { CompleteClaim(); });
+}
+
+void RaceScreens::CompleteClaim() {
+    _claimSteps.Kill();
+    _closing.Kill();
+    _counters.clear();
+    _claimLines.clear();
+    TransformUtils::DestroyChildrenImmediate(_claimCounters);
+    _claiming = false;
+    // The player is out of the race now, so this offers the next one.
+    if (auto* r = _race.Get()) r->OpenRace();
+    _end.SetActive(false);
+}
+
+CurrencyView* RaceScreens::ClaimCounter(GameItemType type) const {
+    auto it = _counters.find(type);
+    return it == _counters.end() ? nullptr : it->second.Get();
 }
 
 void RaceScreens::ShowContinue() {
@@ -438,10 +561,8 @@ bool OpenDebugRace(engine::Node& parent) {
         });
     }
     screens->SetAsLastSibling();
-    engine::Ref<RaceScreens> close(*screens);
-    race->OpenRace([close] {
-        if (auto* s = close.Get()) s->HideAll();
-    });
+    // Each screen closes itself; the debug opener waits for nothing.
+    race->OpenRace();
     return true;
 }
 

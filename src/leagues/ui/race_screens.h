@@ -3,6 +3,7 @@
 // with a bar per participant, the offer to go on with a running race, and
 // the result with the place's reward. No screen of the game opens them: the
 // developer's race (`OpenDebugRace`) does, from the debug panel or playtest.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,13 @@
 #include "engine/node.h"
 #include "engine/tween.h"
 #include "engine/ui/fwd.h"
+#include "hub/foundation/game_item.h"
 #include "leagues/race/race_manager.h"
 
 namespace game {
+class CurrencyView;
 class DialogFrame;
-}
+}  // namespace game
 
 namespace game::leagues {
 
@@ -62,7 +65,14 @@ public:
     std::string Shown() const;
     void UpdateMainUI(const LeaderboardCalculatedData& standings);
     void CheckForRewards();
+    /// The claim: everything is earned at the first press; then each reward
+    /// line in turn, 150 ms apart, flies its icons to a counter of its kind,
+    /// and once every burst has landed the result gives way to the next race.
     void ClaimClick();
+    /// True from the press until the next race is offered.
+    bool Claiming() const { return _claiming; }
+    /// The claim's counter of a kind, while the claim shows it; else null.
+    CurrencyView* ClaimCounter(GameItemType type) const;
     static std::string GetOrdinalIndicator(int place);
     const std::vector<Participant*>& MainRows() const { return _rows; }
 
@@ -79,6 +89,12 @@ private:
     /// Pays `price` by `type` and runs `then` once paid (an advert pays when watched through).
     void Pay(RaceOptInType type, const Requirement& price, const char* placement, std::function<void()> then);
     void SpawnAllPlayers(const LeaderboardCalculatedData& standings);
+    void FlyRewards(const RewardList& rewards);
+    void LaunchLine(size_t index);
+    void BurstEnded();
+    /// The result hides; after 2 s the next race is offered.
+    void ScreenAnimation();
+    void CompleteClaim();
 
     engine::Ref<RaceManager> _race;
     engine::Node& _backdrop;
@@ -102,6 +118,15 @@ private:
     DateTime _tempTimeAtContinue;
     bool _claiming = false;
     engine::Tween _closing;
+    // The claim's flights: the counters over the result, what each line earned
+    // and the value its counter reaches when that line's icons land.
+    engine::Node& _claimCounters;
+    std::map<GameItemType, engine::Ref<CurrencyView>> _counters;
+    std::vector<GameItem> _claimItems;
+    std::vector<int> _claimTargets;
+    std::vector<engine::Ref<engine::Node>> _claimLines;
+    int _burstsLeft = 0;
+    engine::Tween _claimSteps;
 };
 
 /// Opens the developer's race over `parent` (the shown scene's canvas): the

@@ -1,5 +1,6 @@
 // The town content's set-up, towns, focus and screen refresh.
 #include "town/views/town_manager.h"
+#include "town/tutorial/town_tutorial_manager.h"
 
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -88,6 +89,7 @@ TownManager::TownManager(TownWorld& world, std::string name)
                          L10NString("UI/town.town_locked", "Complete the town before to build here").LocalizedValue());
     _townLockedGO.SetActive(false);
     BuildPeopleViews();
+    BuildTutorial();
     // The model choice and the completion stand over the balloons and the bar.
     _buildFlow.SetAsLastSibling();
     _menuGO.SetActive(false);
@@ -137,6 +139,8 @@ void TownManager::Initialize() {
     _templates = LoadTownTemplates();
     _personFactory = std::make_unique<TownPersonFactory>(TownPersonFactory::LoadFromContent());
     InitializePeopleViews();
+    // The guide hears the balloon's build button before the build flow acts on it.
+    InitializeTutorial();
     _buildFlow.LinkTaps();
     auto* hub = GameManager::Instance();
     if (hub) {
@@ -279,7 +283,7 @@ void TownManager::NavigatePrevTown() { NavigateToTown(GetPrevTown(_focusTown)); 
 void TownManager::NavigateNextTown() { NavigateToTown(GetNextTown(_focusTown)); }
 
 void TownManager::NavigateToTown(TownView* town) {
-    if (!town) return;
+    if (!town || !_tutorialManager->CanNavigate()) return;
     // Nothing chosen for this town may be born or built in the next one.
     ClosePeopleChoices();
     _buildFlow.CloseChoice();
@@ -307,6 +311,7 @@ void TownManager::UpdateTownView(TownView* town) {
     const int limit = !IsBuildUseStep ? Town::NoStepLimit : unlocked ? t.GetCurrentBuildStep() : -1;
     for (TownLotView* lot : town->Lots()) lot->AnimateLotEnabled(limit >= lot->GetBuilding().BuildStep());
     UpdatePeopleViews(town);
+    ApplyTutorialState(town);
 }
 
 void TownManager::UpdateTownLotNotif(TownView* town) {
@@ -344,6 +349,7 @@ void TownManager::SetContentActive(bool value) {
         // balloons close with the screen.
         HideAllBalloons();
         LinkCamera(false);
+        if (_tutorialManager->IsRunning()) _tutorialManager->Halt();
         if (hub && hub->LOEventAdapter() && hub->LOEventAdapter()->AddiProvider() == this)
             hub->LOEventAdapter()->SetAddiProvider(nullptr);
         return;
@@ -357,6 +363,7 @@ void TownManager::SetContentActive(bool value) {
     FocusToTown(focus);
     _cameraTween = CameraManager().AnimateDisplacement(CameraManager().ActivePose).OnComplete([this] {
         _buildFlow.TryShowAutofillLinearLotBalloon(_focusTown);
+        RunTutorialIfCan();
     });
     RefreshTownStoryButton();
     _overrideActiveFocusTown = nullptr;

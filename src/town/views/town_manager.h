@@ -46,6 +46,8 @@ class TownPersonBarTab;
 class TownPersonDragger;
 class TownPersonReturner;
 class TownPersonSlot;
+class TownTutorialManager;
+class TownTutorialStep;
 class GameItem;
 enum class GameItemType : int32_t;
 
@@ -153,6 +155,10 @@ public:
     /// Objects shown with the town screen, and ones hidden while it shows (the tab bar).
     std::vector<engine::Ref<engine::Node>> MenuExtraGOs, MenuDisabledGOs;
 
+    /// The guided first building: asked before the player's actions, told after events.
+    TownTutorialManager& TutorialManager() { return *_tutorialManager; }
+    TownTutorialStep& TutorialStep() { return *_tutorialStep; }
+
     /// Building and upgrading: the model choice, the build and the completion.
     TownBuildFlow& BuildFlow() { return _buildFlow; }
     /// The controls that fade away while a completed town celebrates.
@@ -241,6 +247,23 @@ private:
     std::unique_ptr<TownBirthAnimator> _birthAnimator;
     std::unique_ptr<TownPersonReturner> _personReturner;
     engine::Tween _birthTween;
+
+private:
+    // (town_manager_tutorial.cpp)
+    void BuildTutorial();
+    void InitializeTutorial();
+    /// Hides what the tutorial hides while its step is not completed.
+    void ApplyTutorialState(TownView* town);
+    void RunTutorialIfCan();
+    /// Auto-fill's target for a born person; while the tutorial runs, only its building.
+    struct FillTarget {
+        Building* building = nullptr;
+        int slot = -1;
+    };
+    FillTarget AutoFillTarget(const TownPersonData& record, bool fallback);
+    void RegisterTutorialCommands();
+    TownTutorialManager* _tutorialManager = nullptr;
+    TownTutorialStep* _tutorialStep = nullptr;
 
 private:
     TownPersonalData& Record() const;

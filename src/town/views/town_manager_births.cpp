@@ -18,6 +18,7 @@
 #include "town/persons/town_person_factory.h"
 #include "town/rules/game_town_manager.h"
 #include "town/rules/town_people_rules.h"
+#include "town/tutorial/town_tutorial_manager.h"
 #include "town/views/people/town_balloon.h"
 #include "town/views/people/town_birth_choice_view.h"
 #include "town/views/people/town_person.h"
@@ -60,7 +61,7 @@ bool TownManager::IsTownBirthReqFulfilled(const TownView* town) const {
 }
 
 void TownManager::OnAddPersonButtonClicked() {
-    if (!_focusTown || !IsTownUnlocked(_focusTown)) return;
+    if (!_focusTown || !IsTownUnlocked(_focusTown) || !_tutorialManager->CanAddPerson()) return;
     if (IsTownBirthReqFulfilled(_focusTown)) {
         ShowBirthChoiceView();
         return;
@@ -73,8 +74,11 @@ void TownManager::ShowBirthChoiceView() {
     Town& town = _focusTown->GetTown();
     if (_townPersonChoices.size() < 3) {
         const int limit = IsBuildUseStep ? town.GetCurrentBuildStep() : Town::NoStepLimit;
+        // The guide draws for its own building only, without the town's occupations.
         _townPersonChoices =
-            GetBirthChoices(town_people::GetUnfulfilledReqs(town.GetPersonReqs(limit), PersonRecords()));
+            _tutorialManager->IsOverrideAddPerson()
+                ? GetBirthChoices(_tutorialManager->GetAddPersonReqs())
+                : GetBirthChoices(town_people::GetUnfulfilledReqs(town.GetPersonReqs(limit), PersonRecords()));
         // Fewer than three come back only when no portrait fits at all: nothing to offer.
         if (_townPersonChoices.size() < 3) {
             engine::log::Error("Town births: fewer than three candidates could be drawn");
@@ -87,6 +91,7 @@ void TownManager::ShowBirthChoiceView() {
     const CoinRVPayOption option = hub ? hub->TownManager().PersonPayOption : CoinRVPayOption();
     _birthChoiceView->Items().front()->UpdatePayButtons(option);
     _birthChoiceView->AnimateShow(true, false);
+    _tutorialManager->HandlePersonChoiceShowStart();
 }
 
 std::vector<TownPersonData> TownManager::GetBirthChoices(std::vector<BuildingPersonReq> reqs) {
@@ -94,6 +99,7 @@ std::vector<TownPersonData> TownManager::GetBirthChoices(std::vector<BuildingPer
     Town& town = _focusTown->GetTown();
     const int limit = IsBuildUseStep ? town.GetCurrentBuildStep() : Town::NoStepLimit;
     if (reqs.empty()) reqs.push_back(BuildingPersonReq::CreateNoReq());
+    if (_tutorialManager->IsOverrideAddPerson()) return _personFactory->CreateChoicesData(reqs, {});
     return _personFactory->CreateChoicesData(reqs, town.GetOccPersonReqs(limit));
 }
 
@@ -149,6 +155,7 @@ void TownManager::OnBirthChoicePicked(TownBirthChoiceItem& item, GameItemType co
             }
             if (cost.ItemType == GameItemType::Coin) t->GetTown().AddCoinSpent(cost.IntValue);
             me->DoPickBirthChoice(*t, record, cost);
+            me->_tutorialManager->HandlePersonChoicePicked();
         },
         *this, [](PayOutcome) {});
 }
@@ -202,12 +209,13 @@ engine::Tween TownManager::AnimateBirthDefault(TownPerson& candidate, TownPerson
     seq.Append(tween);
     seq.Append(_personBar->AnimateScrollToEnd(0.25f));
     seq.AppendCallback([this, fly, target] {
-        auto land = [fly, target] {
+        auto land = [this, fly, target] {
             if (TownPerson* f = fly.Get()) f->DestroyPerson();
             if (TownPerson* t = target.Get()) {
                 t->SetCanvasGroupAlpha(1);
                 t->SetInFlight(false);
             }
+            _tutorialManager->HandlePersonAdded(target.Get());
         };
         TownPerson* f = fly.Get();
         TownPerson* t = target.Get();

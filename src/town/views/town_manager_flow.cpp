@@ -14,6 +14,7 @@
 #include "town/objects/town_personal_data.h"
 #include "town/rules/game_town_manager.h"
 #include "town/rules/town_rules.h"
+#include "town/tutorial/town_tutorial_manager.h"
 #include "town/views/construction/town_build_flow.h"
 #include "town/views/people/town_balloon.h"
 #include "town/views/town_camera_manager.h"
@@ -36,13 +37,14 @@ void TownManager::SetHasExitTown(bool value) {
 void TownManager::TryCloseTownMenu() {
     // A build plays to its end on the town screen: its stars, its story and a
     // completion would otherwise run on behind the home screen.
-    if (_buildFlow.IsBuilding()) return;
+    if (_buildFlow.IsBuilding() || !_tutorialManager->CanClose()) return;
     SetHasExitTown(true);
     if (ContentManager) ContentManager->SetActiveContent(MainMenuContentType::Home);
+    _tutorialManager->HandleClose();
 }
 
 void TownManager::TryShowStory() {
-    if (_buildFlow.IsBuilding()) return;
+    if (_buildFlow.IsBuilding() || !_tutorialManager->CanEnterStory()) return;
     _overrideActiveFocusTown = _focusTown;
     if (ContentManager) ContentManager->SetActiveContent(MainMenuContentType::Story);
     if (auto* hub = GameManager::Instance()) hub->GetAnalyticManager().EnterStoryMenu();
@@ -110,6 +112,11 @@ void TownManager::UnlockAllTowns() {
 void TownManager::OnCameraSelectNothing() {
     // In linear auto-fill the lot balloon is the main control and stays up,
     // on its lot, so its build button still knows what to build.
+    // While the guide runs, a stray tap must not take away the balloon it points into.
+    if (_tutorialManager->IsRunning()) {
+        _focusBuilding = nullptr;
+        return;
+    }
     if (!_buildFlow.IsAutofillLinearConfig()) {
         HideAllBalloons();
         _focusLot = {};
@@ -133,7 +140,7 @@ void TownManager::OnCameraSelectTownLot(TownLotView* lot) {
 
 void TownManager::OnCameraSelectBuilding(Building* building) {
     if (!building || !_focusTown || !IsTownUnlocked(_focusTown)) return;
-    if (!_focusTown->GetBuildingView(*building)) return;
+    if (!_focusTown->GetBuildingView(*building) || !_tutorialManager->CanShowBuildingDetail(*building)) return;
     _focusLot = {};
     if (_buildFlow.OnBuildingTapped(*building)) return;
     _focusBuilding = building;

@@ -12,6 +12,7 @@
 #include "sdk/haptics.h"
 #include "town/objects/town.h"
 #include "town/rules/town_people_rules.h"
+#include "town/tutorial/town_tutorial_manager.h"
 #include "town/views/people/town_balloon.h"
 #include "town/views/people/town_birth_choice_view.h"
 #include "town/views/people/town_person.h"
@@ -100,6 +101,7 @@ void TownManager::OnTownPersonDraggerEndDrag(TownPerson* person, TownPersonSlot*
         _lotBalloon->SetButtonInteractable(building.IsAllPersonFilled());
         _dummyDragPerson->SetCanvasGroupAlpha(0);
         RemovePerson(record);
+        _tutorialManager->HandleAddPersonToBuilding(nullptr, building);
         Play(AudioClipType::Correct);
         SaveTown();
     } else {
@@ -116,7 +118,7 @@ void TownManager::OnTownPersonDraggerEndDrag(TownPerson* person, TownPersonSlot*
 // ---- taking a person back ---------------------------------------------------------
 
 void TownManager::OnLotBalloonClearSlotClicked(int slot) {
-    if (!IsFocusLotOfFocusTown() || !IsTownUnlocked(_focusTown)) return;
+    if (!IsFocusLotOfFocusTown() || !IsTownUnlocked(_focusTown) || !_tutorialManager->CanClearLotBalloonSlot()) return;
     Building& building = _focusLot->GetBuilding();
     if (building.IsBuilt() || building.IsPersonEmpty(slot)) return;
     const TownPersonData record = *building.PersonsData()[static_cast<size_t>(slot)];
@@ -176,26 +178,27 @@ engine::Tween TownManager::AnimateBirthAutoFill(TownPerson& candidate, TownPerso
     if (!_focusTown || !flying) return seq;
     Town& town = _focusTown->GetTown();
     const TownPersonData record = person.ToData();
-    town_people::FillIndex fill = town_people::GetBuildingFillIndex(record, town.Buildings(), IsBuildUseStep);
-    if (!fill) {
+    FillTarget fill = AutoFillTarget(record, false);
+    if (!fill.building) {
         const std::string line =
             "DoPickBirthChoice WARNING: Getting smallest empty building person req on " + town.TownName() + "!";
         engine::log::Crash(line);
         engine::log::Warning(line);
-        fill = town_people::GetLowestPriorityFillableSlot(town.Buildings(), IsBuildUseStep);
+        fill = AutoFillTarget(record, true);
     }
     engine::Ref<TownPerson> fly(*flying), bar(person);
-    if (!fill) {
+    if (!fill.building) {
         const std::string line = "DoPickBirthChoice ERROR: Cannot fill person to town " + town.TownName() + "!";
         engine::log::Crash(line);
         engine::log::Error(line);
         seq.Append(engine::tween::Scale(*flying, 0, 0.3f));
-        seq.AppendCallback([fly, bar] {
+        seq.AppendCallback([this, fly, bar] {
             if (TownPerson* f = fly.Get()) f->DestroyPerson();
             if (TownPerson* b = bar.Get()) {
                 b->SetCanvasGroupAlpha(1);
                 b->SetInFlight(false);
             }
+            _tutorialManager->HandlePersonAdded(bar.Get());
         });
         return seq;
     }
@@ -203,6 +206,7 @@ engine::Tween TownManager::AnimateBirthAutoFill(TownPerson& candidate, TownPerso
     const int slot = fill.slot;
     const bool fits = person.IsReqValid(building.PersonReqs()[static_cast<size_t>(slot)]);
     FillPersonToBuildingSlot(person, building, slot, true);
+    _tutorialManager->HandleBuildingAutoFilled(building);
     if (town.IsAllBuildingFilled()) _addPersonButton->SetActive(false);
     TownLotView* lot = _focusTown->GetTownLot(building);
     if (!lot) return seq;
@@ -225,6 +229,7 @@ engine::Tween TownManager::AnimateBirthAutoFill(TownPerson& candidate, TownPerso
         }
         land.AppendCallback([this, fly, lotRef, townRef, buildingId, slot, record] {
             if (TownPerson* ff = fly.Get()) ff->DestroyPerson();
+            _tutorialManager->HandlePersonAdded(nullptr);
             TownLotView* l = lotRef.Get();
             TownView* t = townRef.Get();
             if (!l || !t) return;
@@ -257,9 +262,8 @@ bool TownManager::InitializeAutoFillTown() {
     const std::vector<TownPerson*> cards = Persons();
     for (size_t i = cards.size(); i-- > 0;) {
         TownPerson& card = *cards[i];
-        town_people::FillIndex fill =
-            town_people::GetBuildingFillIndex(card.ToData(), _focusTown->GetTown().Buildings(), IsBuildUseStep);
-        if (!fill) continue;
+        const FillTarget fill = AutoFillTarget(card.ToData(), false);
+        if (!fill.building) continue;
         FillPersonToBuildingSlot(card, *fill.building, fill.slot, false);
         changed = true;
     }

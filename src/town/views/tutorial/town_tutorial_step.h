@@ -1,0 +1,119 @@
+#pragma once
+// The guided first building: one birth paid for by the tutorial, the other
+// lots and some town controls hidden, a mask over the lot's build sign, a
+// finger dragging a fitting person into the slot, a mask over the build
+// button, the story button revealed with the pick and the other lots popping
+// in once the building stands.
+#include <string>
+#include <vector>
+
+#include "engine/tween.h"
+#include "engine/ui/fwd.h"
+#include "town/tutorial/town_tutorial_manager.h"
+
+namespace game {
+
+class Town;
+class TownManager;
+class TownView;
+
+/// A full-screen shade with one window cut into it over what the player must
+/// touch next; everything else under it takes no touch. Fades as a group.
+class TownTutorialMaskView : public engine::Node {
+public:
+    explicit TownTutorialMaskView(std::string name);
+    /// Cuts the window around a world rect (grown a little so the edge shows).
+    void PointAt(const engine::Rect& worldRect);
+    engine::Tween AnimateShow();
+    engine::Tween AnimateHide();
+    void ImmediateShow();
+    void ImmediateHide();
+    bool IsShown() const { return IsActiveSelf(); }
+
+    float FadeDuration = 0.2f;
+
+private:
+    void Stop();
+    ui::SpotlightMask& _mask;
+    engine::Node& _pointer;
+    engine::Tween _showHideTween;
+};
+
+/// The one step of the first town: building `BuildingId` of town `TownId`.
+/// Stages come from the saved record: no birth yet (add person), built
+/// (completed) or in between (building).
+class TownTutorialStep : public TownBaseTutorialStep {
+public:
+    TownTutorialStep(TownManager& town, std::string name = "TownTutorialStep");
+
+    std::string TownId = "town1";
+    std::string BuildingId = "house1";
+    /// Objects hidden until the step completes (set before `Initialize`).
+    std::vector<engine::Ref<engine::Node>> DisableGOs;
+    /// The town's story button, revealed when the model is picked.
+    engine::Ref<engine::Node> StoryButtonGO;
+    /// The guide switched off for the rest of the run, menus rebuilt after a
+    /// level included (test scripts about other things): the step then counts
+    /// as completed. Never saved.
+    static inline bool IsGuideOff = false;
+
+    void Initialize() override;
+    void Run() override;
+    void Halt() override;
+    void Complete() override;
+    bool IsStepCompleted() const override;
+    bool IsOverrideAddPerson() const override { return IsAddPersonStep(); }
+    std::vector<BuildingPersonReq> GetAddPersonReqs() const override;
+    const Building* AutoFillOnlyBuilding() const override { return TutorialBuilding(); }
+
+    void HandlePersonChoiceShowStart() override;
+    void HandlePersonChoiceAbort() override;
+    void HandlePersonChoicePicked() override;
+    void HandlePersonAdded(TownPerson* person) override;
+    void HandleBuildingAutoFilled(Building& building) override;
+    void HandleLotBalloonShowStart() override;
+    void HandleLotBalloonShown() override;
+    void HandleLotBalloonHidden() override;
+    void HandleAddPersonToBuilding(TownPerson* person, Building& building) override;
+    void HandleBuildButtonClicked(Building& building) override;
+    void HandleBuildingChoiceAbort() override;
+    void HandleBuildingPicked(Building& building) override;
+    void HandleBuilt(Building& building) override;
+
+    bool IsAddPersonStep() const;
+    bool IsBuildingStep() const;
+    /// Only the tutorial lot while the step is not completed; afterwards every
+    /// unbuilt lot. Lots are always left at full size.
+    void RefreshTownLotsActiveState();
+    void SetDisableGOsActive(bool value);
+
+    TownTutorialMaskView& LotMask() { return _lotMask; }
+    TownTutorialMaskView& BuildMask() { return _buildMask; }
+    engine::Node& DragBanner() { return _dragBanner; }
+    engine::Node& DragFinger() { return _dragFinger; }
+    bool IsFingerLooping() const { return _dragTween.IsValid(); }
+
+private:
+    TownView* TutorialTownView() const;
+    const Town* TutorialTown() const;
+    Building* TutorialBuilding() const;
+    void HideAllTutorialViews();
+    void EnableAddPersonButton();
+    void DisableAddPersonButton();
+    void CheckToRunTutorialStep();
+    void CheckLotBalloonNextAction();
+    void AnimateDrag();
+    void StopDrag();
+    void PopOtherLots(Building& built);
+    void SendStep(int step);
+
+    TownManager& _town;
+    TownTutorialMaskView& _lotMask;
+    TownTutorialMaskView& _buildMask;
+    engine::Node& _dragBanner;
+    engine::Node& _dragFingerParent;
+    engine::Node& _dragFinger;
+    engine::Tween _dragTween, _dragDelay, _buttonTween, _popTween, _storyTween;
+};
+
+}  // namespace game

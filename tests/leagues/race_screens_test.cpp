@@ -1,0 +1,113 @@
+// The race's result screen: the claim pays at the first press, flies each
+// reward line to a counter of its kind in turn, and offers the next race once.
+#include <memory>
+
+#include "engine/clock.h"
+#include "engine/files.h"
+#include "engine/prefs.h"
+#include "hub/foundation/currency_view.h"
+#include "hub/foundation/view_fixture.h"
+#include "leagues/race/race_manager.h"
+#include "leagues/ui/race_screens.h"
+#include "sdk/tavo_game_interfaces.h"
+
+namespace {
+
+using namespace game::leagues;
+using game::GameItemType;
+
+class PrefsPurse : public sdk::ITavoTransactionsInterface {
+public:
+    std::string TypeName() const override { return "PrefsPurse"; }
+    void Earn(const std::string& id, int amount) override {
+        engine::prefs::SetInt("purse_" + id, engine::prefs::GetInt("purse_" + id) + amount);
+    }
+    bool Spend(const std::string&, int) override { return false; }
+    bool CanSpend(const std::string&, int) override { return false; }
+};
+
+int Held(const std::string& id) { return engine::prefs::GetInt("purse_" + id); }
+
+class RaceClaimScreen : public viewtest::ViewTest {
+protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        engine::files::Set(engine::MakeMemoryFileSystem());
+        engine::prefs::Reset();
+        auto manual = std::make_unique<engine::ManualClock>(0, 0);
+        manual->Set(game::DateTime::From(2024, 1, 23, 10, 20, 30).Millis1970() * 1000);
+        engine::clock::Set(std::move(manual));
+        sdk::TavoGameInterfaces::SetTransactionsInterface(std::make_shared<PrefsPurse>());
+    }
+    /// A race of four bots whose first place earns 40 coins, 2 hammers and a kind the game does not know.
+    void Finish(bool podium = true) {
+        RaceConfig c;
+        c.RaceTitle = "Sprint";
+        c.Duration = 1000;
+        auto& d = c.Leaderboard.leaderboardData;
+        d.leaderboardId = "race_screen_test";
+        d.totalScore = 100;
+        for (int i = 0; i < 4; ++i) {
+            DynamicScoreBotData bot;
+            bot.profile.name = "Bot" + std::to_string(i);
+            bot.animationCurve.keys = {{0, podium ? 0.f : 0.5f}, {1, 1}};
+            d.bots.push_back(bot);
+        }
+        RankRewards first;
+        for (auto [id, n] : {std::pair{"Coin", 40}, {"Hammer", 2}, {"Sparkles", 3}})
+            first.Rewards().push_back(std::make_shared<LeaderboardReward>(id, n));
+        c.AllRewards = {first};
+        race.OverrideConfig(c);
+        race.Initialize();
+        race.SetJoinedRace(true);
+        race.IncreasePlayerScore(podium ? 100 : 40);
+        if (!podium) {
+            race.ContinueRaceTimes(-1);  // the time is up
+            race.CalculateRaceProgress();
+        }
+        ASSERT_TRUE(race.RaceFinished());
+        screens = &Canvas().Add<RaceScreens>(race);
+        race.OpenRace();
+        Seconds(0.5f);
+        ASSERT_EQ(screens->Shown(), "end");
+    }
+    RaceManager race;
+    RaceScreens* screens = nullptr;
+};
+
+TEST_F(RaceClaimScreen, EachLineFliesToItsCounterAfterAllIsEarnedAndTheNextRaceFollowsOnce) {
+    Finish();
+    int offers = 0;
+    race.ShowStartPanel.Connect(race, [&] { ++offers; });
+    screens->ClaimClick();
+    screens->ClaimClick();  // a second press earns and starts nothing
+    EXPECT_EQ(Held("Coin"), 40) << "earned at the press, before any flight";
+    EXPECT_EQ(Held("Hammer"), 2);
+    Seconds(0.1f);
+    game::CurrencyView* coins = screens->ClaimCounter(GameItemType::Coin);
+    game::CurrencyView* hammers = screens->ClaimCounter(GameItemType::Hammer);
+    ASSERT_TRUE(coins && hammers);
+    EXPECT_EQ(coins->CurrentValue(), 0) << "the counter starts at what was held before";
+    EXPECT_FALSE(screens->ClaimCounter(GameItemType::None)) << "an unknown kind has no counter";
+    Seconds(3);
+    EXPECT_EQ(coins->CurrentValue(), 40) << "the counter ends at the amount held";
+    EXPECT_EQ(hammers->CurrentValue(), 2);
+    EXPECT_EQ(screens->Shown(), "") << "the result gives way once every burst has landed";
+    Seconds(2.5f);
+    EXPECT_EQ(screens->Shown(), "start");
+    EXPECT_EQ(offers, 1);
+    EXPECT_FALSE(screens->Claiming());
+    EXPECT_FALSE(screens->ClaimCounter(GameItemType::Coin)) << "the counters go with the result";
+    Seconds(5);
+    EXPECT_EQ(offers, 1) << "the closing sequence runs once";
+    EXPECT_EQ(Held("Coin"), 40);
+}
+
+TEST_F(RaceClaimScreen, APlaceBelowThePodiumContinuesAtOnceToTheNextRace) {
+    Finish(false);
+    screens->ClaimClick();
+    EXPECT_EQ(screens->Shown(), "start");
+    EXPECT_FALSE(screens->ClaimCounter(GameItemType::Coin));
+}
+
+}  // namespace
