@@ -1,6 +1,8 @@
 #include "liveops/no_ads_service.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "liveops/balancy_service.h"
@@ -22,7 +24,11 @@ void NoAdsService::Evaluate() {
     auto* profile = _balancy.GetInternalProfile();
     if (!profile) return;
     auto& payments = profile->GetInternalPayments();
-    const int64_t left = std::max<int64_t>(payments.NoAdsExpireDate() - _balancy.Backend().AdminNow(), 0);
+    // A damaged profile may hold any end date: the difference is taken without overflowing.
+    int64_t left = 0;
+    if (__builtin_sub_overflow(payments.NoAdsExpireDate(), _balancy.Backend().AdminNow(), &left))
+        left = payments.NoAdsExpireDate() > 0 ? std::numeric_limits<int64_t>::max() : 0;
+    left = std::max<int64_t>(left, 0);
     const bool active = left > 0;
     if (active != _active) {
         _active = active;

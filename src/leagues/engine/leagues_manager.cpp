@@ -264,7 +264,8 @@ void LeaguesManager::LeagueDown() { SetCurrentLeague(std::max(CurrentLeague() - 
 Zone LeaguesManager::GetZone(int rank, int participants) const {
     int c = CurrentLeague(), n = static_cast<int>(leagues.size());
     if (c < n - 1 && rank < promoteCount) return Zone::Promotion;
-    if (rank < participants - promoteCount || c <= 0) return Zone::Stable;
+    // In 64 bits: a damaged league file may give any promotion count.
+    if (int64_t{rank} < int64_t{participants} - promoteCount || c <= 0) return Zone::Stable;
     return Zone::Demotion;
 }
 

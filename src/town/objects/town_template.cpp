@@ -188,7 +188,8 @@ std::vector<std::string> CheckTownTemplates(const std::vector<TownTemplate>& tow
     std::vector<std::string> problems;
     if (towns.empty() || !towns.back().IsPlaceholder)
         problems.push_back(fmt::format("the last town is not a placeholder"));
-    int bestStars = 0, realTowns = 0;
+    int64_t bestStars = 0;  // ratings read from content may be any size
+    int realTowns = 0;
     for (size_t i = 0; i < towns.size(); ++i) {
         const TownTemplate& t = towns[i];
         if (t.IsPlaceholder) {

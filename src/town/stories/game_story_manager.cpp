@@ -4,6 +4,7 @@
 #include "engine/json.h"
 #include "engine/log.h"
 #include "hub/foundation/game_item_list.h"
+#include "hub/foundation/saturating.h"
 #include "services/analytics/analytic_manager.h"
 #include "services/cloud/cloud_save_utility.h"
 
@@ -100,7 +101,8 @@ void GameStoryManager::MarkPlayStoryCompleted() {
 
 void GameStoryManager::AddAttemptCount(const std::string& storyId, int amount) {
     if (storyId.empty()) return;
-    Record().SafeGet(storyId).AttemptCount += amount;
+    auto& count = Record().SafeGet(storyId).AttemptCount;
+    count = SaturatingAdd32(count, amount);  // a damaged record may hold any count
     Save();
 }
 
