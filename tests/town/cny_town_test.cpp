@@ -169,16 +169,16 @@ TEST_F(CNYTownMenuTest, TheLanternButtonOpensTheEventTownBehindItsDoorsWithItsTu
     EXPECT_TRUE(dynamic_cast<game::CNYLoadingView*>(Event().LoadingViewHolder().GetView()));
     Seconds(2);
     EXPECT_TRUE(Event().IsContentActive());
-    EXPECT_TRUE(menu->Host().Get<game::CNYTutorialPopup>().IsShow());
+    EXPECT_TRUE(menu->Host().Get<game::AnimTutorialPopup>().IsShow());
     EXPECT_EQ(engine::prefs::GetInt(game::CNYTownManager::PrefKeyIsTutorialShown), 1);
     EXPECT_EQ(Event().GetTown()->GetTown().Buildings().size(), 9u);
     // Back home behind the doors; the second visit has no tutorial.
-    menu->Host().Get<game::CNYTutorialPopup>().ImmediateHide();
+    menu->Host().Get<game::AnimTutorialPopup>().ImmediateHide();
     Event().TryCloseTownMenu();
     Seconds(2);
     EXPECT_FALSE(Event().IsContentActive());
     ShowEvent();
-    EXPECT_FALSE(menu->Host().Get<game::CNYTutorialPopup>().IsShow());
+    EXPECT_FALSE(menu->Host().Get<game::AnimTutorialPopup>().IsShow());
 }
 
 TEST_F(CNYTownMenuTest, OutsideTheEventTheButtonTakesItselfAway) {

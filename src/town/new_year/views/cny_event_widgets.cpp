@@ -113,8 +113,8 @@ void CNYTownButton::OnButtonClicked() {
 
 // ---- explanation ---------------------------------------------------------------------
 
-CNYTutorialPopup::CNYTutorialPopup()
-    : Popup("CNYTutorialPopup"),
+AnimTutorialPopup::AnimTutorialPopup()
+    : Popup("AnimTutorialPopup"),
       _frame(Add<DialogFrame>("Frame", engine::Center({0, 40}, {860, 1180}),
                               L10NString("UI/cny_tutorial.title", "Lantern Festival").LocalizedValue())),
       _okButton(_frame.Content().Add<ui::Button>("CNYTutorialOk", theme::GoldButton, engine::Bottom(50, {520, 140}),

@@ -69,9 +69,9 @@ private:
 
 /// The event's explanation: lanterns, ingots from level cards, buildings
 /// that stand at once, chests along the bar, broken ingots mended.
-class CNYTutorialPopup : public Popup {
+class AnimTutorialPopup : public Popup {
 public:
-    CNYTutorialPopup();
+    AnimTutorialPopup();
     ui::Button& OkButton() { return _okButton; }
 
 private:

@@ -23,7 +23,7 @@ void RegisterCNYTownScreens() {
         auto* hub = GameManager::Instance();
         return std::make_unique<ReclaimIngotPopup>(hub ? &hub->GetAudioManager() : nullptr);
     });
-    ScreenHost::Register<CNYTutorialPopup>([] { return std::make_unique<CNYTutorialPopup>(); });
+    ScreenHost::Register<AnimTutorialPopup>([] { return std::make_unique<AnimTutorialPopup>(); });
     ScreenHost::Register<NotEnoughIngotPopup>([] { return std::make_unique<NotEnoughIngotPopup>(); });
     if (!ScreenHost::IsRegistered<RewardPopup>())
         ScreenHost::Register<RewardPopup>([] {

@@ -99,9 +99,9 @@ RewardPopup* CNYTownManager::ChestRewardPopup() {
     return host ? &host->Get<RewardPopup>() : nullptr;
 }
 
-CNYTutorialPopup* CNYTownManager::TutorialPopup() {
+AnimTutorialPopup* CNYTownManager::TutorialPopup() {
     ScreenHost* host = Host.Get();
-    return host ? &host->Get<CNYTutorialPopup>() : nullptr;
+    return host ? &host->Get<AnimTutorialPopup>() : nullptr;
 }
 
 void CNYTownManager::Initialize() {
@@ -154,7 +154,7 @@ void CNYTownManager::Initialize() {
         Feedback();
         ShowTutorialPopup();
     });
-    if (CNYTutorialPopup* tutorial = TutorialPopup()) tutorial->ImmediateHide();
+    if (AnimTutorialPopup* tutorial = TutorialPopup()) tutorial->ImmediateHide();
     // The persons born in the event town and not yet placed.
     _persons.clear();
     for (const TownPersonRef& p : Record().PersonsData)
@@ -312,7 +312,7 @@ void CNYTownManager::TryCloseTownMenu() {
 }
 
 void CNYTownManager::ShowTutorialPopup() {
-    if (CNYTutorialPopup* tutorial = TutorialPopup()) tutorial->AnimateShow();
+    if (AnimTutorialPopup* tutorial = TutorialPopup()) tutorial->AnimateShow();
     _isTutorialShown = true;
     engine::prefs::SetInt(PrefKeyIsTutorialShown, 1);
 }

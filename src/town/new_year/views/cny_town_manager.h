@@ -24,7 +24,7 @@ class AddPersonButton;
 class Building;
 class CNYTownPersonalData;
 class CNYTownProgressBar;
-class CNYTutorialPopup;
+class AnimTutorialPopup;
 class CurrencyView;
 class DockEdgeButton;
 class MainMenuContentManager;
@@ -158,7 +158,7 @@ private:
     void OnCameraSelectBuilding(Building* building);
     ReclaimIngotPopup* ReclaimPopup();
     RewardPopup* ChestRewardPopup();
-    CNYTutorialPopup* TutorialPopup();
+    AnimTutorialPopup* TutorialPopup();
     void RegisterCommands();
     void BuildPeopleViews();
     void InitializePeopleViews();
