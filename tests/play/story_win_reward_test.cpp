@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "play/modes/gameplay_story_manager.h"
 
 namespace play {
@@ -14,11 +16,12 @@ TEST(StoryWinReward, PaysForLivesKeptAboveTheBestWin) {
         int life, best;
         std::optional<int> coins;
     } cases[] = {
-        {2, 0, 66},            // a first win with 2 of 3 lives
-        {3, 2, 100 - 33 * 2},  // then all 3: the rest
-        {3, 3, std::nullopt},  // nothing left
-        {3, 0, 100},           // a first win with every life
-        {1, 2, std::nullopt},  // worse than before
+        {2, 0, 66},                                 // a first win with 2 of 3 lives
+        {3, 2, 100 - 33 * 2},                       // then all 3: the rest
+        {3, 3, std::nullopt},                       // nothing left
+        {3, 0, 100},                                // a first win with every life
+        {1, 2, std::nullopt},                       // worse than before
+        {3, std::numeric_limits<int>::min(), 100},  // a damaged record's best: no earlier win
     };
     for (const auto& c : cases) {
         auto got = StoryWinReward(reward, 3, c.life, c.best);

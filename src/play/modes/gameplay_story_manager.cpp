@@ -1,8 +1,12 @@
 #include "play/modes/gameplay_story_manager.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "board/level.h"
 #include "board/level_template.h"
 #include "hub/foundation/l10n_string.h"
+#include "hub/foundation/saturating.h"
 #include "hub/game_manager.h"
 #include "play/gameplay_view_manager.h"
 #include "play/views/win_result_view.h"
@@ -13,10 +17,14 @@ namespace play {
 
 std::optional<std::vector<game::GameItem>> StoryWinReward(std::vector<game::GameItem> reward, int maxLife, int life,
                                                           int best) {
+    best = std::max(best, 0);  // a damaged record's negative best is no earlier win
     if (life <= best) return std::nullopt;
     for (game::GameItem& item : reward) {
         const int perLife = maxLife > 0 ? item.IntValue / maxLife : 0;
-        item.IntValue = life == maxLife ? item.IntValue - perLife * best : (life - best) * perLife;
+        // In 64 bits, held to int32: a damaged record may hold any best score.
+        const int64_t value =
+            life == maxLife ? int64_t{item.IntValue} - int64_t{perLife} * best : (int64_t{life} - best) * perLife;
+        item.IntValue = game::SaturateInt32(value);
     }
     return reward;
 }
