@@ -20,7 +20,10 @@
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "leagues/game/league_result_rules.h"
+#include "leagues/race/unread_notification.h"
 #include "leagues/ui/league_ui_rules.h"
+#include "leagues/ui/league_widgets.h"
+#include "leagues/ui/race_entries.h"
 #include "leagues/ui/reward_displays.h"
 #include "sdk/tavo_game_interfaces.h"
 
@@ -29,12 +32,6 @@ namespace game::leagues {
 namespace {
 std::string Text(const char* key, const char* english) {
     return L10NString(std::string("UI/race.") + key, english).LocalizedValue();
-}
-
-// The place badges: medals for the podium, the number below it.
-engine::Sprite RankSprite(int index) {
-    static const char* const medals[] = {"\U0001F947", "\U0001F948", "\U0001F949"};
-    return index >= 0 && index < 3 ? engine::Sprite::Emoji(medals[index]) : engine::Sprite();
 }
 
 constexpr float RowHeight = 112, RowGap = 10;
@@ -58,22 +55,34 @@ const engine::app::ResetHook kResetRace(&ResetDebugRace);
 
 // ---- one row ----------------------------------------------------------------------
 
-Participant::Participant(std::string name, const engine::Layout& layout)
+Participant::Participant(std::string name, const engine::Layout& layout, bool compact)
     : Node(std::move(name), layout),
-      _background(Add<ui::Image>("Background", theme::Flat(theme::Cream, 24), engine::Fill())),
-      _rankImg(Add<ui::Image>("Badge", engine::Sprite(), engine::Left(14, {84, 84}))),
-      _rankTxt(Add<ui::Label>("Place", theme::Sized(theme::Body, theme::TextBody), engine::Left(14, {84, 84}))),
-      _nameTxt(Add<ui::Label>("Name", NameStyle(), engine::Fill(112, 8, 180, 50))),
-      _scoreTxt(Add<ui::Label>("Score", theme::Sized(theme::Body, theme::TextBody), engine::Right(20, {150, 60}))),
-      _track(Add<ui::Image>("Track", theme::Flat(theme::ProgressTrack, 10), engine::BottomStrip(16, 22, 112))),
-      _fill(_track.Add<ui::Image>("Fill", theme::Flat(theme::ProgressFill, 10), engine::Fill())) {
+      _background(Add<ui::Image>("Background", theme::Flat(compact ? theme::Clear : theme::Cream, 24), engine::Fill())),
+      _rankImg(
+          Add<ui::Image>("Badge", engine::Sprite(), compact ? engine::Left(4, {44, 44}) : engine::Left(14, {84, 84}))),
+      _rankTxt(Add<ui::Label>("Place", theme::Sized(theme::Body, compact ? theme::TextMin : theme::TextBody),
+                              compact ? engine::Left(4, {44, 44}) : engine::Left(14, {84, 84}))),
+      _nameTxt(Add<ui::Label>("Name", NameStyle(), engine::Fill(112, 8, 280, 50))),
+      _scoreTxt(Add<ui::Label>("Score", theme::Sized(theme::Body, theme::TextBody), engine::Right(110, {150, 60}))),
+      _track(Add<ui::Image>("Track", theme::Flat(theme::ProgressTrack, 10),
+                            compact ? engine::Fill(58, 12, 10, 12) : engine::BottomStrip(16, 22, 112))),
+      _fill(_track.Add<ui::Image>("Fill", theme::Flat(theme::ProgressFill, 10), engine::Fill())),
+      _rewardsDisplayButton(Add<RewardsDisplayButton>("Gift", engine::Right(10, {92, 92}))),
+      _compact(compact) {
     for (ui::Image* i : {&_background, &_rankImg, &_track, &_fill}) i->SetRaycastTarget(false);
-    _track.SetSizeDelta({-292, 22});
+    if (compact) {
+        for (engine::Node* n : {static_cast<engine::Node*>(&_nameTxt), static_cast<engine::Node*>(&_scoreTxt),
+                                static_cast<engine::Node*>(&_rewardsDisplayButton)})
+            n->SetActive(false);
+    } else {
+        _track.SetSizeDelta({-392, 22});
+    }
 }
 
 void Participant::SetFill(float fill) {
-    const float w = std::max(0.f, _track.GetSize().x);
-    _fill.SetLayout(engine::Layout{{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {w * std::clamp(fill, 0.f, 1.f), 0}});
+    _progress = std::clamp(fill, 0.f, 1.f);
+    // Anchored to its share of the track, so it follows the track's size.
+    _fill.SetLayout(engine::Layout{{0, 0}, {_progress, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
 }
 
 void Participant::UpdateMyData(int points, int rank, float fill, const engine::Sprite& badge, const std::string& name) {
@@ -84,6 +93,9 @@ void Participant::UpdateMyData(int points, int rank, float fill, const engine::S
 }
 
 void Participant::UpdateDataMiniRaceTrack(int rank, float fill, const engine::Sprite& badge) {
+    // The player's bar is gold, the bots' green; on a lane the player's row is lit too.
+    _fill.SetShape(theme::Flat(isPlayer ? theme::Gold : theme::ProgressFill, 10));
+    if (_compact) _background.SetShape(theme::Flat(isPlayer ? theme::Faded : theme::Clear, 16));
     _rankImg.SetSprite(badge);
     _rankImg.SetActive(!badge.GetName().empty());
     _rankTxt.SetActive(badge.GetName().empty());
@@ -93,7 +105,7 @@ void Participant::UpdateDataMiniRaceTrack(int rank, float fill, const engine::Sp
 
 void Participant::ResetMyDate(int rank) {
     isPlayer = false;
-    UpdateDataMiniRaceTrack(rank, 0, RankSprite(rank));
+    UpdateDataMiniRaceTrack(rank, 0, RaceRankSprite(rank));
 }
 
 // ---- the opt-in button ------------------------------------------------------------
@@ -192,6 +204,11 @@ RaceScreens::RaceScreens(RaceManager& manager)
     manager.ShowContinuePanel.Connect(*this, [this] { ShowContinue(); });
     manager.OnRaceJoined.Connect(*this, [this] { engine::DelayedCall(*this, 0, [this] { ShowMain(); }); });
     manager.OnLeaderboardCalculation.Connect(*this, [this](const LeaderboardCalculatedData& s) { UpdateMainUI(s); });
+    // Leaving the standings closes any gift left open on them.
+    manager.OnMainRacePanelStateChanged.Connect(*this, [this](bool shown) {
+        if (!shown)
+            for (Participant* row : _rows) row->rewardsDisplayButton().HideRewardPopUp();
+    });
     manager.OnRaceFinished.Connect(*this, [this] {
         if (auto* race = _race.Get()) race->SetRaceFinishCount(race->RaceFinishCount() + 1);
         if (_main.IsActiveSelf()) ShowEnd();
@@ -200,7 +217,10 @@ RaceScreens::RaceScreens(RaceManager& manager)
 }
 
 void RaceScreens::HideAll() {
+    const bool mainShown = _main.IsActiveSelf();
     for (DialogFrame* p : {&_start, &_main, &_end, &_continue}) p->SetActive(false);
+    if (mainShown)
+        if (RaceManager* race = _race.Get()) race->OnMainRacePanelStateChanged.Emit(false);
     _backdrop.SetActive(false);
 }
 
@@ -284,6 +304,8 @@ void RaceScreens::SpawnAllPlayers(const LeaderboardCalculatedData& standings) {
         auto& row =
             _rowsParent.Add<Participant>("RaceRow" + std::to_string(i + 1),
                                          engine::TopStrip(static_cast<float>(i) * (RowHeight + RowGap), RowHeight));
+        if (RaceManager* race = _race.Get())
+            row.rewardsDisplayButton().Init(race->GetCurrentRaceConfig(), *race, static_cast<int>(i));
         _rows.push_back(&row);
     }
 }
@@ -296,7 +318,7 @@ void RaceScreens::UpdateMainUI(const LeaderboardCalculatedData& standings) {
         const ParticipantData& p = standings.participantDatas[i];
         _rows[i]->isPlayer = static_cast<int>(i) == standings.playerIndex;
         const float fill = total > 0 ? static_cast<float>(p.score) / static_cast<float>(total) : 0;
-        _rows[i]->UpdateMyData(p.score, static_cast<int>(i), fill, RankSprite(static_cast<int>(i)), p.name());
+        _rows[i]->UpdateMyData(p.score, static_cast<int>(i), fill, RaceRankSprite(static_cast<int>(i)), p.name());
     }
     if (race) _mainTime.SetText("\u23F1 " + race->RemainingTimeString());
 }
@@ -353,6 +375,8 @@ void RaceScreens::CheckForRewards() {
 }
 
 void RaceScreens::ShowEnd() {
+    // The result is the finished race looked at.
+    UnreadNotification::notificationRead().Emit();
     _claiming = false;
     _claimBtn.SetInteractable(true);
     CheckForRewards();
@@ -521,6 +545,20 @@ void RaceScreens::ContinueRace() {
 
 // ---- the developer's race ---------------------------------------------------------
 
+RaceEntriesStrip::RaceEntriesStrip()
+    : Node("RaceEntries", engine::TopStrip(150, 310, 30)),
+      _plate(Add<ui::Image>("Plate", theme::Flat(theme::Shade, theme::PanelRadius), engine::Fill())),
+      _button(Add<RaceButton>("RaceButton", engine::Left(20, {150, 150}))),
+      _track(Add<RaceTrack>("RaceTrack", engine::Fill(190, 14, 360, 14))) {
+    _plate.SetRaycastTarget(false);
+    Add<LeagueShowButton>("LeagueShowButton", engine::Right(190, {150, 150}));
+    std::vector<engine::Sprite> badges;
+    for (int i = 0; i < 3; ++i) badges.push_back(RaceRankSprite(i));
+    // Below the podium the last badge repeats; the number tells the place.
+    badges.push_back(engine::Sprite::Emoji("\U0001F3C5"));
+    Add<RankDisplay>("RankDisplay", engine::Right(20, {150, 150}), std::move(badges));
+}
+
 bool OpenDebugRace(engine::Node& parent) {
     auto& race = DebugRace();
     if (!race) {
@@ -533,6 +571,11 @@ bool OpenDebugRace(engine::Node& parent) {
         race->OverrideConfig(RaceConfig::FromJSON(json));
         race->Initialize();
     }
+    // The entries a screen of the game would carry, on a strip of their own:
+    // the race's button and track, and the league's button and place badge.
+    std::vector<RaceEntriesStrip*> strips;
+    parent.CollectAll(strips);
+    if (strips.empty()) parent.Add<RaceEntriesStrip>();
     RaceScreens* screens = nullptr;
     std::vector<RaceScreens*> found;
     parent.CollectAll(found);
@@ -557,6 +600,18 @@ bool OpenDebugRace(engine::Node& parent) {
             a.Set("finish_count", r->RaceFinishCount());
             a.Set("shown", s->Shown());
             if (auto standings = r->CurrentStandings()) a.Set("rank", standings->playerIndex + 1);
+            int gifts = 0;
+            for (Participant* row : s->MainRows()) gifts += row->rewardsDisplayButton().PopUp().IsActiveSelf() ? 1 : 0;
+            a.Set("gifts_open", gifts);
+            std::vector<RaceEntriesStrip*> strips;
+            if (engine::Node* parent = s->GetParent()) parent->CollectAll(strips);
+            if (!strips.empty()) {
+                RaceEntriesStrip& strip = *strips.front();
+                a.Set("button_unread", strip.Button().Notification().IsActiveSelf());
+                a.Set("button_rank", strip.Button().RankImg().IsActiveSelf() ? strip.Button().playerIndex + 1 : 0);
+                a.Set("track_shown", strip.Track().IsActiveSelf());
+                a.Set("track_unread", strip.Track().Notification().IsActiveSelf());
+            }
             return a;
         });
     }

@@ -13,6 +13,8 @@
 #include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
 #include "leagues/race/race_manager.h"
+#include "leagues/ui/race_entries.h"
+#include "leagues/ui/race_rewards_display.h"
 
 namespace game {
 class CurrencyView;
@@ -21,16 +23,21 @@ class DialogFrame;
 
 namespace game::leagues {
 
-/// One standings row: place, name, points and the bar toward the total.
+/// One standings row: place, name, points, the bar toward the total and the
+/// gift of a podium place. A compact row (the race track's lane) shows only
+/// the place and the bar.
 class Participant : public engine::Node {
 public:
-    Participant(std::string name, const engine::Layout& layout);
+    Participant(std::string name, const engine::Layout& layout, bool compact = false);
     bool isPlayer = false;
     void UpdateMyData(int points, int rank, float fill, const engine::Sprite& badge, const std::string& name);
     void UpdateDataMiniRaceTrack(int rank, float fill, const engine::Sprite& badge);
     void ResetMyDate(int rank);
     ui::Label& ScoreTxt() { return _scoreTxt; }
     ui::Label& NameTxt() { return _nameTxt; }
+    RewardsDisplayButton& rewardsDisplayButton() { return _rewardsDisplayButton; }
+    /// The bar's share of the total, 0 to 1.
+    float ProgressValue() const { return _progress; }
 
 private:
     void SetFill(float fill);
@@ -41,6 +48,9 @@ private:
     ui::Label& _scoreTxt;
     ui::Image& _track;
     ui::Image& _fill;
+    RewardsDisplayButton& _rewardsDisplayButton;
+    bool _compact;
+    float _progress = 0;
 };
 
 /// The opt-in button: "Join" or "Continue" when free, the price with its
@@ -127,6 +137,20 @@ private:
     std::vector<engine::Ref<engine::Node>> _claimLines;
     int _burstsLeft = 0;
     engine::Tween _claimSteps;
+};
+
+/// The developer's strip of entries that the game's own screens would carry:
+/// the race's button and track, the league's show button and place badge.
+class RaceEntriesStrip : public engine::Node {
+public:
+    RaceEntriesStrip();
+    RaceButton& Button() { return _button; }
+    RaceTrack& Track() { return _track; }
+
+private:
+    ui::Image& _plate;
+    RaceButton& _button;
+    RaceTrack& _track;
 };
 
 /// Opens the developer's race over `parent` (the shown scene's canvas): the
