@@ -1,6 +1,8 @@
 #include "sdk/live_ops_controller.h"
 
 #include "engine/app.h"
+#include "engine/assets.h"
+#include "engine/log.h"
 
 namespace sdk::LiveOpsController {
 
@@ -14,6 +16,19 @@ const engine::app::ResetHook resetValues(&ResetValues);
 }  // namespace
 
 void SetValues(const engine::Json& values) { Values() = values.IsObject() ? values.Clone() : engine::Json::Object(); }
+
+void LoadContentValues() {
+    Values() = engine::Json::Object();
+    if (engine::assets::Find("remote", "publisher").empty()) return;
+    engine::Json json;
+    std::string error;
+    if (!engine::assets::ReadJson("remote", "publisher", json, &error) || !json["values"].IsObject()) {
+        engine::log::Error("Publisher configuration: remote/publisher.json has no values object; none are used " +
+                           error);
+        return;
+    }
+    SetValues(json["values"]);
+}
 
 int GetValue(std::string_view key, int fallback) {
     auto v = Values()[key];

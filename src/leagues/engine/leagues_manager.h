@@ -35,24 +35,30 @@ enum class Zone { Promotion, Stable, Demotion };
 /// "promotion", "stable", "demotion".
 std::string ZoneName(Zone zone);
 
-/// The remote league configuration ("TS_LeaguesConfig"), members named as the fields.
+/// One reward of a rank in the remote league configuration.
+struct LeagueRemoteRewardData {
+    std::string Id;
+    int Amount = 0;
+};
+/// The rewards of one rank in the remote league configuration.
+struct LeagueRemoteRankReward {
+    std::vector<LeagueRemoteRewardData> Rewards;
+};
+/// One league in the remote league configuration.
+struct LeagueRemoteData {
+    std::string Name;
+    int MinimumScore = 0, MaximumScore = 0;
+    float TargetWinRatio = 0;
+    std::vector<LeagueRemoteRankReward> RankRewards;
+};
+
+/// The remote league configuration ("TS_LeaguesConfig"), members named as the
+/// fields. It can change the values of the local leagues and shorten their
+/// lists, never lengthen them.
 struct LeagueRemoteConfig {
-    struct RewardData {
-        std::string Id;
-        int Amount = 0;
-    };
-    struct RankReward {
-        std::vector<RewardData> Rewards;
-    };
-    struct LeagueData {
-        std::string Name;
-        int MinimumScore = 0, MaximumScore = 0;
-        float TargetWinRatio = 0;
-        std::vector<RankReward> RankRewards;
-    };
     bool IsEnabled = false;
     int NumberOfBots = 0, Duration = 0, PromoteCount = 0, AutoUpdateInterval = 0;
-    std::vector<LeagueData> Leagues;
+    std::vector<LeagueRemoteData> Leagues;
 
     static LeagueRemoteConfig FromJSON(const engine::Json& json);
 };
