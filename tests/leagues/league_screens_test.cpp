@@ -236,3 +236,20 @@ TEST_F(LeagueViewTest, ARowOnItsWayOutIgnoresTheNameChangeAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LeagueViewTest, TheRulesNameWhatTheHostSaysIsCollected) {
+    auto& rules = Canvas().Add<LeagueInfoScreen>();
+    EXPECT_NE(rules.Step(0).GetText().find(" Trophies "), std::string::npos) << rules.Step(0).GetText();
+    bool asked = false;
+    LeaguesManager::CustomInfoCollectionTxt() = [&asked](bool plural) {
+        asked = plural;
+        return std::string("Stars");
+    };
+    rules.Init();
+    EXPECT_TRUE(asked);
+    EXPECT_NE(rules.Step(0).GetText().find(" Stars "), std::string::npos) << rules.Step(0).GetText();
+}
+
+}  // namespace

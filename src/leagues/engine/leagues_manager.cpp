@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/app.h"
 #include "engine/assets.h"
 #include "engine/enum_names.h"
 #include "engine/log.h"
@@ -115,6 +116,17 @@ LeaguesManager::~LeaguesManager() {
 }
 
 LeaguesManager* LeaguesManager::Instance() { return g_instance; }
+
+namespace {
+std::function<std::string(bool)>& CollectionText() {
+    static std::function<std::string(bool)> hook;
+    return hook;
+}
+void ResetCollectionText() { CollectionText() = {}; }
+const engine::app::ResetHook kResetCollectionText(&ResetCollectionText);
+}  // namespace
+
+std::function<std::string(bool)>& LeaguesManager::CustomInfoCollectionTxt() { return CollectionText(); }
 
 bool LeaguesManager::LoadTemplate() {
     engine::Json j;

@@ -74,6 +74,9 @@ public:
     static constexpr const char* SESSION_START_SCORE_KEY = "TS_SessionStartScore";
     static constexpr const char* SESSION_START_RANK_KEY = "TS_SessionStartRank";
     static constexpr const char* LEAGUE_REMOTE_CONFIG_KEY = "TS_LeaguesConfig";
+    /// The host's name for what is collected to score (the rules screen asks
+    /// it with true); none set means the rules say "Trophies". Run-wide.
+    static std::function<std::string(bool)>& CustomInfoCollectionTxt();
 
     LeaguesManager();
     ~LeaguesManager() override;
