@@ -11,11 +11,23 @@ engine::Json& Values() {
     static engine::Json values = engine::Json::Object();
     return values;
 }
-void ResetValues() { Values() = engine::Json::Object(); }
+std::string& Source() {
+    static std::string source;
+    return source;
+}
+void ResetValues() {
+    Values() = engine::Json::Object();
+    Source().clear();
+}
 const engine::app::ResetHook resetValues(&ResetValues);
 }  // namespace
 
-void SetValues(const engine::Json& values) { Values() = values.IsObject() ? values.Clone() : engine::Json::Object(); }
+void SetValues(const engine::Json& values) {
+    Values() = values.IsObject() ? values.Clone() : engine::Json::Object();
+    Source().clear();
+}
+
+const std::string& ValuesSource() { return Source(); }
 
 void LoadContentValues() {
     Values() = engine::Json::Object();
@@ -28,6 +40,7 @@ void LoadContentValues() {
         return;
     }
     SetValues(json["values"]);
+    Source() = "remote/publisher.json";
 }
 
 int GetValue(std::string_view key, int fallback) {
@@ -51,6 +64,6 @@ std::string GetValue(std::string_view key, const std::string& fallback) {
 }
 std::string GetValue(std::string_view key, const char* fallback) { return GetValue(key, std::string(fallback)); }
 
-void Reset() { Values() = engine::Json::Object(); }
+void Reset() { ResetValues(); }
 
 }  // namespace sdk::LiveOpsController

@@ -14,6 +14,9 @@ void SetValues(const engine::Json& values);
 /// Takes the values of the content's publisher configuration; a missing file
 /// leaves none, a damaged one is logged and leaves none.
 void LoadContentValues();
+/// The file the values came from ("" when they were handed over), so a
+/// reader of a value's JSON text can name it when the text is damaged.
+const std::string& ValuesSource();
 /// The value of `key` when present and of the right kind, else the default.
 int GetValue(std::string_view key, int fallback);
 float GetValue(std::string_view key, float fallback);

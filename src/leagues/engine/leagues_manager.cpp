@@ -173,7 +173,8 @@ void LeaguesManager::Initialize() {
     try {
         auto text = sdk::LiveOpsController::GetValue(LEAGUE_REMOTE_CONFIG_KEY, std::string());
         if (!text.empty()) {
-            auto json = engine::Json::Parse(text);
+            // Named after the file it came from, so a damaged value's log line says where.
+            auto json = engine::Json::Parse(text, nullptr, sdk::LiveOpsController::ValuesSource());
             if (json.IsObject()) OverrideConfig(LeagueRemoteConfig::FromJSON(json));
         }
         UpdateLeaderboardData();

@@ -86,6 +86,11 @@ RaceManager::~RaceManager() {
 
 RaceManager* RaceManager::Instance() { return g_instance; }
 
+engine::Signal<>& RaceManager::OnPlayButtonClicked() {
+    static engine::Signal<> signal;
+    return signal;
+}
+
 engine::Signal<>& UnreadNotification::notificationRead() {
     static engine::Signal<> signal;
     return signal;

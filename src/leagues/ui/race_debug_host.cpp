@@ -17,6 +17,8 @@
 namespace game::leagues {
 
 namespace {
+// What one level played brings to the developer's race.
+constexpr int DebugLevelPoints = 10;
 // The developer's race lasts the run; the reset between tests drops it.
 std::unique_ptr<RaceManager>& DebugRace() {
     static std::unique_ptr<RaceManager> race;
@@ -59,16 +61,24 @@ bool OpenDebugRace(engine::Node& parent) {
     std::vector<RaceEntriesStrip*> strips;
     parent.CollectAll(strips);
     if (strips.empty()) parent.Add<RaceEntriesStrip>();
-    RaceScreens* screens = nullptr;
-    std::vector<RaceScreens*> found;
+    RaceUIHolder* screens = nullptr;
+    std::vector<RaceUIHolder*> found;
     parent.CollectAll(found);
     if (!found.empty()) {
         screens = found.front();
     } else {
-        screens = &parent.Add<RaceScreens>(*race);
-        engine::Ref<RaceScreens> ref(*screens);
+        screens = &parent.Add<RaceUIHolder>(*race);
+        engine::Ref<RaceUIHolder> ref(*screens);
+        // Here the play button stands for a level played: it brings a level's
+        // race points, and the standings show them.
+        RaceManager::OnPlayButtonClicked().Connect(*screens, [] {
+            if (RaceManager* r = DebugRace().get()) {
+                r->IncreasePlayerScore(DebugLevelPoints);
+                r->OpenRace();
+            }
+        });
         engine::playtest::RegisterCommand(*screens, "race", [ref](const std::string& args) -> engine::Json {
-            RaceScreens* s = ref.Get();
+            RaceUIHolder* s = ref.Get();
             RaceManager* r = DebugRace().get();
             if (!s || !r) return engine::playtest::Fail("no race");
             int points = 0;
@@ -84,7 +94,8 @@ bool OpenDebugRace(engine::Node& parent) {
             a.Set("shown", s->Shown());
             if (auto standings = r->CurrentStandings()) a.Set("rank", standings->playerIndex + 1);
             int gifts = 0;
-            for (Participant* row : s->MainRows()) gifts += row->rewardsDisplayButton().PopUp().IsActiveSelf() ? 1 : 0;
+            for (Participant* row : s->MainPanel().Rows())
+                gifts += row->rewardsDisplayButton().PopUp().IsActiveSelf() ? 1 : 0;
             a.Set("gifts_open", gifts);
             std::vector<RaceEntriesStrip*> strips;
             if (engine::Node* parent = s->GetParent()) parent->CollectAll(strips);
