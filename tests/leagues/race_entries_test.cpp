@@ -144,3 +144,73 @@ TEST_F(RaceEntries, AnEntryWithNoRaceHidesItselfWhenTapped) {
 }
 
 }  // namespace
+
+namespace {
+
+class FakeAds : public sdk::ITavoAdsInterface {
+public:
+    std::string TypeName() const override { return "FakeAds"; }
+    void ShowRewardedAd(const std::string& placement, OnCompleteHandler done) override {
+        placements.push_back(placement);
+        done(watched);
+    }
+    bool IsRewardedReady() override { return ready; }
+    bool ready = true, watched = true;
+    std::vector<std::string> placements;
+};
+
+TEST_F(RaceEntries, ARacePricedInAdvertsJoinsWhenTheAdvertIsWatchedThrough) {
+    RaceConfig c = race.GetCurrentRaceConfig();
+    c.AdvancedProperties.JoinCost = RaceOptInType::Ad;
+    race.OverrideConfig(c);
+    race.Initialize();
+    auto& screens = Canvas().Add<RaceUIHolder>(race);
+    JoinButton& join = screens.StartPanel().JoinBtn();
+    EXPECT_EQ(join.TxtBox().GetText(), "WATCH");
+    EXPECT_TRUE(join.HorizontalLayoutGroupTexts().IsActiveSelf());
+
+    // No advert service: the offer says so, stays pressable, and a press joins nothing.
+    screens.ShowStart();
+    EXPECT_TRUE(join.Btn().IsInteractable());
+    join.Btn().Clicked.Emit();
+    EXPECT_FALSE(race.JoinedRace());
+
+    auto ads = std::make_shared<FakeAds>();
+    sdk::TavoGameInterfaces::SetAdsInterface(ads);
+    ads->watched = false;
+    join.Btn().Clicked.Emit();
+    EXPECT_FALSE(race.JoinedRace()) << "an advert closed early pays nothing";
+    ads->watched = true;
+    join.Btn().Clicked.Emit();
+    EXPECT_TRUE(race.JoinedRace());
+    EXPECT_EQ(ads->placements, (std::vector<std::string>{"JoinRace", "JoinRace"}));
+}
+
+TEST_F(RaceEntries, AJoinThatCannotBePaidWhenOfferedStaysOffForTheRun) {
+    RaceConfig c = race.GetCurrentRaceConfig();
+    c.AdvancedProperties.JoinCost = RaceOptInType::Ad;
+    race.OverrideConfig(c);
+    race.Initialize();
+    auto ads = std::make_shared<FakeAds>();
+    ads->ready = false;
+    sdk::TavoGameInterfaces::SetAdsInterface(ads);
+    auto& screens = Canvas().Add<RaceUIHolder>(race);
+    screens.ShowStart();
+    EXPECT_FALSE(screens.StartPanel().JoinBtn().Btn().IsInteractable());
+    ads->ready = true;
+    screens.HideAll();
+    screens.ShowStart();
+    EXPECT_FALSE(screens.StartPanel().JoinBtn().Btn().IsInteractable());
+}
+
+TEST_F(RaceEntries, AJoinPricedInItemsShowsThePrice) {
+    auto& join = Canvas().Add<JoinButton>("Join", engine::Center({}, {560, 140}));
+    join.Init([] {}, RaceOptInType::InGameCurrency, Requirement{"", "Coin", 25}, "Join");
+    EXPECT_EQ(join.TxtBox().GetText(), "25");
+    EXPECT_TRUE(join.HorizontalLayoutGroupTexts().IsActiveSelf());
+    join.Init([] {}, RaceOptInType::Free, {}, "Join");
+    EXPECT_FALSE(join.HorizontalLayoutGroupTexts().IsActiveSelf());
+    EXPECT_THROW(join.Init([] {}, static_cast<RaceOptInType>(7), {}, "Join"), std::out_of_range);
+}
+
+}  // namespace
