@@ -214,3 +214,28 @@ TEST_F(RaceEntries, AJoinPricedInItemsShowsThePrice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RaceEntries, TheOfferToGoOnShowsTheStandingsOfItsSetUpAndThePodiumsGifts) {
+    race.Initialize();
+    race.SetJoinedRace(true);
+    race.IncreasePlayerScore(30);
+    auto& screens = Canvas().Add<RaceUIHolder>(race);
+    RaceContinuePanel& offer = screens.ContinuePanel();
+    ASSERT_EQ(offer.Rows().size(), 5u);
+    EXPECT_TRUE(offer.Rows()[0]->isPlayer);
+    EXPECT_EQ(offer.Rows()[0]->ScoreTxt().GetText(), "30");
+    ASSERT_EQ(offer.RewardsPlaceHolders().size(), 3u);
+    EXPECT_EQ(offer.RewardsPlaceHolders()[0]->Lines().size(), 2u);
+    EXPECT_FALSE(offer.RewardsPlaceHolders()[2]->Lines().size()) << "the third place earns nothing here";
+    race.IncreasePlayerScore(10);
+    screens.ShowContinue();
+    Seconds(0.5f);
+    EXPECT_EQ(offer.Rows()[0]->ScoreTxt().GetText(), "30") << "the rows are not refreshed";
+    offer.RewardsPlaceHolders()[0]->RevealBtn().Clicked.Emit();
+    screens.HideAll();
+    EXPECT_FALSE(offer.RewardsPlaceHolders()[0]->PopUp().IsActiveSelf());
+}
+
+}  // namespace

@@ -207,18 +207,27 @@ void MainRacePanel::UpdateMainUI(const LeaderboardCalculatedData& standings) {
 // ---- the offer to go on -------------------------------------------------------------
 
 RaceContinuePanel::RaceContinuePanel(RaceUIHolder& holder, RaceManager& manager)
-    : DialogFrame("RaceContinue", engine::Center({0, 0}, {PanelWidth, 760}), Title(manager), false),
+    : DialogFrame("RaceContinue", engine::Center({0, 0}, {PanelWidth, 1500}), Title(manager), false),
       _holder(holder),
       _raceManager(manager),
-      _timeRemainingTxt(Content().Add<ui::Label>("Time", theme::Body, engine::TopStrip(10, 200, 20))),
-      _continueBtn(Content().Add<JoinButton>("RaceContinue", engine::Bottom(190, {560, 140}))) {
+      _descriptionTxt(Content().Add<ui::Label>("Description", theme::Body, engine::TopStrip(0, 110, 20))),
+      _timeRemainingTxt(Content().Add<ui::Label>("Time", theme::Body, engine::TopStrip(110, 60, 20))),
+      _parentTransformForPlayers(Content().Add<engine::Node>("Rows", engine::Fill(10, 300, 10, 340))),
+      _continueBtn(Content().Add<JoinButton>("RaceContinue", engine::Bottom(180, {560, 140}))) {
     SetActive(false);
-    const auto& props = manager.GetCurrentRaceConfig().AdvancedProperties;
-    _continueBtn.Init([this] { ContinueRace(); }, props.ReturnJoinCost, props.returnJoinCurrencyCost,
-                      RaceText("continue", "Continue"));
-    auto& refuse = Content().Add<ui::Button>("RaceContinueNo", theme::BlueButton, engine::Bottom(30, {560, 130}));
+    for (int i = 0; i < 3; ++i)
+        _rewardsPlaceHolders.push_back(
+            &Content().Add<RewardsDisplayButton>("Prize" + std::to_string(i + 1), engine::Top(180, {110, 110})));
+    for (int i = 0; i < 3; ++i) _rewardsPlaceHolders[i]->SetPosition({static_cast<float>(i - 1) * 220.f, -180});
+    const RaceConfig& config = manager.GetCurrentRaceConfig();
+    _continueBtn.Init([this] { ContinueRace(); }, config.AdvancedProperties.ReturnJoinCost,
+                      config.AdvancedProperties.returnJoinCurrencyCost, RaceText("continue", "Continue"));
+    _descriptionTxt.SetText(config.RaceDescription);
+    auto& refuse = Content().Add<ui::Button>("RaceContinueNo", theme::BlueButton, engine::Bottom(20, {560, 130}));
     refuse.SetText(RaceText("no_thanks", "No thanks"));
     refuse.Clicked.Connect(*this, [this] { DenyJoinOffer(); });
+    SetRewards();
+    DisplayRemainingTime();
     manager.OnRaceContinue.Connect(*this, [this] {
         RaceManager* race = _raceManager.Get();
         if (!race) return;
@@ -226,6 +235,7 @@ RaceContinuePanel::RaceContinuePanel(RaceUIHolder& holder, RaceManager& manager)
         race->ContinueRaceTimes((race->EndTime() - _tempTimeAtContinue).TotalSeconds());
         _holder.ShowMain();
     });
+    if (auto standings = manager.CurrentStandings()) SpawnAllPlayers(*standings);
 }
 
 void RaceContinuePanel::OnEnable() {
@@ -233,6 +243,34 @@ void RaceContinuePanel::OnEnable() {
     if (RaceManager* race = _raceManager.Get()) SetTitle(race->GetCurrentRaceConfig().RaceTitle);
     DisplayRemainingTime();
     CheckForEligibility();
+}
+
+void RaceContinuePanel::OnDisable() {
+    for (RewardsDisplayButton* gift : _rewardsPlaceHolders) gift->HideRewardPopUp();
+}
+
+void RaceContinuePanel::SetRewards() {
+    RaceManager* race = _raceManager.Get();
+    if (!race) return;
+    for (size_t i = 0; i < _rewardsPlaceHolders.size(); ++i)
+        _rewardsPlaceHolders[i]->Init(race->GetCurrentRaceConfig(), *race, static_cast<int>(i));
+}
+
+void RaceContinuePanel::SpawnAllPlayers(const LeaderboardCalculatedData& standings) {
+    TransformUtils::DestroyChildrenImmediate(_parentTransformForPlayers);
+    _rows.clear();
+    RaceManager* race = _raceManager.Get();
+    for (size_t i = 0; i < standings.participantDatas.size(); ++i) {
+        const ParticipantData& p = standings.participantDatas[i];
+        auto& row = _parentTransformForPlayers.Add<Participant>(
+            "RaceRow" + std::to_string(i + 1),
+            engine::TopStrip(static_cast<float>(i) * (RowHeight + RowGap), RowHeight));
+        row.isPlayer = static_cast<int>(i) == standings.playerIndex;
+        if (race) row.rewardsDisplayButton().Init(race->GetCurrentRaceConfig(), *race, static_cast<int>(i));
+        row.UpdateMyData(p.score, static_cast<int>(i), p.ProgressValue(),
+                         _holder.RankSpriteTextCalculations(static_cast<int>(i)), p.name());
+        _rows.push_back(&row);
+    }
 }
 
 void RaceContinuePanel::DisplayRemainingTime() {

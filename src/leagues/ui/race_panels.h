@@ -24,6 +24,7 @@ namespace game::leagues {
 class JoinButton;
 class Participant;
 class RaceUIHolder;
+class RewardsDisplayButton;
 
 /// The offer of a race: its title, description and length, the join button
 /// priced as the race says, and a refusal.
@@ -74,12 +75,21 @@ private:
 };
 
 /// The offer to go on with a running race after coming back: the time that
-/// was left, the continue button priced as the race says, and a refusal.
+/// was left, the podium's gifts, the standings, the continue button priced as
+/// the race says, and a refusal.
 class RaceContinuePanel : public DialogFrame {
 public:
     RaceContinuePanel(RaceUIHolder& holder, RaceManager& manager);
     void OnEnable() override;
+    void OnDisable() override;
     void CheckForEligibility();
+    /// The podium's gifts over the standings.
+    void SetRewards();
+    /// The standings as they stood when the race screens were made; they are
+    /// not refreshed while the offer shows.
+    void SpawnAllPlayers(const LeaderboardCalculatedData& standings);
+    const std::vector<Participant*>& Rows() const { return _rows; }
+    const std::vector<RewardsDisplayButton*>& RewardsPlaceHolders() const { return _rewardsPlaceHolders; }
     void DisplayRemainingTime();
     void ContinueRace();
     void OnAdWatchCompleted(bool success);
@@ -89,8 +99,12 @@ public:
 private:
     RaceUIHolder& _holder;
     engine::Ref<RaceManager> _raceManager;
+    ui::Label& _descriptionTxt;
     ui::Label& _timeRemainingTxt;
+    engine::Node& _parentTransformForPlayers;
     JoinButton& _continueBtn;
+    std::vector<RewardsDisplayButton*> _rewardsPlaceHolders;
+    std::vector<Participant*> _rows;
     DateTime _tempTimeAtContinue;
 };
 
