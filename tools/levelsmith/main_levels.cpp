@@ -221,6 +221,19 @@ LevelDoc MainLevel(int n, uint64_t seed) {
         Json addons = Json::array();
         if (auto idea = NewIdea(n)) doc.intro = KeepTogether(Text{doc.Key("intro"), idea->en, idea->es});
         const Puzzle& p = doc.puzzle;
+        if (n == FirstLevel(Kind::Neighbours)) {
+            // A ring on the middle card, whose neighbours are the whole board
+            // around it: the count of eight, diagonals included, is seen at once.
+            int middle = p.board.Cell(p.board.rows / 2, p.board.cols / 2);
+            if (!Has(p.board.present, middle)) continue;
+            Text text = KeepTogether(Text{doc.Key("neighbours"),
+                                          "The middle card's neighbours are the eight cards around it, diagonals too. "
+                                          "A corner card has three.",
+                                          "Los vecinos de la carta del centro son las ocho que la rodean, también en "
+                                          "diagonal. Una esquina tiene tres."});
+            doc.extraTexts.push_back(text);
+            addons.push_back(Spotlight(doc, "TutorialFixedIrisLevelAddon", middle, text));
+        }
         if (n == FirstLevel(Kind::Job)) {
             // A spotlight on someone whose job shows. The ring is a note put away by
             // a tap, so it tells the player to try the close-up once it is gone.
