@@ -128,6 +128,8 @@ public:
     bool Claiming() const { return _claiming; }
     /// The claim's counter of a kind, while the claim shows it; else null.
     CurrencyView* ClaimCounter(GameItemType type) const;
+    /// The badge of the finishing place (hidden below the podium).
+    ui::Image& RankImg() { return _rankImg; }
     static std::string GetOrdinalIndicator(int place);
 
 private:
@@ -140,6 +142,7 @@ private:
 
     RaceUIHolder& _holder;
     engine::Ref<RaceManager> _raceManager;
+    ui::Image& _rankImg;
     ui::Label& _rankTxt;
     ui::Label& _rewardLabelTxt;
     engine::Node& _subRewardsParent;
