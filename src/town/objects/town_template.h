@@ -83,6 +83,9 @@ struct TownTemplate {
     L10NString TownNameL10N;
     bool IsPlaceholder = false;
     TownLook Look;
+    /// Sprite names: the far landscape the backdrop shows over its sky, and
+    /// the light that falls over it. "" shows none.
+    std::string BackgroundTexture, RayTexture;
     std::vector<BuildingTemplate> Buildings;
     std::vector<BuildingExtraPropTemplate> Props;
 };

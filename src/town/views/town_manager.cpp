@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -260,6 +261,8 @@ engine::Tween TownManager::AnimateFocusTown(TownView* town, float duration) {
     dummy.CopyBackgroundTextures(real);
     real.SetAlpha(0);
     real.SetLook(town->GetTown().Template().Look);
+    real.SetBackgroundTexture(town->BackgroundTexture());
+    real.SetRayTexture(town->RayTexture());
     engine::Ref<TownView> ref(*town);
     _focusTownTween =
         engine::Sequence(*this)
@@ -293,11 +296,17 @@ void TownManager::NavigateToTown(TownView* town) {
     });
 }
 
+WorldToViewportTransformer TownManager::ViewportTransformer() const {
+    return WorldToViewportTransformer(GetScene()->GetCamera(), _menuGO);
+}
+
 void TownManager::UpdateTownView(TownView* town) {
     if (!town) return;
     Town& t = town->GetTown();
     _world.RealBackground().SetAlpha(1);
     _world.RealBackground().SetLook(t.Template().Look);
+    _world.RealBackground().SetBackgroundTexture(town->BackgroundTexture());
+    _world.RealBackground().SetRayTexture(town->RayTexture());
     _world.DummyBackground().SetAlpha(0);
     _prevTownButton.SetActive(GetPrevTown(town) != nullptr);
     _nextTownButton.SetActive(GetNextTown(town) != nullptr);
@@ -361,7 +370,7 @@ void TownManager::SetContentActive(bool value) {
     if (!_hasEnteredTown) SetHasEnteredTown(true);
     TownView* focus = _overrideActiveFocusTown ? _overrideActiveFocusTown : LatestTown();
     FocusToTown(focus);
-    _cameraTween = CameraManager().AnimateDisplacement(CameraManager().ActivePose).OnComplete([this] {
+    _cameraTween = CameraManager().AnimateDisplacement(CameraManager().ActiveRefTransform()).OnComplete([this] {
         _buildFlow.TryShowAutofillLinearLotBalloon(_focusTown);
         RunTutorialIfCan();
     });
