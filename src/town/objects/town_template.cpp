@@ -49,6 +49,8 @@ bool ReadReq(const engine::Json& j, BuildingPersonReq& req, const std::string& w
         occupation = *o;
     }
     req = BuildingPersonReq(BuildingPersonReq::DefaultLabel(gender, occupation), gender, occupation);
+    // A designer may name the slot in words of the building ("Head cook").
+    if (j.Has("label")) req.SetLabelL10N(ReadL10N(j["label"]));
     return true;
 }
 
