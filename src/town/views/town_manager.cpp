@@ -66,8 +66,9 @@ TownManager::TownManager(TownWorld& world, std::string name)
       _completedLabel(
           _menuGO.Add<ui::Image>("CompletedPlate", theme::Flat(theme::Green, 36), engine::Top(424, {520, 72}))
               .Add<ui::Label>("Completed", theme::Number, engine::Fill(20, 0, 20, 0))),
-      // Low on the screen, under the lots, which a locked town still shows.
-      _townLockedGO(_menuGO.Add<engine::Node>("TownLockedNotice", engine::Bottom(290, {760, 240}))),
+      // Over the front lots of the locked town and clear of the person bar
+      // with its filter tabs, which a locked town still shows.
+      _townLockedGO(_menuGO.Add<engine::Node>("TownLockedNotice", engine::Bottom(610, {760, 240}))),
       _storyButton(_menuGO.Add<TownStoryButton>("TownStory", engine::BottomLeft({30, 60}, {440, 150}))),
       _closeButton(_menuGO.Add<DockEdgeButton>("TownClose", engine::BottomRight({0, 60}, {190, 150}),
                                                engine::Sprite::Emoji("\U0001F3E0"))),
