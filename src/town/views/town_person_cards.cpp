@@ -1,5 +1,6 @@
 // The person factory's cards: a record, a random person or a person for a
-// requirement, made into a card on screen.
+// requirement, made into a card on screen. They live with the views, as the
+// factory's records are rules that know no screen.
 #include "engine/node.h"
 #include "town/persons/town_person_factory.h"
 #include "town/views/people/town_person.h"
