@@ -171,7 +171,7 @@ engine::Tween TownManager::AnimateShowLotBalloon(TownLotView& lot, bool) {
     _focusBuilding = nullptr;
     Building& building = lot.GetBuilding();
     building.LazyInitializePersonsData();
-    const engine::Vec2 anchor = ViewportTransformer().GetViewportPos(lot.DescRef().GetWorldPosition());
+    const engine::Vec2 anchor = ViewportTransformer().GetViewportPos(lot.DescRefTransform().GetWorldPosition());
     _lotBalloon->SetAsLotView(anchor.x, anchor.y, building.PersonReqs(), building.PersonsData(), !IsAutoFill,
                               building.IsAllPersonFilled());
     return _lotBalloon->AnimateShow();

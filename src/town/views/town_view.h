@@ -52,7 +52,7 @@ public:
     void SetNotifIconEnabled(bool value);
     bool IsNotifIconEnabled() const;
     /// The point the lot's balloon stands above.
-    engine::Node& DescRef() { return _descRef; }
+    engine::Node& DescRefTransform() { return _descRef; }
     engine::Node& BuildIcon() { return _buildIcon; }
     /// The middle of the build icon, in world units (where the lock stands too).
     engine::Vec2 BuildIconPos() const;
