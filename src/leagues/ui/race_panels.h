@@ -58,6 +58,9 @@ public:
     MainRacePanel(RaceUIHolder& holder, RaceManager& manager);
     void OnEnable() override;
     void OnDisable() override;
+    /// The time left counts down while the standings show.
+    void Update(float dt) override;
+    const ui::Label& TimeText() const { return _timeTxt; }
     void SpawnAllPlayers(const LeaderboardCalculatedData& standings);
     void UpdateMainUI(const LeaderboardCalculatedData& standings);
     const std::vector<Participant*>& Rows() const { return _rows; }
@@ -72,6 +75,7 @@ private:
     ui::Label& _timeTxt;
     engine::Node& _parentTransformForPlayers;
     std::vector<Participant*> _rows;
+    float _sinceTime = 0;
 };
 
 /// The offer to go on with a running race after coming back: the time that
