@@ -126,8 +126,13 @@ void TutorialFixedIrisLevelAddon::OnLevelIntroEnd(bool isProgressLoaded) {
     if (!mask || !blocker) return;
     mask->ImmediateHide();
     mask->SetText(data.Text.LocalizedValue());
-    engine::DelayedCall(*this, 0.3f,
-                        [blocker, mask] { blocker->AnimateShow([mask] { mask->ImmediateHide(); }, 0.3f); });
+    engine::Ref<Slot> card;
+    if (Slot* lit = _level->GetSlot(data.Target)) card.Reset(lit);
+    engine::DelayedCall(*this, 0.3f, [blocker, mask, card] {
+        blocker->AnimateShow([mask] { mask->ImmediateHide(); }, 0.3f);
+        // A touch on the ringed card is taken as the card's, lesson read.
+        if (Slot* c = card.Get()) blocker->PassThrough(*c);
+    });
     engine::DelayedCall(*this, 0.5f, [mask] { mask->AnimateShow(0.3f); });
 }
 

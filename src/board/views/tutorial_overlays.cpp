@@ -56,12 +56,14 @@ engine::Tween TutorialBlocker::AnimateHide(float duration) {
         .Append(engine::tween::Fade(*this, 0.f, duration).Eased(engine::Ease::Linear))
         .AppendCallback([this] {
             SetActive(false);
+            _passThrough.clear();
             TriggerOnHide();
         });
 }
 
 void TutorialBlocker::ImmediateHide() {
     _isShow = _isHideable = false;
+    _passThrough.clear();
     _hideable.Kill();
     SetOpacity(0);
     SetActive(false);
@@ -74,8 +76,24 @@ void TutorialBlocker::TriggerOnHide() {
 }
 
 void TutorialBlocker::OnPointer(engine::PointerEvent& event) {
-    event.handled = true;  // nothing under the blocker is touched
+    event.handled = true;  // nothing under the blocker is touched, but the part it lights
+    if (event.kind == engine::PointerEvent::Kind::Down && _isShow)
+        for (engine::Node* hit : engine::input::RaycastAll(event.screen))
+            for (const Part& part : _passThrough)
+                if (engine::Node* lit = part.node.Get(); lit && (hit == lit || hit->IsDescendantOf(*lit))) {
+                    // The player went for what the lesson shows: the lesson is
+                    // read, and the touch must not be lost on it.
+                    auto action = part.action;
+                    ImmediateHide();
+                    TriggerOnHide();
+                    if (action) action();
+                    return;
+                }
     if (event.kind == engine::PointerEvent::Kind::Click && _isHideable && _isShow) AnimateHide(0.3f);
+}
+
+void TutorialBlocker::PassThrough(engine::Node& part, std::function<void()> action) {
+    _passThrough.push_back({engine::Ref<engine::Node>(part), std::move(action)});
 }
 
 TutorialSpotlight::TutorialSpotlight(std::string name, const engine::Layout& layout)

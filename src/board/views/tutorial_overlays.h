@@ -3,6 +3,7 @@
 // spotlights over parts of the screen, text panels and finger markers.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
 #include "engine/tween.h"
@@ -24,9 +25,21 @@ public:
     bool IsShow() const { return _isShow; }
     bool IsHideable() const { return _isHideable; }
     void OnPointer(engine::PointerEvent& event) override;
+    /// While the blocker shows, a touch that starts on `part` (what a
+    /// spotlight lights) puts it away at once, running its on-hide action,
+    /// and goes on to that part: a card under it takes the touch as usual (a
+    /// tap opens it, a hold shows it up close), and `action`, when given, runs
+    /// for a part that is not a card (the witness). The parts are forgotten
+    /// when the blocker hides.
+    void PassThrough(engine::Node& part, std::function<void()> action = nullptr);
     float HideableDelay = 2;
 
 private:
+    struct Part {
+        engine::Ref<engine::Node> node;
+        std::function<void()> action;
+    };
+    std::vector<Part> _passThrough;
     ui::Image& _shade;
     ui::Label& _tapToContinue;
     std::function<void()> _onHide;
