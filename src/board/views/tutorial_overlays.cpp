@@ -36,16 +36,16 @@ engine::Tween TutorialBlocker::AnimateShow(std::function<void()> onHide, float d
     SetOpacity(0);
     _hideable.Kill();
     // Dismissable only once the invitation has faded in and stood a moment.
+    // The invitation comes with the note, greyed, so the player sees at once
+    // how to go on; it lights when a tap starts to count.
+    _tapToContinue.SetOpacity(0);
+    _tapToContinue.SetActive(true);
     _hideable = engine::Sequence(*this);
     _hideable.Append(engine::tween::Fade(*this, 1.f, duration).Eased(engine::Ease::Linear));
-    _hideable.AppendInterval(HideableDelay);
-    _hideable.AppendCallback([this] {
-        _tapToContinue.SetOpacity(0);
-        _tapToContinue.SetActive(true);
-    });
-    _hideable.Append(engine::tween::Fade(_tapToContinue, 1.f, 0.3f).Eased(engine::Ease::Linear));
-    _hideable.AppendInterval(0.3f);
+    _hideable.Join(engine::tween::Fade(_tapToContinue, WaitingCueOpacity, duration).Eased(engine::Ease::Linear));
+    _hideable.AppendInterval(HideableDelay + 0.6f);
     _hideable.AppendCallback([this] { _isHideable = true; });
+    _hideable.Append(engine::tween::Fade(_tapToContinue, 1.f, 0.15f).Eased(engine::Ease::Linear));
     return _hideable;
 }
 

@@ -12,9 +12,9 @@
 
 namespace board {
 
-/// Dims the screen above the board. It fades in, then after `HideableDelay`
-/// seconds its "tap to continue" fades in (0.3 s); 0.3 s later a tap hides
-/// it, and its on-hide action runs once.
+/// Dims the screen above the board. It fades in with its "tap to continue"
+/// greyed; `HideableDelay` + 0.6 s later a tap hides it, the invitation
+/// lights, and its on-hide action runs once when it hides.
 class TutorialBlocker : public engine::Node {
 public:
     TutorialBlocker();
@@ -33,6 +33,8 @@ public:
     /// when the blocker hides.
     void PassThrough(engine::Node& part, std::function<void()> action = nullptr);
     float HideableDelay = 2;
+    /// The invitation's opacity while a tap does not count yet.
+    static constexpr float WaitingCueOpacity = 0.45f;
 
 private:
     struct Part {
