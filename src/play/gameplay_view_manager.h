@@ -192,7 +192,7 @@ public:
     /// hurries the flourish on.
     WinHurry& WinHurryView;
     /// Lights the board (fading the dim away over `duration`), or dims it at once.
-    void SetBoardLit(bool lit, float duration = 0);
+    void SetBoardLit(bool lit, float duration = 0) override;
 
     std::string LevelBarFormat = "{0} / {1}";
     bool IsUseBoosterPanel = false;

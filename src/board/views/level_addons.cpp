@@ -128,8 +128,11 @@ void TutorialFixedIrisLevelAddon::OnLevelIntroEnd(bool isProgressLoaded) {
     mask->SetText(data.Text.LocalizedValue());
     engine::Ref<Slot> card;
     if (Slot* lit = _level->GetSlot(data.Target)) card.Reset(lit);
-    engine::DelayedCall(*this, 0.3f, [blocker, mask, card] {
+    // The board stays dimmed until the lesson's shade takes over.
+    screen->SetBoardLit(false, 0);
+    engine::DelayedCall(*this, 0.3f, [screen, blocker, mask, card] {
         blocker->AnimateShow([mask] { mask->ImmediateHide(); }, 0.3f);
+        screen->SetBoardLit(true, 0.3f);
         // A touch on the ringed card is taken as the card's, lesson read.
         if (Slot* c = card.Get()) blocker->PassThrough(*c);
     });
