@@ -97,6 +97,10 @@ void InputToggleView::ApplyInstant(bool isOpenMode) {
     // The chosen label shows on the marker's face; the other on its own plate.
     _open.SetStyle(isOpenMode ? FlatStyle() : UnchosenStyle());
     _capture.SetStyle(isOpenMode ? UnchosenStyle() : FlatStyle());
+    // The chosen side takes no press, but its label must not grey as a
+    // disabled button's does.
+    _open.GetLabel().SetColor(theme::White);
+    _capture.GetLabel().SetColor(theme::White);
 }
 
 void InputToggleView::SetFocus(bool isOpenMode) {
