@@ -423,6 +423,9 @@ board::TutorialSpotlight* GameplayViewManager::CardSpotlight(std::string_view id
     engine::Layout layout{{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
     layout.position = {(a.x + b.x) / 2 - bounds.x, (a.y + b.y) / 2 - bounds.y};
     light->SetLayout(layout);
+    // The card itself stands bright over the lesson's shade, as the ring
+    // says; touches on it still reach the lesson, which decides what they do.
+    light->SetTarget(*card, false);
     return light;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input.h"
+#include "engine/scene.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/theme.h"
 
@@ -77,18 +78,22 @@ void TutorialBlocker::TriggerOnHide() {
 
 void TutorialBlocker::OnPointer(engine::PointerEvent& event) {
     event.handled = true;  // nothing under the blocker is touched, but the part it lights
-    if (event.kind == engine::PointerEvent::Kind::Down && _isShow)
-        for (engine::Node* hit : engine::input::RaycastAll(event.screen))
-            for (const Part& part : _passThrough)
-                if (engine::Node* lit = part.node.Get(); lit && (hit == lit || hit->IsDescendantOf(*lit))) {
-                    // The player went for what the lesson shows: the lesson is
-                    // read, and the touch must not be lost on it.
-                    auto action = part.action;
-                    ImmediateHide();
-                    TriggerOnHide();
-                    if (action) action();
-                    return;
-                }
+    engine::Scene* scene = engine::scenes::Current();
+    if (event.kind == engine::PointerEvent::Kind::Down && _isShow && scene)
+        // By the part's place rather than by what catches touches: a lit
+        // card lets touches through to this blocker while it shows.
+        for (const Part& part : _passThrough)
+            if (engine::Node* lit = part.node.Get();
+                lit && lit->IsActiveInTree() &&
+                lit->GetWorldRect().Contains(scene->GetCamera().ScreenToWorld(event.screen))) {
+                // The player went for what the lesson shows: the lesson is
+                // read, and the touch must not be lost on it.
+                auto action = part.action;
+                ImmediateHide();
+                TriggerOnHide();
+                if (action) action();
+                return;
+            }
     if (event.kind == engine::PointerEvent::Kind::Click && _isHideable && _isShow) AnimateHide(0.3f);
 }
 
