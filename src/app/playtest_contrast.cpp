@@ -4,9 +4,10 @@
 // 1080 x 1920 canvas). What lies behind is read back from the frame drawn
 // again without the texts, under each line of text; the text's colour (its
 // run's, with the opacity it is drawn at) is laid over each of those pixels.
-// A text whose outline is as wide as its letters' strokes reads against that
-// outline instead; a thinner rim only softens the edge, and the letters are
-// still read against what lies behind them.
+// An outlined text reads against its outline instead, but for type under the
+// large size only when the outline is as wide as its letters' strokes: on
+// small figures a thinner rim only softens the edge, and the letters are still
+// read against what lies behind them.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -77,7 +78,8 @@ void Playtest::CheckContrast(const std::vector<ContrastText>& texts, float typeS
         const float needed = px >= LargeType - 0.05f ? LargeRatio : NormalRatio;
         const float alpha = n->GetEffectiveOpacity();
         const float rim = style.outlineWidth * scale * typeScale;
-        const bool outlined = rim >= 2 && rim >= px * GroundingOutline - 0.05f;
+        const bool large = px >= LargeType - 0.05f;
+        const bool outlined = rim >= 2 && (large || rim >= px * GroundingOutline - 0.05f);
         const Rect box = n->GetLocalRect();
         // Only what a clipping parent (a scrolling list) lets through is seen:
         // the part of a line scrolled past the list's edge has no ground.
