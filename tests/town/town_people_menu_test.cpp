@@ -1,7 +1,7 @@
 // The town's people on the town screen: a payment that arrives after the
 // player moved on gives no birth, moving to another town closes the choice,
 // and auto-fill's flight survives taps and opens the model choice only for
-// the building it filled.
+// the building it filled; a card in flight cannot be lifted.
 #include "engine/input.h"
 #include "engine/scene.h"
 #include "hub/foundation/personal_data.h"
@@ -19,7 +19,6 @@
 #include "town/views/town_camera_manager.h"
 #include "town/views/town_manager.h"
 #include "town/views/town_view.h"
-#include "town/views/tutorial/town_tutorial_step.h"
 
 using namespace menutest;
 using game::GameItemType;

@@ -92,8 +92,8 @@ TownPersonData& TownPersonFactory::CompleteData(TownPersonData& data) const {
         for (const auto& s : part->Sprites)
             if (!s.sprite.empty()) data.PortraitSprite = s.sprite;
     }
-    data.Gender = config->GetGender();
-    data.Occupation = config->GetOccupation();
+    data.SetGender(config->GetGender());
+    data.SetOccupation(config->GetOccupation());
     return data;
 }
 
@@ -190,7 +190,7 @@ std::vector<TownPersonData> TownPersonFactory::CreateChoicesData(
             names.erase(names.begin());
         }
         TownPersonData data = MakeData(*config, std::move(name));
-        data.ReqLabelL10N = req.LabelL10N;
+        data.SetReqLabel(req.LabelL10N);
         out.insert(front ? out.begin() : out.end(), std::move(data));
     };
     std::vector<TownPersonData> out;

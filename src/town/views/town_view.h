@@ -46,7 +46,7 @@ public:
     void SetNotifIconEnabled(bool value);
     bool IsNotifIconEnabled() const;
     /// The point the lot's balloon stands above.
-    engine::Node& DescRef() { return _descRef; }
+    engine::Node& DescRefTransform() { return _descRef; }
     engine::Node& BuildIcon() { return _buildIcon; }
 
 private:

@@ -28,7 +28,8 @@ namespace game {
 namespace tw = engine::tween;
 using engine::Ease;
 
-engine::Tween TownBuildFlow::AnimateBuild(TownView& town, TownLotView& lot, int stars, bool newlyCompleted) {
+engine::Tween TownBuildFlow::AnimateBuildBuildingOnLot(TownView& town, TownLotView& lot, int stars,
+                                                       bool newlyCompleted) {
     _building = true;
     Building& building = lot.GetBuilding();
     engine::Ref<TownView> townRef(town);
