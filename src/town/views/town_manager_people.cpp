@@ -121,7 +121,7 @@ void TownManager::InitializePersons() {
         if (!saved || saved->IsEmpty()) continue;
         TownPersonData record = *saved;
         _personFactory->CompleteData(record);
-        TownPerson& card = CreatePersonCard(_personBar->PersonParent(), record, "PersonCard");
+        TownPerson& card = _personFactory->CreatePerson(record, _personBar->PersonParent());
         _personBar->AddPerson(card);
         _persons.emplace_back(card);
     }
@@ -179,8 +179,7 @@ engine::Tween TownManager::AnimateShowLotBalloon(TownLotView& lot, bool) {
     _focusBuilding = nullptr;
     Building& building = lot.GetBuilding();
     building.LazyInitializePersonsData();
-    const engine::Vec2 local = _menuGO.WorldToLocal(lot.DescRefTransform().GetWorldPosition());
-    const engine::Vec2 anchor = local - _menuGO.GetLocalRect().Center();
+    const engine::Vec2 anchor = ViewportTransformer().GetViewportPos(lot.DescRefTransform().GetWorldPosition());
     _lotBalloon->SetAsLotView(anchor.x, anchor.y, building.PersonReqs(), building.PersonsData(), CanClearSlots(),
                               building.IsAllPersonFilled());
     return _lotBalloon->AnimateShow();
