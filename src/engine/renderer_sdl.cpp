@@ -194,6 +194,9 @@ private:
         }
         if (clipped && (clip.w <= 0 || clip.h <= 0)) return;
         SetClip(clipped ? &clip : nullptr);
+        // What lies wholly off the target (a tab beside the one shown) is
+        // neither drawn nor pictured.
+        if (MissesBounds(_sdlVerts.data(), indices.data() + cmd.firstIndex, cmd.indexCount, TargetBounds())) return;
         if (!tex && _shapes) {
             DrawShapes(list, cmd, area ? &clip : nullptr);
             return;
@@ -308,7 +311,9 @@ private:
         at.y = bounds.y;
         at.w = bounds.w;
         at.h = bounds.h;
-        if (area && !SDL_HasIntersection(&bounds, area)) return true;  // nothing of it is redrawn
+        // Nothing of it is redrawn, or it lies wholly off the screen.
+        const SDL_Rect screen{0, 0, static_cast<int>(OutputSize().x), static_cast<int>(OutputSize().y)};
+        if (!SDL_HasIntersection(&bounds, area ? area : &screen)) return true;
 
         const float ox = static_cast<float>(at.x), oy = static_cast<float>(at.y);
         GroupKey(list, group, _sdlVerts.data(), vertices, bounds, OutputSize().y, _groupKey);
@@ -351,12 +356,14 @@ private:
             _part.clear();
         };
         uint32_t at = cmd.firstIndex;
+        const SDL_Rect target = TargetBounds();
         while (_nextShape < shapes.size() && shapes[_nextShape].firstIndex < at) ++_nextShape;
         for (; _nextShape < shapes.size(); ++_nextShape) {
             const DrawShape& shape = shapes[_nextShape];
             if (shape.firstIndex + shape.indexCount > end) break;
             keep(at, shape.firstIndex);
             at = shape.firstIndex + shape.indexCount;
+            if (MissesBounds(_sdlVerts.data(), indices + shape.firstIndex, shape.indexCount, target)) continue;
             const ShapeCache::Picture picture =
                 _shapes->Find(_sdlVerts.data(), _sdlVerts.size(), indices + shape.firstIndex, shape.indexCount);
             RestoreClip();
@@ -367,11 +374,11 @@ private:
                 if (shape.indexCount > ManyTriangles * 3) {
                     flush();
                     if (_raster.Draw(_sdlVerts.data(), _sdlVerts.size(), indices + shape.firstIndex, shape.indexCount,
-                                     TargetBounds()))
+                                     target))
                         continue;
                 }
-                const uint32_t fan = _fan.Take(_sdlVerts.data(), _sdlVerts.size(), indices + shape.firstIndex,
-                                               shape.indexCount, TargetBounds());
+                const uint32_t fan =
+                    _fan.Take(_sdlVerts.data(), _sdlVerts.size(), indices + shape.firstIndex, shape.indexCount, target);
                 if (fan > 0) {
                     flush();
                     _fan.Fill(_renderer);

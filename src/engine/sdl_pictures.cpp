@@ -50,6 +50,21 @@ bool UprightQuad(const SDL_Vertex* verts, const uint32_t* quad, int texW, int te
     return true;
 }
 
+bool MissesBounds(const SDL_Vertex* verts, const uint32_t* indices, uint32_t count, const SDL_Rect& bounds) {
+    if (count == 0) return true;
+    float x0 = verts[indices[0]].position.x, x1 = x0, y0 = verts[indices[0]].position.y, y1 = y0;
+    for (uint32_t i = 1; i < count; ++i) {
+        const SDL_FPoint p = verts[indices[i]].position;
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return false;
+    return x1 + 1 < static_cast<float>(bounds.x) || x0 - 1 > static_cast<float>(bounds.x + bounds.w) ||
+           y1 + 1 < static_cast<float>(bounds.y) || y0 - 1 > static_cast<float>(bounds.y + bounds.h);
+}
+
 bool GroupBounds(const DrawList& list, const DrawGroup& group, const SDL_Vertex* verts, size_t vertexCount,
                  SDL_Rect& picture, std::pair<uint32_t, uint32_t>& vertices) {
     const auto& commands = list.Commands();

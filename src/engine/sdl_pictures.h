@@ -19,6 +19,13 @@ namespace engine {
 /// `from` is that part and `to` the whole pixels its triangles would cover.
 bool UprightQuad(const SDL_Vertex* verts, const uint32_t* quad, int texW, int texH, SDL_Rect& from, SDL_Rect& to);
 
+/// Whether none of the triangles `indices[0..count)` of `verts` (SDL pixels)
+/// can reach a pixel of `bounds`: their box, a pixel wider all round for the
+/// rasteriser's rounding, misses it. Such triangles draw nothing there, and
+/// need neither drawing nor a picture (a page scrolled off, a tab beside the
+/// one shown). Not finite positions count as reaching it.
+bool MissesBounds(const SDL_Vertex* verts, const uint32_t* indices, uint32_t count, const SDL_Rect& bounds);
+
 /// The whole pixels a group of the list covers, with a pixel of margin for
 /// soft edges (`picture`), and the first and last of `verts` it uses; false
 /// when the group is broken or not finite.

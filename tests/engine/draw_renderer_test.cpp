@@ -272,3 +272,41 @@ TEST(OffscreenRenderer, WhatACoverHidesIsPicturedNotDrawn) {
             ASSERT_TRUE(Near(a, b, 0.015f)) << x << "," << y;
         }
 }
+
+TEST(OffscreenRenderer, WhatLiesOffTheFrameIsNeitherDrawnNorPictured) {
+    // A page beside the one shown: its card, its group and a textured quad lie
+    // wholly past the frame's left edge; one card straddles the right edge.
+    const Vec2 size{120, 90};
+    const Color clear{0.05f, 0.05f, 0.1f, 1};
+    auto frame = [](bool beside) {
+        DrawList l;
+        if (beside) {
+            l.FillRoundRect({-110, 10, 90, 60}, 12, {1, 0.9f, 0.8f, 1});
+            l.BeginGroup();
+            l.FillRoundRect({-100, 20, 40, 30}, 6, {0.2f, 0.6f, 0.3f, 1});
+            l.FillCircle({-80, 35}, 9, {0.9f, 0.2f, 0.2f, 1});
+            l.EndGroup();
+            l.Image(12345, {-60, 0, 40, 40}, Color::White());
+        }
+        l.FillRoundRect({90, 20, 60, 50}, 10, {0.3f, 0.4f, 0.9f, 1});
+        return l;
+    };
+    auto withPage = MakeOffscreenRenderer(size), alone = MakeOffscreenRenderer(size);
+    ASSERT_TRUE(withPage && alone);
+    for (int i = 0; i < 3; ++i) {
+        withPage->Render(frame(true), clear);
+        alone->Render(frame(false), clear);
+    }
+    // The straddling card is pictured as before; nothing more is kept.
+    EXPECT_GT(alone->CachedBytes(), 0u);
+    EXPECT_EQ(withPage->CachedBytes(), alone->CachedBytes());
+    for (float x : {0.5f, 60.5f, 95.5f, 119.5f})
+        for (float y : {30.5f, 45.5f}) {
+            Color a, b;
+            ASSERT_TRUE(withPage->ReadPixel({x, y}, a) && alone->ReadPixel({x, y}, b));
+            EXPECT_TRUE(Near(a, b)) << x << "," << y;
+        }
+    Color card;
+    ASSERT_TRUE(withPage->ReadPixel({110, 45}, card));
+    EXPECT_TRUE(Near(card, {0.3f, 0.4f, 0.9f, 1}));
+}
