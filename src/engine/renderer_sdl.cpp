@@ -147,7 +147,7 @@ private:
         SDL_Rect drawn{0, 0, static_cast<int>(OutputSize().x), static_cast<int>(height)};
         if (area) drawn = *area;
         const size_t seen = _shapes ? FirstSeen(list, drawn) : 0;
-        FindCovers(list);
+        FindCovers(list, _sdlVerts.data(), height, _covers);
         size_t g = 0;
         for (size_t c = 0; c < commands.size(); ++c) {
             while (g < groups.size() && groups[g].firstCommand < c) ++g;
@@ -205,8 +205,7 @@ private:
         // What lies wholly off the target (a tab beside the one shown) is
         // neither drawn nor pictured.
         if (MissesBounds(_sdlVerts.data(), indices.data() + cmd.firstIndex, cmd.indexCount, TargetBounds())) return;
-        if (tex && _coveredCommand != NoCommand && HiddenCommand(indices.data() + cmd.firstIndex, cmd.indexCount))
-            return;
+        if (tex && _coveredCommand != NoCommand && Hidden(indices.data() + cmd.firstIndex, cmd.indexCount)) return;
         if (!tex && _shapes) {
             DrawShapes(list, cmd, area ? &clip : nullptr);
             return;
@@ -259,59 +258,14 @@ private:
     }
     void RestoreClip() { SDL_RenderSetClipRect(_renderer, _clipOn ? &_clipRect : nullptr); }
 
-    // The opaque upright flat rectangles of the list, each with the part of
-    // the screen it surely hides (a pixel in from its edges, within its
-    // clip): what is drawn before one and lies wholly inside that part is
-    // never seen (the town under a full page, the rows under a panel).
-    // Only those of some size are kept, so that checking is cheap.
-    void FindCovers(const DrawList& list) {
-        _covers.clear();
-        const auto& shapes = list.Shapes();
-        const auto& commands = list.Commands();
-        const uint32_t* indices = list.Indices().data();
-        const float height = OutputSize().y;
-        constexpr float Least = 96;  // pixels a side
-        size_t c = 0;
-        for (size_t s = 0; s < shapes.size(); ++s) {
-            const DrawShape& shape = shapes[s];
-            while (c < commands.size() && commands[c].firstIndex + commands[c].indexCount <= shape.firstIndex) ++c;
-            if (c >= commands.size()) break;
-            SDL_FRect box;
-            if (!OpaqueBox(indices + shape.firstIndex, shape.indexCount, box) || box.w < Least || box.h < Least)
-                continue;
-            const DrawCommand& cmd = commands[c];
-            if (cmd.texture != 0) continue;
-            float x0 = std::ceil(box.x) + 1, y0 = std::ceil(box.y) + 1;
-            float x1 = std::floor(box.x + box.w) - 1, y1 = std::floor(box.y + box.h) - 1;
-            if (cmd.clip.w >= 0) {
-                const float top = height - cmd.clip.y - cmd.clip.h;
-                x0 = std::max(x0, std::ceil(cmd.clip.x));
-                y0 = std::max(y0, std::ceil(top));
-                x1 = std::min(x1, std::floor(cmd.clip.x + cmd.clip.w));
-                y1 = std::min(y1, std::floor(top + cmd.clip.h));
-            }
-            if (x1 - x0 >= Least && y1 - y0 >= Least) _covers.push_back({x0, y0, x1, y1, s, c});
-        }
-    }
-
-    // Whether the shape `shape` of the list, drawn from `indices[0..count)`,
-    // lies wholly under a cover drawn after it.
-    bool Hidden(const uint32_t* indices, uint32_t count, size_t shape) const {
-        if (_covers.empty() || _covers.back().shape <= shape) return false;
+    // Whether the triangles lie wholly under a cover drawn after them: after
+    // the list's shape `shape`, or without one after the command drawn now.
+    bool Hidden(const uint32_t* indices, uint32_t count, size_t shape = NoCommand) const {
+        auto later = [&](const Cover& k) { return shape != NoCommand ? k.shape > shape : k.command > _coveredCommand; };
+        if (_covers.empty() || !later(_covers.back())) return false;
         SDL_FRect b;
-        if (!Box(indices, count, b)) return false;
-        for (const Cover& k : _covers)
-            if (k.shape > shape && Inside(b, k)) return true;
-        return false;
-    }
-    // Whether the command drawn now lies wholly under a cover of a later command.
-    bool HiddenCommand(const uint32_t* indices, uint32_t count) const {
-        if (_covers.empty() || _covers.back().command <= _coveredCommand) return false;
-        SDL_FRect b;
-        if (!Box(indices, count, b)) return false;
-        for (const Cover& k : _covers)
-            if (k.command > _coveredCommand && Inside(b, k)) return true;
-        return false;
+        if (!TrianglesBox(_sdlVerts.data(), indices, count, b)) return false;
+        return std::any_of(_covers.begin(), _covers.end(), [&](const Cover& k) { return later(k) && k.Hides(b); });
     }
     // Whether the group beginning at command `c` lies wholly under a later cover.
     bool Covered(const DrawList& list, const DrawGroup& group, size_t c) const {
@@ -322,57 +276,8 @@ private:
         const SDL_FRect b{static_cast<float>(bounds.x), static_cast<float>(bounds.y), static_cast<float>(bounds.w),
                           static_cast<float>(bounds.h)};
         for (const Cover& k : _covers)
-            if (k.command >= c + group.commandCount && Inside(b, k)) return true;
+            if (k.command >= c + group.commandCount && k.Hides(b)) return true;
         return false;
-    }
-
-    struct Cover {
-        float x0, y0, x1, y1;  // SDL pixels surely hidden
-        size_t shape, command;
-    };
-    static bool Inside(const SDL_FRect& b, const Cover& k) {
-        return b.x >= k.x0 && b.y >= k.y0 && b.x + b.w <= k.x1 && b.y + b.h <= k.y1;
-    }
-    // The box of the triangles, a pixel wider all round; false when not finite.
-    bool Box(const uint32_t* indices, uint32_t count, SDL_FRect& out) const {
-        if (count == 0) return false;
-        float x0 = _sdlVerts[indices[0]].position.x, x1 = x0, y0 = _sdlVerts[indices[0]].position.y, y1 = y0;
-        for (uint32_t i = 1; i < count; ++i) {
-            const SDL_FPoint p = _sdlVerts[indices[i]].position;
-            x0 = std::min(x0, p.x);
-            x1 = std::max(x1, p.x);
-            y0 = std::min(y0, p.y);
-            y1 = std::max(y1, p.y);
-        }
-        if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return false;
-        out = {x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
-        return true;
-    }
-    // The inside of an opaque upright four-cornered flat shape (two
-    // triangles inside, eight at its soft edge), as the draw list makes a
-    // filled rectangle or a straight gradient; false for any other shape.
-    bool OpaqueBox(const uint32_t* in, uint32_t count, SDL_FRect& box) const {
-        constexpr uint32_t FourCornered = 30;
-        if (count != FourCornered || in[3] != in[0] || in[4] != in[2]) return false;
-        const uint32_t corners[4] = {in[0], in[1], in[2], in[5]};
-        float x0 = _sdlVerts[corners[0]].position.x, x1 = x0, y0 = _sdlVerts[corners[0]].position.y, y1 = y0;
-        for (uint32_t v : corners) {
-            const SDL_Vertex& p = _sdlVerts[v];
-            if (p.color.a != 255) return false;
-            x0 = std::min(x0, p.position.x);
-            x1 = std::max(x1, p.position.x);
-            y0 = std::min(y0, p.position.y);
-            y1 = std::max(y1, p.position.y);
-        }
-        int onX = 0, onY = 0;
-        for (uint32_t v : corners) {
-            const SDL_FPoint p = _sdlVerts[v].position;
-            onX += p.x == x0 || p.x == x1;
-            onY += p.y == y0 || p.y == y1;
-        }
-        if (onX != 4 || onY != 4 || !std::isfinite(x0) || !std::isfinite(y1)) return false;
-        box = {x0, y0, x1 - x0, y1 - y0};
-        return true;
     }
 
     // The first command that can be seen in `drawn`: the one holding the last
@@ -382,31 +287,11 @@ private:
         const auto& shapes = list.Shapes();
         const auto& commands = list.Commands();
         const uint32_t* indices = list.Indices().data();
-        // Two triangles inside, eight at its soft edge.
-        constexpr uint32_t FourCornered = 30;
         for (size_t s = shapes.size(); s-- > 0;) {
             const DrawShape& shape = shapes[s];
-            if (shape.indexCount != FourCornered) continue;
-            const uint32_t* in = indices + shape.firstIndex;
-            const uint32_t corners[4] = {in[0], in[1], in[2], in[5]};
-            float x0 = _sdlVerts[corners[0]].position.x, x1 = x0, y0 = _sdlVerts[corners[0]].position.y, y1 = y0;
-            bool opaque = true;
-            for (uint32_t v : corners) {
-                const SDL_Vertex& p = _sdlVerts[v];
-                opaque = opaque && p.color.a == 255;
-                x0 = std::min(x0, p.position.x);
-                x1 = std::max(x1, p.position.x);
-                y0 = std::min(y0, p.position.y);
-                y1 = std::max(y1, p.position.y);
-            }
-            // Upright: every corner on the box's sides, two to a side.
-            int onX = 0, onY = 0;
-            for (uint32_t v : corners) {
-                const SDL_FPoint p = _sdlVerts[v].position;
-                onX += p.x == x0 || p.x == x1;
-                onY += p.y == y0 || p.y == y1;
-            }
-            if (!opaque || onX != 4 || onY != 4 || in[3] != in[0] || in[4] != in[2]) continue;
+            SDL_FRect box;
+            if (!OpaqueBox(_sdlVerts.data(), indices + shape.firstIndex, shape.indexCount, box)) continue;
+            const float x0 = box.x, y0 = box.y, x1 = box.x + box.w, y1 = box.y + box.h;
             // Its inside's pixels, as the rasteriser cuts its corners.
             if (static_cast<int>(x0) > drawn.x || static_cast<int>(y0) > drawn.y ||
                 static_cast<int>(x1) < drawn.x + drawn.w || static_cast<int>(y1) < drawn.y + drawn.h)
