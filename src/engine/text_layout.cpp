@@ -169,6 +169,9 @@ std::vector<GluedGroup> SplitGlued(const std::vector<Atom>& atoms, float maxWidt
 struct Placed {
     Atom atom;
     float x = 0;
+    /// Several atoms joined into one run: drawn as one picture, it is measured
+    /// again as a whole once the line is set (see `MeasureJoinedRuns`).
+    bool joined = false;
 };
 
 bool SameRun(const Placed& a, const Atom& b, const Prepared& p) {
@@ -176,6 +179,21 @@ bool SameRun(const Placed& a, const Atom& b, const Prepared& p) {
     const Span &x = p.spans[a.atom.span], &y = p.spans[b.span];
     return x.bold == y.bold && x.underline == y.underline && x.strike == y.strike && x.hasColor == y.hasColor &&
            (!x.hasColor || x.color == y.color);
+}
+
+// A word's measure is the width of its own letters, which stops short of the
+// last letter's full advance; a run of several words drawn as one picture is
+// therefore a little wider than the sum of its words. Without this the drift
+// grows along the line and eats the space before the next run (a colour
+// change). Each joined run is measured whole, and the runs after it move on.
+void MeasureJoinedRuns(std::vector<Placed>& line, float& width, const Prepared& p, const TextStyle& style, float size) {
+    float x = 0;
+    for (Placed& pl : line) {
+        pl.x = x;
+        if (pl.joined) pl.atom.width = AtomWidth(pl.atom, p, style, size);
+        x += pl.atom.width;
+    }
+    width = x;
 }
 
 TextLayout LayoutAt(const Prepared& p, const TextStyle& style, Vec2 box, float size, bool& fits) {
@@ -193,6 +211,7 @@ TextLayout LayoutAt(const Prepared& p, const TextStyle& style, Vec2 box, float s
             std::fabs(line.back().x + line.back().atom.width - x) < 1e-3f) {
             line.back().atom.text += a.text;
             line.back().atom.width += a.width;
+            line.back().joined = true;
         } else {
             line.push_back({a, x});
         }
@@ -255,6 +274,8 @@ TextLayout LayoutAt(const Prepared& p, const TextStyle& style, Vec2 box, float s
             placeWord(atoms, w);
         }
     }
+
+    for (size_t li = 0; li < lines.size(); ++li) MeasureJoinedRuns(lines[li], widths[li], p, style, size);
 
     TextLayout out;
     out.fontSize = size;
