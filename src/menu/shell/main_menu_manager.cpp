@@ -30,6 +30,7 @@
 #include "menu/home/home_backdrop.h"
 #include "menu/home/home_manager.h"
 #include "menu/menu_features.h"
+#include "menu/shell/calendar_tab_icon.h"
 #include "menu/shell/main_menu_content_manager.h"
 #include "menu/shell/main_menu_popup_manager.h"
 #include "menu/shell/main_menu_tab.h"
@@ -96,8 +97,10 @@ MainMenuManager::MainMenuManager()
     auto& shopTab = _tab.AddItem(MainMenuContentType::Shop, engine::Sprite::Named("emoji:\U0001F6D2"),
                                  {"UI/menu.tab_shop", "Shop"});
     shopTab.GetButton().Add<ShopNotificationIcon>("ShopNotification", engine::TopRight({40, 16}, {36, 36}));
-    _tab.AddItem(MainMenuContentType::DailyChallenge, engine::Sprite::Named("emoji:\U0001F4C5"),
-                 {"UI/menu.tab_daily", "Daily"});
+    // Today's page rather than the emoji, whose picture always reads the same date.
+    _tab.AddItem(MainMenuContentType::DailyChallenge, engine::Sprite(), {"UI/menu.tab_daily", "Daily"})
+        .GetIcon()
+        .Add<CalendarTabIcon>();
     _tab.AddItem(MainMenuContentType::Home, engine::Sprite::Named("emoji:\U0001F3E0"), {"UI/menu.tab_home", "Home"});
     _tab.AddItem(MainMenuContentType::Story, engine::Sprite::Named("emoji:\U0001F4D6"),
                  {"UI/menu.tab_story", "Stories"});
