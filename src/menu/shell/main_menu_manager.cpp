@@ -171,6 +171,12 @@ void MainMenuManager::StartUp() {
         GoToShop();
     });
     _hammerView.ImmediateValue(hub->InventoryManager().GetItemQuantity(GameItemType::Hammer));
+    // Hammers are spent in the town, so their counter leads there (while the
+    // town is locked, to the notice that says when it opens).
+    _hammerView.ButtonClickedCallback.Connect(*this, [this, feedback] {
+        feedback();
+        _contentManager->SetActiveContent(MainMenuContentType::Town);
+    });
     _noAdsView.ButtonClickedCallback.Connect(*this, [this, feedback] {
         feedback();
         GoToShop();
