@@ -30,7 +30,7 @@ engine::TextStyle DayStyle() {
 CalendarTabIcon::CalendarTabIcon(std::string name)
     : engine::Node(std::move(name), engine::Fill()),
       _page(Add<ui::Image>("Page", theme::Flat(theme::White, 16), engine::Fill(Inset, Inset, Inset, Inset))),
-      _header(_page.Add<ui::Image>("Header", theme::Flat(theme::Red, 16), engine::TopStrip(0, HeaderHeight))),
+      _header(_page.Add<ui::Image>("Header", theme::Flat(theme::RedLip, 16), engine::TopStrip(0, HeaderHeight))),
       _month(_header.Add<ui::Label>("Month", MonthStyle(), engine::Fill(6, 0, 6, 0))),
       _day(_page.Add<ui::Label>("Day", DayStyle(), engine::Fill(4, HeaderHeight, 4, 2))) {
     _page.SetRaycastTarget(false);
