@@ -179,10 +179,13 @@ void MenuLeagueManager::UpdateTutorialFinger() {
     GameManager* hub = _gameManager.Get();
     engine::Node* finger = _finger.Get();
     if (!finger) return;
-    const bool point = hub && !IsContentActive() && IsUnlocked() && hub->LeagueManager().HasJoinedLeague() &&
+    MainMenuContentManager* menu = _contentManager.Get();
+    // On the home screen only, where its balloon has a place clear of the
+    // play button; over another content it would lie on that content's own.
+    const bool home = menu && menu->GetActiveContentType() == MainMenuContentType::Home;
+    const bool point = hub && home && IsUnlocked() && hub->LeagueManager().HasJoinedLeague() &&
                        !hub->LeagueManager().IsIntroShown && hub->LeagueManager().IsFeatureActive();
     finger->SetActive(point);
-    MainMenuContentManager* menu = _contentManager.Get();
     if (MainMenuTabItem* item = menu ? menu->GetTabItem(MainMenuContentType::League) : nullptr; point && item) {
         // The finger rides on the tab itself: it follows the bar's layout as
         // tabs come and go, and stays under the dialogs as the bar does.
