@@ -169,9 +169,6 @@ std::vector<GluedGroup> SplitGlued(const std::vector<Atom>& atoms, float maxWidt
 struct Placed {
     Atom atom;
     float x = 0;
-    /// Several atoms joined into one run: drawn as one picture, it is measured
-    /// again as a whole once the line is set (see `MeasureJoinedRuns`).
-    bool joined = false;
 };
 
 bool SameRun(const Placed& a, const Atom& b, const Prepared& p) {
@@ -179,21 +176,6 @@ bool SameRun(const Placed& a, const Atom& b, const Prepared& p) {
     const Span &x = p.spans[a.atom.span], &y = p.spans[b.span];
     return x.bold == y.bold && x.underline == y.underline && x.strike == y.strike && x.hasColor == y.hasColor &&
            (!x.hasColor || x.color == y.color);
-}
-
-// A word's measure is the width of its own letters, which stops short of the
-// last letter's full advance; a run of several words drawn as one picture is
-// therefore a little wider than the sum of its words. Without this the drift
-// grows along the line and eats the space before the next run (a colour
-// change). Each joined run is measured whole, and the runs after it move on.
-void MeasureJoinedRuns(std::vector<Placed>& line, float& width, const Prepared& p, const TextStyle& style, float size) {
-    float x = 0;
-    for (Placed& pl : line) {
-        pl.x = x;
-        if (pl.joined) pl.atom.width = AtomWidth(pl.atom, p, style, size);
-        x += pl.atom.width;
-    }
-    width = x;
 }
 
 TextLayout LayoutAt(const Prepared& p, const TextStyle& style, Vec2 box, float size, bool& fits) {
@@ -204,33 +186,56 @@ TextLayout LayoutAt(const Prepared& p, const TextStyle& style, Vec2 box, float s
         lines.emplace_back();
         widths.push_back(0);
     };
+    // A run of atoms joined is drawn as one picture of its whole text, which
+    // is a little wider than the sum of its words (a word's measure stops at
+    // its last letter's ink): joined, the run is measured again as a whole,
+    // so what follows it starts where it is drawn to end.
     auto place = [&](const Atom& a) {
         auto& line = lines.back();
         float x = widths.back();
         if (!line.empty() && SameRun(line.back(), a, p) &&
             std::fabs(line.back().x + line.back().atom.width - x) < 1e-3f) {
-            line.back().atom.text += a.text;
-            line.back().atom.width += a.width;
-            line.back().joined = true;
+            Atom& run = line.back().atom;
+            run.text += a.text;
+            run.width = AtomWidth(run, p, style, size);
+            widths.back() = line.back().x + run.width;
         } else {
             line.push_back({a, x});
+            widths.back() += a.width;
         }
-        widths.back() += a.width;
     };
     float pendingSpace = 0;  // a space is placed only when a word follows it on the same line
     int pendingSpan = -1;
+    auto placeSpaceAndWord = [&](const std::vector<Atom>& atoms) {
+        if (!lines.back().empty() && pendingSpace > 0) place({" ", FontKind::Main, pendingSpan, false, pendingSpace});
+        for (const Atom& a : atoms) place(a);
+    };
     // Places a word of width `w` after the pending space, on a new line if it
-    // does not fit this one; a word wider than a line breaks between characters.
+    // does not fit this one (tried in place, as joining changes the measure);
+    // a word wider than a line breaks between characters.
     auto placeWord = [&](const std::vector<Atom>& atoms, float w) {
-        bool lineEmpty = lines.back().empty();
-        if (!lineEmpty && widths.back() + pendingSpace + w > maxWidth) {
-            newLine();
-            lineEmpty = true;
+        const bool breaks = w > maxWidth && style.wrap;
+        if (!lines.back().empty()) {
+            auto& line = lines.back();
+            const size_t count = line.size();
+            const Placed last = line.back();
+            const float width = widths.back();
+            if (!breaks) {
+                placeSpaceAndWord(atoms);
+                if (widths.back() <= maxWidth) {
+                    pendingSpace = 0;
+                    pendingSpan = -1;
+                    return;
+                }
+                line.resize(count);
+                line.back() = last;
+                widths.back() = width;
+            }
+            newLine();  // a word too wide for any line starts a line of its own
         }
-        if (!lineEmpty && pendingSpace > 0) place({" ", FontKind::Main, pendingSpan, false, pendingSpace});
         pendingSpace = 0;
         pendingSpan = -1;
-        if (w > maxWidth && style.wrap) {
+        if (breaks) {
             auto chunks = BreakWord(atoms, p, style, size, maxWidth);
             for (size_t c = 0; c < chunks.size(); ++c) {
                 if (c > 0) newLine();
@@ -274,8 +279,6 @@ TextLayout LayoutAt(const Prepared& p, const TextStyle& style, Vec2 box, float s
             placeWord(atoms, w);
         }
     }
-
-    for (size_t li = 0; li < lines.size(); ++li) MeasureJoinedRuns(lines[li], widths[li], p, style, size);
 
     TextLayout out;
     out.fontSize = size;
