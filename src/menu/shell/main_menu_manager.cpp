@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "hub/foundation/back_key.h"
+#include "hub/foundation/calendar_page_icon.h"
 #include "hub/foundation/currency_view.h"
 #include "hub/foundation/game_constants.h"
 #include "hub/foundation/kit_views.h"
@@ -30,7 +31,6 @@
 #include "menu/home/home_backdrop.h"
 #include "menu/home/home_manager.h"
 #include "menu/menu_features.h"
-#include "menu/shell/calendar_tab_icon.h"
 #include "menu/shell/main_menu_content_manager.h"
 #include "menu/shell/main_menu_popup_manager.h"
 #include "menu/shell/main_menu_tab.h"
@@ -100,7 +100,7 @@ MainMenuManager::MainMenuManager()
     // Today's page rather than the emoji, whose picture always reads the same date.
     _tab.AddItem(MainMenuContentType::DailyChallenge, engine::Sprite(), {"UI/menu.tab_daily", "Daily"})
         .GetIcon()
-        .Add<CalendarTabIcon>();
+        .Add<CalendarPageIcon>();
     _tab.AddItem(MainMenuContentType::Home, engine::Sprite::Named("emoji:\U0001F3E0"), {"UI/menu.tab_home", "Home"});
     _tab.AddItem(MainMenuContentType::Story, engine::Sprite::Named("emoji:\U0001F4D6"),
                  {"UI/menu.tab_story", "Stories"});

@@ -1,4 +1,4 @@
-#include "menu/shell/calendar_tab_icon.h"
+#include "hub/foundation/calendar_page_icon.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@
 namespace game {
 
 namespace {
-// In the icon's own 132 x 132 box, which the tab grows and shrinks as a whole.
+// In the icon's own box of `Side` x `Side`.
 constexpr float Inset = 12, HeaderHeight = 40;
 
 engine::TextStyle MonthStyle() {
@@ -27,8 +27,8 @@ engine::TextStyle DayStyle() {
 }
 }  // namespace
 
-CalendarTabIcon::CalendarTabIcon(std::string name)
-    : engine::Node(std::move(name), engine::Fill()),
+CalendarPageIcon::CalendarPageIcon(std::string name, const engine::Layout& layout)
+    : engine::Node(std::move(name), layout),
       _page(Add<ui::Image>("Page", theme::Flat(theme::White, 16), engine::Fill(Inset, Inset, Inset, Inset))),
       _header(_page.Add<ui::Image>("Header", theme::Flat(theme::RedLip, 16), engine::TopStrip(0, HeaderHeight))),
       _month(_header.Add<ui::Label>("Month", MonthStyle(), engine::Fill(6, 0, 6, 0))),
@@ -37,7 +37,7 @@ CalendarTabIcon::CalendarTabIcon(std::string name)
     _header.SetRaycastTarget(false);
 }
 
-void CalendarTabIcon::Refresh() {
+void CalendarPageIcon::Refresh() {
     const DateTime today = DateTimeExtension::GetGameNow();
     const std::string month = DateTimeExtension::GetLocalizedShortMonth(today);
     const std::string day = std::to_string(today.Day());
@@ -45,7 +45,7 @@ void CalendarTabIcon::Refresh() {
     if (_day.GetText() != day) _day.SetText(day);
 }
 
-void CalendarTabIcon::OnEnable() {
+void CalendarPageIcon::OnEnable() {
     Node::OnEnable();
     Refresh();
     // Unscaled, as every clock of the menu: a paused game still turns the page.
@@ -53,7 +53,7 @@ void CalendarTabIcon::OnEnable() {
     _tick.Loops(-1).IgnoreTimeScale();
 }
 
-void CalendarTabIcon::OnDisable() {
+void CalendarPageIcon::OnDisable() {
     _tick.Kill();
     Node::OnDisable();
 }
