@@ -62,9 +62,9 @@ void AddDailyChallenge(DebugOptions& o) {
             retry.SetCoinCost(0);
         });
     });
-    for (int chest = 0; chest < 3; ++chest)
-        o.Action(c, fmt::format("SetStarsToBeforeMilestone{}", chest + 1),
-                 [chest] { InternalSetStarToBeforeMilestone(chest); });
+    o.Action(c, "SetStarsToBeforeMilestone1", [] { InternalSetStarToBeforeMilestone(0); });
+    o.Action(c, "SetStarsToBeforeMilestone2", [] { InternalSetStarToBeforeMilestone(1); });
+    o.Action(c, "SetStarsToBeforeMilestone3", [] { InternalSetStarToBeforeMilestone(2); });
 }
 
 void AddDailyReward(DebugOptions& o) {

@@ -45,8 +45,8 @@ void AddEscapeRoom(DebugOptions& o) {
         [](int v) { WithHub([&](GameManager& hub) { hub.ScoutCaseManager().SetUnlockLevelNumber(v); }); });
     o.Toggle(
         c, "HasWonAndProgressed",
-        [] { return ReadHub([](GameManager& hub) { return hub.ScoutCaseManager().HasWonAndProgressed; }, false); },
-        [](bool v) { WithHub([&](GameManager& hub) { hub.ScoutCaseManager().HasWonAndProgressed = v; }); });
+        [] { return ReadHub([](GameManager& hub) { return hub.ScoutCaseManager().HasWonAndProgressed(); }, false); },
+        [](bool v) { WithHub([&](GameManager& hub) { hub.ScoutCaseManager().SetHasWonAndProgressed(v); }); });
     o.Toggle(
         c, "IsPopupShown",
         [] { return ReadHub([](GameManager& hub) { return hub.ScoutCaseManager().IsPopupShown(); }, false); },
@@ -140,7 +140,10 @@ void AddProgressDebugOptions(DebugOptions& options) {
     options.Action("Story", "ClearStoryProgress",
                    [] { WithHub([](GameManager& hub) { hub.StoryManager().ClearStoryProgress(); }); });
     AddTown(options);
-    for (int i = 1; i <= 8; ++i) options.Action("ZZZ-Dummy", fmt::format("DummyFiller{}", i), [] {});
+    // Placeholders that keep the last real category clear of the panel's end.
+    for (const char* filler : {"DummyFiller1", "DummyFiller2", "DummyFiller3", "DummyFiller4", "DummyFiller5",
+                               "DummyFiller6", "DummyFiller7", "DummyFiller8"})
+        options.Action("ZZZ-Dummy", filler, [] {});
 }
 
 }  // namespace game

@@ -43,19 +43,23 @@ BalancyService::BalancyService() {
         OnSmartObjectsInitialized.Emit();
     });
     _tracker = std::make_unique<BalancyInitializationTracker>(*this);
-    OnBalancyInitialized.Connect(*this, [this] {
-        for (auto& test : Backend().AbTests()) ReportAbTest(test);
-    });
-    _listener.OnABTestStarted.Connect(*this, [this](const sdk::backend::AbTest& test) {
-        if (IsProfileReady()) ReportAbTest(test);
-    });
+    _abTestTracker = std::make_unique<BalancyAbTestTracker>(*this);
 }
 
 BalancyService::~BalancyService() {
     if (sdk::backend::Exists()) Backend().SetListener(nullptr);
 }
 
-void BalancyService::ReportAbTest(const sdk::backend::AbTest& test) {
+BalancyAbTestTracker::BalancyAbTestTracker(BalancyService& service) : _service(service) {
+    service.OnBalancyInitialized.Connect(*this, [this] {
+        for (auto& test : _service.Backend().AbTests()) Report(test);
+    });
+    service.Listener().OnABTestStarted.Connect(*this, [this](const sdk::backend::AbTest& test) {
+        if (_service.IsProfileReady()) Report(test);
+    });
+}
+
+void BalancyAbTestTracker::Report(const sdk::backend::AbTest& test) {
     if (test.Status == sdk::backend::AbTestStatus::Active || test.Status == sdk::backend::AbTestStatus::Collect)
         LiveOpsSystem::Get<EventService>().TrackABTestData(test);
 }

@@ -30,6 +30,13 @@ public:
     void OnUserProfilesLoaded() override { OnUserProfileLoaded.Emit(); }
     void OnSmartObjectsInitialized() override { OnSmartObjectInitialized.Emit(); }
     void OnAbTestStarted(const sdk::backend::AbTest& test) override { OnABTestStarted.Emit(test); }
+    // Purchases are followed through the purchase service, and a test's end
+    // changes nothing for the player: these notices are heard and dropped.
+    void OnOfferPurchased(const sdk::backend::OfferInfo&) override {}
+    void OnOfferGroupPurchased(const sdk::backend::OfferGroupInfo&, const sdk::backend::StoreItem&) override {}
+    void OnOfferFailedToPurchase(const sdk::backend::OfferInfo&, const std::string&) override {}
+    void OnStoreItemFailedToPurchase(const sdk::backend::StoreItem&, const std::string&) override {}
+    void OnAbTestEnded(const sdk::backend::AbTest&) override {}
 };
 
 class BalancyService;
@@ -46,6 +53,18 @@ private:
     BalancyService& _service;
     double _launch = 0, _initStart = 0, _sdkSpan = 0, _profileSpan = 0;
     bool _online = false;
+};
+
+/// Reports the A/B tests the player takes part in: those known when the
+/// back end is up, then each one that starts once the profile is loaded.
+/// Only active and collecting tests are reported.
+class BalancyAbTestTracker : public engine::Object {
+public:
+    explicit BalancyAbTestTracker(BalancyService& service);
+
+private:
+    void Report(const sdk::backend::AbTest& test);
+    BalancyService& _service;
 };
 
 /// Whether the player is in a back-end segment.
@@ -77,11 +96,11 @@ public:
     void OnInitialized();
 
 private:
-    void ReportAbTest(const sdk::backend::AbTest& test);
     bool _started = false, _initialized = false, _smartObjectsReady = false;
     BalancySmartObjectsEvents _listener;
     BalancySegmentation _segmentation;
     std::unique_ptr<BalancyInitializationTracker> _tracker;
+    std::unique_ptr<BalancyAbTestTracker> _abTestTracker;
     std::unique_ptr<Profile::PlayerProfile> _profile;
     std::unique_ptr<Profile::InternalProfile> _internalProfile;
 };

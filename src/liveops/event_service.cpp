@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <regex>
 
 #include "engine/log.h"
 #include "liveops/inventory_service.h"
@@ -16,19 +17,9 @@
 namespace game {
 
 std::string EventExtensions::RemoveHtmlTags(const std::string& text) {
-    // Each '<' up to the next '>' on the same line goes, as the pattern "<.*?>" would take it.
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '<') {
-            const size_t close = text.find_first_of(">\n", i + 1);
-            if (close != std::string::npos && text[close] == '>') {
-                i = close;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
+    // Shortest runs from '<' to the next '>'; '.' stops at a line end.
+    static const std::regex tags("<.*?>");
+    return std::regex_replace(text, tags, "");
 }
 
 std::string EventExtensions::ToEventParameter(const sdk::backend::LocalizedString& text) {

@@ -30,7 +30,7 @@ void InventoryService::Initialize(IInventoryAdapter& adapter) {
 void InventoryService::Load() {
     if (_loaded || !_adapter) return;
     _items.clear();
-    for (auto* item : DataEditor::List<QIV::Items::MyItem>()) {
+    for (auto* item : DataEditor::QIV::Items::MyItems()) {
         auto made = _adapter->CreateInventoryItem(item->unnyId);
         if (!made)
             engine::log::Error(
@@ -57,7 +57,7 @@ ItemsBundleService::ItemsBundleService(BalancyService& balancy) {
 void ItemsBundleService::Prepare() {
     // Rebuilt from scratch each time the configuration is ready; the first bundle of a source item wins.
     _bundles.clear();
-    for (auto* bundle : DataEditor::List<QIV::Utils::MyItemBundle>()) {
+    for (auto* bundle : DataEditor::QIV::Utils::MyItemBundles()) {
         if (bundle->unnyIdFrom.empty() || _bundles.count(bundle->unnyIdFrom)) continue;
         _bundles[bundle->unnyIdFrom] = bundle->unnyIdTo.value_or(std::vector<std::string>{});
     }

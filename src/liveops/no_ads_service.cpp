@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "liveops/balancy_service.h"
+#include "liveops/coroutine_runner.h"
 
 namespace game {
 
@@ -33,15 +34,16 @@ void NoAdsService::Evaluate() {
     if (active != _active) {
         _active = active;
         OnNoAdsStatusChanged.Emit(active);
-        if (active) engine::Start(*this, RefreshLoop());
+        if (active) engine::Start(CoroutineRunner::Instance(), RefreshLoop(engine::Ref<NoAdsService>(*this)));
     }
     payments.SetNoAdsExpireTimeLeft(left);
 }
 
-engine::Routine NoAdsService::RefreshLoop() {
-    while (_active) {
+// The runner outlives the service; the loop holds it weakly and ends with it.
+engine::Routine NoAdsService::RefreshLoop(engine::Ref<NoAdsService> self) {
+    while (self && self->_active) {
         co_await engine::Seconds{static_cast<float>(RefreshTimeLeftSeconds), true};
-        Evaluate();
+        if (self) self->Evaluate();
     }
 }
 

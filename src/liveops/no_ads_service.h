@@ -31,7 +31,7 @@ public:
 private:
     void Init();
     void Evaluate();
-    engine::Routine RefreshLoop();
+    static engine::Routine RefreshLoop(engine::Ref<NoAdsService> self);
     BalancyService& _balancy;
     bool _initialized = false, _active = false;
 };

@@ -38,11 +38,13 @@ template <class Offer, class Info>
 class OfferDataOf : public OfferData {
 public:
     OfferDataOf(const Offer& offer, Info info) : _offer(offer), _info(std::move(info)) {}
-    const std::string& GetInstanceID() const override { return _info.InstanceId; }
+    /// The activation record: the offer's or the group's info.
+    const Info& GetOfferBase() const { return _info; }
+    const std::string& GetInstanceID() const override { return GetOfferBase().InstanceId; }
     int GetPriority() const override { return _offer.Priority; }
     const QIV::Offers::OfferButtonUI* GetOfferButtonUI() const override { return _offer.ButtonUI(); }
     std::string GetOfferUnnyId() const override { return _offer.unnyId; }
-    const sdk::backend::GameEvent* GetGameEvent() const override { return _info.GetGameEvent(); }
+    const sdk::backend::GameEvent* GetGameEvent() const override { return GetOfferBase().GetGameEvent(); }
     sdk::backend::LocalizedString GetOfferName() const override { return _offer.Name; }
     bool HasPopupUI() const override { return _offer.PopupUI() != nullptr; }
     bool HasButtonUI() const override { return _offer.ButtonUI() != nullptr; }

@@ -53,7 +53,12 @@ int OfferPlacementFrequencyTracker::GetImpressionsCount(const std::string& name)
 
 void OfferPlacementFrequencyTracker::TrackPlacementImpression(const std::string& name) {
     if (!IsPlacementExist(name)) return;
-    if (_placements.at(name)->Frequency == Schema::FrequencyType::IMPRESSIONS_COUNT) ++_impressions[name];
+    const QIV::PopupEventPlacement& p = *_placements.at(name);
+    if (p.Frequency == Schema::FrequencyType::IMPRESSIONS_COUNT) IncreaseImpressionsCount(p);
+}
+
+void OfferPlacementFrequencyTracker::IncreaseImpressionsCount(const QIV::PopupEventPlacement& placement) {
+    ++_impressions[placement.PlacementName];
 }
 
 double OfferPlacementFrequencyTracker::Now() const {
@@ -69,18 +74,22 @@ std::string OfferPlacementFrequencyTracker::GetPrefsKey(const QIV::PopupEventPla
 bool OfferPlacementFrequencyTracker::IsPlacementValid(const std::string& name) const {
     if (!IsPlacementExist(name)) return true;
     const QIV::PopupEventPlacement& p = *_placements.at(name);
-    if (p.Frequency == Schema::FrequencyType::IMPRESSIONS_COUNT) {
-        if (p.Value == 0) return false;
-        return (GetImpressionsCount(name) - 1) % p.Value == 0;
-    }
-    if (p.Frequency == Schema::FrequencyType::INTERVAL_SECONDS) {
-        const std::string text = engine::prefs::GetString(GetPrefsKey(p));
-        long long stored = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), stored);
-        if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return true;
-        return Now() - static_cast<double>(stored) > p.Value;
-    }
+    if (p.Frequency == Schema::FrequencyType::IMPRESSIONS_COUNT) return IsImpressionCountValid(p);
+    if (p.Frequency == Schema::FrequencyType::INTERVAL_SECONDS) return IsInvervalValid(p);
     return true;
+}
+
+bool OfferPlacementFrequencyTracker::IsImpressionCountValid(const QIV::PopupEventPlacement& placement) const {
+    if (placement.Value == 0) return false;
+    return (GetImpressionsCount(placement.PlacementName) - 1) % placement.Value == 0;
+}
+
+bool OfferPlacementFrequencyTracker::IsInvervalValid(const QIV::PopupEventPlacement& placement) const {
+    const std::string text = engine::prefs::GetString(GetPrefsKey(placement));
+    long long stored = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), stored);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return true;
+    return Now() - static_cast<double>(stored) > placement.Value;
 }
 
 void OfferPlacementFrequencyTracker::TrackPlacementDisplay(const std::string& name) {

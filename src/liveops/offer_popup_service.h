@@ -61,6 +61,10 @@ public:
     static std::string GetPrefsKey(const QIV::PopupEventPlacement& placement);
 
 private:
+    /// The two kinds of limit, each for a placement the tracker knows.
+    bool IsImpressionCountValid(const QIV::PopupEventPlacement& placement) const;
+    bool IsInvervalValid(const QIV::PopupEventPlacement& placement) const;
+    void IncreaseImpressionsCount(const QIV::PopupEventPlacement& placement);
     double Now() const;
     BalancyService& _balancy;
     std::map<std::string, const QIV::PopupEventPlacement*> _placements;

@@ -37,7 +37,7 @@ std::unique_ptr<BasePriceProvider> BasePriceProvider::For(const sdk::backend::St
         case sdk::backend::PriceType::Soft:
             return std::make_unique<SoftCurrencyPriceProvider>(item);
         case sdk::backend::PriceType::Hard:
-            return std::make_unique<InAppPurchasePriceProvider>(item);
+            return std::make_unique<InAppPurchasePriceProvide>(item);
     }
     return nullptr;
 }
@@ -97,24 +97,24 @@ void AdsPriceProvider::SubscribeListeners() {
         _connection = ads->RewardedStatusChanged().Connect(*this, [this] { StatusChanged.Emit(); });
 }
 
-InAppPurchasePriceProvider::InAppPurchasePriceProvider(const sdk::backend::StoreItem& item) : BasePriceProvider(item) {
+InAppPurchasePriceProvide::InAppPurchasePriceProvide(const sdk::backend::StoreItem& item) : BasePriceProvider(item) {
     if (LiveOpsSystem::Get<PurchaseService>().IsPurchaseAdapterReady()) FetchProduct();
 }
 
-void InAppPurchasePriceProvider::FetchProduct() {
+void InAppPurchasePriceProvide::FetchProduct() {
     auto* adapter = LiveOpsSystem::Get<PurchaseService>().PurchaseAdapter();
     _product = adapter ? adapter->GetProduct(StoreItem.Price.Product.ProductId) : nullptr;
 }
 
-bool InAppPurchasePriceProvider::IsAvailable() const {
+bool InAppPurchasePriceProvide::IsAvailable() const {
     return LiveOpsSystem::Get<PurchaseService>().IsPurchaseAdapterReady() && _product;
 }
 
-std::string InAppPurchasePriceProvider::GetPriceText() const {
+std::string InAppPurchasePriceProvide::GetPriceText() const {
     return LiveOpsSystem::Get<PurchaseService>().GetPrice(StoreItem);
 }
 
-void InAppPurchasePriceProvider::SubscribeListeners() {
+void InAppPurchasePriceProvide::SubscribeListeners() {
     _connection = LiveOpsSystem::Get<PurchaseService>().OnPurchaseAdapterInitialized.Connect(*this, [this] {
         FetchProduct();
         StatusChanged.Emit();

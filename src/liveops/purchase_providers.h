@@ -71,9 +71,9 @@ private:
     engine::Connection _connection;
 };
 
-class InAppPurchasePriceProvider : public BasePriceProvider {
+class InAppPurchasePriceProvide : public BasePriceProvider {
 public:
-    explicit InAppPurchasePriceProvider(const sdk::backend::StoreItem& item);
+    explicit InAppPurchasePriceProvide(const sdk::backend::StoreItem& item);
     bool IsAvailable() const override;
     std::string GetPriceText() const override;
     void TryLoadIcon(std::function<void(const engine::Sprite&)>) override {}

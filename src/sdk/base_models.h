@@ -168,13 +168,13 @@ class Page : public BaseModel {
     SDK_MODEL(Page, BaseModel, SDK_PAGE_FIELDS)
 };
 
-/// The default store: its pages in order.
-class GameStore : public BaseModel {
+/// The default store: its pages in order (stored as "GameStore").
+class GameStoreBase : public BaseModel {
 // clang-format off
 #define SDK_GAME_STORE_FIELDS(F, R, RS) \
     RS(backend::Page, Pages)
     // clang-format on
-    SDK_MODEL(GameStore, BaseModel, SDK_GAME_STORE_FIELDS)
+    SDK_MODEL_NAMED(GameStoreBase, "GameStore", BaseModel, SDK_GAME_STORE_FIELDS)
 };
 
 /// A segment of players. A player is in it when `Everyone` is set, when any

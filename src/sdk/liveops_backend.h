@@ -77,10 +77,15 @@ public:
     virtual void OnOfferGroupDeactivated(const OfferGroupInfo&, bool wasPurchased) {}
     virtual void OnNewEventActivated(const EventInfo&) {}
     virtual void OnEventDeactivated(const EventInfo&) {}
+    virtual void OnOfferPurchased(const OfferInfo&) {}
+    virtual void OnOfferGroupPurchased(const OfferGroupInfo&, const StoreItem&) {}
+    virtual void OnOfferFailedToPurchase(const OfferInfo&, const std::string& error) {}
+    virtual void OnStoreItemFailedToPurchase(const StoreItem&, const std::string& error) {}
     virtual void OnSegmentUpdated(const SegmentOption&) {}
     virtual void OnUserProfilesLoaded() {}
     virtual void OnSmartObjectsInitialized() {}
     virtual void OnAbTestStarted(const AbTest&) {}
+    virtual void OnAbTestEnded(const AbTest&) {}
 };
 
 /// A stored profile object: named values under dotted paths ("AdsData.RVCount_Story").
@@ -171,11 +176,11 @@ public:
     virtual std::vector<OfferGroupInfo> ActiveOfferGroups() const = 0;
     virtual int64_t SecondsLeft(const std::string& instanceOrEventId) const = 0;
     virtual bool CanPurchase(const OfferGroupInfo& group, const StoreItem& item) const = 0;
-    virtual const GameStore* DefaultStore() const = 0;
+    virtual const GameStoreBase* DefaultStore() const = 0;
     virtual bool IsSlotAvailable(const Slot& slot) const = 0;
     virtual int SlotPurchasesInCycle(const Slot& slot) const = 0;
     virtual int64_t SlotSecondsLeft(const Slot& slot) const = 0;
-    engine::Signal<const GameStore&> StoreUpdated;
+    engine::Signal<const GameStoreBase&> StoreUpdated;
     /// Re-evaluates events, offers and slots now (also done once a second).
     virtual void Refresh() = 0;
 

@@ -222,7 +222,7 @@ bool LocalLiveOpsBackend::CanPurchase(const OfferGroupInfo& info, const StoreIte
     return false;
 }
 
-const GameStore* LocalLiveOpsBackend::DefaultStore() const { return _models.First<GameStore>(); }
+const GameStoreBase* LocalLiveOpsBackend::DefaultStore() const { return _models.First<GameStoreBase>(); }
 
 int LocalLiveOpsBackend::SlotPurchasesInCycle(const Slot& slot) const {
     auto it = _slotCycles.find(slot.unnyId);
@@ -267,7 +267,9 @@ int LocalLiveOpsBackend::TimesPurchased(const StoreItem& item) const {
     return it == _purchases.end() ? 0 : it->second;
 }
 
-void LocalLiveOpsBackend::Record(const PurchaseTarget& target) {
+LocalLiveOpsBackend::Bought LocalLiveOpsBackend::Record(const PurchaseTarget& target) {
+    Bought bought;
+    bought.Item = target.Item;
     if (target.Item) {
         ++_purchases[target.Item->unnyId];
         _watchedAds.erase(target.Item->unnyId);  // an advert price starts again after a purchase
@@ -283,6 +285,8 @@ void LocalLiveOpsBackend::Record(const PurchaseTarget& target) {
     for (size_t i = 0; i < _offers.size(); ++i) {
         if (_offers[i].InstanceId != target.OfferInstanceId || target.OfferInstanceId.empty()) continue;
         ++_offers[i].Purchases;
+        bought.Offer = _offers[i];
+        if (_listener) _listener->OnOfferPurchased(_offers[i]);
         const GameOffer* offer = _offers[i].GetGameOffer();
         if (offer && offer->Limit > 0 && _offers[i].Purchases >= offer->Limit) {
             _boughtOut.insert(offer->unnyId);
@@ -293,6 +297,8 @@ void LocalLiveOpsBackend::Record(const PurchaseTarget& target) {
     for (size_t i = 0; i < _groups.size(); ++i) {
         if (_groups[i].InstanceId != target.GroupInstanceId || target.GroupInstanceId.empty()) continue;
         if (target.Item) _groups[i].Bought.push_back(target.Item->unnyId);
+        bought.Group = _groups[i];
+        if (_listener && target.Item) _listener->OnOfferGroupPurchased(_groups[i], *target.Item);
         const GameOfferGroup* group = _groups[i].GetGameOfferGroup();
         const int limit = !group ? 0 : group->Limit > 0 ? group->Limit : static_cast<int>(group->StoreItems().size());
         if (group && static_cast<int>(_groups[i].Bought.size()) >= limit) {
@@ -302,6 +308,14 @@ void LocalLiveOpsBackend::Record(const PurchaseTarget& target) {
         break;
     }
     Save();
+    return bought;
+}
+
+// The soft path records with the listener away; it hears of the purchase a frame later.
+void LocalLiveOpsBackend::NotifyPurchased(const Bought& bought) {
+    if (!_listener) return;
+    if (bought.Offer) _listener->OnOfferPurchased(*bought.Offer);
+    if (bought.Group && bought.Item) _listener->OnOfferGroupPurchased(*bought.Group, *bought.Item);
 }
 
 void LocalLiveOpsBackend::ReportSoftPurchase(const PurchaseTarget& target) {
@@ -310,10 +324,11 @@ void LocalLiveOpsBackend::ReportSoftPurchase(const PurchaseTarget& target) {
     _listener = nullptr;
     std::vector<OfferInfo> offersBefore = _offers;
     std::vector<OfferGroupInfo> groupsBefore = _groups;
-    Record(target);
+    const Bought bought = Record(target);
     _listener = listener;
-    engine::app::Later(*this, [this, offersBefore, groupsBefore] {
+    engine::app::Later(*this, [this, offersBefore, groupsBefore, bought] {
         if (!_listener) return;
+        NotifyPurchased(bought);
         for (auto& o : offersBefore)
             if (std::none_of(_offers.begin(), _offers.end(), [&](auto& x) { return x.InstanceId == o.InstanceId; }))
                 _listener->OnOfferDeactivated(o, true);
@@ -329,10 +344,21 @@ void LocalLiveOpsBackend::ReportPaidPurchase(const PurchaseTarget& target, const
     const bool valid = !payment.ProductId.empty() && !payment.OrderId.empty();
     engine::app::Later(*this, [this, target, valid, caller, done = std::move(done)] {
         // The offer ends (and its listeners hear of it) before the report returns.
-        if (valid)
+        if (valid) {
             Record(target);
-        else
-            engine::log::Error("Live-ops: a paid purchase without product or order id was refused");
+        } else {
+            const std::string error = "a paid purchase without product or order id was refused";
+            engine::log::Error("Live-ops: " + error);
+            if (_listener) {
+                auto offer = std::find_if(_offers.begin(), _offers.end(), [&](auto& x) {
+                    return !target.OfferInstanceId.empty() && x.InstanceId == target.OfferInstanceId;
+                });
+                if (offer != _offers.end())
+                    _listener->OnOfferFailedToPurchase(*offer, error);
+                else if (target.Item)
+                    _listener->OnStoreItemFailedToPurchase(*target.Item, error);
+            }
+        }
         if (caller && done) done(valid);
     });
 }

@@ -10,6 +10,7 @@
 // Start-up answers come on later frames, one each: initialised, objects
 // ready, profiles loaded.
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/routine.h"
@@ -62,7 +63,7 @@ public:
     std::vector<OfferGroupInfo> ActiveOfferGroups() const override { return _groups; }
     int64_t SecondsLeft(const std::string& instanceOrEventId) const override;
     bool CanPurchase(const OfferGroupInfo& group, const StoreItem& item) const override;
-    const GameStore* DefaultStore() const override;
+    const GameStoreBase* DefaultStore() const override;
     bool IsSlotAvailable(const Slot& slot) const override;
     int SlotPurchasesInCycle(const Slot& slot) const override;
     int64_t SlotSecondsLeft(const Slot& slot) const override;
@@ -93,7 +94,14 @@ private:
     void LoadState();
     engine::Json StateJson() const;
     void ClearPlayerState();
-    void Record(const PurchaseTarget& target);
+    /// What a recorded purchase bought, for the listener's purchase notices.
+    struct Bought {
+        std::optional<OfferInfo> Offer;
+        std::optional<OfferGroupInfo> Group;
+        const StoreItem* Item = nullptr;
+    };
+    Bought Record(const PurchaseTarget& target);
+    void NotifyPurchased(const Bought& bought);
     void EndOffer(size_t index, bool purchased);
     void EndGroup(size_t index, bool purchased);
     bool IsEventRunning(const GameEvent& e, int64_t now, int64_t* end) const;

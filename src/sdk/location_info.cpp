@@ -42,7 +42,7 @@ void Initialize(std::function<void(bool)> done) {
         return;
     }
     engine::log::Info("[IP-API] Try Get Location");
-    GetUserRegionByIp([done](const LocationInfo* info, const std::string& error) {
+    GetUserRegionByIpAsync([done](const LocationInfo* info, const std::string& error) {
         if (!info) {
             // Nothing is stored, so the next start asks again.
             engine::log::Warning(error);
@@ -63,7 +63,7 @@ void Initialize(std::function<void(bool)> done) {
 
 const LocationInfo& Current() { return Get().current; }
 
-void GetUserRegionByIp(std::function<void(const LocationInfo*, const std::string&)> result) {
+void GetUserRegionByIpAsync(std::function<void(const LocationInfo*, const std::string&)> result) {
     // No network on this platform: the request fails, on a later frame as any
     // answer of an outside service would.
     engine::app::Later(Get(), [result] {

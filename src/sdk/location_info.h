@@ -22,7 +22,7 @@ void Initialize(std::function<void(bool known)> done = {});
 const LocationInfo& Current();
 /// Asks the geolocation service; `result` gets the location or the error
 /// "Location request failed or timed out" on a later frame.
-void GetUserRegionByIp(std::function<void(const LocationInfo*, const std::string& error)> result);
+void GetUserRegionByIpAsync(std::function<void(const LocationInfo*, const std::string& error)> result);
 void Reset();
 }  // namespace LocationInfoService
 

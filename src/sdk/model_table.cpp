@@ -17,7 +17,7 @@ void ModelTypes::AddBaseTypes() {
     Add<GameOfferGroup>();
     Add<Slot>();
     Add<Page>();
-    Add<GameStore>();
+    Add<GameStoreBase>();
     Add<SegmentOption>();
     Add<ConditionalTemplate>();
 }

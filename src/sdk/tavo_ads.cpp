@@ -26,8 +26,11 @@ void CheckModule() {
 void CheckUnit(Format f) {
     CheckModule();
     if (!UnitOf(f).empty()) return;
-    static const char* names[] = {"Rewarded", "Interstitial", "InterOpen", "Banner"};
-    throw std::runtime_error(std::string(names[Index(f)]) + " ad unit ID is missing from Tavo Ads settings.");
+    static const char* messages[] = {"Rewarded ad unit ID is missing from Tavo Ads settings.",
+                                     "Interstitial ad unit ID is missing from Tavo Ads settings.",
+                                     "InterOpen ad unit ID is missing from Tavo Ads settings.",
+                                     "Banner ad unit ID is missing from Tavo Ads settings."};
+    throw std::runtime_error(messages[Index(f)]);
 }
 
 engine::Object& NewPending() {

@@ -23,8 +23,9 @@ constexpr engine::EnumName<ErrorEventType> kErrorTypes[] = {
     {ErrorEventType::Undefined, "Undefined"}, {ErrorEventType::Debug, "Debug"}, {ErrorEventType::Info, "Info"},
     {ErrorEventType::Warning, "Warning"},     {ErrorEventType::Error, "Error"}, {ErrorEventType::Critical, "Critical"}};
 
-/// The scheduler: events wait here, in arrival order, until the module is ready.
-struct Module : engine::Object {
+/// Events wait here, in arrival order, until the module is ready; then each
+/// one is sent as it comes.
+struct EventScheduler : engine::Object {
     std::deque<engine::Json> queue;
     engine::Json cohorts = engine::Json::Object();
     engine::Connection readyHook;
@@ -45,8 +46,8 @@ struct Module : engine::Object {
     }
 };
 
-Module& M() {
-    static Module module;
+EventScheduler& M() {
+    static EventScheduler module;
     return module;
 }
 

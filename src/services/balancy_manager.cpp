@@ -114,8 +114,10 @@ bool BalancyManager::IsGameEventActive(const sdk::backend::GameEvent* event) con
 
 void BalancyManager::SetBalancyLanguage(SystemLanguage language) {
     if (!IsInitialized()) return;
-    std::string code = StringExtension::ToLowerAscii(LanguageHelper::To2LetterISOCode(language));
-    if (language == SystemLanguage::Chinese) code += "-TW";
+    // Chinese alone keeps its region: the back end holds traditional texts for it.
+    const std::string code = language == SystemLanguage::Chinese
+                                 ? std::string("zh-TW")
+                                 : StringExtension::ToLowerAscii(LanguageHelper::To2LetterISOCode(language));
     _service->Backend().SetLanguage(code);
 }
 

@@ -1,6 +1,8 @@
 // Offer lists, offer tracking, the popup service's callbacks, ad-free time and
 // the duration text.
 #include "engine/prefs.h"
+#include "engine/scene.h"
+#include "liveops/coroutine_runner.h"
 #include "liveops/debug_service.h"
 #include "liveops/event_service.h"
 #include "liveops/no_ads_service.h"
@@ -126,6 +128,9 @@ TEST_F(LiveOpsTest, AdFreeTimeIsAddedToTheLaterOfExpiryAndNow) {
     noAds.OnNoAdsStatusChanged.Connect(game, [&](bool on) { changes.push_back(on); });
     ASSERT_TRUE(noAds.IncreaseNoAdsDuration(600.7));
     EXPECT_EQ(noAds.GetNoAdsTimeLeft(), 600);
+    // The refresh runs on the services' runner, which outlives scene loads.
+    EXPECT_NE(engine::scenes::Persistent().Find(game::CoroutineRunner::ObjectName), nullptr);
+    EXPECT_EQ(&game::CoroutineRunner::Instance(), &game::CoroutineRunner::Instance());
     EXPECT_TRUE(noAds.IncreaseNoAdsDuration(3600));
     EXPECT_EQ(noAds.GetNoAdsTimeLeft(), 4200);
     // Expired but not yet noticed: a new grant starts from now, not from the old end.

@@ -138,3 +138,55 @@ TEST_F(LiveOpsTest, ProfileResetClearsTheFileAtOnce) {
 }
 
 }  // namespace liveopstest
+
+namespace liveopstest {
+
+// What the back end tells its listener about a paid purchase: the purchase
+// before the sold-out offer's end, and a refused one as a failure.
+TEST_F(LiveOpsTest, PaidPurchasesAreHeardBeforeTheOfferEndsAndRefusalsAsFailures) {
+    Write("remote/zz_paid.json", R"({"models": [
+        {"type": "GameEvent", "unnyId": "503", "Schedule": {"Kind": "repeating", "Start": "01/01/2026 00:00:00",
+         "Period": 86400, "Duration": 86400}, "unnyIdOffers": ["offer_paid"]},
+        {"type": "QIV.Offers.OfferTLO", "unnyId": "offer_paid", "unnyIdStoreItem": "si_free", "Limit": 1,
+         "unnyIdPopupUI": "tlo_popup", "Priority": 5}]})");
+    Boot();
+    struct Recorder : sdk::backend::SmartObjectsListener {
+        std::vector<std::string> heard;
+        void OnOfferPurchased(const sdk::backend::OfferInfo& o) override { heard.push_back("bought " + o.OfferId); }
+        void OnOfferDeactivated(const sdk::backend::OfferInfo& o, bool sold) override {
+            heard.push_back((sold ? "sold out " : "ended ") + o.OfferId);
+        }
+        void OnOfferFailedToPurchase(const sdk::backend::OfferInfo& o, const std::string&) override {
+            heard.push_back("failed " + o.OfferId);
+        }
+        void OnStoreItemFailedToPurchase(const sdk::backend::StoreItem& item, const std::string&) override {
+            heard.push_back("failed item " + item.unnyId);
+        }
+    } recorder;
+    auto& backend = sdk::backend::Get();
+    std::string instance;
+    for (auto& o : backend.ActiveOffers())
+        if (o.OfferId == "offer_paid") instance = o.InstanceId;
+    ASSERT_FALSE(instance.empty());
+    const auto* item = game::DataEditor::GetModelByUnnyId<sdk::backend::StoreItem>("si_free");
+    ASSERT_NE(item, nullptr);
+    backend.SetListener(&recorder);
+    std::vector<bool> answers;
+    auto report = [&](std::string offerInstance, std::string order) {
+        sdk::backend::PaymentInfo payment;
+        payment.ProductId = "product";
+        payment.OrderId = std::move(order);
+        backend.ReportPaidPurchase({offerInstance, "", "", item}, payment, 0, game,
+                                   [&](bool ok) { answers.push_back(ok); });
+        Step(2);
+    };
+    report(instance, "");  // no order id: refused
+    report("", "");        // refused, and no offer to name: the store item fails
+    report(instance, "order-1");
+    backend.SetListener(&Get<game::BalancyService>().Listener());
+    EXPECT_EQ(answers, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"failed offer_paid", "failed item si_free", "bought offer_paid",
+                                                        "sold out offer_paid"}));
+}
+
+}  // namespace liveopstest

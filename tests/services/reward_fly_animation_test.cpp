@@ -55,6 +55,16 @@ TEST_F(RewardFlyTest, NothingFliesForNoAmount) {
     EXPECT_EQ(engine::audio::PlayedCount(), 1);
 }
 
+// A canvas scaled to nothing has no point to fly to: the effect stops, said in the log.
+TEST_F(RewardFlyTest, AFoldedCanvasCancelsTheFlight) {
+    canvas.SetScale(0);
+    fly::Spawn(source, 5, canvas, "Coin", {});
+    EXPECT_EQ(Copies(), 0);
+    EXPECT_TRUE(std::any_of(logLines.begin(), logLines.end(), [](auto& line) {
+        return line.find("Couldn't find target. Cancelling animation.") != std::string::npos;
+    }));
+}
+
 /// A game whose coin counter sits on the right.
 struct Transactions : sdk::ITavoTransactionsInterface {
     engine::Node* counter = nullptr;

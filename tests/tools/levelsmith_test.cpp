@@ -269,3 +269,37 @@ TEST(LevelCatalogue, MakingAgainKeepsTheHandWrittenEscapeRooms) {
 
 }  // namespace
 }  // namespace levelsmith
+
+namespace levelsmith {
+namespace {
+
+// Making the levels again from the shipped seed gives the shipped files byte
+// for byte: a hand fix to a made level would be lost on the next run, so
+// every fix belongs in the generator's inputs.
+TEST(LevelCatalogue, MakingAgainGivesTheShippedFiles) {
+    namespace fs = std::filesystem;
+    const fs::path shipped(CASEBOOK_TEST_CONTENT);
+    const fs::path root = fs::temp_directory_path() / ("levelsmith-again-" + std::to_string(::getpid()));
+    const char* folders[] = {"levels", "orders", "templates", "quests", "texts"};
+    fs::remove_all(root);
+    fs::create_directories(root);
+    for (const char* folder : folders) fs::copy(shipped / folder, root / folder, fs::copy_options::recursive);
+    WriteCatalogue(MakeCatalogue(2026), root.string());
+    for (const char* folder : folders) {
+        std::vector<std::string> names, again;
+        for (const auto& entry : fs::directory_iterator(shipped / folder)) names.push_back(entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(root / folder)) again.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        std::sort(again.begin(), again.end());
+        EXPECT_EQ(names, again) << folder;
+        for (const std::string& name : names) {
+            if (!fs::exists(root / folder / name)) continue;
+            EXPECT_TRUE(Slurp((shipped / folder / name).string()) == Slurp((root / folder / name).string()))
+                << folder << "/" << name << " differs when made again";
+        }
+    }
+    fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace levelsmith

@@ -2,11 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <thread>
 
 #include "levelsmith/stock_texts.h"
 
@@ -15,16 +21,49 @@ namespace levelsmith {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
+namespace {
+
+/// Runs `jobs` on a few threads. Every level is made from its own seed, so
+/// the order they are made in changes nothing.
+void RunAll(const std::vector<std::function<void()>>& jobs) {
+    std::atomic<size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            try {
+                jobs[i]();
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(failureLock);
+                if (!failure) failure = std::current_exception();
+            }
+        }
+    };
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < count; ++t) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace
+
 Catalogue MakeCatalogue(uint64_t seed, int mainCount, bool log) {
     Catalogue c;
-    for (int n = 1; n <= mainCount; ++n) {
-        c.main.push_back(MainLevel(n, seed));
-        if (log && n % 20 == 0) fmt::print("main {}\n", n);
-    }
-    for (int n = 1; n <= 62; ++n) c.daily.push_back(DailyLevel(n, seed));
-    if (log) fmt::print("daily done\n");
-    for (int n = 1; n <= 12; ++n) c.story.push_back(StoryLevel(n, seed, false));
-    for (int n = 1; n <= 3; ++n) c.xmas.push_back(StoryLevel(n, seed, true));
+    c.main.resize(std::max(mainCount, 0));
+    c.daily.resize(62);
+    c.story.resize(12);
+    c.xmas.resize(3);
+    std::vector<std::function<void()>> jobs;
+    for (int n = 1; n <= mainCount; ++n) jobs.push_back([&c, n, seed] { c.main[n - 1] = MainLevel(n, seed); });
+    for (int n = 1; n <= 62; ++n) jobs.push_back([&c, n, seed] { c.daily[n - 1] = DailyLevel(n, seed); });
+    for (int n = 1; n <= 12; ++n) jobs.push_back([&c, n, seed] { c.story[n - 1] = StoryLevel(n, seed, false); });
+    for (int n = 1; n <= 3; ++n) jobs.push_back([&c, n, seed] { c.xmas[n - 1] = StoryLevel(n, seed, true); });
+    RunAll(jobs);
+    if (log)
+        fmt::print("made {} main, {} daily and {} story levels\n", c.main.size(), c.daily.size(),
+                   c.story.size() + c.xmas.size());
     return c;
 }
 
@@ -112,25 +151,31 @@ void WriteCatalogue(const Catalogue& c, const std::string& contentDir) {
     Save(root / "quests" / "level_quests.json", Json{{"genDataList", rows}}.dump(2) + "\n");
     for (const Text& t : InterfaceTexts()) addText(t);
 
-    // The texts files hold the interface's lines too: keep every key this
-    // tool does not make.
-    Json en = Json::object(), es = Json::object();
-    auto keepOthers = [&](const fs::path& path, Json& into) {
-        std::ifstream in(path);
-        if (!in) return;
-        Json old = Json::parse(in, nullptr, false);
-        if (!old.is_object()) return;
-        for (auto& [key, value] : old.items())
-            if (!texts.count(key) && (key.rfind("Levels/", 0) != 0 || key.rfind("Levels/escape", 0) == 0) &&
-                key.rfind("Templates/", 0) != 0 && key.rfind("Quests/", 0) != 0)
-                into[key] = value;
+    // The texts files hold the interface's lines too: every key this tool
+    // does not make stays. Keys keep their places, so making the same levels
+    // again rewrites nothing, and a new key joins at the end.
+    auto made = [](const std::string& key) {
+        return (key.rfind("Levels/", 0) == 0 && key.rfind("Levels/escape", 0) != 0) ||
+               key.rfind("Templates/", 0) == 0 || key.rfind("Quests/", 0) == 0;
     };
-    keepOthers(root / "texts" / "en.json", en);
-    keepOthers(root / "texts" / "es.json", es);
-    for (const auto& [key, words] : texts) {
-        en[key] = words.first;
-        es[key] = words.second;
-    }
+    auto merge = [&](const fs::path& path, bool english) {
+        Json out = Json::object();
+        std::ifstream in(path);
+        Json old = in ? Json::parse(in, nullptr, false) : Json();
+        if (old.is_object())
+            for (auto& [key, value] : old.items()) {
+                auto it = texts.find(key);
+                if (it != texts.end())
+                    out[key] = english ? it->second.first : it->second.second;
+                else if (!made(key))
+                    out[key] = value;
+            }
+        for (const auto& [key, words] : texts)
+            if (!out.contains(key)) out[key] = english ? words.first : words.second;
+        return out;
+    };
+    Json en = merge(root / "texts" / "en.json", true);
+    Json es = merge(root / "texts" / "es.json", false);
     Save(root / "texts" / "en.json", en.dump(2) + "\n");
     Save(root / "texts" / "es.json", es.dump(2) + "\n");
 }

@@ -32,6 +32,15 @@ Plan MainPlan(int number, uint64_t seed);
 /// The main level on which a kind of clue first appears, and whose intro
 /// explains it (1 to 3: the tutorial teaches it).
 int FirstLevel(Kind kind);
+/// The first main level whose board has gaps; its intro says that a gap
+/// makes no edge or corner.
+inline constexpr int kHoleLevel = 9;
+/// The main level whose intro and ring explain liars.
+inline constexpr int kLiarLevel = 16;
+/// The earliest main level at which a player can play town story `number`:
+/// its stars bought with the hammers of main wins alone, at the best looks
+/// on offer. A story uses only what the main levels before it explain.
+int StoryReach(int number);
 LevelDoc DailyLevel(int number, uint64_t seed);
 LevelDoc StoryLevel(int number, uint64_t seed, bool xmas);
 

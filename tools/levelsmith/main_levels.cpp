@@ -53,7 +53,6 @@ int FirstLevel(Kind kind) {
 
 namespace {
 
-constexpr int kLiarLevel = 16;
 constexpr int kQuestLevel = 19;
 
 struct Intro {
@@ -80,8 +79,12 @@ std::optional<Intro> NewIdea(int n) {
             return Intro{"The edge is every card on the outside of the board. Corners count as edge too.",
                          "El borde son todas las cartas de fuera del tablero. Las esquinas también cuentan."};
         case 9:
-            return Intro{"Men and women: the portraits tell you who is who.",
-                         "Hombres y mujeres: los retratos te dicen quién es quién."};
+            // The first board with a gap: the edge stays the outer rows and columns.
+            static_assert(kHoleLevel == 9);
+            return Intro{
+                "Men and women: the portraits tell you who is who. A gap in the board makes no edge or corner.",
+                "Hombres y mujeres: los retratos te dicen quién es quién. Un hueco en el tablero no hace "
+                "borde ni esquina."};
         case 11:
             return Intro{"More, or as many: compare two groups before you count.",
                          "Más, o tantos como: compara dos grupos antes de contar."};
@@ -115,7 +118,7 @@ void Shape(int n, Rng& rng, Plan& plan) {
         int rows, cols, holes;
     };
     // Levels 4 to 30; the Hard ones get room for a three-clue step.
-    static const Size kRamp[] = {{3, 3, 0}, {3, 3, 0}, {3, 3, 0}, {4, 3, 0}, {4, 3, 0}, {4, 3, 0}, {4, 4, 1},
+    static const Size kRamp[] = {{3, 3, 0}, {3, 3, 0}, {3, 3, 0}, {4, 3, 0}, {4, 3, 0}, {4, 3, 1}, {4, 4, 1},
                                  {4, 4, 2}, {4, 4, 1}, {4, 4, 1}, {4, 4, 0}, {4, 4, 0}, {4, 4, 0}, {4, 4, 0},
                                  {5, 3, 0}, {5, 4, 3}, {5, 4, 2}, {5, 4, 2}, {5, 4, 1}, {5, 4, 2}, {5, 4, 1},
                                  {5, 4, 1}, {5, 4, 0}, {5, 4, 1}, {5, 4, 0}, {5, 4, 0}, {5, 4, 0}};
@@ -179,10 +182,23 @@ bool AddQuest(LevelDoc& doc, Rng& rng, const Made& made) {
     return true;
 }
 
+/// Whether an edge or corners clue shows before the last card opens: the
+/// level that explains gaps has one that a gap would change.
+bool ShowsEdgeClue(const Made& made) {
+    const Puzzle& p = made.puzzle;
+    Mask last = made.play.steps.empty() ? 0 : made.play.steps.back().Cards();
+    for (int cell : p.board.Cells(p.board.present & ~last)) {
+        const auto& clue = p.clues[cell];
+        if (clue && (clue->first.kind == Area::Edge || clue->first.kind == Area::Corners)) return true;
+    }
+    return false;
+}
+
 /// Whether every kind of clue this level explains shows on a card before the
 /// last one opens, so the intro has something to explain, and no clue is of a
 /// kind that a later level explains.
 bool ShowsNewKinds(int n, const Made& made) {
+    if (n == kHoleLevel && !ShowsEdgeClue(made)) return false;
     const Puzzle& p = made.puzzle;
     Mask last = made.play.steps.empty() ? 0 : made.play.steps.back().Cards();
     std::vector<bool> shown(kKindCount, false);
@@ -221,6 +237,19 @@ LevelDoc MainLevel(int n, uint64_t seed) {
         Json addons = Json::array();
         if (auto idea = NewIdea(n)) doc.intro = KeepTogether(Text{doc.Key("intro"), idea->en, idea->es});
         const Puzzle& p = doc.puzzle;
+        if (n == FirstLevel(Kind::Neighbours)) {
+            // A ring on the middle card, whose neighbours are the whole board
+            // around it: the count of eight, diagonals included, is seen at once.
+            int middle = p.board.Cell(p.board.rows / 2, p.board.cols / 2);
+            if (!Has(p.board.present, middle)) continue;
+            Text text = KeepTogether(Text{doc.Key("neighbours"),
+                                          "The middle card's neighbours are the eight cards around it, diagonals too. "
+                                          "A corner card has three.",
+                                          "Los vecinos de la carta del centro son las ocho que la rodean, también en "
+                                          "diagonal. Una esquina tiene tres."});
+            doc.extraTexts.push_back(text);
+            addons.push_back(Spotlight(doc, "TutorialFixedIrisLevelAddon", middle, text));
+        }
         if (n == FirstLevel(Kind::Job)) {
             // A spotlight on someone whose job shows. The ring is a note put away by
             // a tap, so it tells the player to try the close-up once it is gone.

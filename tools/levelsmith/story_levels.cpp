@@ -85,7 +85,25 @@ Plan Open(uint64_t seed, Rng& rng, int target) {
     return plan;
 }
 
+/// Keeps a story's plan to what a player who reaches it at main level
+/// `reach` has been told: the kinds of clue, gaps, jobs and liars.
+void KeepToWhatIsTaught(Plan& plan, int reach) {
+    for (int k = 0; k < kKindCount; ++k) plan.kinds[k] = plan.kinds[k] && FirstLevel(static_cast<Kind>(k)) < reach;
+    if (reach <= kHoleLevel) plan.holes = 0;
+    if (reach <= FirstLevel(Kind::Job)) plan.jobs = 0;
+    if (reach <= kLiarLevel) plan.liars = 0;
+}
+
 }  // namespace
+
+int StoryReach(int number) {
+    // Stars 2, 5, 9 and 14 need 1, 3, 8 and 11 people in the first town, whose
+    // births cost 1, 2, 21 and 36 hammers; main wins give 1, 1, 1, 2, 2, 2 and
+    // then 3 each, and the town opens at level 4. Later stories come after
+    // level 20, when every kind has been explained.
+    static const int kReach[] = {4, 5, 11, 16};
+    return number >= 1 && number <= 4 ? kReach[number - 1] : 23;
+}
 
 LevelDoc DailyLevel(int number, uint64_t seed) {
     Rng rng(seed * 97 + number);
@@ -109,7 +127,9 @@ LevelDoc StoryLevel(int number, uint64_t seed, bool xmas) {
     const Story& story = xmas ? kXmas[number - 1] : kStories[number - 1];
     Rng rng(seed * 89 + number + (xmas ? 1000 : 0));
     for (int tries = 0; tries < 20; ++tries) {
-        auto made = Generate(Open(seed * 9000 + number * 13 + tries * 5555 + (xmas ? 77 : 0), rng, 2));
+        Plan plan = Open(seed * 9000 + number * 13 + tries * 5555 + (xmas ? 77 : 0), rng, 2);
+        if (!xmas) KeepToWhatIsTaught(plan, StoryReach(number));
+        auto made = Generate(plan);
         if (!made) continue;
         std::string name = fmt::format("{}{}", xmas ? "XmasStory" : "Story", number);
         LevelDoc doc = FromMade(name, "Story", *made, seed + (xmas ? 900 : 800) + number);

@@ -109,12 +109,13 @@ LevelDoc TutorialLevel(int number) {
         Json steps = Json::array();
         steps.push_back(TutorialStep(doc, "step1", {b.Cell(0, 1)}, "Open the card that the clue says is innocent.",
                                      "Abre la carta que según la pista es inocente."));
-        steps.push_back(TutorialStep(doc, "toggle", {b.Cell(0, 2)},
-                                     "This clue names a criminal! Switch to Criminal, then tap the card.",
-                                     "¡Esta pista señala a un criminal! Cambia a Criminal y toca la carta."));
-        steps.push_back(TutorialStep(doc, "step3", {b.Cell(1, 1), b.Cell(1, 2)},
-                                     "Even criminals tell the truth here. Switch back to Innocent and open both.",
-                                     "Aquí hasta los criminales dicen la verdad. Vuelve a Inocente y abre las dos."));
+        steps.push_back(TutorialStep(
+            doc, "toggle", {b.Cell(0, 2)}, "This clue names a criminal! Tap 😈\u00A0Bad first, then tap the card.",
+            "¡Esta pista señala a un criminal! Toca 😈\u00A0Malo primero y luego toca la carta."));
+        steps.push_back(TutorialStep(
+            doc, "step3", {b.Cell(1, 1), b.Cell(1, 2)},
+            "Even criminals tell the truth here. Tap 😇\u00A0Good again, then open both cards.",
+            "Aquí hasta los criminales dicen la verdad. Vuelve a tocar 😇\u00A0Bueno y abre las dos cartas."));
         Json addons =
             Json::array({Json{{"type", "HideCoinLevelAddon"}}, Json{{"type", "HideMenuLevelAddon"}}, Tutorial(steps),
                          Json{{"type", "TutorialCardToggleIrisAddon"}, {"stepName", "toggle"}}});

@@ -41,4 +41,16 @@ const T* Get() {
     return best;
 }
 
+namespace QIV::Items {
+/// The live-ops inventory's catalogue.
+inline std::vector<const game::QIV::Items::MyItem*> MyItems() { return List<game::QIV::Items::MyItem>(); }
+}  // namespace QIV::Items
+
+namespace QIV::Utils {
+/// The bundle table: each bundle item and the items it opens into.
+inline std::vector<const game::QIV::Utils::MyItemBundle*> MyItemBundles() {
+    return List<game::QIV::Utils::MyItemBundle>();
+}
+}  // namespace QIV::Utils
+
 }  // namespace game::DataEditor

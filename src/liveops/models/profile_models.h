@@ -110,19 +110,27 @@ private:
     std::vector<std::string> _months;
 };
 
-/// The player profile ("Profile").
-class PlayerProfile {
+/// Base of a profile root: the stored profile that its blocks write to.
+class ParentBaseData {
 public:
-    explicit PlayerProfile(sdk::backend::StoredProfile* stored)
-        : _stored(stored), _ads(stored), _testing(stored), _purchases(stored), _game(stored) {}
-    AdsData& GetAdsData() { return _ads; }
-    Testing& GetTesting() { return _testing; }
-    Purchases& GetPurchases() { return _purchases; }
-    GameData& GetGameData() { return _game; }
+    explicit ParentBaseData(sdk::backend::StoredProfile* stored) : _stored(stored) {}
     sdk::backend::StoredProfile* Stored() const { return _stored; }
 
 private:
     sdk::backend::StoredProfile* _stored;
+};
+
+/// The player profile ("Profile").
+class PlayerProfile : public ParentBaseData {
+public:
+    explicit PlayerProfile(sdk::backend::StoredProfile* stored)
+        : ParentBaseData(stored), _ads(stored), _testing(stored), _purchases(stored), _game(stored) {}
+    AdsData& GetAdsData() { return _ads; }
+    Testing& GetTesting() { return _testing; }
+    Purchases& GetPurchases() { return _purchases; }
+    GameData& GetGameData() { return _game; }
+
+private:
     AdsData _ads;
     Testing _testing;
     Purchases _purchases;
@@ -130,14 +138,12 @@ private:
 };
 
 /// The package's internal profile ("InternalProfile").
-class InternalProfile {
+class InternalProfile : public ParentBaseData {
 public:
-    explicit InternalProfile(sdk::backend::StoredProfile* stored) : _stored(stored), _payments(stored) {}
+    explicit InternalProfile(sdk::backend::StoredProfile* stored) : ParentBaseData(stored), _payments(stored) {}
     InternalPayments& GetInternalPayments() { return _payments; }
-    sdk::backend::StoredProfile* Stored() const { return _stored; }
 
 private:
-    sdk::backend::StoredProfile* _stored;
     InternalPayments _payments;
 };
 

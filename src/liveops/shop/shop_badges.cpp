@@ -68,7 +68,7 @@ void ShopSlotBadgeView::HandleSlotType(sdk::backend::SlotType slotType) {
 bool ShopNotificationIconStatus::HasNotificationShopSlot() {
     if (!sdk::backend::Exists()) return false;
     auto& backend = sdk::backend::Get();
-    const sdk::backend::GameStore* store = backend.DefaultStore();
+    const sdk::backend::GameStoreBase* store = backend.DefaultStore();
     if (!store) return false;
     for (auto* page : store->Pages()) {
         if (!page) continue;

@@ -120,7 +120,8 @@ void ShopWindow::ClearContent() {
 void ShopWindow::SetActive(bool isActive) {
     Node::SetActive(isActive);
     if (isActive) {
-        const sdk::backend::GameStore* store = sdk::backend::Exists() ? sdk::backend::Get().DefaultStore() : nullptr;
+        const sdk::backend::GameStoreBase* store =
+            sdk::backend::Exists() ? sdk::backend::Get().DefaultStore() : nullptr;
         if (store) {
             _scroll.StopMovement();
             _scroll.SetNormalizedPosition(0);  // the top
@@ -131,7 +132,7 @@ void ShopWindow::SetActive(bool isActive) {
         if (!_isSubscribed && sdk::backend::Exists()) {
             _isSubscribed = true;
             _storeUpdated = sdk::backend::Get().StoreUpdated.Connect(
-                *this, [this](const sdk::backend::GameStore& updated) { Refresh(updated); });
+                *this, [this](const sdk::backend::GameStoreBase& updated) { Refresh(updated); });
         }
         return;
     }
@@ -141,7 +142,7 @@ void ShopWindow::SetActive(bool isActive) {
     _isSubscribed = false;
 }
 
-void ShopWindow::Refresh(const sdk::backend::GameStore& store) {
+void ShopWindow::Refresh(const sdk::backend::GameStoreBase& store) {
     ClearContent();
     SetContentVisible(false);
     std::vector<const sdk::backend::Page*> pages;

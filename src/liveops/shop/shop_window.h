@@ -52,7 +52,7 @@ public:
     ShopWindow(std::string name, const engine::Layout& layout);
     /// Opens (from the top, built afresh) or closes (emptied) the window.
     void SetActive(bool isActive);
-    void Refresh(const sdk::backend::GameStore& store);
+    void Refresh(const sdk::backend::GameStoreBase& store);
     /// A section has placed its cards.
     void OnSlotsRefreshed();
     bool IsContentVisible() const { return _contentVisible; }

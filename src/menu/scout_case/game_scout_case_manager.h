@@ -52,11 +52,13 @@ public:
     int UnlockLevelNumber = 4;
     bool IsFeatureActive = false;
     CoinRVPayOption PlayPayOption{true, 1, 50, true, 1};
-    bool HasWonAndProgressed = false;
     int PlayChapterNumber = 1, PlayLevelNumber = 1;
 
     void SetUnlockLevelNumber(int v) { UnlockLevelNumber = v; }
     void SetIsFeatureActive(bool v) { IsFeatureActive = v; }
+    /// A won case moved the chapter on; the escape-room screen shows it once.
+    bool HasWonAndProgressed() const { return _hasWonAndProgressed; }
+    void SetHasWonAndProgressed(bool v) { _hasWonAndProgressed = v; }
     void SetEscapeEventRef(const sdk::backend::GameEvent* event) { _escapeEventRef = event; }
     void SetWinCoinReward(int v) { _winCoinReward = v; }
 
@@ -110,6 +112,7 @@ private:
     board::LevelTemplateLibrary& _library;
     std::vector<std::string> _freeLevelPrefabs;
     int _winCoinReward = 0;
+    bool _hasWonAndProgressed = false;
     const sdk::backend::GameEvent* _escapeEventRef = nullptr;
 };
 

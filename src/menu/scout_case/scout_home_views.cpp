@@ -161,7 +161,7 @@ void ScoutHomePopup::InitializePopupByCurrentData() {
     if (!_cases || _cases->ChapterCount() == 0) return;
     const auto [c, l] = _cases->GetProgressChapterAndLevelNumber();
     const int chapters = _cases->ChapterCount();
-    if (_cases->HasWonAndProgressed) {
+    if (_cases->HasWonAndProgressed()) {
         // First as it was before the win, then the win plays out.
         if (c > 1 && l == 1) {
             InitializeChapterView(c - 1);
@@ -172,7 +172,7 @@ void ScoutHomePopup::InitializePopupByCurrentData() {
         }
         _buttons.SetScale(0);
         _turn = AnimateWinProgress();
-        _cases->HasWonAndProgressed = false;
+        _cases->SetHasWonAndProgressed(false);
     } else if (c > chapters) {
         InitializeChapterView(chapters);
         RefreshChapterView(LevelCount(), true);

@@ -115,7 +115,7 @@ void GameplayScoutCaseManager::SetLevelWinReward(board::Level& level) {
 void GameplayScoutCaseManager::RecordGameplayWin() {
     if (game::GameManager* hub = Hub()) {
         auto& cases = hub->ScoutCaseManager();
-        cases.HasWonAndProgressed = cases.CheckToDoProgress();
+        cases.SetHasWonAndProgressed(cases.CheckToDoProgress());
         cases.EndPaidAttempt();
     }
 }

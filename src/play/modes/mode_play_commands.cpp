@@ -50,7 +50,7 @@ Json RecordsAnswer(game::GameManager& hub, const std::string& mode, std::istring
         auto& cases = hub.ScoutCaseManager();
         const auto [c, l] = cases.GetProgressChapterAndLevelNumber();
         a.Set("chapter", c).Set("level", l).Set("attempts", cases.GetAttemptCount(chapter, level));
-        a.Set("won_and_progressed", cases.HasWonAndProgressed);
+        a.Set("won_and_progressed", cases.HasWonAndProgressed());
     } else if (mode == "daily") {
         std::string when;
         in >> when;

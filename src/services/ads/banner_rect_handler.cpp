@@ -14,9 +14,11 @@ BannerRectHandler::BannerRectHandler(std::vector<engine::Node*> rects, float ani
 
 void BannerRectHandler::Initialize(BannerAdManager& banner) {
     _banner = &banner;
-    banner.IsShowChangedCallback.Connect(*this, [this](bool isShow) { AnimateBannerRects(isShow); });
+    banner.IsShowChangedCallback.Connect(*this, [this](bool isShow) { OnBannerAdManagerIsShowChanged(isShow); });
     AnimateBannerRects();
 }
+
+void BannerRectHandler::OnBannerAdManagerIsShowChanged(bool isShow) { AnimateBannerRects(isShow); }
 
 void BannerRectHandler::AddSafeAreaRects(const std::vector<engine::Node*>& rects) {
     for (auto* rect : rects) AddSafeAreaRect(rect, false);

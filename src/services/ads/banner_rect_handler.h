@@ -31,6 +31,8 @@ public:
     int RectCount() const { return static_cast<int>(_rectTransforms.size()); }
 
 private:
+    /// The banner came or went: the rectangles follow it.
+    void OnBannerAdManagerIsShowChanged(bool isShow);
     std::vector<engine::Ref<engine::Node>> _rectTransforms;
     float _animDuration;
     engine::Ref<BannerAdManager> _banner;

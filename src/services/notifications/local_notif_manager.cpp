@@ -15,10 +15,8 @@ std::string TimeText(const DateTime& time) {
     return DateTimeExtension::Format(time, DateTimeExtension::DateTimeFormat);
 }
 
-std::string ScheduleLine(const char* prefix, const std::string& title, const std::string& text, const DateTime& at) {
-    return StringExtension::FormatArgs(
-        std::string(prefix) + " LOCAL NOTIF: SCHEDULE NOTIFICATION WITH TITLE = '{0}' AND BODY = '{1} AT {2}", title,
-        text, TimeText(at));
+std::string ScheduleLine(const char* format, const std::string& title, const std::string& text, const DateTime& at) {
+    return StringExtension::FormatArgs(format, title, text, TimeText(at));
 }
 }  // namespace
 
@@ -27,13 +25,14 @@ const LocalNotifData* LocalNotifPool::RandomNotifData() const {
     return &_notifsData[engine::random::Get().Range(0, static_cast<int>(_notifsData.size()))];
 }
 
-void BaseLocalNotifController::InitializeAtOnce(const char* prefix, std::function<void()> completion) {
+void BaseLocalNotifController::InitializeAtOnce(const char* initialisingAlready, const char* initializedAlready,
+                                                std::function<void()> completion) {
     if (_isInitializing) {
-        engine::log::Error(std::string(prefix) + " Local Notif: Initialising already!");
+        engine::log::Error(initialisingAlready);
         return;
     }
     if (_isInitialized) {
-        engine::log::Error(std::string(prefix) + " Local Notif: Initialized already!");
+        engine::log::Error(initializedAlready);
         return;
     }
     _isInitialized = true;
@@ -85,7 +84,8 @@ void AndroidLocalNotifController::ScheduleNotification(const std::string& title,
     notification.smallIcon = _smallIconId;
     notification.largeIcon = _largeIconId;
     sdk::notifications::SendNotification(notification, ChannelId);
-    engine::log::Info(ScheduleLine("ANDROID", title, text, fireTime));
+    engine::log::Info(ScheduleLine(
+        "ANDROID LOCAL NOTIF: SCHEDULE NOTIFICATION WITH TITLE = '{0}' AND BODY = '{1} AT {2}", title, text, fireTime));
 }
 
 void AndroidLocalNotifController::CancelAllNotifications() {
@@ -96,7 +96,8 @@ void AndroidLocalNotifController::CancelAllNotifications() {
 // ---- iOS and editor --------------------------------------------------------
 
 void iOSLocalNotifController::Initialize(std::function<void()> completion) {
-    InitializeAtOnce("iOS", std::move(completion));
+    InitializeAtOnce("iOS Local Notif: Initialising already!", "iOS Local Notif: Initialized already!",
+                     std::move(completion));
 }
 
 void iOSLocalNotifController::ScheduleNotification(const std::string&, const std::string&, const DateTime&) {
@@ -104,7 +105,8 @@ void iOSLocalNotifController::ScheduleNotification(const std::string&, const std
 }
 
 void EditorLocalNotifController::Initialize(std::function<void()> completion) {
-    InitializeAtOnce("Editor", std::move(completion));
+    InitializeAtOnce("Editor Local Notif: Initialising already!", "Editor Local Notif: Initialized already!",
+                     std::move(completion));
 }
 
 void EditorLocalNotifController::ScheduleNotification(const std::string& title, const std::string& text,
@@ -113,7 +115,8 @@ void EditorLocalNotifController::ScheduleNotification(const std::string& title, 
         engine::log::Error("Editor Local Notif: Not initialized yet");
         return;
     }
-    engine::log::Info(ScheduleLine("EDITOR", title, text, fireTime));
+    engine::log::Info(ScheduleLine(
+        "EDITOR LOCAL NOTIF: SCHEDULE NOTIFICATION WITH TITLE = '{0}' AND BODY = '{1} AT {2}", title, text, fireTime));
 }
 
 void EditorLocalNotifController::CancelAllNotifications() { engine::log::Info("Editor Local Notif: Cancel All"); }

@@ -68,7 +68,8 @@ public:
 
 protected:
     /// The iOS and editor controllers: no permission to wait for.
-    void InitializeAtOnce(const char* prefix, std::function<void()> completion);
+    void InitializeAtOnce(const char* initialisingAlready, const char* initializedAlready,
+                          std::function<void()> completion);
     bool _isInitialized = false;
     bool _isInitializing = false;
 };

@@ -1,9 +1,11 @@
 #include "services/publisher/reward_fly_animation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/audio.h"
+#include "engine/log.h"
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "engine/ui/image.h"
@@ -94,6 +96,11 @@ void Spawn(const ui::Image& source, int amount, engine::Node& canvas, const std:
                                       : engine::Vec2{box.x, box.y + box.h};  // the screen's top-left corner
     engine::Sprite icon = sprite ? *sprite : sdk::RewardIconsManager::GetRewardIcon(resourceId);
     if (icon.IsEmpty()) icon = source.GetSprite();
+    // A canvas folded to nothing (scaled to zero) has no inside to fly to.
+    if (canvas.GetWorldMatrix().Determinant() == 0 || !std::isfinite(targetLocal.x) || !std::isfinite(targetLocal.y)) {
+        engine::log::Error("Couldn't find target. Cancelling animation.");
+        return;
+    }
     if (amount <= 0) return;
 
     engine::Vec2 start = canvas.WorldToLocal(source.GetWorldPosition());
