@@ -18,12 +18,11 @@ namespace game {
 
 namespace {
 // The rails hold side buttons of 200 x 200 with room for their time labels,
-// between the top bar and the level path, or the taller card that stands in
-// for the path (its top 870 above the bottom).
-constexpr float RailSlotHeight = 260, RailTop = 190, RailBottom = 790, RailBottomOverCard = 880;
+// between the top bar and the level path.
+constexpr float RailSlotHeight = 260, RailTop = 190, RailBottom = 790;
 
-engine::Layout RailLayout(float x, float bottom = RailBottom) {
-    return {{x, 0}, {x, 1}, {x, 0.5f}, {0, (bottom - RailTop) * 0.5f}, {0, -(RailTop + bottom)}};
+engine::Layout RailLayout(float x) {
+    return {{x, 0}, {x, 1}, {x, 0.5f}, {0, (RailBottom - RailTop) * 0.5f}, {0, -(RailTop + RailBottom)}};
 }
 
 /// A column of side-button slots, stacked downwards from its top. A slot
@@ -146,9 +145,6 @@ void HomeManager::InitializeEntries(GameManager& hub) {
 
 void HomeManager::SetLevelPathShown(bool shown) {
     _levelProgressView.SetActive(shown);
-    // The side buttons keep clear of what stands in the path's place.
-    _leftRail.SetLayout(RailLayout(0, shown ? RailBottom : RailBottomOverCard));
-    _rightRail.SetLayout(RailLayout(1, shown ? RailBottom : RailBottomOverCard));
     // A path that does not show plays no entrance.
     if (!shown) _levelProgressView.SetEntranceData(false, _level);
 }
