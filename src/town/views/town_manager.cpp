@@ -88,9 +88,10 @@ TownManager::TownManager(TownWorld& world, std::string name)
     _closeButton.HideX = 220;
     auto& panel = _townLockedGO.Add<ui::Image>("Panel", theme::Panel, engine::Fill());
     panel.SetRaycastTarget(true);
-    panel.Add<ui::Image>("Lock", engine::Sprite::Emoji("\U0001F512"), engine::Top(-60, {130, 130}))
+    // The lock stands inside the panel: above it, it would sit on the lock of the lot behind.
+    panel.Add<ui::Image>("Lock", engine::Sprite::Emoji("\U0001F512"), engine::Left(36, {130, 130}))
         .SetRaycastTarget(false);
-    panel.Add<ui::Label>("Text", theme::Body, engine::Fill(40, 90, 40, 30),
+    panel.Add<ui::Label>("Text", theme::Body, engine::Fill(190, 30, 40, 30),
                          L10NString("UI/town.town_locked", "Complete the town before to build here").LocalizedValue());
     _townLockedGO.SetActive(false);
     BuildPeopleViews();
