@@ -119,6 +119,8 @@ public:
     /// overshoot; `AnimateBuildCallback` receives the sequence first.
     engine::Tween AnimateBuild();
     float BuildScaleDuration = 0.8f, BuildEaseMult = 3.5f;
+    /// The dust the build animation starts with.
+    ui::Particles& HousePoofParticle() { return _housePoofParticle; }
     Building& GetBuilding() { return _building; }
     const Building& GetBuilding() const { return _building; }
     /// Shows or hides the building, then tells `ActiveChangedCallback`.
