@@ -403,7 +403,7 @@ void TownManager::LinkCamera(bool link) {
     }
     camera.SelectTownCallback.Connect(*this, [this](TownView* t) { OnCameraSelectTown(t); });
     camera.SelectTownLotCallback.Connect(*this, [this](TownLotView* l) { OnCameraSelectTownLot(l); });
-    camera.SelectBuildingCallback.Connect(*this, [this](Building* b) { OnCameraSelectBuilding(b); });
+    camera.SelectBuildingCallback.Connect(*this, [this](Building* b) { OnCameraManagerSelectBuilding(b); });
     camera.SelectNothingCallback.Connect(*this, [this] { OnCameraSelectNothing(); });
 }
 
