@@ -63,6 +63,7 @@ private:
     engine::Node& _enabledGO;
     engine::Node& _disabledGO;
     engine::Node& _buildIcon;
+    ui::Image& _lockIcon;
     ui::Image& _notif;
     engine::Node& _descRef;
     engine::Tween _enableTween;
