@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "menu/event_calendar/calendar_popup.h"
 #include "menu/event_calendar/game_calendar_manager.h"
 #include "menu/event_calendar/game_xmas_story_manager.h"
@@ -77,6 +78,8 @@ TEST_F(XmasStoryPanelTest, AClaimDuringASlideShowsTheUnlockedStorysPlayAtOnceAnd
     EXPECT_TRUE(panel->GetItemBackground(2)->IsLocked());
     EXPECT_TRUE(panel->PlayButton().IsActiveSelf());
     EXPECT_TRUE(panel->PlayButton().IsInteractable());
+    EXPECT_FLOAT_EQ(panel->Picture().GetScale().x, 1) << "the cut slide leaves the picture whole";
+    EXPECT_FLOAT_EQ(panel->Picture().GetOpacity(), 1);
     Seconds(1);
     EXPECT_TRUE(panel->PlayButton().IsInteractable());
     std::string played;

@@ -192,6 +192,9 @@ void XmasStoryPanel::RefocusToCurrent() {
 
 void XmasStoryPanel::ImmediateFocusTo(int index) {
     _focusTween.Kill();
+    // A slide cut short leaves the picture half shrunk and faded: set it whole.
+    _picturePlate.SetScale(1);
+    _picturePlate.SetOpacity(1);
     Show(index);
 }
 

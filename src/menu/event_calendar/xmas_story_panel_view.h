@@ -89,6 +89,8 @@ public:
     const std::string& TitleText() const;
     ui::Button& PlayButton() { return _playButton; }
     ui::Button& ReplayButton() { return _replayButton; }
+    /// The focused story's picture, which a slide shrinks and fades.
+    const ui::Image& Picture() const { return _picturePlate; }
 
     void OnPointer(engine::PointerEvent& event) override;
 
