@@ -14,6 +14,7 @@
 #include "menu/event_calendar/xmas_story_panel_view.h"
 #include "menu/shell/screen_host.h"
 #include "menu_fixture.h"
+#include "town/stories/game_story_manager.h"
 
 namespace {
 
@@ -86,6 +87,20 @@ TEST_F(XmasStoryPanelTest, AClaimDuringASlideShowsTheUnlockedStorysPlayAtOnceAnd
     panel->PlayCallback.Connect(*panel, [&](const std::string& id, bool replay) { played = id + (replay ? "!" : ""); });
     Click(panel->PlayButton());
     EXPECT_EQ(played, "xmas_story_2");
+}
+
+TEST_F(XmasStoryPanelTest, TheReplayReportsTheFocusedStorysMissionData) {
+    ClaimDays(7);
+    hub->StoryManager().AddAttemptCount("xmas_story_2", 2);
+    panel->RefocusToCurrent();
+    panel->Slide(1);
+    engine::Json extra = engine::Json::Object();
+    panel->FillAddiMissionData(extra, {});
+    const engine::Json mission = extra["mission_data"];
+    EXPECT_EQ(mission["mission_type"].AsString(), "story_xmas");
+    EXPECT_EQ(mission["mission_name"].AsString(), "story_xmas_2");
+    EXPECT_EQ(mission["mission_id"].AsInt(), 2);
+    EXPECT_EQ(mission["mission_attempt"].AsInt(-1), 2);
 }
 
 }  // namespace

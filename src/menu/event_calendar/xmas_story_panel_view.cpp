@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "board/level_template.h"
 #include "engine/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "hub/foundation/game_constants.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/pay_button.h"
 #include "hub/foundation/theme.h"
@@ -15,6 +18,7 @@
 #include "menu/event_calendar/calendar_views.h"
 #include "menu/event_calendar/game_calendar_manager.h"
 #include "menu/event_calendar/game_xmas_story_manager.h"
+#include "sdk/string_util.h"
 #include "town/stories/game_story_manager.h"
 
 namespace game {
@@ -269,6 +273,22 @@ void XmasStoryPanel::OnPointer(engine::PointerEvent& event) {
         const float dx = event.screen.x - _startDragPosition.x;
         if (std::fabs(dx) > SwipeThreshold) Slide(dx > 0 ? -1 : 1);
     }
+}
+
+void XmasStoryPanel::FillAddiMissionData(AddiData& addiData, const engine::Json&) {
+    auto* hub = GameManager::Instance();
+    if (!hub || _focusIndex < 0 || _focusIndex >= StoryCount()) return;
+    const std::string& storyId = hub->XmasStoryManager().XmasStories[static_cast<size_t>(_focusIndex)].StoryId;
+    GameStoryManager& stories = hub->StoryManager();
+    const std::string type = sdk::StringUtil::ToSnakeCase("StoryXmas");
+    const int n = stories.GetStoryIndex(storyId) + 1;
+    engine::Json mission = engine::Json::Object();
+    mission.Set(GameConstants::ANLParamMissionType, type);
+    mission.Set(GameConstants::ANLParamMissionName, fmt::format("{0}_{1}", type, n));
+    mission.Set(GameConstants::ANLParamMissionId, n);
+    mission.Set(GameConstants::ANLParamMissionAttempt, stories.GetAttemptCount(storyId));
+    if (!addiData.IsObject()) addiData = engine::Json::Object();
+    addiData.Set(GameConstants::ANLParamMissionData, mission);
 }
 
 }  // namespace game
