@@ -1,4 +1,5 @@
 #include "menu/event_calendar/calendar_home_entry.h"
+
 #include "engine/playtest.h"
 #include "hub/foundation/pay_button.h"
 #include "hub/foundation/reward_popup.h"
