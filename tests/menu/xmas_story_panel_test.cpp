@@ -89,7 +89,7 @@ TEST_F(XmasStoryPanelTest, AClaimDuringASlideShowsTheUnlockedStorysPlayAtOnceAnd
     EXPECT_EQ(played, "xmas_story_2");
 }
 
-TEST_F(XmasStoryPanelTest, TheReplayReportsTheFocusedStorysMissionData) {
+TEST_F(XmasStoryPanelTest, TheReplayReportsTheFocusedStorysMissionDataAndALockedOneItsPoints) {
     ClaimDays(7);
     hub->StoryManager().AddAttemptCount("xmas_story_2", 2);
     panel->RefocusToCurrent();
@@ -101,6 +101,13 @@ TEST_F(XmasStoryPanelTest, TheReplayReportsTheFocusedStorysMissionData) {
     EXPECT_EQ(mission["mission_name"].AsString(), "story_xmas_2");
     EXPECT_EQ(mission["mission_id"].AsInt(), 2);
     EXPECT_EQ(mission["mission_attempt"].AsInt(-1), 2);
+    // The third story needs twelve days: it reads the points over its need.
+    EXPECT_FALSE(panel->IsProgressShown());
+    panel->Slide(1);
+    Seconds(1);
+    EXPECT_EQ(panel->FocusState(), StoryItemState::Locked);
+    EXPECT_TRUE(panel->IsProgressShown());
+    EXPECT_EQ(panel->ProgressText(), "7/12");
 }
 
 }  // namespace

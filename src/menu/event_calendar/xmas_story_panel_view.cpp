@@ -38,6 +38,12 @@ ui::ShapeStyle Bullet(bool on) {
     return s;
 }
 
+engine::TextStyle ProgressStyle() {
+    engine::TextStyle s = theme::Body;
+    s.align = engine::HAlign::Left;
+    return s;
+}
+
 }  // namespace
 
 XmasCalButtonNotifFunc::XmasCalButtonNotifFunc(EventCalendar::CalendarButton& calendarButton)
@@ -89,7 +95,9 @@ XmasStoryPanel::XmasStoryPanel(std::string name, const engine::Layout& layout, s
                                             engine::BottomRight({6, 6}, {80, 80}))),
       _itemText(Add<ui::Label>("StoryTitle", theme::Sized(theme::Body, theme::TextButton),
                                engine::TopRight({70, 20}, {470, 70}))),
-      _progressText(Add<ui::Label>("StoryProgress", theme::Body, engine::TopRight({70, 100}, {470, 60}))),
+      // The points over the need, after a snowflake: one flake per claimed day.
+      _progressGO(Add<engine::Node>("StoryProgress", engine::TopRight({70, 100}, {470, 60}))),
+      _progressText(_progressGO.Add<ui::Label>("StoryProgressText", ProgressStyle(), engine::Right(0, {225, 60}))),
       _playDisabledButton(
           Add<ui::Button>("StoryPlayDisabled", theme::GoldButton, engine::BottomRight({90, 60}, {430, 130}))),
       _playButton(Add<ui::Button>("StoryPlay", theme::GreenButton, engine::BottomRight({90, 60}, {430, 130}))),
@@ -99,6 +107,10 @@ XmasStoryPanel::XmasStoryPanel(std::string name, const engine::Layout& layout, s
       _bullets(Add<engine::Node>("Bullets", engine::Bottom(12, {300, 30}))) {
     _lockGO.SetRaycastTarget(false);
     _checkGO.SetRaycastTarget(false);
+    _progressGO.SetTouchable(false);
+    engine::TextStyle flake = theme::Body;
+    flake.align = engine::HAlign::Right;
+    _progressGO.Add<ui::Label>("StoryProgressIcon", flake, engine::Left(0, {235, 60})).SetText("\u2744\uFE0F");
     _bullets.SetTouchable(false);
     const std::string play = L10NString("UI/xmas_story.play", "Play").LocalizedValue();
     _playDisabledButton.SetText(play);
@@ -132,6 +144,10 @@ int XmasStoryPanel::Points() const {
 }
 
 const std::string& XmasStoryPanel::TitleText() const { return _itemText.GetText(); }
+
+const std::string& XmasStoryPanel::ProgressText() const { return _progressText.GetText(); }
+
+bool XmasStoryPanel::IsProgressShown() const { return _progressGO.IsActiveSelf(); }
 
 void XmasStoryPanel::EnsureItemBackgrounds(int count) {
     // Under the lock and check marks, so they stay on top of the picture.
@@ -213,8 +229,8 @@ void XmasStoryPanel::Show(int index) {
     _state = hub->XmasStoryManager().GetStoryState(data.StoryId, points);
     _lockGO.SetActive(_state == StoryItemState::Locked);
     _checkGO.SetActive(_state == StoryItemState::Completed);
-    _progressText.SetActive(_state == StoryItemState::Locked);
-    _progressText.SetText("\u2744\uFE0F " + std::to_string(points) + "/" + std::to_string(data.PointReq));
+    _progressGO.SetActive(_state == StoryItemState::Locked);
+    _progressText.SetText(std::to_string(points) + "/" + std::to_string(data.PointReq));
     _playDisabledButton.SetActive(_state == StoryItemState::Locked);
     _playButton.SetActive(_state == StoryItemState::Unlocked);
     _replayButton.SetActive(_state == StoryItemState::Completed);

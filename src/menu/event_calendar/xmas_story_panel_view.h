@@ -88,6 +88,9 @@ public:
     XmasStoryItemBackground* GetItemBackground(int index);
     StoryItemState FocusState() const { return _state; }
     const std::string& TitleText() const;
+    /// The points over the need, "7/12", shown while the story is locked.
+    const std::string& ProgressText() const;
+    bool IsProgressShown() const;
     ui::Button& PlayButton() { return _playButton; }
     ui::Button& ReplayButton() { return _replayButton; }
     /// The focused story's picture, which a slide shrinks and fades.
@@ -115,6 +118,7 @@ private:
     ui::Image& _lockGO;
     ui::Image& _checkGO;
     ui::Label& _itemText;
+    engine::Node& _progressGO;
     ui::Label& _progressText;
     ui::Button& _playDisabledButton;
     ui::Button& _playButton;
