@@ -13,8 +13,6 @@
 #include "services/analytics/addi_provider.h"
 #include "town/stories/story_data.h"
 
-namespace game {}  // namespace game
-
 namespace engine {
 class Sprite;
 }  // namespace engine
