@@ -307,6 +307,12 @@ TEST_F(TownBuildTest, InLinearAutoFillTheStepsBalloonStaysUp) {
     ASSERT_TRUE(Town().FocusLot());
     EXPECT_EQ(Town().FocusLot()->GetBuilding().BuildStep(), 1);
     EXPECT_TRUE(balloon.IsShow());
+    // With the step's first building built, the balloon goes to the one still to build.
+    Fill(Building("bakery"));
+    Flow().PickBuildingChoice(Lot("bakery"), "bakery_gold", game::GameItem(GameItemType::None, 0));
+    Seconds(3);
+    EXPECT_EQ(Town().FocusLot(), &Lot("clinic"));
+    EXPECT_TRUE(balloon.IsShow());
 }
 
 TEST_F(TownBuildTest, TheLastBuildingCompletesTheTownAndMovesOn) {
