@@ -37,7 +37,8 @@ void Feedback() {
 
 StoryPopup::StoryPopup()
     : Popup("StoryPopup", engine::Fill(0, 190, 0, 200)),
-      _frame(Add<DialogFrame>("Frame", engine::Fill(24, 70, 24, 10),
+      // Inset so that the close button, which stands 30 past the frame's corner, stays on screen.
+      _frame(Add<DialogFrame>("Frame", engine::Fill(40, 70, 40, 10),
                               L10NString("UI/story.title", "Stories").LocalizedValue())),
       _progressBar(_frame.Content().Add<StoryProgressBar>("StoryProgress", engine::Top(24, {560, 80}))),
       // The line's highlights are yellow: it sits on a dark plate to be read.
