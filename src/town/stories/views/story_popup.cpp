@@ -29,7 +29,6 @@ namespace game {
 
 namespace {
 constexpr float ItemHeight = 220, ItemGap = 18;
-constexpr int DefaultMaxScore = 3;
 void Feedback() {
     if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
 }
@@ -153,7 +152,8 @@ void StoryPopup::RefreshView() {
         const StoryItemState state = data ? town.GetStoryState(data, stars) : StoryItemState::Locked;
         view.SetReplayActiveGroup(replayCost.ItemType);
         view.SetReplayCoinCost(stories.ReplayPayOption.CoinCost());
-        view.UpdateView(story, state, stories.GetStoryHighScore(story.StoryId), DefaultMaxScore, coinReward,
+        // The best win is measured against the chances a level starts with, as tuned.
+        view.UpdateView(story, state, stories.GetStoryHighScore(story.StoryId), hub->LevelDefLife(), coinReward,
                         stories.GetAttemptCount(story.StoryId), list[i].StarReq);
     }
 }
