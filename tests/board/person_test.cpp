@@ -75,7 +75,7 @@ TEST(Portraits, ApplyingAPartialModelKeepsTheOtherParts) {
         PortraitModel{"y", Gender::Female, Occupation::Nun, {{PortraitPartType::FullBody, {1, 1, 1, 1}, "emoji:2"}}});
     EXPECT_EQ(card.PersonGender(), Gender::Female);
     EXPECT_EQ(card.FullBodySprite(), "emoji:2");
-    EXPECT_EQ(card.PortraitModelShown()->GetPartModel(PortraitPartType::Background)->TintColor,
+    EXPECT_EQ(card.PersonPortrait()->GetPartModel(PortraitPartType::Background)->TintColor,
               (engine::Color{1, 0, 0, 1}));
     testing::ErrorLog log;
     card.ApplyPortraitModel(std::nullopt);

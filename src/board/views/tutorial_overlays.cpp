@@ -12,7 +12,7 @@ namespace {
 constexpr int OverlayOrder = 100;  // above the board and the interface
 }
 
-TutorialBlocker::TutorialBlocker()
+GameplayIrisBlocker::GameplayIrisBlocker()
     : engine::Node("IrisBlocker", engine::Fill()),
       _shade(Add<ui::Image>("Shade", ui::ShapeStyle{theme::Shade}, engine::Fill(-400))),
       _tapToContinue(
@@ -27,7 +27,7 @@ TutorialBlocker::TutorialBlocker()
     SetActive(false);
 }
 
-engine::Tween TutorialBlocker::AnimateShow(std::function<void()> onHide, float duration) {
+engine::Tween GameplayIrisBlocker::AnimateShow(std::function<void()> onHide, float duration) {
     _onHide = std::move(onHide);
     _isShow = true;
     _isHideable = false;
@@ -49,7 +49,7 @@ engine::Tween TutorialBlocker::AnimateShow(std::function<void()> onHide, float d
     return _hideable;
 }
 
-engine::Tween TutorialBlocker::AnimateHide(float duration) {
+engine::Tween GameplayIrisBlocker::AnimateHide(float duration) {
     _isShow = false;
     _hideable.Kill();
     return engine::Sequence(*this)
@@ -60,25 +60,25 @@ engine::Tween TutorialBlocker::AnimateHide(float duration) {
         });
 }
 
-void TutorialBlocker::ImmediateHide() {
+void GameplayIrisBlocker::ImmediateHide() {
     _isShow = _isHideable = false;
     _hideable.Kill();
     SetOpacity(0);
     SetActive(false);
 }
 
-void TutorialBlocker::TriggerOnHide() {
+void GameplayIrisBlocker::TriggerOnHide() {
     auto fn = std::move(_onHide);
     _onHide = nullptr;
     if (fn) fn();
 }
 
-void TutorialBlocker::OnPointer(engine::PointerEvent& event) {
+void GameplayIrisBlocker::OnPointer(engine::PointerEvent& event) {
     event.handled = true;  // nothing under the blocker is touched
     if (event.kind == engine::PointerEvent::Kind::Click && _isHideable && _isShow) AnimateHide(0.3f);
 }
 
-TutorialSpotlight::TutorialSpotlight(std::string name, const engine::Layout& layout)
+GameplayIrisMask::GameplayIrisMask(std::string name, const engine::Layout& layout)
     : engine::Node(std::move(name), layout),
       _front(Add<engine::Node>("Front", engine::Fill())),
       _ring(_front.Add<ui::Image>("Ring", ui::ShapeStyle{}, engine::Fill(-12))),
@@ -99,14 +99,14 @@ TutorialSpotlight::TutorialSpotlight(std::string name, const engine::Layout& lay
     SetActive(false);
 }
 
-void TutorialSpotlight::SetTarget(engine::Node& target, bool touchable) {
+void GameplayIrisMask::SetTarget(engine::Node& target, bool touchable) {
     LowerTarget();
     _target.Reset(&target);
     _targetTouchable = touchable;
     if (_isShow) RaiseTarget();
 }
 
-engine::Tween TutorialSpotlight::AnimateShow(float duration) {
+engine::Tween GameplayIrisMask::AnimateShow(float duration) {
     _isShow = true;
     _front.SetOpacity(0);
     SetActive(true);
@@ -115,18 +115,18 @@ engine::Tween TutorialSpotlight::AnimateShow(float duration) {
     return engine::tween::Fade(_front, 1.f, duration);
 }
 
-void TutorialSpotlight::ImmediateHide() {
+void GameplayIrisMask::ImmediateHide() {
     _isShow = false;
     LowerTarget();
     SetActive(false);
 }
 
-void TutorialSpotlight::SetText(const std::string& text) {
+void GameplayIrisMask::SetText(const std::string& text) {
     _text.SetText(text);
     KeepNoteInside();
 }
 
-void TutorialSpotlight::RaiseTarget() {
+void GameplayIrisMask::RaiseTarget() {
     engine::Node* target = _target.Get();
     if (!target || _raised) return;
     _targetOrder = target->GetDrawOrder();
@@ -138,7 +138,7 @@ void TutorialSpotlight::RaiseTarget() {
     _raised = true;
 }
 
-void TutorialSpotlight::LowerTarget() {
+void GameplayIrisMask::LowerTarget() {
     if (!_raised) return;
     _raised = false;
     engine::Node* target = _target.Get();
@@ -147,7 +147,7 @@ void TutorialSpotlight::LowerTarget() {
     target->SetBlocksTouches(_targetBlocks);
 }
 
-void TutorialSpotlight::KeepNoteInside() {
+void GameplayIrisMask::KeepNoteInside() {
     // The note hangs centred under the lit part; beside a screen edge it
     // slides inward until it fits, so none of its text is cut off.
     constexpr float Margin = 20;
@@ -170,7 +170,7 @@ void TutorialSpotlight::KeepNoteInside() {
     FitPlate();
 }
 
-void TutorialSpotlight::FitPlate() {
+void GameplayIrisMask::FitPlate() {
     // The plate takes the note's box, a little larger, wherever the note stands.
     _plate.SetActive(!_text.GetText().empty());
     engine::Layout plate = _text.GetLayout();
