@@ -17,6 +17,9 @@
 #include "hub/foundation/theme.h"
 #include "menu/daily_challenge/daily_challenge_pass_views.h"
 #include "play/views/fail_result_view.h"
+#include "town/views/town_lot_button.h"
+#include "town/views/town_manager.h"
+#include "town/views/town_view.h"
 
 namespace game {
 
@@ -82,6 +85,32 @@ const std::vector<std::pair<std::string, Build>>& Samples() {
              row.SetImagesCount(5);
              row.SetValue(5);
              row.AnimateValueChange(2);
+         }},
+        {"lot_button",
+         [](engine::Node& holder) {
+             // A button for each open lot of the town on screen; a click opens its lot's balloon.
+             std::vector<TownManager*> towns;
+             if (engine::Scene* scene = holder.GetScene()) scene->CollectAll(towns);
+             TownManager* manager = towns.empty() ? nullptr : towns.front();
+             TownView* town = manager ? manager->FocusTown() : nullptr;
+             if (!town) return;
+             const std::vector<TownLotView*> lots = town->GetBuildableTownLots();
+             const float step = 170, left = -step * static_cast<float>(lots.size() - 1) / 2;
+             for (size_t i = 0; i < lots.size(); ++i) {
+                 TownLotView& lot = *lots[i];
+                 auto& button = holder.Add<TownLotButton>("LotButton_" + lot.GetBuilding().BuildingId(),
+                                                          engine::Top(470, {150, 150}));
+                 button.SeAnchoredPosition({left + step * static_cast<float>(i), button.GetPosition().y});
+                 button.LinkLot(lot);
+                 const auto& models = lot.GetBuilding().Models();
+                 if (models.size() > 1) button.SetIconSprite(engine::Sprite::Named(models[1].IconSprite));
+                 button.SetNotifEnabled(lot.IsNotifIconEnabled());
+                 engine::Ref<TownManager> ref(*manager);
+                 button.ClickedCallback.Connect(button, [ref](TownLotButton& b) {
+                     if (TownManager* m = ref.Get(); m && b.LinkedLot())
+                         m->AnimateShowLotBalloon(*b.LinkedLot(), false);
+                 });
+             }
          }},
     };
     return samples;

@@ -233,9 +233,18 @@ private:
     void OnRVAdManagerEnd(RVAdManager& manager);
     void OnIntAdManagerShow(IntAdManager& manager);
     void OnRevenuePaid(const sdk::AdInfo* info);
+    void OnRVAdManagerRevenuePaid(RVAdManager& manager, const sdk::AdInfo* info);
+    void OnIntAdManagerRevenuePaid(IntAdManager& manager, const sdk::AdInfo* info);
+    void OnAppOpenAdManagerRevenuePaid(AppOpenAdManager& manager, const sdk::AdInfo* info);
+    void OnBannerAdManagerRevenuePaid(BannerAdManager& manager, const sdk::AdInfo* info);
+    void HandleShopOpened();
+    void HandleShopClosed();
+    /// A daily-challenge pass was bought: the back end's month flag follows.
+    void OnDailyChallengePassActivated(const std::vector<DateTime>& dates);
     void OnApplicationResumed();
     void OnAppOpenResumeEnd();
-    void OnBalancyProfileLoaded();
+    void RestoreDailyChallengeFromBalancyProfile();
+    void UpdateBalancyLevelProfile();
     void UpdateBalancyCurrentMonthChallengeFlag();
     void StopSaving();
 

@@ -83,9 +83,15 @@ void GameManager::OnIntAdManagerShow(IntAdManager& manager) {
     _analytics->TrackIntWatchCount(manager.ShowCount());
 }
 
+// Every advert format reports its revenue the same way; a missing record is no revenue.
 void GameManager::OnRevenuePaid(const sdk::AdInfo* info) {
     if (info) _analytics->TrackMAXAdRevenue(*info);
 }
+
+void GameManager::OnRVAdManagerRevenuePaid(RVAdManager&, const sdk::AdInfo* info) { OnRevenuePaid(info); }
+void GameManager::OnIntAdManagerRevenuePaid(IntAdManager&, const sdk::AdInfo* info) { OnRevenuePaid(info); }
+void GameManager::OnAppOpenAdManagerRevenuePaid(AppOpenAdManager&, const sdk::AdInfo* info) { OnRevenuePaid(info); }
+void GameManager::OnBannerAdManagerRevenuePaid(BannerAdManager&, const sdk::AdInfo* info) { OnRevenuePaid(info); }
 
 void GameManager::OnApplicationPause(bool paused) {
     if (_duplicate) return;

@@ -17,16 +17,20 @@ void GameManager::OnRemoteShopStatusChanged() {
     for (const auto& handled : _shopWindowsHandled)
         if (handled.Get() == shop) return;
     _shopWindowsHandled.emplace_back(shop);
-    shop->OnShopOpened.Connect(*this, [this] {
-        IsShopOpened = true;
-        HideBanner();
-        ShopOpenedCallback.Emit();
-    });
-    shop->OnShopClosed.Connect(*this, [this] {
-        IsShopOpened = false;
-        TryShowBanner();
-        ShopClosedCallback.Emit();
-    });
+    shop->OnShopOpened.Connect(*this, [this] { HandleShopOpened(); });
+    shop->OnShopClosed.Connect(*this, [this] { HandleShopClosed(); });
+}
+
+void GameManager::HandleShopOpened() {
+    IsShopOpened = true;
+    HideBanner();
+    ShopOpenedCallback.Emit();
+}
+
+void GameManager::HandleShopClosed() {
+    IsShopOpened = false;
+    TryShowBanner();
+    ShopClosedCallback.Emit();
 }
 
 namespace {

@@ -56,7 +56,7 @@ void GameManager::StartUp() {
     _mainLevels->Initialize();
     // 6: the daily challenge (its pass callback first), energy, piggy bank, spin, league.
     _dailyChallenge->PassActivatedCallback.Connect(
-        *this, [this](const std::vector<DateTime>&) { UpdateBalancyCurrentMonthChallengeFlag(); });
+        *this, [this](const std::vector<DateTime>& dates) { OnDailyChallengePassActivated(dates); });
     _dailyChallenge->Initialize();
     _energy->Initialize();
     _piggyBank->RefreshPiggyBankData();
@@ -68,24 +68,28 @@ void GameManager::StartUp() {
     _rvAds->GlobalShowCallback.Connect(*this, [this](RVAdManager& m) { OnRVAdManagerShow(m); });
     _rvAds->GlobalReceiveRewardEvent.Connect(*this, [this](RVAdManager& m) { OnRVAdManagerReceiveReward(m); });
     _rvAds->GlobalEndCallback.Connect(*this, [this](RVAdManager& m) { OnRVAdManagerEnd(m); });
-    _rvAds->GlobalRevenuePaidCallback.Connect(*this, [this](RVAdManager&, const sdk::AdInfo* i) { OnRevenuePaid(i); });
+    _rvAds->GlobalRevenuePaidCallback.Connect(
+        *this, [this](RVAdManager& m, const sdk::AdInfo* i) { OnRVAdManagerRevenuePaid(m, i); });
     _intAds->GlobalShowCallback.Connect(*this, [this](IntAdManager& m) { OnIntAdManagerShow(m); });
-    _intAds->GlobalRevenuePaidCallback.Connect(*this,
-                                               [this](IntAdManager&, const sdk::AdInfo* i) { OnRevenuePaid(i); });
+    _intAds->GlobalRevenuePaidCallback.Connect(
+        *this, [this](IntAdManager& m, const sdk::AdInfo* i) { OnIntAdManagerRevenuePaid(m, i); });
     _appOpenAds->GlobalRevenuePaidCallback.Connect(
-        *this, [this](AppOpenAdManager&, const sdk::AdInfo* i) { OnRevenuePaid(i); });
+        *this, [this](AppOpenAdManager& m, const sdk::AdInfo* i) { OnAppOpenAdManagerRevenuePaid(m, i); });
     // 9: the objects whose own adverts or purchases send the game to the background.
     _appOpenPauseIgnorers = {_rvAds.get(), _intAds, _iap.get(), _appOpenAds.get()};
     // 10
     _intCooldownExtender->Initialize(_intAds, _rvAds.get(), _appOpenAds.get());
-    _bannerAds->GlobalRevenuePaidCallback.Connect(*this,
-                                                  [this](BannerAdManager&, const sdk::AdInfo* i) { OnRevenuePaid(i); });
+    _bannerAds->GlobalRevenuePaidCallback.Connect(
+        *this, [this](BannerAdManager& m, const sdk::AdInfo* i) { OnBannerAdManagerRevenuePaid(m, i); });
     // 11: the back-end bridge; the hub subscribes before it can answer (it answers on a later frame).
     _balancy->InitializedCallback.Connect(*this, [this] { _balancy->SetBalancyLanguage(_l10n->ActiveLanguage()); });
     _balancy->SmartObjectsInitializedCallback.Connect(*this, [this] { CheckReady(); });
     _balancy->Initialize();
     if (BalancyService* service = _balancy->GetBalancyService()) {
-        service->OnProfileLoaded.Connect(*this, [this] { OnBalancyProfileLoaded(); });
+        // In this order: the restored passes decide the month's flag.
+        service->OnProfileLoaded.Connect(*this, [this] { RestoreDailyChallengeFromBalancyProfile(); });
+        service->OnProfileLoaded.Connect(*this, [this] { UpdateBalancyCurrentMonthChallengeFlag(); });
+        service->OnProfileLoaded.Connect(*this, [this] { UpdateBalancyLevelProfile(); });
         service->OnSmartObjectsInitialized.Connect(*this, [this] { UpdateBalancyConfigs(); });
     }
     // 12: cloud-save clients, in order.
@@ -180,10 +184,15 @@ void GameManager::UpdateBalancyCurrentMonthChallengeFlag() {
         _balancy->SaveCurrentMonthChallengePurchasedFlag(passed);
 }
 
-void GameManager::OnBalancyProfileLoaded() {
-    _dailyChallenge->RestorePassesFromProfile(_balancy->GetDailyChallengePassPurchases());
+void GameManager::OnDailyChallengePassActivated(const std::vector<DateTime>&) {
     UpdateBalancyCurrentMonthChallengeFlag();
-    // The daily challenge's restore and month flag join with the daily challenge.
+}
+
+void GameManager::RestoreDailyChallengeFromBalancyProfile() {
+    _dailyChallenge->RestorePassesFromProfile(_balancy->GetDailyChallengePassPurchases());
+}
+
+void GameManager::UpdateBalancyLevelProfile() {
     // An unknown profile level (-1) or a main level not yet read (0) writes nothing.
     const int stored = _balancy->GetLevel(), level = _mainLevels->LevelNumber();
     if (stored != -1 && level > 0 && stored != level) _balancy->SetLevel(level);

@@ -33,7 +33,7 @@ namespace {
 
 constexpr int MaxLevelLife = 99;
 
-void Missing(const char* what) { engine::log::Crash(std::string("UpdateBalancyConfigs: ") + what + " is null!"); }
+void Missing(const char* line) { engine::log::Crash(line); }
 
 void UpdatePayOption(CoinRVPayOption& option, const Models::CoinRVPayOption* model) {
     if (model) option.UpdateData(model);
@@ -56,7 +56,7 @@ std::vector<GameItem> RewardItems(const GameInventoryManager& inventory, const s
 void GameManager::UpdateBalancyConfigs() {
     BalancyService* service = _balancy->GetBalancyService();
     if (!service) {
-        Missing("balancyService");
+        Missing("UpdateBalancyConfigs: balancyService is null!");
         return;
     }
     if (!service->IsSmartObjectsReady()) return;
@@ -66,9 +66,9 @@ void GameManager::UpdateBalancyConfigs() {
     const auto* booster = DataEditor::Get<Config::Booster>();
     const auto* witness = DataEditor::Get<Config::Witness>();
     const auto* dailyEconomy = DataEditor::Get<Economy::DailyChallenge>();
-    if (!main) Missing("DataEditor-MainLevel");
-    if (!booster) Missing("DataEditor-Booster");
-    if (!dailyEconomy) Missing("DataEditor-DailyChallenge");
+    if (!main) Missing("UpdateBalancyConfigs: DataEditor-MainLevel is null!");
+    if (!booster) Missing("UpdateBalancyConfigs: DataEditor-Booster is null!");
+    if (!dailyEconomy) Missing("UpdateBalancyConfigs: DataEditor-DailyChallenge is null!");
     GameMainLevelManager& levels = *_mainLevels;
 
     // 1. Game
@@ -179,7 +179,7 @@ void GameManager::UpdateBalancyConfigs() {
         _town->SetIsAutoFill(town->IsAutoFill);
         _town->SetIsBuildUsingStep(town->IsBuildUseStep);
     } else {
-        Missing("DataEditor-Town");
+        Missing("UpdateBalancyConfigs: DataEditor-Town is null!");
     }
     // 13. Energy
     if (const auto* energy = DataEditor::Get<Config::Energy>()) {
@@ -187,7 +187,7 @@ void GameManager::UpdateBalancyConfigs() {
         _energy->Data.SetRefillInterval(energy->RefillInterval);
         UpdatePayOption(_energy->RefillPayOption, energy->RefillPayOption());
     } else {
-        Missing("DataEditor-Energy");
+        Missing("UpdateBalancyConfigs: DataEditor-Energy is null!");
     }
     // 14. Piggy bank
     if (const auto* piggy = DataEditor::Get<Config::PiggyBank>()) {
@@ -197,7 +197,7 @@ void GameManager::UpdateBalancyConfigs() {
         _piggyBank->SetTargetValue(piggy->TargetValue);
         _piggyBank->SetRewardValue(piggy->WinReward);
     } else {
-        Missing("DataEditor-PiggyBank");
+        Missing("UpdateBalancyConfigs: DataEditor-PiggyBank is null!");
     }
     // 15. Spin
     if (const auto* spin = DataEditor::Get<Config::Spin>()) {
@@ -207,7 +207,7 @@ void GameManager::UpdateBalancyConfigs() {
         _spin->SetRewardData(spin->SpinRewards);
         _spin->SetPremiumRewardData(spin->PremiumRewards);
     } else {
-        Missing("DataEditor-Spin");
+        Missing("UpdateBalancyConfigs: DataEditor-Spin is null!");
     }
     // 16. Daily reward
     if (const auto* reward = DataEditor::Get<Config::DailyReward>()) {
@@ -216,7 +216,7 @@ void GameManager::UpdateBalancyConfigs() {
         _dailyReward->SetActiveStrategy(static_cast<DailyRewardType>(reward->DailyRewardType));
         _dailyReward->SetRewards(reward->RewardJSON);
     } else {
-        Missing("DataEditor-DailyReward");
+        Missing("UpdateBalancyConfigs: DataEditor-DailyReward is null!");
     }
     // 17. Adverts
     if (const auto* interOpen = DataEditor::Get<Config::Ads::InterOpen>())
@@ -230,12 +230,12 @@ void GameManager::UpdateBalancyConfigs() {
     if (const auto* league = DataEditor::Get<Config::League>())
         _league->SetMinLevelReq(league->MinLevelReq);
     else
-        Missing("DataEditor-League");
+        Missing("UpdateBalancyConfigs: DataEditor-League is null!");
     // 19. Event calendars
     if (DataEditor::Get<Config::EventCalendarConfig>())
         _calendar->UpdateBalancyConfigs();
     else
-        Missing("DataEditor-EventCalendar");
+        Missing("UpdateBalancyConfigs: DataEditor-EventCalendar is null!");
     // 20. Combo
     if (const auto* combo = DataEditor::Get<Config::Combo>())
         _comboManager->UpdateConfig(play::GameComboManager::FromModel(*combo));

@@ -15,7 +15,7 @@ int32_t CycleProgressData::ClampedValue() const { return std::clamp(CurrentValue
 
 int32_t CycleProgressData::GetTargetRemaining() const { return std::max(TargetValue - CurrentValue, 0); }
 
-int32_t CycleProgressData::ValuePlus(int32_t n) const { return SaturatingAdd32(CurrentValue, n); }
+int32_t CycleProgressData::AddCurrentValue(int32_t n) { return CurrentValue = SaturatingAdd32(CurrentValue, n); }
 
 CycleProgressData::Refresh CycleProgressData::RefreshCycle(bool active, const std::function<int32_t(int32_t)>& target) {
     if (!active) {

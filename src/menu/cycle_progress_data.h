@@ -45,9 +45,9 @@ public:
     void SetTargetValue(int32_t v) { TargetValue = v; }
     void SetStartEpoch(int32_t v) { StartEpoch = v; }
     void SetClaimEpoch(int32_t v) { ClaimEpoch = v; }
-    /// The value plus `n`, held at the ends of int32 rather than wrapping
-    /// round: a record read from a damaged save may hold any number.
-    int32_t ValuePlus(int32_t n) const;
+    /// Adds `n` and answers the new value, held at the ends of int32 rather
+    /// than wrapping round: a record read from a damaged save may hold any number.
+    int32_t AddCurrentValue(int32_t n);
 
     /// What `RefreshCycle` did.
     enum class Refresh { Unchanged, Retargeted, Started, Stopped };

@@ -1,6 +1,8 @@
 #include "sdk/live_ops_controller.h"
 
 #include "engine/app.h"
+#include "engine/assets.h"
+#include "engine/log.h"
 
 namespace sdk::LiveOpsController {
 
@@ -9,11 +11,37 @@ engine::Json& Values() {
     static engine::Json values = engine::Json::Object();
     return values;
 }
-void ResetValues() { Values() = engine::Json::Object(); }
+std::string& Source() {
+    static std::string source;
+    return source;
+}
+void ResetValues() {
+    Values() = engine::Json::Object();
+    Source().clear();
+}
 const engine::app::ResetHook resetValues(&ResetValues);
 }  // namespace
 
-void SetValues(const engine::Json& values) { Values() = values.IsObject() ? values.Clone() : engine::Json::Object(); }
+void SetValues(const engine::Json& values) {
+    Values() = values.IsObject() ? values.Clone() : engine::Json::Object();
+    Source().clear();
+}
+
+const std::string& ValuesSource() { return Source(); }
+
+void LoadContentValues() {
+    Values() = engine::Json::Object();
+    if (engine::assets::Find("remote", "publisher").empty()) return;
+    engine::Json json;
+    std::string error;
+    if (!engine::assets::ReadJson("remote", "publisher", json, &error) || !json["values"].IsObject()) {
+        engine::log::Error("Publisher configuration: remote/publisher.json has no values object; none are used " +
+                           error);
+        return;
+    }
+    SetValues(json["values"]);
+    Source() = "remote/publisher.json";
+}
 
 int GetValue(std::string_view key, int fallback) {
     auto v = Values()[key];
@@ -36,6 +64,6 @@ std::string GetValue(std::string_view key, const std::string& fallback) {
 }
 std::string GetValue(std::string_view key, const char* fallback) { return GetValue(key, std::string(fallback)); }
 
-void Reset() { Values() = engine::Json::Object(); }
+void Reset() { ResetValues(); }
 
 }  // namespace sdk::LiveOpsController

@@ -8,6 +8,7 @@
 #include "engine/global_slot.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "sdk/live_ops_controller.h"
 #include "sdk/location_info.h"
 
 namespace sdk {
@@ -53,6 +54,8 @@ void TavoCore::Start(std::string appVersion, std::string appIdentifier) {
     LocationInfoService::Initialize();
     engine::app::Later(state, [] {
         auto& s = State();
+        // The remote values are there by the time anyone hears the core started.
+        LiveOpsController::LoadContentValues();
         s.initialized = true;
         s.onInitialized.Emit();
     });

@@ -88,7 +88,7 @@ void TownHomeEntry::OnHomeActive(bool active) {
     TownView* latest = town->LatestTown();
     _buildButton.UpdateView(latest ? &latest->GetTown() : nullptr);
     _buildButton.SetNotifActive(town->IsLatestTownHasNotif());
-    camera.AnimateDisplacement(camera.HomePose);
+    camera.AnimateDisplacement(camera.HomeRefTransform());
     if (!_isTownCamLinked && !town->IsLocked()) {
         _isTownCamLinked = true;
         camera.SelectTownCallback.Connect(*this, [this](TownView*) { TryGoToTown(); });

@@ -13,6 +13,7 @@
 #include "hub/game_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "hub_fixture.h"
+#include "sdk/network.h"
 
 namespace {
 
@@ -54,6 +55,39 @@ TEST_F(BootTest, AReturningPlayerGoesToTheMenu) {
     ASSERT_GE(BootAndWait(200), 0);
     EXPECT_EQ(engine::scenes::Current()->GetName(), game::GameConstants::SceneNameMainMenu);
     EXPECT_TRUE(game::GameManager::MenuIsFirstTime);
+}
+
+// A scene started on its own makes the hub once; a second boot object finds it.
+TEST_F(BootTest, TheLighterBootMakesTheHubOnlyWhenThereIsNone) {
+    ASSERT_EQ(game::GameManager::Instance(), nullptr);
+    engine::scenes::Register("Alone", [] {
+        auto scene = std::make_unique<engine::Scene>("Alone");
+        scene->Add<game::TavoBootScript>();
+        return scene;
+    });
+    engine::scenes::Load("Alone");
+    Step(2);
+    game::GameManager* hub = game::GameManager::Instance();
+    ASSERT_NE(hub, nullptr);
+    engine::scenes::Load("Alone");
+    Step(2);
+    EXPECT_EQ(game::GameManager::Instance(), hub);
+}
+
+TEST(GameInternetChecker, SaysNoConnectionOnlyOfflineWithAdvertsOnInACheckedMode) {
+    using Mode = game::GameplayMode;
+    game::GameInternetChecker checker({Mode::Main});
+    sdk::network::SetOnline(false);
+    EXPECT_TRUE(checker.IsShowNoConnection(Mode::Main)) << "no ad-free state known: adverts count as on";
+    EXPECT_FALSE(checker.IsShowNoConnection(Mode::Story)) << "a mode it does not check";
+    bool adFree = false;
+    checker.Initialize([&] { return std::pair<bool, int64_t>{adFree, 0}; });
+    EXPECT_TRUE(checker.IsShowNoConnection(Mode::Main));
+    adFree = true;
+    EXPECT_FALSE(checker.IsShowNoConnection(Mode::Main));
+    adFree = false;
+    sdk::network::SetOnline(true);
+    EXPECT_FALSE(checker.IsShowNoConnection(Mode::Main));
 }
 
 }  // namespace

@@ -30,6 +30,20 @@ TEST_F(InventoryTest, StartsFromDefinitionsAndAStoredValueWins) {
     EXPECT_EQ(inventory.GetItemQuantity(GameItemType::Hammer), 0);
 }
 
+// Live-ops items by kind: the first of a kind counts, ids without a definition are left out.
+TEST_F(InventoryTest, LiveOpsItemsMapToTheirKindsFirstOneWins) {
+    GameInventoryManager inventory(Defs());
+    std::vector<std::unique_ptr<game::UnnyInventoryItem>> items;
+    for (auto [id, amount] :
+         std::vector<std::pair<const char*, int>>{{"1003", 1}, {"9999", 2}, {"1001", 3}, {"1003", 4}})
+        items.push_back(std::make_unique<game::UnnyInventoryItem>(id, amount, engine::Sprite{}));
+    items.push_back(nullptr);
+    auto map = inventory.GetUnnyItemMap(items);
+    ASSERT_EQ(map.size(), 2u);
+    EXPECT_EQ(map.at(GameItemType::Hint)->Amount(), 1);
+    EXPECT_EQ(map.at(GameItemType::Coin)->Amount(), 3);
+}
+
 TEST_F(InventoryTest, ChangesClampAtZeroSaturateAndAreStoredOnlyWithADefinition) {
     GameInventoryManager inventory(Defs());
     inventory.Initialize();

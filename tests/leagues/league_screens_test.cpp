@@ -5,6 +5,7 @@
 #include "engine/app.h"
 #include "engine/clock.h"
 #include "engine/files.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/tween.h"
 #include "engine/ui/button.h"
@@ -217,6 +218,38 @@ TEST_F(LeagueViewTest, TheDeveloperPanelComesOnlyWithDebugBuildsAndTenQuickTaps)
     EXPECT_TRUE(panels[0]->IsActiveSelf());
     EXPECT_TRUE(LeagueLogsDisplay::IsDebugModeEnabled());
     engine::app::SetDebug(false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LeagueViewTest, ARowOnItsWayOutIgnoresTheNameChangeAndSaysSo) {
+    auto& row = Canvas().Add<LeaderboardEntryDisplay>("Row", engine::Center({}, {900, 120}));
+    auto data = Standings(3, 1);
+    row.Init(1, data.participantDatas[1], true);
+    Seconds(0.1f);
+    engine::log::TakeErrorCount();
+    row.Destroy();
+    row.UpdateDataOnUsernamePopupClose();
+    EXPECT_EQ(engine::log::TakeErrorCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LeagueViewTest, TheRulesNameWhatTheHostSaysIsCollected) {
+    auto& rules = Canvas().Add<LeagueInfoScreen>();
+    EXPECT_NE(rules.Step(0).GetText().find(" Trophies "), std::string::npos) << rules.Step(0).GetText();
+    bool asked = false;
+    LeaguesManager::CustomInfoCollectionTxt() = [&asked](bool plural) {
+        asked = plural;
+        return std::string("Stars");
+    };
+    rules.Init();
+    EXPECT_TRUE(asked);
+    EXPECT_NE(rules.Step(0).GetText().find(" Stars "), std::string::npos) << rules.Step(0).GetText();
 }
 
 }  // namespace

@@ -122,3 +122,22 @@ TEST_F(LeagueBotsTest, TargetDrawsStayInTheirBands) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LeagueBotsTest, TheDiagnosticTextIsWrittenOnlyWhileThePanelAsksForIt) {
+    const DateTime mid = DateTime::From(2024, 1, 25, 12);
+    board.CalculatedData(start, end, mid, 5);
+    EXPECT_EQ(board.logs, "") << "nothing is written with the panel closed";
+    board.debugLogs = true;
+    board.CalculatedData(start, end, mid, 5);
+    EXPECT_EQ(board.logs.rfind("10-100, 0.9, 9\nnt = ", 0), 0u) << board.logs;
+    EXPECT_NE(board.logs.find(" } \nbot0: tg: "), std::string::npos) << board.logs;
+    EXPECT_NE(board.logs.find("bot5: tg: "), std::string::npos);
+    EXPECT_NE(board.logs.find(" ; ss: "), std::string::npos) << "each bot's row has its stored score";
+    board.debugLogs = false;
+    board.CalculatedData(start, end, mid, 5);
+    EXPECT_EQ(board.logs, "");
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "leagues/engine/leagues_analytics.h"
 #include "leagues/game/game_league_manager.h"
 #include "leagues_fixture.h"
+#include "sdk/live_ops_controller.h"
 
 namespace {
 
@@ -178,6 +179,24 @@ TEST_F(GameLeagueTest, TrophiesJoinAndScore) {
     reward.push_back(GameItem(GameItemType::Trophy, 5));
     league.ProcessGameItems(reward);
     EXPECT_EQ(league.LeaguesManager()->PlayerScore(), 1);  // the first trophy item only
+}
+
+TEST_F(GameLeagueTest, TheLeaguesTakeTheRemoteValuesOfTheContentsPublisherConfiguration) {
+    engine::assets::SetContentRoot(CASEBOOK_TEST_CONTENT);
+    ASSERT_TRUE(engine::assets::BuildIndex());
+    league.CheckToCreateLeagueManager();
+    LeaguesManager& m = *league.LeaguesManager();
+    m.leagues[0].minBotScore = 999;
+    m.leagues[4].rewards[0].Rewards()[0]->amount = 1;
+    // What the publisher core reads as it starts, before it says it started.
+    sdk::LiveOpsController::LoadContentValues();
+    ASSERT_NE(sdk::LiveOpsController::GetValue(LeaguesManager::LEAGUE_REMOTE_CONFIG_KEY, std::string()), "");
+    sdk::TavoCore::OnInitialized().Emit();
+    ASSERT_TRUE(m.IsInitialized());
+    EXPECT_EQ(m.leagues.size(), 5u);
+    EXPECT_EQ(m.leagues[0].minBotScore, 5) << "the remote value replaces the local one";
+    EXPECT_GT(m.leagues[4].rewards[0].Rewards()[0]->amount, 1);
+    EXPECT_EQ(CountLogged("Remote number of"), 0) << "the remote lists match the local ones";
 }
 
 TEST_F(GameLeagueTest, CloudExportLeavesOutUnsetKeysAndImportReloadsScores) {

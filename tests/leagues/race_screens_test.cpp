@@ -66,29 +66,29 @@ protected:
             race.CalculateRaceProgress();
         }
         ASSERT_TRUE(race.RaceFinished());
-        screens = &Canvas().Add<RaceScreens>(race);
+        screens = &Canvas().Add<RaceUIHolder>(race);
         race.OpenRace();
         Seconds(0.5f);
         ASSERT_EQ(screens->Shown(), "end");
     }
     RaceManager race;
-    RaceScreens* screens = nullptr;
+    RaceUIHolder* screens = nullptr;
 };
 
 TEST_F(RaceClaimScreen, EachLineFliesToItsCounterAfterAllIsEarnedAndTheNextRaceFollowsOnce) {
     Finish();
     int offers = 0;
     race.ShowStartPanel.Connect(race, [&] { ++offers; });
-    screens->ClaimClick();
-    screens->ClaimClick();  // a second press earns and starts nothing
+    screens->EndPanel().ClaimClick();
+    screens->EndPanel().ClaimClick();  // a second press earns and starts nothing
     EXPECT_EQ(Held("Coin"), 40) << "earned at the press, before any flight";
     EXPECT_EQ(Held("Hammer"), 2);
     Seconds(0.1f);
-    game::CurrencyView* coins = screens->ClaimCounter(GameItemType::Coin);
-    game::CurrencyView* hammers = screens->ClaimCounter(GameItemType::Hammer);
+    game::CurrencyView* coins = screens->EndPanel().ClaimCounter(GameItemType::Coin);
+    game::CurrencyView* hammers = screens->EndPanel().ClaimCounter(GameItemType::Hammer);
     ASSERT_TRUE(coins && hammers);
     EXPECT_EQ(coins->CurrentValue(), 0) << "the counter starts at what was held before";
-    EXPECT_FALSE(screens->ClaimCounter(GameItemType::None)) << "an unknown kind has no counter";
+    EXPECT_FALSE(screens->EndPanel().ClaimCounter(GameItemType::None)) << "an unknown kind has no counter";
     Seconds(3);
     EXPECT_EQ(coins->CurrentValue(), 40) << "the counter ends at the amount held";
     EXPECT_EQ(hammers->CurrentValue(), 2);
@@ -96,8 +96,8 @@ TEST_F(RaceClaimScreen, EachLineFliesToItsCounterAfterAllIsEarnedAndTheNextRaceF
     Seconds(2.5f);
     EXPECT_EQ(screens->Shown(), "start");
     EXPECT_EQ(offers, 1);
-    EXPECT_FALSE(screens->Claiming());
-    EXPECT_FALSE(screens->ClaimCounter(GameItemType::Coin)) << "the counters go with the result";
+    EXPECT_FALSE(screens->EndPanel().Claiming());
+    EXPECT_FALSE(screens->EndPanel().ClaimCounter(GameItemType::Coin)) << "the counters go with the result";
     Seconds(5);
     EXPECT_EQ(offers, 1) << "the closing sequence runs once";
     EXPECT_EQ(Held("Coin"), 40);
@@ -105,9 +105,9 @@ TEST_F(RaceClaimScreen, EachLineFliesToItsCounterAfterAllIsEarnedAndTheNextRaceF
 
 TEST_F(RaceClaimScreen, APlaceBelowThePodiumContinuesAtOnceToTheNextRace) {
     Finish(false);
-    screens->ClaimClick();
+    screens->EndPanel().ClaimClick();
     EXPECT_EQ(screens->Shown(), "start");
-    EXPECT_FALSE(screens->ClaimCounter(GameItemType::Coin));
+    EXPECT_FALSE(screens->EndPanel().ClaimCounter(GameItemType::Coin));
 }
 
 }  // namespace

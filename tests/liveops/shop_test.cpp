@@ -41,7 +41,7 @@ TEST(ItemsExtensions, CountsReadByTheirFormat) {
     struct Case {
         int count;
         const char *kmbt, *duration;
-    } cases[] = {{0, "0", "0 Minute"},          {60, "60", "1 Minute"},          {999, "999", "16 Minutes"},
+    } cases[] = {{0, "0", "1 Minute"},          {60, "60", "1 Minute"},          {999, "999", "16 Minutes"},
                  {1000, "1K", "16 Minutes"},    {1500, "1.5K", "25 Minutes"},    {3599, "3.6K", "59 Minutes"},
                  {3600, "3.6K", "1 Hour"},      {259200, "259.2K", "72 Hours"},  {262800, "262.8K", "3 Days"},
                  {1234567, "1.23M", "14 Days"}, {2000000000, "2T", "23148 Days"}};

@@ -93,10 +93,13 @@ TEST_F(CyclesTest, SpinTablesReadAndDrawByWeight) {
 // at the ends of int instead of wrapping round.
 TEST_F(CyclesTest, BothCyclesHoldAtTheEndsOfInt) {
     constexpr int Max = std::numeric_limits<int>::max(), Min = std::numeric_limits<int>::min();
+    int replaced = 0;  // what the value report names as the value before
+    spin.ValueChangedCallback.Connect(owner, [&](const game::SpinProgressData&, int old) { replaced = old; });
     for (auto [start, add, expected] : {std::tuple{Max - 1, 5, Max}, {Max, 1, Max}, {Min + 1, -5, Min}, {10, 2, 12}}) {
         spin.SetValue(start);
         spin.AddValue(add);
         EXPECT_EQ(spin.GetProgressData().CurrentValue, expected) << start << " + " << add;
+        EXPECT_EQ(replaced, start) << start << " + " << add;
         piggy.SetPiggyBankValue(start);
         piggy.AddPiggyBankValue(add);
         EXPECT_EQ(piggy.GetPiggyBankData().CurrentValue, expected) << start << " + " << add;

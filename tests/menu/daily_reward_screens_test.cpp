@@ -75,6 +75,11 @@ TEST_F(DailyRewardViews, UnderTheHourlyRulesTheFirstGiftStandsAloneAndCoolsDown)
     popup.UpdateViewByCurrentData(false);
     EXPECT_EQ(popup.GetItemView(0)->State(), DailyRewardItemState::Cooldown);
     EXPECT_EQ(popup.GetItemView(1)->State(), DailyRewardItemState::Claimable);
+    EXPECT_EQ(popup.GetItemView(0)->CooldownText(), "1h 0m");
+    // The popup's refresh rewrites the time left as it runs out.
+    engine::clock::GetManual()->Advance(3600 - 75);
+    popup.UpdateViewByCurrentData(false);
+    EXPECT_EQ(popup.GetItemView(0)->CooldownText(), "1m 15s");
 }
 
 TEST_F(DailyRewardViews, FlyingPiecesFollowTheGiftsAmountWithinBounds) {

@@ -63,6 +63,9 @@ TEST_F(XmasStoryPanelTest, AClaimDuringASlideShowsTheUnlockedStorysPlayAtOnceAnd
     panel->RefocusToCurrent();
     ASSERT_EQ(panel->FocusIndex(), 0);
     ASSERT_EQ(panel->FocusState(), StoryItemState::Unlocked);
+    ASSERT_TRUE(panel->GetItemBackground(1));
+    EXPECT_FALSE(panel->GetItemBackground(0)->IsLocked());
+    EXPECT_TRUE(panel->GetItemBackground(1)->IsLocked());
     panel->Slide(1);
     app.Step(1.f / 64);
     EXPECT_FALSE(panel->PlayButton().IsInteractable()) << "no play while the slide runs";
@@ -70,6 +73,8 @@ TEST_F(XmasStoryPanelTest, AClaimDuringASlideShowsTheUnlockedStorysPlayAtOnceAnd
     ClaimDays(7);
     EXPECT_EQ(panel->FocusIndex(), 1);
     EXPECT_EQ(panel->FocusState(), StoryItemState::Unlocked);
+    EXPECT_FALSE(panel->GetItemBackground(1)->IsLocked()) << "its picture loses the locked tint with the claim";
+    EXPECT_TRUE(panel->GetItemBackground(2)->IsLocked());
     EXPECT_TRUE(panel->PlayButton().IsActiveSelf());
     EXPECT_TRUE(panel->PlayButton().IsInteractable());
     Seconds(1);

@@ -124,6 +124,21 @@ TEST_F(TownContentTest, EachCheckCatchesItsFault) {
     }
 }
 
+TEST_F(TownContentTest, ASlotTakesTheDesignersLabelOrItsTradesName) {
+    const engine::Json json = engine::Json::Parse(R"({"towns": [{"id": "t", "buildings": [{"id": "b",
+        "models": [{"name": "default", "icon": "emoji:x"}],
+        "reqs": [{"occupation": "Chef", "label": {"key": "UI/town.req_head_cook", "text": "Head cook"}},
+                 {"occupation": "Chef"}]}]}]})");
+    const std::vector<TownTemplate> parsed = game::ParseTownTemplates(json);
+    ASSERT_EQ(parsed.size(), 1u);
+    const auto& reqs = parsed[0].Buildings.at(0).PersonReqs;
+    ASSERT_EQ(reqs.size(), 2u);
+    EXPECT_EQ(reqs[0].LabelL10N.Key, "UI/town.req_head_cook");
+    EXPECT_EQ(reqs[0].Occupation, board::Occupation::Chef);
+    EXPECT_EQ(reqs[1].LabelL10N.Key,
+              game::BuildingPersonReq::DefaultLabel(board::Gender::None, board::Occupation::Chef).Key);
+}
+
 TEST_F(TownContentTest, ThePersonFactoryDrawsOnlyPortraitsWithAPictureAndAName) {
     std::vector<board::PortraitConfig> configs(portraits.Configs().begin(), portraits.Configs().end());
     configs.emplace_back(

@@ -99,7 +99,7 @@ TEST_F(TownMenuTest, AtTheUnlockLevelTheTownStandsBehindTheHomeAndOpensOnATap) {
     EXPECT_TRUE(build.IsActiveSelf());
     EXPECT_EQ(build.ProgressText(), "0 / 6");
     EXPECT_FALSE(engine::scenes::Current()->GetCanvas().Find("HomeBackdrop")->IsActiveSelf());
-    EXPECT_EQ(Camera().Pose().size, Camera().HomePose.size);
+    EXPECT_EQ(Camera().Pose().size, Camera().HomeRefTransform().size);
     game::TownView* town = Town().LatestTown();
     ASSERT_TRUE(town);
     EXPECT_EQ(town->GetTown().TownId(), "town_1");
@@ -108,7 +108,7 @@ TEST_F(TownMenuTest, AtTheUnlockLevelTheTownStandsBehindTheHomeAndOpensOnATap) {
     TapWorld(Lot(*town, "school"));
     Seconds(0.5f);
     EXPECT_EQ(menu->ContentManager().GetActiveContentType(), MainMenuContentType::Town);
-    EXPECT_EQ(Camera().Pose().size, Camera().ActivePose.size);
+    EXPECT_EQ(Camera().Pose().size, Camera().ActiveRefTransform().size);
     EXPECT_EQ(Text("TownName"), "Maple Hollow");
     EXPECT_EQ(Text("BarText"), "0/6");
     EXPECT_TRUE(Town().HasEnteredTown());
@@ -141,7 +141,7 @@ TEST_F(TownMenuTest, AtTheUnlockLevelTheTownStandsBehindTheHomeAndOpensOnATap) {
     Seconds(0.5f);
     EXPECT_EQ(menu->ContentManager().GetActiveContentType(), MainMenuContentType::Home);
     EXPECT_TRUE(Town().HasExitTown());
-    EXPECT_EQ(Camera().Pose().size, Camera().HomePose.size);
+    EXPECT_EQ(Camera().Pose().size, Camera().HomeRefTransform().size);
     EXPECT_EQ(Town().FocusTown()->GetTown().TownId(), "town_1");
 }
 

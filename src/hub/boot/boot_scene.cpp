@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -14,6 +16,7 @@
 #include "hub/foundation/theme.h"
 #include "hub/game_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "sdk/network.h"
 
 namespace game {
 
@@ -67,6 +70,14 @@ private:
 
 BootScript::BootScript(ui::Animator& loadingAnimator, ui::Label& tagline)
     : engine::Node("BootScript"), _loadingAnimator(loadingAnimator), _tagline(tagline) {}
+
+void TavoBootScript::OnFirstEnable() { FindOrCreateGameManager(); }
+
+bool GameInternetChecker::IsShowNoConnection(GameplayMode mode) const {
+    const bool noAdsActive = _noAdsDurationStateFunc && _noAdsDurationStateFunc().first;
+    return !noAdsActive && !sdk::network::IsOnline() &&
+           std::find(_checkGameplayModes.begin(), _checkGameplayModes.end(), mode) != _checkGameplayModes.end();
+}
 
 bool BootScript::IsBootReady() const {
     GameManager* hub = GameManager::Instance();

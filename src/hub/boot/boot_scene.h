@@ -2,11 +2,16 @@
 // The boot scene: a title and a loading animation while the hub comes up and
 // the first real scene loads behind it. A fresh install goes straight into
 // level 1 ("GameplayScene"); a returning player to "MainMenu".
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene.h"
 #include "engine/ui/fwd.h"
+#include "hub/foundation/game_modes.h"
 
 namespace engine {
 class SceneLoad;
@@ -30,6 +35,30 @@ private:
     ui::Label& _tagline;
     std::shared_ptr<engine::SceneLoad> _loadSceneOp;
     std::string _target;
+};
+
+/// A lighter boot object for scenes started on their own: it makes the hub
+/// when none exists, and nothing more.
+class TavoBootScript : public engine::Node {
+public:
+    TavoBootScript() : engine::Node("TavoBootScript") {}
+    void OnFirstEnable() override;
+};
+
+/// Whether a level of a given mode should say there is no connection: only
+/// when adverts are not switched off, the device is offline, and the mode is
+/// one it checks.
+class GameInternetChecker : public engine::Node {
+public:
+    using NoAdsDurationState = std::function<std::pair<bool, int64_t>()>;
+    explicit GameInternetChecker(std::vector<GameplayMode> checkGameplayModes)
+        : engine::Node("GameInternetChecker"), _checkGameplayModes(std::move(checkGameplayModes)) {}
+    void Initialize(NoAdsDurationState noAdsDurationState) { _noAdsDurationStateFunc = std::move(noAdsDurationState); }
+    bool IsShowNoConnection(GameplayMode mode) const;
+
+private:
+    std::vector<GameplayMode> _checkGameplayModes;
+    NoAdsDurationState _noAdsDurationStateFunc;
 };
 
 class BootScene : public engine::Scene {

@@ -118,7 +118,8 @@ std::string GetLocalizedShortMonth(const DateTime& date) {
         .LocalizedValue();
 }
 
-std::string Format(const DateTime& date, std::string_view format) {
+namespace {
+std::string FormatWith(const DateTime& date, std::string_view format, bool localized) {
     std::string out;
     for (auto& t : Tokenize(format)) {
         switch (t.letter) {
@@ -130,9 +131,9 @@ std::string Format(const DateTime& date, std::string_view format) {
                 break;
             case 'M':
                 if (t.count >= 4)
-                    out += EnglishMonthName(date.Month());
+                    out += localized ? GetLocalizedFullMonth(date) : std::string(EnglishMonthName(date.Month()));
                 else if (t.count == 3)
-                    out += EnglishShortMonthName(date.Month());
+                    out += localized ? GetLocalizedShortMonth(date) : std::string(EnglishShortMonthName(date.Month()));
                 else
                     out += Pad(date.Month(), t.count);
                 break;
@@ -155,6 +156,11 @@ std::string Format(const DateTime& date, std::string_view format) {
     }
     return out;
 }
+}  // namespace
+
+std::string Format(const DateTime& date, std::string_view format) { return FormatWith(date, format, false); }
+
+std::string FormatLocalized(const DateTime& date, std::string_view format) { return FormatWith(date, format, true); }
 
 bool TryParseExact(std::string_view text, std::string_view format, DateTime& out) {
     int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0, ms = 0;

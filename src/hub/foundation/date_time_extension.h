@@ -55,6 +55,10 @@ std::string GetLocalizedShortMonth(const DateTime& date);
 /// Formats with the tokens yyyy, MMMM, MMM, MM, M, dd, d, HH, H, mm, m, ss, s,
 /// fff; any other character is written as it stands ('\'' quotes a literal run).
 std::string Format(const DateTime& date, std::string_view format);
+/// The same tokens for the player to read: MMMM and MMM are the month's names
+/// in the active language (`GetLocalizedFullMonth`, `GetLocalizedShortMonth`).
+/// Saved dates keep `Format`, whose names never change with the language.
+std::string FormatLocalized(const DateTime& date, std::string_view format);
 /// Exact parse with the same tokens; false when the text does not match the
 /// format exactly or names a day that does not exist.
 bool TryParseExact(std::string_view text, std::string_view format, DateTime& out);

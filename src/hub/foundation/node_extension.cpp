@@ -9,6 +9,12 @@ void SetActives(const std::vector<engine::Node*>& nodes, bool value) {
         if (node) node->SetActive(value);
 }
 
+bool AnyActiveSelf(const std::vector<engine::Node*>& nodes) {
+    for (auto* node : nodes)
+        if (node && node->IsActiveSelf()) return true;
+    return false;
+}
+
 void ForceRebuildLayouts(const std::vector<engine::Node*>& roots) {
     for (auto* root : roots) {
         if (!root) continue;

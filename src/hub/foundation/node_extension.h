@@ -10,6 +10,8 @@ namespace game::NodeExtension {
 
 /// Activates or deactivates every present node; null entries are skipped.
 void SetActives(const std::vector<engine::Node*>& nodes, bool value);
+/// Whether any present node is itself switched on (its parents aside).
+bool AnyActiveSelf(const std::vector<engine::Node*>& nodes);
 /// The node's first direct child of type T, added (named after `name`) when it has none.
 template <class T, class... A>
 T& GetOrAddComponent(engine::Node& node, A&&... args) {

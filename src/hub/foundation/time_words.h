@@ -13,5 +13,9 @@ enum class Unit { Day, Hour, Minute, Second };
 std::string Amount(int64_t amount, Unit unit);
 /// Two amounts joined by a space ("1d 2h").
 std::string Pair(int64_t first, Unit firstUnit, int64_t second, Unit secondUnit);
+/// `amount` with its unit written out in the active language ("1 Day",
+/// "3 Days"; "1 día", "3 días"): the singular for exactly one, the plural
+/// otherwise, as both languages of the game count.
+std::string Spelled(int64_t amount, Unit unit);
 
 }  // namespace game::TimeWords

@@ -144,6 +144,15 @@ std::vector<GameItem> GameInventoryManager::GetGameItems(
     return out;
 }
 
+std::map<GameItemType, const UnnyInventoryItem*> GameInventoryManager::GetUnnyItemMap(
+    const std::vector<std::unique_ptr<UnnyInventoryItem>>& items) const {
+    std::map<GameItemType, const UnnyInventoryItem*> out;
+    for (const auto& entry : items)
+        if (const InventoryItemDef* def = entry ? GetItemDefinition(entry->UnnyId()) : nullptr)
+            out.emplace(def->ItemType, entry.get());
+    return out;
+}
+
 std::vector<GameItem> GameInventoryManager::GetClonedGameItems() const { return _items; }
 
 std::string GameInventoryManager::GetCloudClientData() {

@@ -2,6 +2,8 @@
 // The player's store of items: how many of each kind are held. Amounts live in
 // the preferences between runs, are mirrored to the live-ops inventory, and
 // travel to the cloud as "vek_inv".
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,8 +53,12 @@ public:
     std::vector<GameItem> GetGameItems(const std::vector<std::unique_ptr<UnnyInventoryItem>>& items) const;
     /// A copy of every held item, in the order kinds were first held.
     std::vector<GameItem> GetClonedGameItems() const;
-    /// The live held items (before a reward is added), for showing balances.
-    const std::vector<GameItem>& HeldItems() const { return _items; }
+    /// The held items, one per kind in the order kinds were first held
+    /// (before a reward is added), for showing balances.
+    const std::vector<GameItem>& ItemMap() const { return _items; }
+    /// Each kind with a definition and the first of the given items of that kind.
+    std::map<GameItemType, const UnnyInventoryItem*> GetUnnyItemMap(
+        const std::vector<std::unique_ptr<UnnyInventoryItem>>& items) const;
 
     std::string CloudClientkey() const override { return "vek_inv"; }
     std::string GetCloudClientData() override;

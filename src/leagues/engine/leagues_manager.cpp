@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/app.h"
 #include "engine/assets.h"
 #include "engine/enum_names.h"
 #include "engine/log.h"
@@ -30,18 +31,35 @@ void ReadRewards(const engine::Json& json, RankRewards& out) {
     });
 }
 
+// The remote lists overlay the local ones entry by entry; a shorter remote
+// list removes the local entries beyond it, a longer one cannot add any (the
+// pictures and other local parameters of a new entry are not remote).
+struct ListTexts {
+    const char* lower;
+    const char* greater;
+};
+constexpr ListTexts kRewardTexts{
+    "Remote number of rewards is lower than local. Removing extra entries.",
+    "Remote number of rewards is greater than local. Can't add extra entries, some parameters need to be set "
+    "locally."};
+constexpr ListTexts kRankTexts{
+    "Remote number of rewarded ranks is lower than local. Removing extra entries.",
+    "Remote number of rewarded ranks is greater than local. Can't add extra entries, some parameters need to be set "
+    "locally."};
+constexpr ListTexts kLeagueTexts{
+    "Remote number of leagues is lower than local. Removing extra entries.",
+    "Remote number of leagues is greater than local. Can't add extra entries, some parameters need to be set "
+    "locally."};
+
 template <class Local, class Remote, class Apply>
-void Overlay(std::vector<Local>& local, const std::vector<Remote>& remote, const char* what, Apply apply) {
+void Overlay(std::vector<Local>& local, const std::vector<Remote>& remote, const ListTexts& texts, Apply apply) {
     size_t n = std::min(local.size(), remote.size());
     for (size_t i = 0; i < n; ++i) apply(local[i], remote[i]);
     if (remote.size() < local.size()) {
-        engine::log::Warning(fmt::format("Remote number of {} is lower than local. Removing extra entries.", what));
+        engine::log::Warning(texts.lower);
         local.resize(remote.size());
     } else if (remote.size() > local.size()) {
-        engine::log::Error(
-            fmt::format("Remote number of {} is greater than local. Can't add extra entries, some parameters need to "
-                        "be set locally.",
-                        what));
+        engine::log::Error(texts.greater);
     }
 }
 }  // namespace
@@ -69,13 +87,13 @@ LeagueRemoteConfig LeagueRemoteConfig::FromJSON(const engine::Json& j) {
     cfg.PromoteCount = j["PromoteCount"].AsInt();
     cfg.AutoUpdateInterval = j["AutoUpdateInterval"].AsInt();
     j["Leagues"].ForEach([&](const std::string&, const engine::Json& l) {
-        LeagueData league;
+        LeagueRemoteData league;
         league.Name = l["Name"].AsString();
         league.MinimumScore = l["MinimumScore"].AsInt();
         league.MaximumScore = l["MaximumScore"].AsInt();
         league.TargetWinRatio = l["TargetWinRatio"].AsFloat();
         l["RankRewards"].ForEach([&](const std::string&, const engine::Json& rank) {
-            RankReward rr;
+            LeagueRemoteRankReward rr;
             rank["Rewards"].ForEach([&](const std::string&, const engine::Json& r) {
                 rr.Rewards.push_back({r["Id"].AsString(), r["Amount"].AsInt()});
             });
@@ -98,6 +116,17 @@ LeaguesManager::~LeaguesManager() {
 }
 
 LeaguesManager* LeaguesManager::Instance() { return g_instance; }
+
+namespace {
+std::function<std::string(bool)>& CollectionText() {
+    static std::function<std::string(bool)> hook;
+    return hook;
+}
+void ResetCollectionText() { CollectionText() = {}; }
+const engine::app::ResetHook kResetCollectionText(&ResetCollectionText);
+}  // namespace
+
+std::function<std::string(bool)>& LeaguesManager::CustomInfoCollectionTxt() { return CollectionText(); }
 
 bool LeaguesManager::LoadTemplate() {
     engine::Json j;
@@ -144,7 +173,8 @@ void LeaguesManager::Initialize() {
     try {
         auto text = sdk::LiveOpsController::GetValue(LEAGUE_REMOTE_CONFIG_KEY, std::string());
         if (!text.empty()) {
-            auto json = engine::Json::Parse(text);
+            // Named after the file it came from, so a damaged value's log line says where.
+            auto json = engine::Json::Parse(text, nullptr, sdk::LiveOpsController::ValuesSource());
             if (json.IsObject()) OverrideConfig(LeagueRemoteConfig::FromJSON(json));
         }
         UpdateLeaderboardData();
@@ -347,16 +377,15 @@ void LeaguesManager::OverrideConfig(const LeagueRemoteConfig& cfg) {
         if (cfg.Leagues.empty()) {
             engine::log::Error("League config: no leagues; keeping the local ones");
         } else {
-            Overlay(leagues, cfg.Leagues, "leagues", [](League& local, const LeagueRemoteConfig::LeagueData& remote) {
+            Overlay(leagues, cfg.Leagues, kLeagueTexts, [](League& local, const LeagueRemoteData& remote) {
                 local.name = remote.Name;
                 local.minBotScore = remote.MinimumScore;
                 local.maxBotScore = remote.MaximumScore;
                 local.targetWinRatio = remote.TargetWinRatio;
-                Overlay(local.rewards, remote.RankRewards, "rewarded ranks",
-                        [](RankRewards& rank, const LeagueRemoteConfig::RankReward& remoteRank) {
-                            Overlay(rank.Rewards(), remoteRank.Rewards, "rewards",
-                                    [](std::shared_ptr<LeaderboardReward>& reward,
-                                       const LeagueRemoteConfig::RewardData& r) {
+                Overlay(local.rewards, remote.RankRewards, kRankTexts,
+                        [](RankRewards& rank, const LeagueRemoteRankReward& remoteRank) {
+                            Overlay(rank.Rewards(), remoteRank.Rewards, kRewardTexts,
+                                    [](std::shared_ptr<LeaderboardReward>& reward, const LeagueRemoteRewardData& r) {
                                         reward->amount = r.Amount;
                                         reward->id = r.Id;
                                     });

@@ -35,24 +35,30 @@ enum class Zone { Promotion, Stable, Demotion };
 /// "promotion", "stable", "demotion".
 std::string ZoneName(Zone zone);
 
-/// The remote league configuration ("TS_LeaguesConfig"), members named as the fields.
+/// One reward of a rank in the remote league configuration.
+struct LeagueRemoteRewardData {
+    std::string Id;
+    int Amount = 0;
+};
+/// The rewards of one rank in the remote league configuration.
+struct LeagueRemoteRankReward {
+    std::vector<LeagueRemoteRewardData> Rewards;
+};
+/// One league in the remote league configuration.
+struct LeagueRemoteData {
+    std::string Name;
+    int MinimumScore = 0, MaximumScore = 0;
+    float TargetWinRatio = 0;
+    std::vector<LeagueRemoteRankReward> RankRewards;
+};
+
+/// The remote league configuration ("TS_LeaguesConfig"), members named as the
+/// fields. It can change the values of the local leagues and shorten their
+/// lists, never lengthen them.
 struct LeagueRemoteConfig {
-    struct RewardData {
-        std::string Id;
-        int Amount = 0;
-    };
-    struct RankReward {
-        std::vector<RewardData> Rewards;
-    };
-    struct LeagueData {
-        std::string Name;
-        int MinimumScore = 0, MaximumScore = 0;
-        float TargetWinRatio = 0;
-        std::vector<RankReward> RankRewards;
-    };
     bool IsEnabled = false;
     int NumberOfBots = 0, Duration = 0, PromoteCount = 0, AutoUpdateInterval = 0;
-    std::vector<LeagueData> Leagues;
+    std::vector<LeagueRemoteData> Leagues;
 
     static LeagueRemoteConfig FromJSON(const engine::Json& json);
 };
@@ -68,6 +74,9 @@ public:
     static constexpr const char* SESSION_START_SCORE_KEY = "TS_SessionStartScore";
     static constexpr const char* SESSION_START_RANK_KEY = "TS_SessionStartRank";
     static constexpr const char* LEAGUE_REMOTE_CONFIG_KEY = "TS_LeaguesConfig";
+    /// The host's name for what is collected to score (the rules screen asks
+    /// it with true); none set means the rules say "Trophies". Run-wide.
+    static std::function<std::string(bool)>& CustomInfoCollectionTxt();
 
     LeaguesManager();
     ~LeaguesManager() override;

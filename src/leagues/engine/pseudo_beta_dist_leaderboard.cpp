@@ -32,6 +32,8 @@ int32_t PseudoBetaDistBotData::GenerateBotTargetScore(int32_t min, int32_t max, 
 ParticipantData PseudoBetaDistBotData::GetParticipantData(TournamentProgress& tournament, int32_t target, float nt,
                                                           bool store, std::string& logs,
                                                           const ParticipantProfile& p) const {
+    // The bot's part of the diagnostics comes only with the header its leaderboard wrote.
+    const bool debug = !logs.empty();
     StoredPlayerScore entry;
     if (auto* stored = tournament.GetScore(playerId)) {
         entry = *stored;
@@ -43,7 +45,7 @@ ParticipantData PseudoBetaDistBotData::GetParticipantData(TournamentProgress& to
     float curve = std::clamp(std::pow(nt, entry.coefficientValue), 0.f, 1.f);
     int32_t v = RoundToInt32(curve * static_cast<float>(target));
     int32_t score = std::max(v, entry.score);
-    logs += fmt::format("ss: {} ; cf: {} ; cs: {} ; ", entry.score, entry.coefficientValue, score);
+    AddToDebugLogs(logs, debug, fmt::format("ss: {} ; cf: {} ; cs: {} ; ", entry.score, entry.coefficientValue, score));
     if (store) {
         entry.score = score;
         entry.normalizedTime = nt;
@@ -51,6 +53,10 @@ ParticipantData PseudoBetaDistBotData::GetParticipantData(TournamentProgress& to
         tournament.playerScores.Set(playerId, entry);
     }
     return ParticipantData(score, p, MaxTotal);
+}
+
+void PseudoBetaDistBotData::AddToDebugLogs(std::string& logs, bool enabled, const std::string& text) {
+    if (enabled) logs += text;
 }
 
 int32_t PseudoBetaDistBotData::GetLastTargetScore(TournamentProgress& tournament) const {
@@ -119,6 +125,10 @@ LeaderboardCalculatedData PseudoBetaDistLeaderboard::GetInitialScores() const {
     return data;
 }
 
+void PseudoBetaDistLeaderboard::AddToDebugLogs(const std::string& text) {
+    if (debugLogs) logs += text;
+}
+
 std::optional<LeaderboardCalculatedData> PseudoBetaDistLeaderboard::CalculatedData(const DateTime& start,
                                                                                    const DateTime& end,
                                                                                    const DateTime& currentTime,
@@ -143,13 +153,11 @@ std::optional<LeaderboardCalculatedData> PseudoBetaDistLeaderboard::CalculatedDa
         }
         tournament.lastTargetUpdateValue = ps;
     }
-    if (debugLogs) {
-        logs += fmt::format("{}-{}, {}, {}\n", _minBotScore, _maxBotScore, _targetWinRatio, m);
-        logs += fmt::format("nt = {} ; ps = {} ; tv = {} ; lt = {} ; up = {{ ", nt, ps, tv, last);
-        bool first = true;
-        for (int32_t u : update) logs += (first ? "" : ",") + std::to_string(u), first = false;
-        logs += " } \n";
-    }
+    AddToDebugLogs(fmt::format("{}-{}, {}, {}\n", _minBotScore, _maxBotScore, _targetWinRatio, m));
+    AddToDebugLogs(fmt::format("nt = {} ; ps = {} ; tv = {} ; lt = {} ; up = {{ ", nt, ps, tv, last));
+    std::string members;
+    for (int32_t u : update) members += (members.empty() ? "" : ",") + std::to_string(u);
+    AddToDebugLogs(members + " } \n");
     int32_t trail = RoundToInt32(_maxExtendedTrailRatio * static_cast<float>(_maxBotScore));
     std::vector<int32_t> targets;
     for (size_t i = 0; i < _allBots.size(); ++i) {
@@ -164,10 +172,10 @@ std::optional<LeaderboardCalculatedData> PseudoBetaDistLeaderboard::CalculatedDa
     std::string botLog;
     for (size_t i = 0; i < _allBots.size(); ++i) {
         botLog.clear();
-        if (debugLogs) botLog = fmt::format("bot{}: tg: {} ; ", i, targets[i]);
+        PseudoBetaDistBotData::AddToDebugLogs(botLog, debugLogs, fmt::format("bot{}: tg: {} ; ", i, targets[i]));
         data.participantDatas.push_back(
             _allBots[i].GetParticipantData(tournament, targets[i], nt, true, botLog, _allBots[i].profile));
-        if (debugLogs) logs += botLog + "\n";
+        AddToDebugLogs(botLog + (debugLogs ? "\n" : ""));
     }
     scoresStorage().Save();
     data.participantDatas.emplace_back(s, leaderboardData.GetPlayerProfile(), MaxTotal);

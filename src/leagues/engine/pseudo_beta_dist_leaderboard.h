@@ -37,6 +37,8 @@ public:
     ParticipantData GetParticipantData(TournamentProgress& tournament, int32_t target, float normalizedTime, bool store,
                                        std::string& logs, const ParticipantProfile& profile) const;
     int32_t GetLastTargetScore(TournamentProgress& tournament) const;
+    /// Appends to a bot's diagnostic text while the developer panel is open (`enabled`).
+    static void AddToDebugLogs(std::string& logs, bool enabled, const std::string& text);
     void SetPlayerData(std::string id, ParticipantProfile p) { playerId = std::move(id), profile = std::move(p); }
 };
 
@@ -46,7 +48,9 @@ public:
 class PseudoBetaDistLeaderboard : public ILeaderboard<PseudoBetaDistLeaderboardData> {
 public:
     std::string logs;
+    /// On while the developer's league panel is open; only then is `logs` written.
     bool debugLogs = false;
+    void AddToDebugLogs(const std::string& text);
     int32_t targetUpdateModulo = 14;
 
     void Init(const DateTime& lastStartTime, int32_t min, int32_t max, float winRatio);

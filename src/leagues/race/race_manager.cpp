@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "hub/foundation/date_time_extension.h"
+#include "leagues/race/unread_notification.h"
 #include "sdk/tavo_analytics.h"
 #include "sdk/tavo_game_interfaces.h"
 
@@ -84,6 +85,21 @@ RaceManager::~RaceManager() {
 }
 
 RaceManager* RaceManager::Instance() { return g_instance; }
+
+engine::Signal<>& RaceManager::OnPlayButtonClicked() {
+    static engine::Signal<> signal;
+    return signal;
+}
+
+engine::Signal<>& UnreadNotification::notificationRead() {
+    static engine::Signal<> signal;
+    return signal;
+}
+
+engine::Signal<>& UnreadNotification::unreadNotificationTrigger() {
+    static engine::Signal<> signal;
+    return signal;
+}
 
 void RaceManager::OverrideConfig(const RaceConfig& config) {
     _config = config;
@@ -263,6 +279,7 @@ void RaceManager::AutoDisplayRacePopUp() {
 
 void RaceManager::OpenRace(std::function<void()> closeCallback) {
     OnRaceClose = std::move(closeCallback);
+    UnreadNotification::notificationRead().Emit();
     if (!JoinedRace()) {
         DisplayRaceStartPanel();
     } else if (_raceFinished) {

@@ -153,6 +153,9 @@ public:
     /// What the screens are asked to show.
     engine::Signal<> ShowStartPanel, ShowMainPanel, ShowEndPanel, ShowContinuePanel;
     engine::Signal<> RaceModuleInitialized;
+    /// The standings' play button: the game starts play from it. Run-wide,
+    /// as the button is the same on every race screen.
+    static engine::Signal<>& OnPlayButtonClicked();
     std::function<void()> OnRaceClose;
 
 private:

@@ -5,6 +5,7 @@
 
 #include "engine/assets.h"
 #include "engine/json.h"
+#include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -194,6 +195,11 @@ void LeaderboardEntryDisplay::UpdatePlayerName() {
 }
 
 void LeaderboardEntryDisplay::UpdateDataOnUsernamePopupClose() {
+    // A row on its way out (its list was rebuilt this frame) has nothing left to show.
+    if (IsDestroying()) {
+        engine::log::Error("LeaderboardEntryDisplay.UpdateDataOnUsernamePopupClose: ERROR! object already destroyed");
+        return;
+    }
     if (_isPlayer) UpdateData(_rank, _participantData, true);
 }
 

@@ -89,13 +89,13 @@ void RegisterLeagueCommands(MenuLeagueManager& menu) {
             cfg.NumberOfBots = m->Leaderboard.leaderboardData.numberOfBots;
             cfg.PromoteCount = m->promoteCount;
             for (auto& l : m->leagues) {
-                leagues::LeagueRemoteConfig::LeagueData d;
+                leagues::LeagueRemoteData d;
                 d.Name = l.name;
                 d.MinimumScore = l.minBotScore;
                 d.MaximumScore = l.maxBotScore;
                 d.TargetWinRatio = l.targetWinRatio;
                 for (auto& rank : l.rewards) {
-                    leagues::LeagueRemoteConfig::RankReward rr;
+                    leagues::LeagueRemoteRankReward rr;
                     for (auto& r : rank.Rewards()) rr.Rewards.push_back({r->id, r->amount});
                     d.RankRewards.push_back(rr);
                 }

@@ -133,7 +133,8 @@ LeagueInfoScreen::LeagueInfoScreen()
 }
 
 void LeagueInfoScreen::Init() {
-    const std::string word = Text("trophies", "Trophies");
+    const auto& custom = LeaguesManager::CustomInfoCollectionTxt();
+    const std::string word = custom ? custom(true) : Text("trophies", "Trophies");
     _steps[0]->SetText(StringExtension::FormatArgs(
         Text("rules_step1", "Collect <color=\"yellow\"> {0} </color> to progress in the League"), word));
     _steps[1]->SetText(Text("rules_step2", "Reach to the top to earn <color=\"yellow\">Epic Prizes!</color>"));

@@ -1,7 +1,6 @@
 #pragma once
-// The race's screens: the offer that takes the entry price, the standings
-// with a bar per participant, the offer to go on with a running race, and
-// the result with the place's reward. No screen of the game opens them: the
+// The race's screen holder with its rows and opt-in button: the four screens
+// of race_panels.h over one backdrop. No screen of the game opens them: the
 // developer's race (`OpenDebugRace`) does, from the debug panel or playtest.
 #include <map>
 #include <string>
@@ -13,6 +12,9 @@
 #include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
 #include "leagues/race/race_manager.h"
+#include "leagues/ui/race_entries.h"
+#include "leagues/ui/race_panels.h"
+#include "leagues/ui/race_rewards_display.h"
 
 namespace game {
 class CurrencyView;
@@ -21,16 +23,21 @@ class DialogFrame;
 
 namespace game::leagues {
 
-/// One standings row: place, name, points and the bar toward the total.
+/// One standings row: place, name, points, the bar toward the total and the
+/// gift of a podium place. A compact row (the race track's lane) shows only
+/// the place and the bar.
 class Participant : public engine::Node {
 public:
-    Participant(std::string name, const engine::Layout& layout);
+    Participant(std::string name, const engine::Layout& layout, bool compact = false);
     bool isPlayer = false;
     void UpdateMyData(int points, int rank, float fill, const engine::Sprite& badge, const std::string& name);
     void UpdateDataMiniRaceTrack(int rank, float fill, const engine::Sprite& badge);
     void ResetMyDate(int rank);
     ui::Label& ScoreTxt() { return _scoreTxt; }
     ui::Label& NameTxt() { return _nameTxt; }
+    RewardsDisplayButton& rewardsDisplayButton() { return _rewardsDisplayButton; }
+    /// The bar's share of the total, 0 to 1.
+    float ProgressValue() const { return _progress; }
 
 private:
     void SetFill(float fill);
@@ -41,92 +48,76 @@ private:
     ui::Label& _scoreTxt;
     ui::Image& _track;
     ui::Image& _fill;
+    RewardsDisplayButton& _rewardsDisplayButton;
+    bool _compact;
+    float _progress = 0;
 };
 
 /// The opt-in button: "Join" or "Continue" when free, the price with its
-/// item's icon, or "WATCH" for a rewarded advert.
+/// item's icon, or "WATCH" with the advert's icon.
 class JoinButton : public engine::Node {
 public:
     JoinButton(std::string name, const engine::Layout& layout);
     void Init(std::function<void()> click, RaceOptInType type, const Requirement& price, const std::string& label);
     ui::Button& Btn() { return _btn; }
+    ui::Label& TxtBox() { return _txtBox; }
+    engine::Node& HorizontalLayoutGroupTexts() { return _horizontalLayoutGroupTexts; }
 
 private:
     ui::Button& _btn;
+    ui::Label& _continueText;
+    engine::Node& _horizontalLayoutGroupTexts;
+    ui::Image& _iconImg;
+    ui::Label& _txtBox;
 };
 
-/// The four screens over one dim backdrop; one shows at a time. They follow
-/// the race manager's requests and end with the scene.
-class RaceScreens : public engine::Node {
+/// The race's screens over one dim backdrop; one shows at a time. They follow
+/// the race manager's requests and end with the scene. It holds the place
+/// badges every screen shows and the picture of a place without a prize.
+class RaceUIHolder : public engine::Node {
 public:
-    explicit RaceScreens(RaceManager& manager);
+    explicit RaceUIHolder(RaceManager& manager);
     void HideAll();
     /// Which screen shows: "start", "main", "end", "continue" or "".
     std::string Shown() const;
-    void UpdateMainUI(const LeaderboardCalculatedData& standings);
-    void CheckForRewards();
-    /// The claim: everything is earned at the first press; then each reward
-    /// line in turn, 150 ms apart, flies its icons to a counter of its kind,
-    /// and once every burst has landed the result gives way to the next race.
-    void ClaimClick();
-    /// True from the press until the next race is offered.
-    bool Claiming() const { return _claiming; }
-    /// The claim's counter of a kind, while the claim shows it; else null.
-    CurrencyView* ClaimCounter(GameItemType type) const;
-    static std::string GetOrdinalIndicator(int place);
-    const std::vector<Participant*>& MainRows() const { return _rows; }
-
-private:
-    DialogFrame& MakePanel(const char* name, const std::string& title, float height);
     void ShowPanel(DialogFrame& panel);
     void ShowStart();
     void ShowMain();
     void ShowEnd();
     void ShowContinue();
-    void JoinRace();
-    void ContinueRace();
-    bool CanPay(RaceOptInType type, const Requirement& price);
-    /// Pays `price` by `type` and runs `then` once paid (an advert pays when watched through).
-    void Pay(RaceOptInType type, const Requirement& price, const char* placement, std::function<void()> then);
-    void SpawnAllPlayers(const LeaderboardCalculatedData& standings);
-    void FlyRewards(const RewardList& rewards);
-    void LaunchLine(size_t index);
-    void BurstEnded();
-    /// The result hides; after 2 s the next race is offered.
-    void ScreenAnimation();
-    void CompleteClaim();
+    RaceStartPanel& StartPanel() { return _startPanel; }
+    MainRacePanel& MainPanel() { return _mainPanel; }
+    RaceEndPanel& EndPanel() { return _endPanel; }
+    RaceContinuePanel& ContinuePanel() { return _continuePanel; }
+    /// The badge of each place, index 0 for the first; beyond the list, none
+    /// (the place's number shows instead).
+    std::vector<engine::Sprite> InGameRankSprites;
+    engine::Sprite noRewardSprite;
+    engine::Sprite RankSpriteTextCalculations(int index) const;
+    engine::Sprite RankSpriteEndTextCalculations(int index) const { return RankSpriteTextCalculations(index); }
 
+private:
     engine::Ref<RaceManager> _race;
     engine::Node& _backdrop;
-    DialogFrame& _start;
-    DialogFrame& _main;
-    DialogFrame& _end;
-    DialogFrame& _continue;
-    ui::Label& _startText;
-    ui::Label& _startTime;
-    JoinButton& _joinBtn;
-    ui::Label& _mainText;
-    ui::Label& _mainTime;
-    engine::Node& _rowsParent;
-    ui::Label& _rankTxt;
-    ui::Label& _rewardLabelTxt;
-    engine::Node& _subRewardsParent;
-    ui::Button& _claimBtn;
-    ui::Label& _continueTime;
-    JoinButton& _continueBtn;
-    std::vector<Participant*> _rows;
-    DateTime _tempTimeAtContinue;
-    bool _claiming = false;
-    engine::Tween _closing;
-    // The claim's flights: the counters over the result, what each line earned
-    // and the value its counter reaches when that line's icons land.
+    RaceStartPanel& _startPanel;
+    MainRacePanel& _mainPanel;
     engine::Node& _claimCounters;
-    std::map<GameItemType, engine::Ref<CurrencyView>> _counters;
-    std::vector<GameItem> _claimItems;
-    std::vector<int> _claimTargets;
-    std::vector<engine::Ref<engine::Node>> _claimLines;
-    int _burstsLeft = 0;
-    engine::Tween _claimSteps;
+    RaceEndPanel& _endPanel;
+    RaceContinuePanel& _continuePanel;
+};
+
+/// The developer's strip of entries that the game's own screens would carry:
+/// the race's button and track, the league's show button and place badge.
+class RaceEntriesStrip : public engine::Node {
+public:
+    RaceEntriesStrip();
+    RaceButton& Button() { return _button; }
+    RaceTrack& Track() { return _track; }
+
+private:
+    ui::Image& _plate;
+    RaceButton& _button;
+    RaceTrack& _track;
 };
 
 /// Opens the developer's race over `parent` (the shown scene's canvas): the

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <chrono>
 
 #include "engine/clock.h"
+#include "hub/foundation/time_words.h"
 #include "sdk/liveops_backend.h"
 
 namespace game::ItemsExtensions {
@@ -108,10 +110,12 @@ std::string FormatKMBT(int count) {
 }
 
 std::string FormatHoursDays(int seconds) {
+    using TimeWords::Unit;
     const int64_t hours = seconds / 3600, days = seconds / 86400, minutes = seconds / 60;
-    if (hours > 72) return fmt::format("{} {}", days, days > 1 ? "Days" : "Day");
-    if (hours < 1) return fmt::format("{} {}", minutes, minutes > 1 ? "Minutes" : "Minute");
-    return fmt::format("{} {}", hours, hours == 1 ? "Hour" : "Hours");
+    if (hours > 72) return TimeWords::Spelled(days, Unit::Day);
+    // Less than a minute left still reads as one: a duration is never "0 Minutes".
+    if (hours < 1) return TimeWords::Spelled(std::max<int64_t>(minutes, 1), Unit::Minute);
+    return TimeWords::Spelled(hours, Unit::Hour);
 }
 
 std::string FormatCurrentMonth() { return StripDefault(Localized(MonthNames[CurrentMonthIndex()])); }

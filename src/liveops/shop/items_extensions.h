@@ -17,7 +17,8 @@ std::string GetCountText(const sdk::backend::ItemWithAmount& item, const QIV::Sh
 std::string GetFormattedCount(Schema::AmountFormat format, int count);
 /// 1.5K, 1.23M, 2T (no B: the largest step is written T).
 std::string FormatKMBT(int count);
-/// "3 Days", "5 Hours", "1 Minute": the largest whole unit that reads well.
+/// "3 Days", "5 Hours", "1 Minute": the largest whole unit that reads well,
+/// in the active language; under a minute (or nothing) reads "1 Minute".
 std::string FormatHoursDays(int seconds);
 /// The current month's name as a back-end text key, "DEFAULT/" removed.
 std::string FormatCurrentMonth();

@@ -16,18 +16,18 @@ namespace Models {
 class BattlePass;
 }
 
-/// A reward step: the free and premium rewards and the points that reach it.
-struct BattlePassElementData {
-    GameItem BasicReward, PremiumReward;
-    int PointNeeded = 0;
-};
-
 /// A pass's definition, active within its `EventWindow`.
 class BattlePassData : public EventWindow {
 public:
+    /// A reward step: the free and premium rewards and the points that reach it.
+    struct ElementData {
+        GameItem BasicReward, PremiumReward;
+        int PointNeeded = 0;
+    };
+
     std::string PassName;
     std::string PointSprite;
-    std::vector<BattlePassElementData> ElementsData;
+    std::vector<ElementData> ElementsData;
 
     void UpdateData(const Models::BattlePass& model);
     void UpdateData(const std::string& name, bool isEnabled, const std::string& start, const std::string& end);

@@ -9,6 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "hub/foundation/l10n_string.h"
+#include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
 #include "hub/game_manager.h"
 
@@ -171,7 +173,10 @@ std::string DailyChallengeBar::ProgressText(int value) const {
             }
     }
     if (threshold < 0) return {};
-    return fmt::format("<color={0}>{1}</color>/{2}", theme::CountReachedTag, value, threshold);
+    // The stars won so far in the reached colour, then the next chest's threshold.
+    const L10NString format("UI/daily_challenge.star_progress",
+                            fmt::format("<color={0}>{{0}}</color>/{{1}}", theme::CountReachedTag));
+    return StringExtension::FormatArgs(format.LocalizedValue(), value, threshold);
 }
 
 float DailyChallengeBar::FillWidth() const { return _barRectTransform.GetSizeDelta().x; }

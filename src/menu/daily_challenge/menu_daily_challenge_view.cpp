@@ -62,7 +62,9 @@ void MenuDailyChallengeManager::Initialize(MainMenuContentManager& contents, Scr
     _menuGO.SetActive(false);
     GameDailyChallengeManager* daily = Daily();
     _isUsingStars = daily && daily->IsUsingStars;
-    if (daily) daily->PassActivatedCallback.Connect(*this, [this](const std::vector<DateTime>&) { OnPassActivated(); });
+    if (daily)
+        daily->PassActivatedCallback.Connect(
+            *this, [this](const std::vector<DateTime>&) { OnGameDailyChallengeManagerPassActivated(); });
     _bar.MilestoneClickedCallback.Connect(
         *this, [this](DailyChallengeBarMilestone& m, int index) { OnBarMilestoneClicked(m, index); });
     _bar.Initialize(daily ? daily->ChestMilestone : std::vector<int>{}, _isUsingStars);
@@ -90,6 +92,7 @@ void MenuDailyChallengeManager::Initialize(MainMenuContentManager& contents, Scr
     _calendar.Initialize();
     _buyPassButton.Clicked.Connect(*this, [this, feedback] {
         feedback();
+        RegisterBuyPassCalDate();
         BuyPass();
     });
     CheckToInitBuyPassStoreButton();
@@ -167,7 +170,7 @@ void MenuDailyChallengeManager::NavigateCalendar(int monthAdd) {
     HideBalloonNow();
 }
 
-void MenuDailyChallengeManager::OnPassActivated() {
+void MenuDailyChallengeManager::OnGameDailyChallengeManagerPassActivated() {
     // A pass granted before the screen ever showed a month (or while it is
     // hidden) is drawn when the screen next shows; redrawing now would draw
     // a month that was never chosen.
@@ -194,12 +197,15 @@ bool MenuDailyChallengeManager::PassGrantsMonth(const DateTime& month) const {
     return pack && hub && DTE::IsSameMonthYear(hub->GetBalancyManager().GetAdminTime(), month);
 }
 
+void MenuDailyChallengeManager::RegisterBuyPassCalDate() {
+    // The pass goes to the month shown when the purchase is granted.
+    if (auto* hub = GameManager::Instance()) hub->DailyChallengeManager().SetBuyPassCalDate(_calendar.CalDate());
+}
+
 void MenuDailyChallengeManager::BuyPass() {
     auto* hub = GameManager::Instance();
     auto* purchases = LiveOpsSystem::Find<PurchaseService>();
     if (!hub || !purchases || !_passStoreItem || _playStarted) return;
-    // The pass goes to the month shown when the purchase is granted.
-    hub->DailyChallengeManager().SetBuyPassCalDate(_calendar.CalDate());
     // The purchase outlives this screen when the menu leaves meanwhile.
     static std::shared_ptr<BasePurchaseProvider> provider;
     provider = std::make_shared<StoreItemPurchaseProvider>(*_passStoreItem);

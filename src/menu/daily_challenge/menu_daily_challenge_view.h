@@ -87,11 +87,13 @@ private:
     engine::Tween AnimateSetupContent(const DateTime& calDate, std::optional<DateTime> playDate,
                                       std::optional<DateTime> winDate);
     void ClaimChest(const DateTime& calDate, int index, int progress);
-    void OnPassActivated();
+    void OnGameDailyChallengeManagerPassActivated();
     void CheckToInitBuyPassStoreButton();
     /// Whether buying the bound pass passes `month` (a single pass passes the
     /// month asked for; a pack only the back end's current month).
     bool PassGrantsMonth(const DateTime& month) const;
+    /// The month shown (its first day) is the one a pass bought now passes.
+    void RegisterBuyPassCalDate();
     void BuyPass();
     void HideBalloonNow();
 

@@ -18,9 +18,13 @@ int32_t DailyRewardClaimData::GetClaimEpoch(int index) const {
     return index >= 0 && index < static_cast<int>(ClaimEpochs.size()) ? ClaimEpochs[index] : 0;
 }
 
+void DailyRewardClaimData::PrepareClaimEpochs(int index) {
+    if (index >= 0 && static_cast<int>(ClaimEpochs.size()) < index + 1) ClaimEpochs.resize(index + 1, 0);
+}
+
 void DailyRewardClaimData::SetClaimEpochs(int index, int32_t epoch) {
     if (index < 0) return;
-    if (static_cast<int>(ClaimEpochs.size()) < index + 1) ClaimEpochs.resize(index + 1, 0);
+    PrepareClaimEpochs(index);
     ClaimEpochs[index] = epoch;
 }
 
@@ -68,12 +72,14 @@ DailyRewardData AllDailyRewardStrategy::CreateData(const std::vector<GameItem>& 
     data.StrategyType = DailyRewardType::AllDaily;
     data.IsItem1TierIncluded = true;
     data.NextResetTime = today.AddDays(1);
+    std::vector<DailyRewardItemState> states;
     for (size_t i = 0; i < gifts.size(); ++i) {
         auto state = claims.GetClaimEpoch(static_cast<int>(i)) > midnight ? DailyRewardItemState::Claimed
                                                                           : DailyRewardItemState::Claimable;
-        if (i > 0 && data.ItemStates[i - 1] != DailyRewardItemState::Claimed) state = DailyRewardItemState::Locked;
-        data.ItemStates.push_back(state);
+        if (i > 0 && states[i - 1] != DailyRewardItemState::Claimed) state = DailyRewardItemState::Locked;
+        states.push_back(state);
     }
+    data.SetItemStates(states);
     return data;
 }
 
@@ -89,28 +95,31 @@ DailyRewardData HexaDailyRewardStrategy::CreateData(const std::vector<GameItem>&
     data.Number = number;
     data.StrategyType = DailyRewardType::Hexa;
     data.IsItem1TierIncluded = false;
+    std::vector<DailyRewardItemState> states;
     if (now - e0 > Item1Cooldown) {
-        data.ItemStates.push_back(DailyRewardItemState::Claimable);
+        states.push_back(DailyRewardItemState::Claimable);
     } else {
-        data.ItemStates.push_back(DailyRewardItemState::Cooldown);
+        states.push_back(DailyRewardItemState::Cooldown);
         data.NextItem1ReadyTime = EpochToDateTime(e0 + Item1Cooldown);
     }
     size_t count = std::max<size_t>(gifts.size(), 2);
     if (now - e1 > TierCooldown) {
-        data.ItemStates.push_back(DailyRewardItemState::Claimable);
-        for (size_t i = 2; i < count; ++i) data.ItemStates.push_back(DailyRewardItemState::Locked);
+        states.push_back(DailyRewardItemState::Claimable);
+        for (size_t i = 2; i < count; ++i) states.push_back(DailyRewardItemState::Locked);
+        data.SetItemStates(states);
         return data;
     }
-    data.ItemStates.push_back(DailyRewardItemState::Claimed);
+    states.push_back(DailyRewardItemState::Claimed);
     for (size_t i = 2; i < count; ++i) {
-        auto prev = data.ItemStates[i - 1];
+        auto prev = states[i - 1];
         if (prev != DailyRewardItemState::Claimed) {
-            data.ItemStates.push_back(DailyRewardItemState::Locked);
+            states.push_back(DailyRewardItemState::Locked);
             continue;
         }
         bool newer = claims.GetClaimEpoch(static_cast<int>(i)) > claims.GetClaimEpoch(static_cast<int>(i) - 1);
-        data.ItemStates.push_back(newer ? DailyRewardItemState::Claimed : DailyRewardItemState::Claimable);
+        states.push_back(newer ? DailyRewardItemState::Claimed : DailyRewardItemState::Claimable);
     }
+    data.SetItemStates(states);
     data.NextResetTime = EpochToDateTime(e1 + TierCooldown);
     return data;
 }

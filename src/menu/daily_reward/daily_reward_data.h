@@ -25,6 +25,8 @@ public:
     std::vector<int32_t> ClaimEpochs;
 
     int32_t GetClaimEpoch(int index) const;
+    /// Pads the list with zeros (never claimed) up to `index` + 1 entries.
+    void PrepareClaimEpochs(int index);
     void SetClaimEpochs(int index, int32_t epoch);
     engine::Json ToJSON() const;
     std::string Serialize() const { return ToJSON().Dump(); }
@@ -58,6 +60,7 @@ struct DailyRewardData {
     bool IsItem1TierIncluded = true;
     std::optional<DateTime> NextItem1ReadyTime, NextResetTime;
 
+    void SetItemStates(const std::vector<DailyRewardItemState>& states) { ItemStates = states; }
     bool AnyClaimable() const;
 };
 

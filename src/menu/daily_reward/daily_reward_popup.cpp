@@ -124,16 +124,10 @@ void DailyRewardPopup::UpdateViewByCurrentData(bool updateItems) {
         if (i == 0) _itemLinks[0]->SetActive(data.IsItem1TierIncluded);
         _itemLinks[i]->SetLinkActive(unlocked(i + 1));
     }
-    if (!_itemViews.empty()) {
-        CountdownLabel& cooldown = _itemViews[0]->CooldownText();
-        if (data.NextItem1ReadyTime) {
-            GameDailyRewardManager* rewards = _rewards;
-            cooldown.SetSource(
-                *this, [rewards] { return SecondsTo(rewards->GetDailyRewardData().NextItem1ReadyTime); }, ShortTime);
-        } else {
-            cooldown.ClearSource();
-        }
-    }
+    // This refresh runs every second while the popup shows, so the first
+    // gift's cooldown counts down with it.
+    if (!_itemViews.empty() && data.NextItem1ReadyTime)
+        _itemViews[0]->SetCooldownText(ShortTime(SecondsTo(data.NextItem1ReadyTime)));
     if (data.NextResetTime) {
         GameDailyRewardManager* rewards = _rewards;
         _resetText.SetSource(

@@ -3,7 +3,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "hub/foundation/countdown_label.h"
 #include "hub/foundation/game_item_view.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/pay_button.h"
@@ -42,7 +41,7 @@ DailyRewardItemView::DailyRewardItemView(std::string name, const engine::Layout&
           _frameImage.Add<ui::Button>("LockedButton", theme::GoldButton, engine::Right(24, {330, 116}), "\U0001F512")),
       _cooldownGO(
           _frameImage.Add<ui::Image>("Cooldown", theme::Flat(theme::NightDeep, 28), engine::Right(24, {330, 100}))),
-      _cooldownText(_cooldownGO.Add<CountdownLabel>("CooldownText", theme::Number, engine::Fill(10, 0, 10, 0))) {
+      _cooldownText(_cooldownGO.Add<ui::Label>("CooldownText", theme::Number, engine::Fill(10, 0, 10, 0))) {
     _frameImage.SetRaycastTarget(false);
     // Its place in the row, which opens from the first gift down.
     _dayText.SetText(std::to_string(index + 1));
@@ -82,6 +81,10 @@ void DailyRewardItemView::SetClaimRVIconEnabled(bool value) {
 }
 
 void DailyRewardItemView::SetButtonInteractable(bool value) { _claimButton.SetInteractable(value); }
+
+void DailyRewardItemView::SetCooldownText(const std::string& text) { _cooldownText.SetText(text); }
+
+const std::string& DailyRewardItemView::CooldownText() const { return _cooldownText.GetText(); }
 
 engine::Tween DailyRewardItemView::AnimateToClaimed() {
     _claimedText.SetActive(true);

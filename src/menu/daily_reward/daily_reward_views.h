@@ -12,7 +12,6 @@
 
 namespace game {
 
-class CountdownLabel;
 class GameItemView;
 class PayButton;
 
@@ -27,12 +26,14 @@ public:
     /// The claim button's side: an advert, or free.
     void SetClaimRVIconEnabled(bool value);
     void SetButtonInteractable(bool value);
+    /// The time left on the cooldown plate, as the popup's refresh writes it.
+    void SetCooldownText(const std::string& text);
+    const std::string& CooldownText() const;
     engine::Tween AnimateToClaimed();
     engine::Tween AnimateToClaimable();
 
     GameItemView& ItemView() { return _itemView; }
     PayButton& ClaimButton() { return _claimButton; }
-    CountdownLabel& CooldownText() { return _cooldownText; }
     engine::Signal<DailyRewardItemView&> ButtonClickedCallback;
 
 private:
@@ -43,7 +44,7 @@ private:
     PayButton& _claimButton;
     ui::Button& _lockedButton;
     engine::Node& _cooldownGO;
-    CountdownLabel& _cooldownText;
+    ui::Label& _cooldownText;
     DailyRewardItemState _state = DailyRewardItemState::None;
 };
 

@@ -148,7 +148,27 @@ void RefillEnergyPopup::StartTick() {
     _tickTween.Loops(-1).IgnoreTimeScale();
 }
 
-void RefillEnergyPopup::OnPopupPreshow() {
+engine::Tween RefillEnergyPopup::AnimateShow(std::function<void()> onHide) {
+    HandlePreShow();
+    return Popup::AnimateShow(std::move(onHide));
+}
+
+void RefillEnergyPopup::ImmediateShow(std::function<void()> onHide) {
+    HandlePreShow();
+    Popup::ImmediateShow(std::move(onHide));
+}
+
+engine::Tween RefillEnergyPopup::AnimateHide() {
+    HandlePreHide();
+    return Popup::AnimateHide();
+}
+
+void RefillEnergyPopup::ImmediateHide() {
+    HandlePreHide();
+    Popup::ImmediateHide();
+}
+
+void RefillEnergyPopup::HandlePreShow() {
     _tickTween.Kill();
     SetButtonInteractable(true);
     UpdateView();
@@ -157,7 +177,7 @@ void RefillEnergyPopup::OnPopupPreshow() {
     _actionAdButton.SetActive(_payOption.IsRVActive());
 }
 
-void RefillEnergyPopup::OnPopupPrehide() {
+void RefillEnergyPopup::HandlePreHide() {
     _tickTween.Kill();
     SetButtonInteractable(false);
 }

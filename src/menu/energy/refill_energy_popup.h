@@ -63,11 +63,18 @@ public:
     engine::Signal<GameItemType> ActionCallback;
     engine::Signal<> CloseCallback;
 
-protected:
-    void OnPopupPreshow() override;
-    void OnPopupPrehide() override;
+    /// Each show first runs `HandlePreShow`, each hide `HandlePreHide`.
+    engine::Tween AnimateShow(std::function<void()> onHide = {}) override;
+    void ImmediateShow(std::function<void()> onHide = {}) override;
+    engine::Tween AnimateHide() override;
+    void ImmediateHide() override;
 
 private:
+    /// Buttons usable, the view filled, the one-second tick begun, and only
+    /// the pay sides the option offers shown.
+    void HandlePreShow();
+    /// The tick stopped and the buttons unusable while the popup goes.
+    void HandlePreHide();
     void BuildLifeIcons(int count);
     void StartTick();
 

@@ -12,6 +12,7 @@
 #include "menu/event_calendar/calendar_views.h"
 #include "menu/event_calendar/game_calendar_manager.h"
 #include "menu/event_calendar/game_xmas_story_manager.h"
+#include "menu/event_calendar/xmas_story_panel_view.h"
 #include "menu/shell/screen_host.h"
 #include "sdk/string_util.h"
 #include "services/balancy_manager.h"
@@ -45,12 +46,11 @@ template <class View>
 void CalendarHomeEntry::AddCalendar(const std::string& glyph) {
     View& view = _context.Host.Get<View>();
     engine::Node& slot = _context.AddRailSlot(HomeRail::Right);
-    CalendarButton& button = slot.Add<CalendarButton>(view.CalendarName(), glyph);
+    CalendarButton& button = slot.Add<CalendarButton>(view.CalendarName(), glyph, view);
     button.ImmediateHide();
     button.SetActive(false);
-    button.ButtonClickedCallback.Connect(*this, [this] {
+    button.ButtonClickedCallback.Connect(*this, [] {
         if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
-        _context.Host.Show<View>();
     });
     _calendars.push_back({&button, static_cast<CalendarView*>(&view)});
     GameCalendarManager& calendars = _context.Hub.CalendarManager();
@@ -71,11 +71,7 @@ CalendarHomeEntry::CalendarHomeEntry(HomeEntryContext& context) : _context(conte
     auto& xmas = context.Host.Get<EventCalendar::XmasCalendarView>();
     xmas.StoryPlayCallback.Connect(*this, [this](const std::string& id, bool replay) { InitiatePlay(id, replay); });
     // The Christmas button's dot also lights while a story waits to be played.
-    if (CalendarButton* button = FindButton(xmas.CalendarName()))
-        button->AddNotifFunc([name = xmas.CalendarName()] {
-            auto* hub = GameManager::Instance();
-            return hub && hub->XmasStoryManager().AnyUnlockedStory(hub->CalendarManager().GetClaimedCount(name));
-        });
+    if (CalendarButton* button = FindButton(xmas.CalendarName())) button->Add<XmasCalButtonNotifFunc>(*button);
     // What each calendar shows, by name, for scripts: "calendar".
     engine::playtest::RegisterCommand(*this, "calendar", [this](const std::string&) -> engine::Json {
         auto* hub = GameManager::Instance();

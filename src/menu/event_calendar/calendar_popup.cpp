@@ -117,6 +117,8 @@ void CalendarView::BindItems() {
     const int days = static_cast<int>(data->ItemsData.size());
     const int rows = (days + kColumns - 1) / kColumns;
     const float width = kColumns * (kBoxW + kGap) - kGap;
+    // The day number and the short month ("24 Dec", "24 dic").
+    const std::string dayFormat = L10NString("UI/calendar.day_format", "d MMM").LocalizedValue();
     for (int i = 0; i < days; ++i) {
         const ItemData& day = data->ItemsData[static_cast<size_t>(i)];
         const int row = i / kColumns, col = i % kColumns;
@@ -130,7 +132,7 @@ void CalendarView::BindItems() {
                             {kBoxW, _boxHeight}));
         box.SetDateStr(day.DateStr);
         const DateTime date = day.ItemDate();
-        box.SetDayText(std::to_string(date.Day()) + " " + DateTimeExtension::GetLocalizedShortMonth(date));
+        box.SetDayText(DateTimeExtension::FormatLocalized(date, dayFormat));
         if (!day.Rewards.empty()) box.IconImage().SetSprite(GameItemView::GetItemSprite(day.Rewards.front().ItemType));
         box.ClaimCallback.Connect(*this, [this](ItemView& b) { CheckToClaim(b); });
         _items.push_back(&box);
@@ -146,6 +148,12 @@ void CalendarView::BindItems() {
 
 void CalendarView::OnPopupPreshow() {
     BindItems();
+    // The boxes stay bound to the days they were made for; a day list that
+    // changed since (a new tuning) is reported, and no box reads past it.
+    if (auto* hub = GameManager::Instance(); hub && _isItemsInitialized)
+        if (const CalendarData* data = hub->CalendarManager().GetCalendarData(_calendarName);
+            data && data->ItemsData.size() != _items.size())
+            engine::log::Error("Calendar data and item count mismatch!");
     RefreshCooldownView();
     RefreshView();
     UpdateUnlockAllPriceText();
@@ -154,11 +162,18 @@ void CalendarView::OnPopupPreshow() {
 
 void CalendarView::OnPopupPrehide() { _cooldownText.ClearSource(); }
 
-void CalendarView::RefreshView() {
+void CalendarView::RefreshItems() {
     auto* hub = GameManager::Instance();
     if (!hub) return;
     GameCalendarManager& calendars = hub->CalendarManager();
     for (ItemView* box : _items) box->SetViewState(calendars.GetItemState(_calendarName, box->DateStr()));
+}
+
+void CalendarView::RefreshView() {
+    auto* hub = GameManager::Instance();
+    if (!hub) return;
+    RefreshItems();
+    GameCalendarManager& calendars = hub->CalendarManager();
     const bool all = calendars.IsAllDateClaimed(_calendarName);
     _allOpenedGO.SetActive(all);
     _notAllOpenedGO.SetActive(!all && !_iapProductId.empty());
@@ -321,17 +336,14 @@ XmasCalendarView::XmasCalendarView()
     _storyPanel.PlayCallback.Connect(
         *this, [this](const std::string& id, bool replay) { StoryPlayCallback.Emit(id, replay); });
     _storyPanel.Add<ui::Image>("Plate", theme::Flat(theme::CreamShade, 28), engine::Fill()).SetAsFirstSibling();
-    // Each showing starts on the first story not yet completed.
-    ShowStateChangedCallback.Connect(*this, [this](Popup&, bool was, bool is) {
-        if (!was && is) _storyPanel.RefocusToCurrent();
+    ShowStateChangedCallback.Connect(_storyPanel, [this](Popup& popup, bool was, bool is) {
+        _storyPanel.OnCalendarShowStateChanged(popup, was, is);
     });
-    // A claim that unlocks a story shows its play button at once, slide or not.
     if (auto* hub = GameManager::Instance())
-        hub->CalendarManager().ClaimedCallback.Connect(*this, [this](const std::string& name, int, int) {
-            if (name != CalendarName()) return;
-            _storyPanel.ImmediateFocusTo(_storyPanel.FocusIndex());
-            _storyPanel.SetPlayButtonsInteractable(true);
-        });
+        hub->CalendarManager().ClaimedCallback.Connect(_storyPanel,
+                                                       [this](const std::string& name, int before, int after) {
+                                                           _storyPanel.OnCalendarClaimed(name, before, after);
+                                                       });
 }
 
 int XmasCalendarView::StoryState() const { return static_cast<int>(_storyPanel.FocusState()); }

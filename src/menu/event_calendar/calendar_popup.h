@@ -33,6 +33,8 @@ public:
                  float boxHeight = 188, float height = 1560);
     const std::string& CalendarName() const { return _calendarName; }
     virtual void RefreshView();
+    /// Every box takes its day's state.
+    void RefreshItems();
     void RefreshCooldownView();
     void UpdateUnlockAllPriceText();
     void CheckToClaim(ItemView& box);

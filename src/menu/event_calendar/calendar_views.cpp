@@ -10,6 +10,7 @@
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/theme.h"
 #include "hub/game_manager.h"
+#include "menu/event_calendar/calendar_popup.h"
 #include "menu/event_calendar/game_calendar_manager.h"
 #include "menu/home/home_entries.h"
 
@@ -93,9 +94,11 @@ void ItemView::SetButtonsInteractable(bool value) {
 
 void ItemView::SetDayText(const std::string& text) { _dayText.SetText(text); }
 
+const std::string& ItemView::DayText() const { return _dayText.GetText(); }
+
 // ---- the side button -------------------------------------------------------------------
 
-CalendarButton::CalendarButton(std::string calendarName, const std::string& glyph)
+CalendarButton::CalendarButton(std::string calendarName, const std::string& glyph, CalendarView& calendarView)
     : Node("CalendarButton_" + calendarName,
            engine::Layout{{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-SideButtonSlide::HideX, 10}, {200, 200}}),
       _calendarName(std::move(calendarName)),
@@ -108,7 +111,21 @@ CalendarButton::CalendarButton(std::string calendarName, const std::string& glyp
     if (engine::Node* plate = _timerText.GetParent()) plate->SetTouchable(false);
     _notif.SetRaycastTarget(false);
     _notif.Add<ui::Label>("Mark", theme::Number, engine::Fill()).SetText("!");
-    _button.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(); });
+    _calendarView = engine::Ref<CalendarView>(calendarView);
+    _button.Clicked.Connect(*this, [this] {
+        ButtonClickedCallback.Emit();
+        HandleButtonClicked();
+    });
+}
+
+void CalendarButton::HandleButtonClicked() { ShowCalendarView(); }
+
+void CalendarButton::ShowCalendarView() {
+    if (CalendarView* view = _calendarView.Get()) view->AnimateShow();
+}
+
+void CalendarButton::RemoveNotifFunc(NotifFunc f) {
+    _extraNotifFuncs.erase(std::remove(_extraNotifFuncs.begin(), _extraNotifFuncs.end(), f), _extraNotifFuncs.end());
 }
 
 void CalendarButton::RefreshView() {
@@ -142,7 +159,7 @@ bool CalendarButton::HasNotif() {
     if (!calendars.IsEventActive(_calendarName)) return false;
     if (calendars.AnyCalendarItemWithState(_calendarName, {ItemState::ClaimableFree, ItemState::ClaimableAds}))
         return true;
-    return std::any_of(_extraNotifFuncs.begin(), _extraNotifFuncs.end(), [](auto& f) { return f && f(); });
+    return std::any_of(_extraNotifFuncs.begin(), _extraNotifFuncs.end(), [this](NotifFunc f) { return f && f(*this); });
 }
 
 bool CalendarButton::IsNotifActive() const { return _notif.IsActiveSelf(); }

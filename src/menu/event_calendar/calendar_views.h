@@ -6,12 +6,20 @@
 #include <vector>
 
 #include "engine/node.h"
+#include "engine/object.h"
 #include "engine/signal.h"
 #include "engine/tween.h"
 #include "engine/ui/fwd.h"
 #include "menu/event_calendar/calendar_data.h"
 
 namespace game::EventCalendar {
+
+class CalendarView;
+class CalendarButton;
+
+/// A further reason for a calendar button's dot, asked with the button. A
+/// plain function, so the one who added it can take out the same one again.
+using NotifFunc = bool (*)(const CalendarButton& button);
 
 /// One calendar day: its gift, its date while locked, the free or advert
 /// claim while claimable, a tick once claimed. A touch raises `ClaimCallback`.
@@ -24,6 +32,7 @@ public:
     const std::string& DateStr() const { return _dateStr; }
     void SetDateStr(std::string date) { _dateStr = std::move(date); }
     void SetDayText(const std::string& text);
+    const std::string& DayText() const;
     ui::Image& IconImage() { return _iconImage; }
     engine::Signal<ItemView&> ClaimCallback;
 
@@ -41,16 +50,23 @@ private:
 };
 
 /// The side button of one calendar: slides in while it runs, reads the time
-/// left, and lights its dot while a day (or an added reason) waits.
+/// left, and lights its dot while a day (or an added reason) waits. A press
+/// raises `ButtonClickedCallback` (the owner's feedback), then opens the
+/// calendar's dialog.
 class CalendarButton : public engine::Node {
 public:
-    CalendarButton(std::string calendarName, const std::string& glyph);
+    CalendarButton(std::string calendarName, const std::string& glyph, CalendarView& calendarView);
     const std::string& CalendarName() const { return _calendarName; }
     /// Follows the calendar: in while it runs, out (and switched off) after.
     void RefreshView();
     bool HasNotif();
     bool IsNotifActive() const;
-    void AddNotifFunc(std::function<bool()> f) { _extraNotifFuncs.push_back(std::move(f)); }
+    void AddNotifFunc(NotifFunc f) { _extraNotifFuncs.push_back(f); }
+    /// Takes out every entry equal to `f`.
+    void RemoveNotifFunc(NotifFunc f);
+    void HandleButtonClicked();
+    /// Shows the calendar's dialog, animated; nothing once the dialog has gone.
+    void ShowCalendarView();
     void ImmediateShow();
     void ImmediateHide();
     engine::Tween AnimateShow();
@@ -66,7 +82,8 @@ private:
     ui::Label& _timerText;
     ui::Image& _notif;
     bool _isShow = false;
-    std::vector<std::function<bool()>> _extraNotifFuncs;
+    std::vector<NotifFunc> _extraNotifFuncs;
+    engine::Ref<CalendarView> _calendarView;
     engine::Tween _slide;
 };
 

@@ -12,6 +12,7 @@
 #include "hub/foundation/pay_button.h"
 #include "hub/foundation/theme.h"
 #include "hub/game_manager.h"
+#include "menu/event_calendar/calendar_views.h"
 #include "menu/event_calendar/game_calendar_manager.h"
 #include "menu/event_calendar/game_xmas_story_manager.h"
 #include "town/stories/game_story_manager.h"
@@ -35,11 +36,49 @@ ui::ShapeStyle Bullet(bool on) {
 
 }  // namespace
 
+XmasCalButtonNotifFunc::XmasCalButtonNotifFunc(EventCalendar::CalendarButton& calendarButton)
+    : Node("XmasCalButtonNotifFunc", engine::Fill()), _calendarButton(calendarButton) {
+    SetTouchable(false);
+}
+
+bool XmasCalButtonNotifFunc::CheckXmasStoryLevel(const EventCalendar::CalendarButton& button) {
+    auto* hub = GameManager::Instance();
+    return hub &&
+           hub->XmasStoryManager().AnyUnlockedStory(hub->CalendarManager().GetClaimedCount(button.CalendarName()));
+}
+
+void XmasCalButtonNotifFunc::OnFirstEnable() {
+    if (auto* button = _calendarButton.Get()) {
+        button->AddNotifFunc(&CheckXmasStoryLevel);
+        _added = true;
+    }
+}
+
+void XmasCalButtonNotifFunc::OnDestroyed() {
+    if (auto* button = _calendarButton.Get(); button && _added) button->RemoveNotifFunc(&CheckXmasStoryLevel);
+}
+
+XmasStoryItemBackground::XmasStoryItemBackground(std::string name, const engine::Layout& layout)
+    : Node(std::move(name), layout),
+      _image(Add<ui::Image>("Image", engine::Sprite(), engine::Fill())),
+      _lockedColor(theme::Disabled),
+      _unlockedColor(theme::White) {
+    _image.SetRaycastTarget(false);
+    _image.SetPreserveAspect(true);
+    SetTouchable(false);
+}
+
+void XmasStoryItemBackground::SetSprite(const engine::Sprite& sprite) { _image.SetSprite(sprite); }
+
+void XmasStoryItemBackground::SetLockedState(bool locked) {
+    _locked = locked;
+    _image.SetColor(locked ? _lockedColor : _unlockedColor);
+}
+
 XmasStoryPanel::XmasStoryPanel(std::string name, const engine::Layout& layout, std::string calendarName)
     : Node(std::move(name), layout),
       _calendarName(std::move(calendarName)),
       _picturePlate(Add<ui::Image>("Slide", theme::Flat(theme::NightTop, 28), engine::Left(70, {260, 260}))),
-      _picture(_picturePlate.Add<ui::Image>("Picture", engine::Sprite(), engine::Fill(30))),
       _lockGO(_picturePlate.Add<ui::Image>("Lock", engine::Sprite::Emoji("\U0001F512"),
                                            engine::BottomRight({6, 6}, {80, 80}))),
       _checkGO(_picturePlate.Add<ui::Image>("Check", engine::Sprite::Emoji("\u2705"),
@@ -54,8 +93,6 @@ XmasStoryPanel::XmasStoryPanel(std::string name, const engine::Layout& layout, s
       _prevButton(Add<ui::Button>("StoryPrev", theme::RoundButton, engine::Left(0, {64, 100}), "<")),
       _nextButton(Add<ui::Button>("StoryNext", theme::RoundButton, engine::Right(0, {64, 100}), ">")),
       _bullets(Add<engine::Node>("Bullets", engine::Bottom(12, {300, 30}))) {
-    _picture.SetRaycastTarget(false);
-    _picture.SetPreserveAspect(true);
     _lockGO.SetRaycastTarget(false);
     _checkGO.SetRaycastTarget(false);
     _bullets.SetTouchable(false);
@@ -92,6 +129,59 @@ int XmasStoryPanel::Points() const {
 
 const std::string& XmasStoryPanel::TitleText() const { return _itemText.GetText(); }
 
+void XmasStoryPanel::EnsureItemBackgrounds(int count) {
+    // Under the lock and check marks, so they stay on top of the picture.
+    while (static_cast<int>(_itemBackgrounds.size()) < count) {
+        const int i = static_cast<int>(_itemBackgrounds.size());
+        auto& background = _picturePlate.Add<XmasStoryItemBackground>("Picture_" + std::to_string(i), engine::Fill(30));
+        background.SetSiblingIndex(i);
+        background.SetActive(false);
+        _itemBackgrounds.push_back(&background);
+    }
+}
+
+XmasStoryItemBackground* XmasStoryPanel::GetItemBackground(int index) {
+    if (index < 0 || index >= static_cast<int>(_itemBackgrounds.size())) return nullptr;
+    return _itemBackgrounds[static_cast<size_t>(index)];
+}
+
+void XmasStoryPanel::RefreshBackgroundSprites() {
+    auto* hub = GameManager::Instance();
+    if (!hub) return;
+    const auto& stories = hub->XmasStoryManager().XmasStories;
+    EnsureItemBackgrounds(static_cast<int>(stories.size()));
+    for (size_t i = 0; i < stories.size(); ++i) {
+        const board::LevelTemplate* level = TemplateOf(stories[i].StoryId);
+        if (level && !level->LevelIcon.empty()) _itemBackgrounds[i]->SetSprite(engine::Sprite::Named(level->LevelIcon));
+    }
+}
+
+void XmasStoryPanel::RefreshBackgroundLockStates() {
+    auto* hub = GameManager::Instance();
+    if (!hub) return;
+    const auto& stories = hub->XmasStoryManager().XmasStories;
+    EnsureItemBackgrounds(static_cast<int>(stories.size()));
+    const int points = Points();
+    for (size_t i = 0; i < stories.size(); ++i)
+        _itemBackgrounds[i]->SetLockedState(hub->XmasStoryManager().GetStoryState(stories[i].StoryId, points) ==
+                                            StoryItemState::Locked);
+}
+
+void XmasStoryPanel::OnCalendarShowStateChanged(Popup&, bool wasShown, bool isShown) {
+    if (wasShown || !isShown) return;
+    RefreshBackgroundSprites();
+    RefreshBackgroundLockStates();
+    RefocusToCurrent();
+}
+
+void XmasStoryPanel::OnCalendarClaimed(const std::string& calendarName, int, int) {
+    if (calendarName != _calendarName) return;
+    RefreshBackgroundLockStates();
+    // Ending a running slide gives play and replay back.
+    ImmediateFocusTo(_focusIndex);
+    SetPlayButtonsInteractable(true);
+}
+
 void XmasStoryPanel::RefocusToCurrent() {
     auto* hub = GameManager::Instance();
     if (!hub) return;
@@ -123,8 +213,9 @@ void XmasStoryPanel::Show(int index) {
     _replayButton.SetActive(_state == StoryItemState::Completed);
     const board::LevelTemplate* level = TemplateOf(data.StoryId);
     _itemText.SetText(level ? level->LevelTitleL10N.LocalizedValue() : std::string());
-    _picture.SetSprite(level && !level->LevelIcon.empty() ? engine::Sprite::Named(level->LevelIcon) : engine::Sprite());
-    _picture.SetColor(_state == StoryItemState::Locked ? theme::Disabled : theme::White);
+    EnsureItemBackgrounds(count);
+    for (int i = 0; i < static_cast<int>(_itemBackgrounds.size()); ++i)
+        _itemBackgrounds[static_cast<size_t>(i)]->SetActive(i == index);
     _prevButton.SetActive(index > 0);
     _nextButton.SetActive(index < count - 1);
     while (static_cast<int>(_bulletImages.size()) < count) {

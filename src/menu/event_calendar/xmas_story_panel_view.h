@@ -12,9 +12,51 @@
 #include "hub/foundation/game_item.h"
 #include "town/stories/story_data.h"
 
+namespace game {}  // namespace game
+
+namespace engine {
+class Sprite;
+}  // namespace engine
+
 namespace game {
 
 class GameXmasStoryManager;
+class Popup;
+
+namespace EventCalendar {
+class CalendarButton;
+}  // namespace EventCalendar
+
+/// Lights a calendar button's dot while a Christmas story waits to be played
+/// (unlocked by the days claimed on that button's calendar). Added to the
+/// button when first enabled, taken out again when it goes.
+class XmasCalButtonNotifFunc : public engine::Node {
+public:
+    explicit XmasCalButtonNotifFunc(EventCalendar::CalendarButton& calendarButton);
+    static bool CheckXmasStoryLevel(const EventCalendar::CalendarButton& button);
+
+protected:
+    void OnFirstEnable() override;
+    void OnDestroyed() override;
+
+private:
+    engine::Ref<EventCalendar::CalendarButton> _calendarButton;
+    bool _added = false;
+};
+
+/// One story's picture on the panel, tinted while the story is locked.
+class XmasStoryItemBackground : public engine::Node {
+public:
+    XmasStoryItemBackground(std::string name, const engine::Layout& layout);
+    void SetSprite(const engine::Sprite& sprite);
+    void SetLockedState(bool locked);
+    bool IsLocked() const { return _locked; }
+
+private:
+    ui::Image& _image;
+    engine::Color _lockedColor, _unlockedColor;
+    bool _locked = false;
+};
 
 /// The panel holds no rules: `PlayCallback` gives the focused story's id and
 /// whether it is a replay. A story with no catalogue entry reads locked with
@@ -31,7 +73,18 @@ public:
     engine::Tween AnimateFocusTo(int index);
     void Slide(int step);
     void SetPlayButtonsInteractable(bool value);
+    /// Each story's picture: the icon of its level, when the level has one.
+    void RefreshBackgroundSprites();
+    /// Each story's picture tinted locked exactly while the story is locked.
+    void RefreshBackgroundLockStates();
+    /// The calendar dialog's show-state report: each showing starts on the
+    /// first story not yet completed, with play and replay usable.
+    void OnCalendarShowStateChanged(Popup& calendar, bool wasShown, bool isShown);
+    /// A claim on this panel's calendar: a story it unlocks shows its play
+    /// button at once, even when the claim lands during a slide.
+    void OnCalendarClaimed(const std::string& calendarName, int before, int after);
     int FocusIndex() const { return _focusIndex; }
+    XmasStoryItemBackground* GetItemBackground(int index);
     StoryItemState FocusState() const { return _state; }
     const std::string& TitleText() const;
     ui::Button& PlayButton() { return _playButton; }
@@ -46,10 +99,12 @@ private:
     void Show(int index);
     int Points() const;
     int StoryCount() const;
+    /// One background per story, made as the story list grows.
+    void EnsureItemBackgrounds(int count);
 
     std::string _calendarName;
     ui::Image& _picturePlate;
-    ui::Image& _picture;
+    std::vector<XmasStoryItemBackground*> _itemBackgrounds;
     ui::Image& _lockGO;
     ui::Image& _checkGO;
     ui::Label& _itemText;

@@ -34,8 +34,9 @@ public:
     bool RefreshPiggyBankData();
     /// Adds the quantity of the first piggy-coin item of the list.
     void ProcessGameItems(const std::vector<GameItem>& items);
-    /// Saturates at the ends of int rather than wrapping round.
-    void AddPiggyBankValue(int n) { SetPiggyBankValue(GetPiggyBankData().ValuePlus(n)); }
+    /// Saturates at the ends of int rather than wrapping round. Counted on a
+    /// copy, so `SetPiggyBankValue` still reports the value it replaces.
+    void AddPiggyBankValue(int n) { SetPiggyBankValue(PiggyBankData(GetPiggyBankData()).AddCurrentValue(n)); }
     void SetPiggyBankValue(int value);
     void SavePiggyBank();
 

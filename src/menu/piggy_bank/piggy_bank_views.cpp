@@ -189,7 +189,9 @@ void PiggyBankPopup::UpdateViewByCurrentData(const std::string& price) {
 void PiggyBankPopup::UpdateView(const CycleProgressData& d, const std::string& price) {
     SetBarPct(Fraction(d.CurrentValue, d.TargetValue));
     SetBarText(d.CurrentValue, d.TargetValue);
-    SetFullViewActive(d.CurrentValue >= d.TargetValue);
+    const bool full = d.CurrentValue >= d.TargetValue;
+    SetFullViewActive(full);
+    SetIconAnimatorState(full ? PiggyBankLook::Ready : PiggyBankLook::Idle);
     SetPriceTexts(price);
 }
 
@@ -205,8 +207,13 @@ void PiggyBankPopup::SetFullViewActive(bool full) {
     _descProgressText.SetActive(!full);
     _disabledBreakButton.SetActive(!full);
     _fullMark.SetActive(full);
-    _iconState = full ? PiggyBankLook::Ready : PiggyBankLook::Idle;
-    _icon.SetShape(Ring(full));
+}
+
+void PiggyBankPopup::SetIconAnimatorState(const std::string& state) {
+    // Replaying the current state would restart the picture for nothing.
+    if (state == _iconState) return;
+    _iconState = state;
+    _icon.SetShape(Ring(state == PiggyBankLook::Ready));
 }
 
 void PiggyBankPopup::SetPriceTexts(const std::string& price) {

@@ -92,6 +92,9 @@ public:
     void SetBarText(int value, int target);
     /// The full look: the break button, its text and a "FULL" stamp on the piggy.
     void SetFullViewActive(bool full);
+    /// Plays the picture's state `state` ("PiggyBank-Full" or "PiggyBank-Empty")
+    /// unless it is the current one.
+    void SetIconAnimatorState(const std::string& state);
     bool IsFullMarkShown() const;
     void SetPriceTexts(const std::string& price);
     const std::string& IconState() const { return _iconState; }

@@ -240,10 +240,8 @@ void MainMenuManager::StartUp() {
     _town.RequestPlayCallback.Connect(*this, [this] { GoToGameplay(); });
     _town.RequestPlayMainCallback.Connect(*this, [this] { CheckToPlayMainLevels(); });
     _cnyTown.RequestPlayMainCallback.Connect(*this, [this] { CheckToPlayMainLevels(); });
-    hub->TownManager().TotalTownRatingChangedCallback.Connect(*this, [](int from, int to) {
-        if (auto* h = GameManager::Instance())
-            h->GetAnalyticManager().UnlockLevelStories(h->TownManager().GetUnlockedStoryNums(from, to));
-    });
+    hub->TownManager().TotalTownRatingChangedCallback.Connect(
+        *this, [this](int from, int to) { OnTotalTownRatingChanged(from, to); });
     _stories.Popup().RequestPlayCallback.Connect(*this, [this] { GoToGameplay(); });
     _stories.Popup().IsLeaving = [this] { return _goingToGameplay; };
     // 21: the banner keeps clear of the menu.
@@ -359,6 +357,11 @@ void MainMenuManager::OnApplicationQuit() {
         // The game is closing: a report that cannot be made is not worth more.
         engine::log::Warning(fmt::format("Main menu: quit report failed: {}", e.what()));
     }
+}
+
+void MainMenuManager::OnTotalTownRatingChanged(int oldRating, int newRating) {
+    if (auto* hub = GameManager::Instance())
+        hub->GetAnalyticManager().UnlockLevelStories(hub->TownManager().GetUnlockedStoryNums(oldRating, newRating));
 }
 
 void MainMenuManager::OnLanguagePopupSelectLanguage(SystemLanguage language) {

@@ -94,6 +94,8 @@ public:
     /// energy (recalculated now, energy system on) is reported. Never throws.
     void OnApplicationQuit() override;
     void OnLanguagePopupSelectLanguage(SystemLanguage language);
+    /// Reports the stories unlocked between the two town ratings.
+    void OnTotalTownRatingChanged(int oldRating, int newRating);
     /// The first content for a gameplay mode; unregistered ones fall back to Home.
     MainMenuContentType InitialContentType() const;
     /// The offer placement of this start ("" for none).

@@ -22,8 +22,8 @@ bool GameSpinManager::LoadEditorData() {
         TargetValues.clear();
         j["targets"].ForEach([&](const std::string&, const engine::Json& v) { TargetValues.push_back(v.AsInt()); });
     }
-    SpinRewardTable.Deserialize(j["basic"].Dump());
-    PremiumRewardTable.Deserialize(j["premium"].Dump());
+    SpinRewardData.Deserialize(j["basic"].Dump());
+    PremiumRewardData.Deserialize(j["premium"].Dump());
     return true;
 }
 
@@ -69,18 +69,18 @@ void GameSpinManager::SetTargetValues(const std::vector<int>& values) {
 }
 
 void GameSpinManager::SetRewardData(const std::string& json) {
-    if (!SpinRewardTable.Deserialize(json))
+    if (!SpinRewardData.Deserialize(json))
         engine::log::Error("Spin: the basic reward table is empty; it stays as it was");
 }
 
 void GameSpinManager::SetPremiumRewardData(const std::string& json) {
-    if (!PremiumRewardTable.Deserialize(json))
+    if (!PremiumRewardData.Deserialize(json))
         engine::log::Error("Spin: the premium reward table is empty; it stays as it was");
 }
 
 void GameSpinManager::LogSpinRewardDataContext() const {
-    engine::log::Info("Basic Spin: " + SpinRewardTable.Serialize());
-    engine::log::Info("Premium Spin: " + PremiumRewardTable.Serialize());
+    engine::log::Info("Basic Spin: " + SpinRewardData.Serialize());
+    engine::log::Info("Premium Spin: " + PremiumRewardData.Serialize());
 }
 
 std::string GameSpinManager::GetCloudClientData() {

@@ -24,7 +24,7 @@ public:
     bool IsFeatureActive = true;
     int MinLevelReq = 8;
     std::vector<int> TargetValues{5, 10, 15, 20, 25};
-    SpinRewardData SpinRewardTable, PremiumRewardTable;
+    game::SpinRewardData SpinRewardData, PremiumRewardData;
     engine::Signal<const SpinProgressData&> RefreshChangedCallback;
     engine::Signal<const SpinProgressData&, int> ValueChangedCallback;
 
@@ -35,8 +35,9 @@ public:
     SpinProgressData& GetProgressData();
     /// Starts, retargets or stops the cycle; true when it saved a change.
     bool RefreshSpinData();
-    /// Saturates at the ends of int rather than wrapping round.
-    void AddValue(int n) { SetValue(GetProgressData().ValuePlus(n)); }
+    /// Saturates at the ends of int rather than wrapping round. Counted on a
+    /// copy, so `SetValue` still reports the value it replaces.
+    void AddValue(int n) { SetValue(SpinProgressData(GetProgressData()).AddCurrentValue(n)); }
     void SetValue(int value);
     void SaveProgress();
     /// The target of cycle `number`; 0 (logged) without targets.

@@ -20,6 +20,7 @@ public:
 
     const BuildingTemplate& Template() const { return *_template; }
     const std::string& BuildingId() const { return _template->BuildingId; }
+    std::string BuildingName() const { return _template->BuildingNameL10N.LocalizedValue(); }
     int BuildStep() const { return _template->BuildStep; }
     const std::vector<BuildingPersonReq>& PersonReqs() const { return _template->PersonReqs; }
     const std::vector<BuildingModelData>& Models() const { return _template->Models; }

@@ -49,6 +49,8 @@ bool ReadReq(const engine::Json& j, BuildingPersonReq& req, const std::string& w
         occupation = *o;
     }
     req = BuildingPersonReq(BuildingPersonReq::DefaultLabel(gender, occupation), gender, occupation);
+    // A designer may name the slot in words of the building ("Head cook").
+    if (j.Has("label")) req.SetLabelL10N(ReadL10N(j["label"]));
     return true;
 }
 
@@ -114,6 +116,8 @@ std::vector<TownTemplate> ParseTownTemplates(const engine::Json& json) {
                   ReadColor(look["sky_bottom"], {0.77f, 0.91f, 0.98f, 1}),
                   ReadColor(look["hill"], {0.47f, 0.77f, 0.33f, 1}),
                   ReadColor(look["hill_far"], {0.62f, 0.85f, 0.45f, 1})};
+        t.BackgroundTexture = look["background"].AsString();
+        t.RayTexture = look["ray"].AsString();
         j["buildings"].ForEach([&](const std::string&, const engine::Json& bj) {
             BuildingTemplate b;
             if (ReadBuilding(bj, b, t.TownId)) t.Buildings.push_back(std::move(b));

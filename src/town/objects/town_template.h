@@ -27,6 +27,7 @@ struct BuildingPersonReq {
     BuildingPersonReq(L10NString label, board::Gender gender, board::Occupation occupation)
         : LabelL10N(std::move(label)), Gender(gender), Occupation(occupation) {}
     static BuildingPersonReq CreateNoReq() { return {}; }
+    void SetLabelL10N(L10NString label) { LabelL10N = std::move(label); }
     /// The label a slot of this gender and occupation shows: the occupation's
     /// name, else the gender's, else "Anyone".
     static L10NString DefaultLabel(board::Gender gender, board::Occupation occupation);
@@ -83,6 +84,9 @@ struct TownTemplate {
     L10NString TownNameL10N;
     bool IsPlaceholder = false;
     TownLook Look;
+    /// Sprite names: the far landscape the backdrop shows over its sky, and
+    /// the light that falls over it. "" shows none.
+    std::string BackgroundTexture, RayTexture;
     std::vector<BuildingTemplate> Buildings;
     std::vector<BuildingExtraPropTemplate> Props;
 };

@@ -103,7 +103,11 @@ TownPersonData TownPersonFactory::MakeData(const board::PortraitConfig& config, 
     return data;
 }
 
-TownPersonData TownPersonFactory::CreateRandomData() const { return CreateData(BuildingPersonReq::CreateNoReq()); }
+// The gender is rolled first, so men and women come at even odds whatever
+// the number of portraits of each.
+TownPersonData TownPersonFactory::CreateRandomData() const {
+    return CreateData(BuildingPersonReq({}, RollGender(), board::Occupation::None));
+}
 
 TownPersonData TownPersonFactory::CreateData(const BuildingPersonReq& req) const {
     const board::Gender gender = req.Gender == board::Gender::None ? RollGender() : req.Gender;
@@ -170,6 +174,15 @@ BuildingPersonReq TownPersonFactory::GetExclusivePersonReq(
     return possibleOccReqs.empty() ? BuildingPersonReq::CreateNoReq() : Pick(possibleOccReqs);
 }
 
+std::string TownPersonFactory::GetNameFromPool(const board::PortraitConfig& config, std::vector<std::string>& maleNames,
+                                               std::vector<std::string>& femaleNames) {
+    auto& names = config.GetGender() == board::Gender::Male ? maleNames : femaleNames;
+    if (names.empty()) return {};
+    std::string name = std::move(names.front());
+    names.erase(names.begin());
+    return name;
+}
+
 std::vector<TownPersonData> TownPersonFactory::CreateChoicesData(
     const std::vector<BuildingPersonReq>& reqs, const std::vector<BuildingPersonReq>& possibleOccReqs) {
     std::vector<BuildingPersonReq> noOcc, occ;
@@ -183,13 +196,7 @@ std::vector<TownPersonData> TownPersonFactory::CreateChoicesData(
             engine::log::Error("Town persons: no portrait fits " + req.ToString());
             return;
         }
-        auto& names = config->GetGender() == board::Gender::Male ? male : female;
-        std::string name;
-        if (!names.empty()) {
-            name = names.front();
-            names.erase(names.begin());
-        }
-        TownPersonData data = MakeData(*config, std::move(name));
+        TownPersonData data = MakeData(*config, GetNameFromPool(*config, male, female));
         data.ReqLabelL10N = req.LabelL10N;
         out.insert(front ? out.begin() : out.end(), std::move(data));
     };

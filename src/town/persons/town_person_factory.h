@@ -10,7 +10,13 @@
 #include "town/objects/town_personal_data.h"
 #include "town/objects/town_template.h"
 
+namespace engine {
+class Node;
+}
+
 namespace game {
+
+class TownPerson;
 
 /// Draws from the portraits that can be drawn (a generation portrait whose
 /// full-body part has a picture) and from the name lists. Portraits without
@@ -49,6 +55,15 @@ public:
     TownPersonData CreateRandomData() const;
     TownPersonData CreateData(const BuildingPersonReq& req) const;
 
+    /// A new card under `parent` showing the record; the caller places it.
+    TownPerson& CreatePerson(const TownPersonData& data, engine::Node& parent, std::string name = "PersonCard") const;
+    /// A card of a new random person (either gender, no occupation); null
+    /// when no portrait fits, so no card shows an empty picture.
+    TownPerson* CreateRandomPerson(engine::Node& parent) const;
+    /// A card of a new person who meets `req` (a random person for a no
+    /// requirement); null when no portrait fits.
+    TownPerson* CreatePerson(const BuildingPersonReq& req, engine::Node& parent) const;
+
     /// The portraits that can be drawn.
     const std::vector<const board::PortraitConfig*>& Drawable() const { return _drawable; }
 
@@ -66,6 +81,9 @@ private:
     /// A shuffled drawable portrait of the gender without occupation, or null.
     const board::PortraitConfig* RandomPlainConfig(board::Gender gender) const;
     TownPersonData MakeData(const board::PortraitConfig& config, std::string name) const;
+    /// Takes the first name left of the config's gender off its list ("" when none is left).
+    static std::string GetNameFromPool(const board::PortraitConfig& config, std::vector<std::string>& maleNames,
+                                       std::vector<std::string>& femaleNames);
 
     board::PortraitRepo _portraitRepo;
     board::PersonNameRepo _nameRepo;

@@ -70,25 +70,35 @@ void TownCameraManager::SelectAt(engine::Vec2 world) {
         engine::Node* n = *it;
         if (!n->GetWorldRect().Contains(world)) continue;
         if (n->HasTag(TownTags::TownLot)) {
-            auto* lot = dynamic_cast<TownLotView*>(n);
+            TownLotView* lot = TownLotView::GetFromCollider(n);
             // A disabled lot cannot be tapped: the town behind it is.
             if (lot && !lot->IsLotEnabled()) continue;
             SelectTownLotCallback.Emit(lot);
         } else if (n->HasTag(TownTags::Building)) {
-            auto* view = dynamic_cast<BuildingView*>(n);
+            BuildingView* view = BuildingView::GetFromCollider(n);
             SelectBuildingCallback.Emit(view ? &view->GetBuilding() : nullptr);
         } else {
-            SelectTownCallback.Emit(n->FindInParents<TownView>());
+            SelectTownCallback.Emit(TownView::GetFromCollider(n));
         }
         return;
     }
     SelectNothingCallback.Emit();
 }
 
+bool TownCameraManager::IsMouseOverUI(engine::Vec2 screen) const {
+    // Topmost first: whatever stands before the towns in that list is over them.
+    for (engine::Node* hit : engine::input::RaycastAll(screen)) {
+        for (engine::Node* n = hit; n; n = n->GetParent())
+            if (n == this) return false;
+        return true;
+    }
+    return false;
+}
+
 void TownCameraManager::OnPointer(engine::PointerEvent& event) {
     if (event.kind != engine::PointerEvent::Kind::Down) return;
     event.handled = true;
-    if (!_isSelectEnabled) return;
+    if (!_isSelectEnabled || IsMouseOverUI(event.screen)) return;
     engine::Scene* scene = GetScene();
     if (!scene) return;
     SelectAt(scene->GetCamera().ScreenToWorld(event.screen));

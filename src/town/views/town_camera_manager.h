@@ -33,9 +33,11 @@ public:
 
     explicit TownCameraManager(std::string name = "TownCamera");
 
-    TownCameraPose HomePose{{0, 800}, 0.72f};
-    TownCameraPose ActivePose{{0, 470}, 1.08f};
-    TownCameraPose CompletePose{{0, 380}, 1.25f};
+    /// The poses of the home screen, of the town screen and of the
+    /// close-up on a completed town.
+    const TownCameraPose& HomeRefTransform() const { return _homeRefTransform; }
+    const TownCameraPose& ActiveRefTransform() const { return _activeRefTransform; }
+    const TownCameraPose& CompleteRefTransform() const { return _completeRefTransform; }
     float RefAnimDuration = 0.25f;
 
     /// Where the towns hang; a town at world x stands at x * 100 canvas units.
@@ -49,6 +51,10 @@ public:
     engine::Tween AnimateDisplacement(const TownCameraPose& pose, float duration = -1);
     void SetPose(const TownCameraPose& pose);
     const TownCameraPose& Pose() const { return _pose; }
+
+    /// Whether interface other than the towns lies at that screen point, so
+    /// that a touch there is the interface's, not the town's.
+    bool IsMouseOverUI(engine::Vec2 screen) const;
 
     /// What a touch at that world point selects, as the camera would (for the
     /// tests and the playtest): a lot, a building, a town, or nothing.
@@ -64,8 +70,11 @@ public:
 private:
     void Apply();
 
+    TownCameraPose _homeRefTransform{{0, 800}, 0.72f};
+    TownCameraPose _activeRefTransform{{0, 470}, 1.08f};
+    TownCameraPose _completeRefTransform{{0, 380}, 1.25f};
     engine::Node& _world;
-    TownCameraPose _pose = HomePose;
+    TownCameraPose _pose = _homeRefTransform;
     float _cameraX = 0;
     bool _isSelectEnabled = true;
     engine::Tween _moveX, _displacement;

@@ -19,8 +19,19 @@ namespace game {
 
 // The backdrop fills the towns' world, which reaches 400 units past the
 // screen's sides and top so a wide window shows sky there too.
+// The sun's middle sits 625 units left of the backdrop's right edge and 745
+// below its top; the light fans out from there, and the far landscape rests
+// on the horizon the towns' hills rise over.
 TownBackground::TownBackground(std::string name)
-    : Node(std::move(name), engine::Fill()), _sky(Add<ui::Gradient>("Sky", theme::White, theme::White)) {
+    : Node(std::move(name), engine::Fill()),
+      _sky(Add<ui::Gradient>("Sky", theme::White, theme::White)),
+      _rayImage(Add<ui::Image>("Rays", engine::Sprite{}, engine::TopRight({-75, 45}, {1400, 1400}))),
+      _backgroundImage(Add<ui::Image>("Landscape", engine::Sprite{},
+                                      engine::Layout{{0, 0}, {1, 0}, {0.5f, 0}, {0, 1180}, {0, 560}})) {
+    _rayImage.SetRaycastTarget(false);
+    _backgroundImage.SetRaycastTarget(false);
+    _rayImage.SetActive(false);
+    _backgroundImage.SetActive(false);
     auto decor = [this](std::string n, const char* emoji, const engine::Layout& layout) {
         Add<ui::Image>(std::move(n), engine::Sprite::Emoji(emoji), layout).SetRaycastTarget(false);
     };
@@ -36,6 +47,25 @@ TownBackground::TownBackground(std::string name)
 void TownBackground::SetLook(const TownLook& look) {
     _look = look;
     _sky.SetColors(look.SkyTop, look.SkyBottom);
+}
+
+void TownBackground::SetBackgroundTexture(const engine::Sprite& texture) {
+    _backgroundImage.SetSprite(texture);
+    _backgroundImage.SetActive(!texture.IsEmpty());
+}
+
+void TownBackground::SetRayTexture(const engine::Sprite& texture) {
+    _rayImage.SetSprite(texture);
+    _rayImage.SetActive(!texture.IsEmpty());
+}
+
+const engine::Sprite& TownBackground::BackgroundTexture() const { return _backgroundImage.GetSprite(); }
+const engine::Sprite& TownBackground::RayTexture() const { return _rayImage.GetSprite(); }
+
+void TownBackground::CopyBackgroundTextures(const TownBackground& other) {
+    SetLook(other.Look());
+    SetBackgroundTexture(other.BackgroundTexture());
+    SetRayTexture(other.RayTexture());
 }
 
 engine::Tween TownBackground::AnimateFade(float alpha, float duration) {

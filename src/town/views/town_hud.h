@@ -5,6 +5,7 @@
 // town is still locked.
 #include <string>
 
+#include "engine/assets.h"
 #include "engine/node.h"
 #include "engine/signal.h"
 #include "engine/tween.h"
@@ -16,21 +17,30 @@ namespace game {
 class StoryProgressBar;
 class Town;
 
-/// A full-screen sky in a town's colours. Two of them cross-fade while the
-/// camera slides from town to town.
+/// A full-screen sky in a town's colours, with the town's far landscape on
+/// its horizon and its light falling from the sun. Two of them cross-fade
+/// while the camera slides from town to town.
 class TownBackground : public engine::Node {
 public:
     explicit TownBackground(std::string name);
     void SetAlpha(float alpha) { SetOpacity(alpha); }
     void SetLook(const TownLook& look);
     const TownLook& Look() const { return _look; }
-    /// Takes the look the other backdrop shows.
-    void CopyBackgroundTextures(const TownBackground& other) { SetLook(other.Look()); }
+    /// The far landscape; an empty sprite shows none.
+    void SetBackgroundTexture(const engine::Sprite& texture);
+    /// The light over the sky; an empty sprite shows none.
+    void SetRayTexture(const engine::Sprite& texture);
+    const engine::Sprite& BackgroundTexture() const;
+    const engine::Sprite& RayTexture() const;
+    /// Takes the sky and the two pictures the other backdrop shows.
+    void CopyBackgroundTextures(const TownBackground& other);
     engine::Tween AnimateFade(float alpha, float duration = -1);
     float FadeDuration = 0.3f;
 
 private:
     ui::Gradient& _sky;
+    ui::Image& _rayImage;
+    ui::Image& _backgroundImage;
     TownLook _look{};
     engine::Tween _fadeTween;
 };

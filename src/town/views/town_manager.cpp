@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -65,8 +66,9 @@ TownManager::TownManager(TownWorld& world, std::string name)
       _completedLabel(
           _menuGO.Add<ui::Image>("CompletedPlate", theme::Flat(theme::Green, 36), engine::Top(424, {520, 72}))
               .Add<ui::Label>("Completed", theme::Number, engine::Fill(20, 0, 20, 0))),
-      // Low on the screen, under the lots, which a locked town still shows.
-      _townLockedGO(_menuGO.Add<engine::Node>("TownLockedNotice", engine::Bottom(290, {760, 240}))),
+      // Over the front lots of the locked town and clear of the person bar
+      // with its filter tabs, which a locked town still shows.
+      _townLockedGO(_menuGO.Add<engine::Node>("TownLockedNotice", engine::Bottom(610, {760, 240}))),
       _storyButton(_menuGO.Add<TownStoryButton>("TownStory", engine::BottomLeft({30, 60}, {440, 150}))),
       _closeButton(_menuGO.Add<DockEdgeButton>("TownClose", engine::BottomRight({0, 60}, {190, 150}),
                                                engine::Sprite::Emoji("\U0001F3E0"))),
@@ -260,6 +262,8 @@ engine::Tween TownManager::AnimateFocusTown(TownView* town, float duration) {
     dummy.CopyBackgroundTextures(real);
     real.SetAlpha(0);
     real.SetLook(town->GetTown().Template().Look);
+    real.SetBackgroundTexture(town->BackgroundTexture());
+    real.SetRayTexture(town->RayTexture());
     engine::Ref<TownView> ref(*town);
     _focusTownTween =
         engine::Sequence(*this)
@@ -293,11 +297,17 @@ void TownManager::NavigateToTown(TownView* town) {
     });
 }
 
+WorldToViewportTransformer TownManager::ViewportTransformer() const {
+    return WorldToViewportTransformer(GetScene()->GetCamera(), _menuGO);
+}
+
 void TownManager::UpdateTownView(TownView* town) {
     if (!town) return;
     Town& t = town->GetTown();
     _world.RealBackground().SetAlpha(1);
     _world.RealBackground().SetLook(t.Template().Look);
+    _world.RealBackground().SetBackgroundTexture(town->BackgroundTexture());
+    _world.RealBackground().SetRayTexture(town->RayTexture());
     _world.DummyBackground().SetAlpha(0);
     _prevTownButton.SetActive(GetPrevTown(town) != nullptr);
     _nextTownButton.SetActive(GetNextTown(town) != nullptr);
@@ -361,7 +371,7 @@ void TownManager::SetContentActive(bool value) {
     if (!_hasEnteredTown) SetHasEnteredTown(true);
     TownView* focus = _overrideActiveFocusTown ? _overrideActiveFocusTown : LatestTown();
     FocusToTown(focus);
-    _cameraTween = CameraManager().AnimateDisplacement(CameraManager().ActivePose).OnComplete([this] {
+    _cameraTween = CameraManager().AnimateDisplacement(CameraManager().ActiveRefTransform()).OnComplete([this] {
         _buildFlow.TryShowAutofillLinearLotBalloon(_focusTown);
         RunTutorialIfCan();
     });

@@ -10,6 +10,7 @@
 #include "engine/signal.h"
 #include "engine/tween.h"
 #include "engine/ui/fwd.h"
+#include "hub/foundation/scene_behaviours.h"
 #include "menu/shell/main_menu_content.h"
 #include "services/analytics/addi_provider.h"
 #include "town/objects/town_personal_data.h"
@@ -144,6 +145,10 @@ public:
     TownWorld& World() { return _world; }
     TownCameraManager& CameraManager();
     TownPersonFactory& PersonFactory() { return *_personFactory; }
+    /// Where a screen element over a world point stands, from the town
+    /// screen's middle (the balloons over lots and buildings). Only while the
+    /// content is in a scene.
+    WorldToViewportTransformer ViewportTransformer() const;
     TownProgressView& ProgressView() { return _townProgressView; }
     TownStoryButton& StoryButton() { return _storyButton; }
     DockEdgeButton& CloseButton() { return _closeButton; }

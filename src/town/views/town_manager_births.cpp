@@ -177,7 +177,7 @@ TownPerson& TownManager::CreateAndAddTownPerson(TownView& town, const TownPerson
     const int cost = BirthCostOf(town);
     Town& t = town.GetTown();
     t.AddBirthCount(1);
-    TownPerson& card = CreatePersonCard(_personBar->PersonParent(), record, "PersonCard");
+    TownPerson& card = _personFactory->CreatePerson(record, _personBar->PersonParent());
     _personBar->AddPerson(card);
     _persons.emplace_back(card);
     RenamePersonCards();

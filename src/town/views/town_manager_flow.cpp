@@ -172,9 +172,9 @@ namespace {
 const char* PoseName(const TownCameraManager& camera) {
     const TownCameraPose& p = camera.Pose();
     auto same = [&](const TownCameraPose& q) { return p.size == q.size && p.offset == q.offset; };
-    if (same(camera.HomePose)) return "home";
-    if (same(camera.ActivePose)) return "active";
-    if (same(camera.CompletePose)) return "complete";
+    if (same(camera.HomeRefTransform())) return "home";
+    if (same(camera.ActiveRefTransform())) return "active";
+    if (same(camera.CompleteRefTransform())) return "complete";
     return "moving";
 }
 }  // namespace
@@ -197,6 +197,8 @@ void TownManager::RegisterCommands() {
         answer.Set("selected_lot", FocusLot() ? FocusLot()->GetBuilding().BuildingId() : "");
         answer.Set("selected_building", _focusBuilding ? _focusBuilding->BuildingId() : "");
         answer.Set("entered", _hasEnteredTown);
+        answer.Set("backdrop", _world.RealBackground().BackgroundTexture().GetName());
+        answer.Set("rays", _world.RealBackground().RayTexture().GetName());
         auto towns = engine::Json::Array();
         for (size_t i = 0; i < _towns.size(); ++i) {
             auto t = engine::Json::Object();
@@ -210,6 +212,13 @@ void TownManager::RegisterCommands() {
                 t.Set("built", town.GetBuiltCount());
                 t.Set("buildings", static_cast<int>(town.Buildings().size()));
                 t.Set("x", view->GetPosition().x / TownCameraManager::UnitsPerWorld);
+                int props = 0, marks = 0;
+                for (const BuildingExtraProp* p : view->Props()) props += p->IsPropActive() ? 1 : 0;
+                for (const BuildingView* b : view->BuildingViews())
+                    for (const BuildingModel* m : b->Models())
+                        if (m->UpgradeIcon() && m->UpgradeIcon()->IsRendererEnabled() && m->IsActiveInTree()) ++marks;
+                t.Set("props", props);
+                t.Set("upgrade_marks", marks);
             }
             towns.Push(t);
         }

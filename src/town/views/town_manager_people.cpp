@@ -119,7 +119,7 @@ void TownManager::InitializePersons() {
         if (!saved || saved->IsEmpty()) continue;
         TownPersonData record = *saved;
         _personFactory->CompleteData(record);
-        TownPerson& card = CreatePersonCard(_personBar->PersonParent(), record, "PersonCard");
+        TownPerson& card = _personFactory->CreatePerson(record, _personBar->PersonParent());
         _personBar->AddPerson(card);
         _persons.emplace_back(card);
     }
@@ -171,8 +171,7 @@ engine::Tween TownManager::AnimateShowLotBalloon(TownLotView& lot, bool) {
     _focusBuilding = nullptr;
     Building& building = lot.GetBuilding();
     building.LazyInitializePersonsData();
-    const engine::Vec2 local = _menuGO.WorldToLocal(lot.DescRef().GetWorldPosition());
-    const engine::Vec2 anchor = local - _menuGO.GetLocalRect().Center();
+    const engine::Vec2 anchor = ViewportTransformer().GetViewportPos(lot.DescRefTransform().GetWorldPosition());
     _lotBalloon->SetAsLotView(anchor.x, anchor.y, building.PersonReqs(), building.PersonsData(), !IsAutoFill,
                               building.IsAllPersonFilled());
     return _lotBalloon->AnimateShow();

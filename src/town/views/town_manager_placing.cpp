@@ -11,6 +11,7 @@
 #include "hub/game_manager.h"
 #include "sdk/haptics.h"
 #include "town/objects/town.h"
+#include "town/persons/town_person_factory.h"
 #include "town/rules/town_people_rules.h"
 #include "town/tutorial/town_tutorial_manager.h"
 #include "town/views/people/town_balloon.h"
@@ -124,7 +125,7 @@ void TownManager::OnLotBalloonClearSlotClicked(int slot) {
     const TownPersonData record = *building.PersonsData()[static_cast<size_t>(slot)];
     building.SetPersonData(slot, TownPersonData::NewEmpty());
     _lotBalloon->ClearSlotView(slot);
-    TownPerson& card = CreatePersonCard(_personBar->PersonParent(), record, "PersonCard");
+    TownPerson& card = _personFactory->CreatePerson(record, _personBar->PersonParent());
     _personBar->AddPerson(card);
     _persons.emplace_back(card);
     RenamePersonCards();

@@ -13,6 +13,7 @@
 #include "hub/foundation/view_fixture.h"
 #include "leagues/engine/leaderboard_time.h"
 #include "liveops/live_ops_system.h"
+#include "liveops/shop/items_extensions.h"
 
 namespace {
 
@@ -61,6 +62,32 @@ TEST_F(TimeText, EveryFormatReadsItsUnitWordsFromTheTexts) {
     for (SystemLanguage language : {SystemLanguage::English, SystemLanguage::Spanish}) {
         ASSERT_TRUE(l10n.SetActiveLanguage(language));
         for (const Case& c : cases) EXPECT_EQ(c.text(), language == SystemLanguage::English ? c.en : c.es) << c.format;
+    }
+}
+
+TEST_F(TimeText, ItemDurationsSpellTheirUnitInBothLanguagesAndNeverReadZero) {
+    struct Case {
+        int seconds;
+        const char *en, *es;
+    } cases[] = {
+        {-30, "1 Minute", "1 minuto"},
+        {0, "1 Minute", "1 minuto"},
+        {59, "1 Minute", "1 minuto"},
+        {60, "1 Minute", "1 minuto"},
+        {120, "2 Minutes", "2 minutos"},
+        {3599, "59 Minutes", "59 minutos"},
+        {3600, "1 Hour", "1 hora"},
+        {7200, "2 Hours", "2 horas"},
+        {259200, "72 Hours", "72 horas"},
+        {262800, "3 Days", "3 días"},
+        {2000000000, "23148 Days", "23148 días"},
+    };
+    for (SystemLanguage language : {SystemLanguage::English, SystemLanguage::Spanish}) {
+        ASSERT_TRUE(l10n.SetActiveLanguage(language));
+        for (const Case& c : cases)
+            EXPECT_EQ(game::ItemsExtensions::FormatHoursDays(c.seconds),
+                      language == SystemLanguage::English ? c.en : c.es)
+                << c.seconds;
     }
 }
 

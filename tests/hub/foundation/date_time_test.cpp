@@ -115,6 +115,8 @@ TEST(DateTimeTest, ParsingIsExact) {
     EXPECT_EQ(dt::ParseToDate("5/3/2021", DateTime()), DateTime());
     EXPECT_EQ(dt::Format(DateTime::From(2021, 3, 5, 7, 8, 9), dt::DateTimeFormat), "05/03/2021 07:08:09");
     EXPECT_EQ(dt::Format(DateTime::From(2021, 3, 5), "MMMM d, 'day' yyyy"), "March 5, day 2021");
+    // With no texts loaded the player's form falls back to the English names.
+    EXPECT_EQ(dt::FormatLocalized(DateTime::From(2027, 12, 24), "d MMM"), "24 Dec");
 }
 
 TEST(DateTimeTest, DurationFormats) {

@@ -31,6 +31,9 @@ TEST_F(NodeExtensionTest, HierarchyHelpers) {
     nx::SetActives({&middle, nullptr, &leaf}, false);
     EXPECT_FALSE(middle.IsActiveSelf());
     EXPECT_FALSE(leaf.IsActiveSelf());
+    EXPECT_FALSE(nx::AnyActiveSelf({&middle, nullptr, &leaf}));
+    leaf.SetActive(true);  // on itself, though its parent is off
+    EXPECT_TRUE(nx::AnyActiveSelf({&middle, nullptr, &leaf}));
 
     auto& a = Canvas().Add<engine::Node>("A", engine::Center({10, 20}, {300, 100}));
     auto& b = Canvas().Add<engine::Node>("B", engine::Center({0, 0}, {50, 50}));

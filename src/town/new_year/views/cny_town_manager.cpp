@@ -280,7 +280,7 @@ void CNYTownManager::SetContentActive(bool value) {
     FocusTown();
     _progressBar.ImmediateHideRewardBalloon();
     _closeButton.AnimateEntrance().Delay(0.3f);
-    _cameraTween = CameraManager().AnimateDisplacement(CameraManager().ActivePose);
+    _cameraTween = CameraManager().AnimateDisplacement(CameraManager().ActiveRefTransform());
     engine::Ref<CNYTownManager> self(*this);
     _cameraTween.OnComplete([self] {
         if (CNYTownManager* me = self.Get()) me->ClaimChestIfAny(0.2f);

@@ -135,7 +135,7 @@ engine::Tween CNYTownManager::AnimateCompleteTown() {
     auto seq = engine::Sequence(*this);
     seq.AppendInterval(0.4f);
     seq.Append(engine::tween::Fade(_menuGO, 0, 0.3f).Eased(engine::Ease::Linear));
-    seq.Join(camera.AnimateDisplacement(camera.CompletePose, 1));
+    seq.Join(camera.AnimateDisplacement(camera.CompleteRefTransform(), 1));
     if (_town) seq.Join(_town->AnimateHighlightBuildings([] { Play(AudioClipType::BuildingTwitch); }));
     seq.AppendCallback([town] {
         Play(AudioClipType::Win);
@@ -162,7 +162,7 @@ void CNYTownManager::ContinueAfterCompletion() {
     });
     seq.Insert(0, _completeView->AnimateHide(0.3f));
     seq.Insert(0.1f, engine::tween::Fade(_menuGO, 1, 0.4f).Eased(engine::Ease::Linear));
-    seq.Insert(0.1f, camera.AnimateDisplacement(camera.ActivePose, 0.4f));
+    seq.Insert(0.1f, camera.AnimateDisplacement(camera.ActiveRefTransform(), 0.4f));
     seq.AppendInterval(0.2f);
     seq.Append(AnimateFocusTown(0.5f));
     seq.AppendCallback([this] { ClaimChestIfAny(0.2f); });

@@ -341,7 +341,7 @@ void CNYTownManager::OnLotTapped(TownLotView& lot) {
     _focusBuilding = nullptr;
     Building& building = lot.GetBuilding();
     building.LazyInitializePersonsData();
-    const engine::Vec2 anchor = Anchor(*_lotBalloon, lot.DescRef().GetWorldPosition());
+    const engine::Vec2 anchor = Anchor(*_lotBalloon, lot.DescRefTransform().GetWorldPosition());
     // Persons placed earlier stay: only one dropped while the balloon is open can be taken back.
     _lotBalloon->SetAsLotView(anchor.x, anchor.y, building.PersonReqs(), building.PersonsData(), false,
                               building.IsAllPersonFilled());

@@ -104,14 +104,15 @@ engine::Tween TownBuildFlow::AnimateTownComplete(TownView& town) {
     engine::Ref<TownView> townRef(town);
     _completingTown = townRef;
     auto seq = engine::Sequence(*this);
-    seq.AppendCallback([this, &camera] {
+    seq.AppendCallback([this, &camera, townRef] {
         camera.SetSelectEnabled(false);
+        if (TownView* t = townRef.Get()) t->SetUpgradeIconsEnabled(false);
         SetCompleteHiddenControls(false);
     });
     seq.AppendInterval(0.4f);
     for (auto& ref : _town.CompleteHideGroups)
         if (engine::Node* node = ref.Get()) seq.Insert(0, tw::Fade(*node, 0, 0.3f).Eased(Ease::Linear));
-    seq.Insert(0, camera.AnimateDisplacement(camera.CompletePose, 1));
+    seq.Insert(0, camera.AnimateDisplacement(camera.CompleteRefTransform(), 1));
     seq.Insert(0, town.AnimateHighlightBuildings(
                       [] { AudioManagerExtension::PlayWithGlobalFallback(nullptr, AudioClipType::BuildingTwitch); }));
     seq.AppendCallback([townRef] {
@@ -133,13 +134,16 @@ void TownBuildFlow::ContinueCompleteView() {
     seq.AppendCallback([this, &camera, townRef] {
         SetCompleteHiddenControls(true);
         camera.SetSelectEnabled(true);
-        if (TownView* t = townRef.Get()) t->FireworkSpawner().StopSchedule();
+        if (TownView* t = townRef.Get()) {
+            t->SetUpgradeIconsEnabled(true);
+            t->FireworkSpawner().StopSchedule();
+        }
     });
     // Together: the view goes, and 0.1 s in the controls and the camera come back.
     seq.Insert(0, _completeView.AnimateHide(0.3f));
     for (auto& ref : _town.CompleteHideGroups)
         if (engine::Node* node = ref.Get()) seq.Insert(0.1f, tw::Fade(*node, 1, 0.4f).Eased(Ease::Linear));
-    seq.Insert(0.1f, camera.AnimateDisplacement(camera.ActivePose, 0.4f));
+    seq.Insert(0.1f, camera.AnimateDisplacement(camera.ActiveRefTransform(), 0.4f));
     seq.AppendInterval(0.2f);
     seq.AppendCallback([this] {
         if (TownView* latest = _town.LatestTown()) _town.AnimateFocusTown(latest, 0.5f);

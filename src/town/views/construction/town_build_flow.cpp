@@ -251,9 +251,11 @@ void TownBuildFlow::PickBuildingChoice(TownLotView& lot, const std::string& mode
     engine::Json extra = engine::Json::Object();
     _town.FillAddiMissionData(extra, {});
     _town.FillAddiEconomyData(extra);
-    // Analytics read the picked model through the building; the clients never look inside it.
+    // The picked look as the town shows it; the clients never look inside it.
+    BuildingView* view = town->GetBuildingView(building);
     hub->GetAnalyticManager().PickBuildingModel(town->GetTown().TownId(), _town.GetTownIndex(town) + 1,
-                                                building.BuildingId(), nullptr, cost, extra);
+                                                building.BuildingId(), view ? view->GetModel(modelName) : nullptr, cost,
+                                                extra);
     if (cost.ItemType == GameItemType::Ads) hub->GetBalancyManager().IncrementBuildingRV();
 }
 
