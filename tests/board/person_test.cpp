@@ -94,7 +94,7 @@ TEST(Portraits, TheViewReadsBackItsPartsAndConfigsCheckTheirSprites) {
               (PortraitPartModel{PortraitPartType::FullBody, engine::Color::White(), "emoji:2"}))
         << "the figure is not tinted, so it reads back white";
     EXPECT_EQ(view.ToPortraitPartModel(PortraitPartType::Background).Sprite, "");
-    EXPECT_EQ(view.GetPart(PortraitPartType::FullBody)->GetName(), "FullBody");
+    EXPECT_EQ(view.GetPart(PortraitPartType::FullBody)->Image().GetName(), "FullBody");
     EXPECT_EQ(view.GetPart(PortraitPartType::None), nullptr);
     view.SetOccupation(Occupation::Chef);
     EXPECT_EQ(view.ToPortraitModel().PersonOccupation, Occupation::Chef);
