@@ -45,6 +45,8 @@ std::optional<int> ParseOptions(int argc, char** argv, bool playtest, Options& o
     });
     // A debug run has the developer tools (the options panel on F1, the cheat keys).
     cli.add_flag("--debug", out.debug, "Behave as a debug build");
+    cli.add_flag("--liveops-samples", out.liveOpsSamples,
+                 "With --debug: start in the live-ops samples, on sample adapters and their own data folder");
     std::string now;
     if (playtest) {
         cli.add_option("--seed", out.seed, "Seed of the random generator");

@@ -12,6 +12,7 @@ struct Options {
     std::string content;            ///< --content
     int width = 540, height = 960;  ///< --size WxH
     bool debug = false;             ///< --debug: a debug build's behaviour and developer tools
+    bool liveOpsSamples = false;    ///< --liveops-samples: the live-ops samples' own run (with --debug)
     // playtest only
     std::optional<uint64_t> seed;      ///< --seed
     std::optional<int64_t> nowMicros;  ///< --now, as local wall time in microseconds since 1970

@@ -4,7 +4,10 @@
 // 1080 x 1920 canvas). What lies behind is read back from the frame drawn
 // again without the texts, under each line of text; the text's colour (its
 // run's, with the opacity it is drawn at) is laid over each of those pixels.
-// A text that is outlined reads against its outline instead.
+// An outlined text reads against its outline instead, but for type under the
+// large size only when the outline is as wide as its letters' strokes: on
+// small figures a thinner rim only softens the edge, and the letters are still
+// read against what lies behind them.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -26,6 +29,9 @@ using engine::Rect;
 namespace {
 
 constexpr float LargeType = 36, LargeRatio = 3, NormalRatio = 4.5f;
+// An outline this share of the type size or wider is the ground the letters
+// are read on (a bold face's strokes are about a tenth of its size).
+constexpr float GroundingOutline = 0.1f;
 // The share of a line's ground that may fall under the ratio: a few pixels of
 // a neighbouring frame or icon caught in the line's box are not its ground.
 constexpr float Tolerated = 0.1f;
@@ -71,7 +77,9 @@ void Playtest::CheckContrast(const std::vector<ContrastText>& texts, float typeS
         const float px = layout.fontSize * scale * typeScale;
         const float needed = px >= LargeType - 0.05f ? LargeRatio : NormalRatio;
         const float alpha = n->GetEffectiveOpacity();
-        const bool outlined = style.outlineWidth * scale * typeScale >= 2;
+        const float rim = style.outlineWidth * scale * typeScale;
+        const bool large = px >= LargeType - 0.05f;
+        const bool outlined = rim >= 2 && (large || rim >= px * GroundingOutline - 0.05f);
         const Rect box = n->GetLocalRect();
         // Only what a clipping parent (a scrolling list) lets through is seen:
         // the part of a line scrolled past the list's edge has no ground.

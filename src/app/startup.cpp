@@ -25,6 +25,8 @@
 #include "engine/text.h"
 #include "engine/time.h"
 #include "hub/scenes.h"
+#include "liveops/samples/live_ops_samples_demo.h"
+#include "liveops/samples/live_ops_samples_scene.h"
 
 namespace fs = std::filesystem;
 
@@ -121,6 +123,8 @@ std::optional<int> Game::OpenDataDir(const Options& options, bool playtest) {
     } else {
         _dataDir = DefaultDataDir();
     }
+    // The samples' pretend purchases and profile never touch the player's saves.
+    if (options.liveOpsSamples) _dataDir = (fs::path(_dataDir) / "liveops-samples").string();
     std::error_code ec;
     fs::create_directories(_dataDir, ec);
     if (!IsFolder(_dataDir))
@@ -228,7 +232,13 @@ std::optional<int> Game::Start(const Options& options, bool playtest) {
     engine::scenes::Persistent().Add<PrefsTicker>();
 
     game::RegisterScenes();
-    if (engine::scenes::IsRegistered("Boot")) engine::scenes::Load("Boot");
+    if (options.liveOpsSamples) {
+        if (!engine::app::IsDebug()) return Fail("--liveops-samples needs a debug run (add --debug)");
+        game::SetLiveOpsSamplesRun(true);
+        engine::scenes::Load(game::SceneNameLiveOpsSamples);
+    } else if (engine::scenes::IsRegistered("Boot")) {
+        engine::scenes::Load("Boot");
+    }
     return std::nullopt;
 }
 

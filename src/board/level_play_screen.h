@@ -39,6 +39,10 @@ public:
     /// While set, the combo timer stands still.
     virtual void SetTutorialRunning(bool running) = 0;
     virtual bool IsQuestFeatureEnabled() const = 0;
+    /// Lights the board (over `duration`) or dims it at once: a lesson that
+    /// shows after the intro keeps the board dimmed until it does, so that
+    /// the board never looks ready before the lesson has said what to do.
+    virtual void SetBoardLit(bool lit, float duration) {}
 };
 
 }  // namespace board

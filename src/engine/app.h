@@ -95,6 +95,10 @@ App& Get();
 bool Exists();
 bool IsDebug();
 void SetDebug(bool debug);
+/// Puts `text` on the desktop's clipboard (when a window is open) and keeps
+/// it for `ClipboardText`, so a headless run sees what was copied.
+void SetClipboardText(const std::string& text);
+std::string ClipboardText();
 /// Runs `fn` on the main thread at the end of this frame (thread-safe).
 void Post(std::function<void()> fn);
 /// Runs `fn` at the end of the next frame unless `owner` dies first: how

@@ -419,4 +419,23 @@ void App::Resize(int width, int height) {
 
 Vec2 App::ScreenSize() const { return input::ScreenSize(); }
 
+namespace app {
+
+namespace {
+std::string& Copied() {
+    static std::string text;
+    return text;
+}
+}  // namespace
+
+void SetClipboardText(const std::string& text) {
+    Copied() = text;
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(text.c_str()) != 0)
+        log::Warning(std::string("Clipboard: ") + SDL_GetError());
+}
+
+std::string ClipboardText() { return Copied(); }
+
+}  // namespace app
+
 }  // namespace engine

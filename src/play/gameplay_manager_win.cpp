@@ -287,7 +287,7 @@ void GameplayManager::ShowLiveOpsOffers(const std::string& placement, std::funct
 }
 
 void GameplayManager::OnWinContinueClicked() {
-    _views.WinResult.SetButtonInteractable(false);
+    _views.WinResult.ShowLeaving();
     EndLevel();
 }
 

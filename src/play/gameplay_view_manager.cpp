@@ -77,8 +77,7 @@ GameplayViewManager::GameplayViewManager()
       _tutorialLayer(Add<engine::Node>("TutorialLayer", engine::Fill())),
       IrisBlocker(Add<board::GameplayIrisBlocker>()),
       SpotlightLayer(Add<engine::Node>("Spotlights", engine::Fill())),
-      CardCoinExploder(
-          Add<game::SpawnExplodeSpawner>("CardCoins", engine::Sprite::Emoji("\U0001FA99"), &EffectParentTransform)),
+      CardCoinExploder(Add<game::SpawnExplodeSpawner>("CardCoins", engine::Sprite::Emoji("\U0001FA99"), &EffectParentTransform)),
       ComboCounter(TopGroupView.Add<ComboCounterFloatingBar>(engine::Top(30, {240, 86}), &LevelText)),
       FocusView(Add<FocusSlotView>()),
       WinResult(Add<WinResultView>()),
@@ -438,6 +437,9 @@ board::GameplayIrisMask* GameplayViewManager::CardSpotlight(std::string_view id)
     engine::Layout layout{{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
     layout.position = {(a.x + b.x) / 2 - bounds.x, (a.y + b.y) / 2 - bounds.y};
     light->SetLayout(layout);
+    // The card itself stands bright over the lesson's shade, as the ring
+    // says; touches on it still reach the lesson, which decides what they do.
+    light->SetTarget(*card, false);
     return light;
 }
 
@@ -452,7 +454,49 @@ void GameplayViewManager::ShowComboFloatingText(board::Slot& card, int count, bo
         }
     // The pool only grows: a text still rising keeps its place.
     if (!text) _comboTextPool.push_back(text = &EffectParentTransform.Add<ComboFloatingText>());
-    text->Show(card.GetWorldPosition(), count, instantly);
+    // The text rises beside the board rather than from the card, so that it
+    // covers none of the names, clues and counters the player is reading.
+    const ComboFloatPlace place =
+        PlaceComboFloat(ComboFloatRoomFor(card), EffectParentTransform.WorldToLocal(card.GetWorldPosition()).x, text->GetSize(),
+                        text->AnimationDistanceY, ComboFloatMinScale);
+    text->SetScale(place.scale);
+    text->Show(EffectParentTransform.LocalToWorld(place.centre - text->ShowPositionOffset), count, instantly);
+}
+
+ComboFloatRoom GameplayViewManager::ComboFloatRoomFor(const board::Slot& card) const {
+    // Rectangles in the effect layer's own space.
+    auto local = [this](const engine::Node& n) {
+        const engine::Rect w = n.GetWorldRect();
+        const engine::Vec2 a = EffectParentTransform.WorldToLocal(w.Min()), b = EffectParentTransform.WorldToLocal(w.Max());
+        return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    ComboFloatRoom room;
+    room.screen = EffectParentTransform.GetLocalRect();
+    room.board = local(card);
+    if (const engine::Node* level = card.GetParent())
+        for (int i = 0; i < level->ChildCount(); ++i)
+            if (const auto* slot = dynamic_cast<const board::Slot*>(&level->GetChild(i));
+                slot && slot->IsActiveInTree()) {
+                const engine::Rect r = local(*slot);
+                const float x0 = std::min(room.board.x, r.x), y0 = std::min(room.board.y, r.y);
+                const float x1 = std::max(room.board.x + room.board.w, r.x + r.w);
+                const float y1 = std::max(room.board.y + room.board.h, r.y + r.h);
+                room.board = {x0, y0, x1 - x0, y1 - y0};
+            }
+    room.lowerEdge = room.screen.y;
+    if (ToggleView.IsActiveInTree()) {
+        const engine::Rect toggle = local(ToggleView);
+        room.lowerEdge = toggle.y + toggle.h;
+    }
+    room.upperEdge = room.screen.y + room.screen.h;
+    for (const engine::Node* bar :
+         {static_cast<const engine::Node*>(&LevelBarView), static_cast<const engine::Node*>(&CriminalBar)})
+        if (bar->IsActiveInTree()) room.upperEdge = std::min(room.upperEdge, local(*bar).y);
+    std::vector<const engine::Node*> aside{&WitnessView, &PanelButton, &Panel};
+    for (const BoosterButton* b : OutPanelBoosterButtons) aside.push_back(b);
+    for (const engine::Node* n : aside)
+        if (n->IsActiveInTree()) room.obstacles.push_back(local(*n));
+    return room;
 }
 
 void GameplayViewManager::ShowComboCounterFloatingBar(int count, bool useTimer) { ComboCounter.Show(count, useTimer); }

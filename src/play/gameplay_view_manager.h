@@ -14,6 +14,7 @@
 #include "engine/tween.h"
 #include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
+#include "play/views/combo_float_place.h"
 
 namespace game {
 class CurrencyView;
@@ -126,6 +127,11 @@ public:
 
     // ---- combo ---------------------------------------------------------------------------
     void ShowComboFloatingText(board::Slot& card, int count, bool instantly);
+    /// Where the combo text may rise for a card of the board: the bands over
+    /// and under the board and the views that lie in them.
+    ComboFloatRoom ComboFloatRoomFor(const board::Slot& card) const;
+    /// The float shrinks this far to fit a narrow band (its word stays 24 px).
+    static constexpr float ComboFloatMinScale = 0.6f;
     void ShowComboCounterFloatingBar(int count, bool useTimer);
     void HideComboCounterFloatingBar();
     void UpdateComboCounterTimer(float value);
@@ -193,7 +199,7 @@ public:
     /// hurries the flourish on.
     WinHurry& WinHurryView;
     /// Lights the board (fading the dim away over `duration`), or dims it at once.
-    void SetBoardLit(bool lit, float duration = 0);
+    void SetBoardLit(bool lit, float duration = 0) override;
 
     std::string LevelBarFormat = "{0} / {1}";
     bool IsUseBoosterPanel = false;

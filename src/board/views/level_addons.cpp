@@ -126,9 +126,30 @@ void TutorialFixedIrisLevelAddon::OnLevelIntroEnd(bool isProgressLoaded) {
     if (!mask || !blocker) return;
     mask->ImmediateHide();
     mask->SetText(data.Text.LocalizedValue());
-    engine::DelayedCall(*this, 0.3f,
-                        [blocker, mask] { blocker->AnimateShow([mask] { mask->ImmediateHide(); }, 0.3f); });
+    engine::Ref<Slot> card;
+    if (Slot* lit = _level->GetSlot(data.Target)) card.Reset(lit);
+    // The board stays dimmed until the lesson's shade takes over.
+    screen->SetBoardLit(false, 0);
+    engine::DelayedCall(*this, 0.3f, [this, screen, blocker, mask, card] {
+        blocker->AnimateShow([mask] { mask->ImmediateHide(); }, 0.3f);
+        screen->SetBoardLit(true, 0.3f);
+        // A touch on the ringed card is taken as the card's, lesson read.
+        if (Slot* c = card.Get())
+            blocker->PassThrough(*c, [this, card] {
+                _tapThrough = card;
+                _tapThroughAt = engine::time::Time();
+            });
+    });
     engine::DelayedCall(*this, 0.5f, [mask] { mask->AnimateShow(0.3f); });
+}
+
+bool TutorialFixedIrisLevelAddon::CanSelectSlot(Slot& slot) {
+    // The release of the touch that put the lesson away; a hold has shown the
+    // close-up by then and forgotten it.
+    constexpr double TapWindow = 1.5;
+    Slot* lit = _tapThrough.Get();
+    _tapThrough.Reset();
+    return lit != &slot || engine::time::Time() - _tapThroughAt > TapWindow;
 }
 
 void TutorialQuestIrisLevelAddon::OnGameplayAndLevelCreated(play::GameplayManager* controller, Level& level) {

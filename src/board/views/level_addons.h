@@ -53,6 +53,16 @@ class TutorialFixedIrisLevelAddon : public BaseLevelAddon {
 public:
     SpotlightData DefIrisMask, TallIrisMask;
     void OnLevelIntroEnd(bool isProgressLoaded) override;
+    /// A touch on the ringed card puts the lesson away and is the card's: a
+    /// hold shows it up close, while a short tap only closes the lesson, as
+    /// a tap anywhere else does (the ring shows the card, it does not ask for
+    /// a move on it).
+    bool CanSelectSlot(Slot& slot) override;
+    void OnFocusSlotViewStart(Slot&) override { _tapThrough.Reset(); }
+
+private:
+    engine::Ref<Slot> _tapThrough;
+    double _tapThroughAt = 0;
 };
 
 /// The spotlight only while card quests are on; with them off the level's

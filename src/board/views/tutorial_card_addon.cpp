@@ -68,6 +68,8 @@ void TutorialCardLevelAddon::OnLevelIntroEnd(bool isProgressLoaded) {
     while (index < static_cast<int>(Steps.size()) && Steps[static_cast<size_t>(index)].IsTargetSlotsOpened(*_level))
         ++index;
     if (index >= static_cast<int>(Steps.size())) index = 0;
+    // The board stays dimmed until the step's message comes.
+    if (auto* screen = Screen(); screen && !Steps.empty()) screen->SetBoardLit(false, 0);
     ActivateSteps(index);
 }
 
@@ -286,10 +288,14 @@ void TutorialCardLevelAddon::ActivateSteps(int index) {
         _stepTween.AppendCallback([this, step] {
             ShowFocus(step);
             ActivateStepFingers(step);  // targets stay bright
+            if (auto* s = Screen()) s->SetBoardLit(true, 0.2f);
         });
     } else {
         _stepTween.AppendInterval(index == 0 ? FirstNoCriminalWaitDuration : NextNoCriminalWaitDuration)
-            .AppendCallback([this, step] { ShowFocus(step); });
+            .AppendCallback([this, step] {
+                ShowFocus(step);
+                if (auto* s = Screen()) s->SetBoardLit(true, 0.2f);
+            });
         if (blocker) _stepTween.Append(engine::tween::Fade(*blocker, 1.f, 0.3f));
         _stepTween.AppendCallback([this, step] { ActivateStepFingers(step); });
     }

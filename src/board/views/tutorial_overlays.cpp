@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input.h"
+#include "engine/scene.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/theme.h"
 
@@ -36,16 +37,16 @@ engine::Tween GameplayIrisBlocker::AnimateShow(std::function<void()> onHide, flo
     SetOpacity(0);
     _hideable.Kill();
     // Dismissable only once the invitation has faded in and stood a moment.
+    // The invitation comes with the note, greyed, so the player sees at once
+    // how to go on; it lights when a tap starts to count.
+    _tapToContinue.SetOpacity(0);
+    _tapToContinue.SetActive(true);
     _hideable = engine::Sequence(*this);
     _hideable.Append(engine::tween::Fade(*this, 1.f, duration).Eased(engine::Ease::Linear));
-    _hideable.AppendInterval(HideableDelay);
-    _hideable.AppendCallback([this] {
-        _tapToContinue.SetOpacity(0);
-        _tapToContinue.SetActive(true);
-    });
-    _hideable.Append(engine::tween::Fade(_tapToContinue, 1.f, 0.3f).Eased(engine::Ease::Linear));
-    _hideable.AppendInterval(0.3f);
+    _hideable.Join(engine::tween::Fade(_tapToContinue, WaitingCueOpacity, duration).Eased(engine::Ease::Linear));
+    _hideable.AppendInterval(HideableDelay + 0.6f);
     _hideable.AppendCallback([this] { _isHideable = true; });
+    _hideable.Append(engine::tween::Fade(_tapToContinue, 1.f, 0.15f).Eased(engine::Ease::Linear));
     return _hideable;
 }
 
@@ -56,12 +57,14 @@ engine::Tween GameplayIrisBlocker::AnimateHide(float duration) {
         .Append(engine::tween::Fade(*this, 0.f, duration).Eased(engine::Ease::Linear))
         .AppendCallback([this] {
             SetActive(false);
+            _passThrough.clear();
             TriggerOnHide();
         });
 }
 
 void GameplayIrisBlocker::ImmediateHide() {
     _isShow = _isHideable = false;
+    _passThrough.clear();
     _hideable.Kill();
     SetOpacity(0);
     SetActive(false);
@@ -74,8 +77,28 @@ void GameplayIrisBlocker::TriggerOnHide() {
 }
 
 void GameplayIrisBlocker::OnPointer(engine::PointerEvent& event) {
-    event.handled = true;  // nothing under the blocker is touched
+    event.handled = true;  // nothing under the blocker is touched, but the part it lights
+    engine::Scene* scene = engine::scenes::Current();
+    if (event.kind == engine::PointerEvent::Kind::Down && _isShow && scene)
+        // By the part's place rather than by what catches touches: a lit
+        // card lets touches through to this blocker while it shows.
+        for (const Part& part : _passThrough)
+            if (engine::Node* lit = part.node.Get();
+                lit && lit->IsActiveInTree() &&
+                lit->GetWorldRect().Contains(scene->GetCamera().ScreenToWorld(event.screen))) {
+                // The player went for what the lesson shows: the lesson is
+                // read, and the touch must not be lost on it.
+                auto action = part.action;
+                ImmediateHide();
+                TriggerOnHide();
+                if (action) action();
+                return;
+            }
     if (event.kind == engine::PointerEvent::Kind::Click && _isHideable && _isShow) AnimateHide(0.3f);
+}
+
+void GameplayIrisBlocker::PassThrough(engine::Node& part, std::function<void()> action) {
+    _passThrough.push_back({engine::Ref<engine::Node>(part), std::move(action)});
 }
 
 GameplayIrisMask::GameplayIrisMask(std::string name, const engine::Layout& layout)

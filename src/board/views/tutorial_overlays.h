@@ -3,6 +3,7 @@
 // spotlights over parts of the screen, text panels and finger markers.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
 #include "engine/tween.h"
@@ -11,9 +12,9 @@
 
 namespace board {
 
-/// Dims the screen above the board. It fades in, then after `HideableDelay`
-/// seconds its "tap to continue" fades in (0.3 s); 0.3 s later a tap hides
-/// it, and its on-hide action runs once.
+/// Dims the screen above the board. It fades in with its "tap to continue"
+/// greyed; `HideableDelay` + 0.6 s later a tap hides it, the invitation
+/// lights, and its on-hide action runs once when it hides.
 class GameplayIrisBlocker : public engine::Node {
 public:
     GameplayIrisBlocker();
@@ -24,9 +25,23 @@ public:
     bool IsShow() const { return _isShow; }
     bool IsHideable() const { return _isHideable; }
     void OnPointer(engine::PointerEvent& event) override;
+    /// While the blocker shows, a touch that starts on `part` (what a
+    /// spotlight lights) puts it away at once, running its on-hide action,
+    /// and goes on to that part: a card under it takes the touch as usual (a
+    /// tap opens it, a hold shows it up close), and `action`, when given, runs
+    /// for a part that is not a card (the witness). The parts are forgotten
+    /// when the blocker hides.
+    void PassThrough(engine::Node& part, std::function<void()> action = nullptr);
     float HideableDelay = 2;
+    /// The invitation's opacity while a tap does not count yet.
+    static constexpr float WaitingCueOpacity = 0.45f;
 
 private:
+    struct Part {
+        engine::Ref<engine::Node> node;
+        std::function<void()> action;
+    };
+    std::vector<Part> _passThrough;
     ui::Image& _shade;
     ui::Label& _tapToContinue;
     std::function<void()> _onHide;

@@ -87,7 +87,9 @@ const TextStyle Title = [] {
 const TextStyle OnDark = Text(TextBody, White);
 const TextStyle BarNumber = [] {
     TextStyle s = Number;
-    s.outlineWidth = 3;
+    // As wide as the figures' strokes at the bars' size, so the rim is what
+    // they are read against, over the green fill and the dark track alike.
+    s.outlineWidth = 4;
     s.outlineColor = NightDeep;
     return s;
 }();

@@ -16,6 +16,8 @@
 #include "liveops/no_ads_service.h"
 #include "liveops/offer_popup_service.h"
 #include "liveops/offer_service.h"
+#include "liveops/samples/live_ops_samples_demo.h"
+#include "liveops/samples/live_ops_samples_pages.h"
 #include "menu/shell/screen_host.h"
 
 namespace game {
@@ -43,29 +45,66 @@ engine::TextStyle Fitting(engine::TextStyle style) {
     return style;
 }
 
-/// The scene: a column of the page and one button per popup placement, the
-/// offers' popup layer over it, and the way back to the menu.
+/// The popup placements, a button each, each live while any popup offer is.
+class PlacementsPage : public engine::Node {
+public:
+    PlacementsPage(std::string name, const engine::Layout& layout) : Node(std::move(name), layout) {
+        _list = &Add<ui::LayoutGroup>("Placements", ui::LayoutGroup::Kind::Grid, engine::Fill(), 16);
+        _list->SetCell({480, 100}, 2);
+        _list->SetAlignment({0.5f, 0.f});
+        // The placements come with the configuration (later than the scene in the samples' own run).
+        if (auto* balancy = Service<BalancyService>())
+            balancy->OnSmartObjectsInitialized.Connect(*this, [this] { Rebuild(); });
+        Rebuild();
+    }
+
+private:
+    void Rebuild() {
+        auto* popups = Service<OfferPopupService>();
+        std::vector<std::string> names;
+        if (popups)
+            for (const auto& [name, placement] : popups->PopupPlacements()) names.push_back(name);
+        if (names == _shown) return;
+        _shown = names;
+        for (auto& child : _list->Children()) child->Destroy();
+        for (const std::string& name : names) {
+            auto& show = _list->Add<ShowOffersButton>(name, engine::Center({480, 100}));
+            show.GetButton().GetLabel().SetFontSize(34);
+        }
+    }
+    ui::LayoutGroup* _list = nullptr;
+    std::vector<std::string> _shown;
+};
+
+/// The scene: pages under a tab bar (offers by placement, the debug page,
+/// and in the samples' own run the sample inventory), the offers' popup
+/// layer and the purchase overlay over them, and the way back.
 class LiveOpsSamplesScene : public engine::Scene {
 public:
     LiveOpsSamplesScene() : Scene(SceneNameLiveOpsSamples) {
         engine::Node& canvas = GetCanvas();
         canvas.Add<ui::Gradient>("Backdrop", theme::NightTop, theme::NightBottom);
         canvas.Add<ui::Label>("Title", theme::Title, engine::TopStrip(40, 110), "Live-ops samples");
-        canvas.Add<DemoDebugPage>("DebugPage", engine::TopStrip(170, 560, 60));
-        // Two columns: every placement of the popup settings has room.
-        auto& list =
-            canvas.Add<ui::LayoutGroup>("Placements", ui::LayoutGroup::Kind::Grid, engine::Fill(40, 760, 40, 240), 16);
-        list.SetCell({480, 100}, 2);
-        list.SetAlignment({0.5f, 0.f});
-        if (auto* popups = Service<OfferPopupService>())
-            for (const auto& [name, placement] : popups->PopupPlacements()) {
-                auto& show = list.Add<ShowOffersButton>(name, engine::Center({480, 100}));
-                show.GetButton().GetLabel().SetFontSize(34);
-            }
-        auto& back = canvas.Add<ui::Button>("Back", theme::BlueButton, engine::Bottom(60, {520, 130}), "Menu");
-        back.Clicked.Connect(*this, [] { engine::scenes::Load(GameConstants::SceneNameMainMenu); });
+        // Wires the sample adapters in the samples' own run; nothing in the game's.
+        canvas.Add<LiveOpsSystemDemo>();
+        const engine::Layout pageArea = engine::Fill(40, 180, 40, 420);
+        auto& offers = canvas.Add<PlacementsPage>("OffersPage", pageArea);
+        auto& debug = canvas.Add<DemoDebugPage>("DebugPage", pageArea);
+        InventoryDemo* inventory = LiveOpsSystemDemo::Inventory();
+        // The last page first: the inventory in the samples' own run, else the debug page.
+        auto& bar = canvas.Add<DemoNavigationBar>("NavigationBar", engine::Bottom(230, {1000, 150}), inventory ? 2 : 1);
+        bar.AddTab(offers, "emoji:\U0001F381", "Offers");
+        bar.AddTab(debug, "emoji:\U0001F6E0", "Debug");
+        if (inventory)
+            bar.AddTab(canvas.Add<InventoryDebugPage>("InventoryPage", pageArea, *inventory), "emoji:\U0001F4E6",
+                       "Items");
+        if (!IsLiveOpsSamplesRun()) {
+            auto& back = canvas.Add<ui::Button>("Back", theme::BlueButton, engine::Bottom(60, {520, 130}), "Menu");
+            back.Clicked.Connect(*this, [] { engine::scenes::Load(GameConstants::SceneNameMainMenu); });
+        }
         // Offers open over everything here, as in the menu.
         canvas.Add<ScreenHost>("OfferHost").AttachOffers();
+        canvas.Add<IAPLoadingScreen>();
     }
 };
 
@@ -119,9 +158,13 @@ DemoDebugPage::DemoDebugPage(std::string name, const engine::Layout& layout)
     add("AddOneDay", "+1 day", [] {
         if (auto* debug = Service<DebugService>()) debug->AddCheatHours(24);
     });
-    add("ResetProfile", "Reset", [] {
-        if (auto* debug = Service<DebugService>()) debug->ResetProfile();
-    });
+    row.Add<ResetProfileButton>("ResetProfile", engine::Center({300, 120}));
+    auto& second = Add<ui::LayoutGroup>("MoreButtons", ui::LayoutGroup::Kind::Row, engine::TopStrip(440, 120), 20);
+    second.SetAlignment({0.5f, 0.5f});
+    second.Add<ui::Button>("UserIdButton", theme::BlueButton, engine::Center({300, 120}), "Copy id")
+        .Clicked.Connect(second, [this] { engine::app::SetClipboardText(_userId.GetText()); });
+    second.Add<ui::Button>("QuitGame", theme::RedButton, engine::Center({300, 120}), "Quit")
+        .Clicked.Connect(second, [] { engine::app::Get().Quit(); });
 }
 
 void DemoDebugPage::OnEnable() { ShowProfile(); }

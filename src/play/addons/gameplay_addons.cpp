@@ -2,6 +2,7 @@
 
 #include "board/level_card.h"
 #include "board/views/tutorial_overlays.h"
+#include "board/views/witness_view.h"
 #include "engine/prefs.h"
 #include "engine/ui/image.h"
 #include "hub/foundation/l10n_string.h"
@@ -117,6 +118,11 @@ void TutorialWitnessGameplayAddon::OnLevelIntroEnded(GameplayManager& gm, bool i
             if (auto* g = ref.Get()) OnWitnessIrisHidden(*g);
         },
         ShowDuration);
+    // A tap on the witness itself puts the note away and asks the witness.
+    engine::Ref<board::Witness> witness(views.WitnessView);
+    blocker->PassThrough(views.WitnessView, [witness] {
+        if (auto* w = witness.Get()) w->ClickedCallback.Emit();
+    });
     if (mask) mask->AnimateShow(ShowDuration);
 }
 

@@ -13,14 +13,28 @@ namespace {
 
 constexpr float ButtonWidth = 330, ButtonHeight = 126, ButtonX = 180;
 
-// The unchosen side: no face, just its label, so that the chosen pill stands out.
+// The chosen side shows only its label, on the coloured marker that slides
+// under it.
 ui::ButtonStyle FlatStyle() {
     ui::ButtonStyle s = theme::BlueButton;
     s.face.fill = s.face.fill.WithAlpha(0);
     s.face.lip = s.face.lip.WithAlpha(0);
     s.face.gradientTop = s.face.gradientTop.WithAlpha(0);
     s.disabledFace = s.face;
-    s.text.color = theme::White.WithAlpha(0.8f);
+    s.text.color = theme::White;
+    return s;
+}
+
+// The other side is a button of its own, a dark plate with its label in full
+// white, so that it reads as the way back over any backdrop rather than as a
+// faded leftover.
+ui::ButtonStyle UnchosenStyle() {
+    ui::ButtonStyle s = theme::BlueButton;
+    s.face.fill = theme::NightDeep.WithAlpha(0.9f);
+    s.face.gradientTop = theme::NightBottom.WithAlpha(0.9f);
+    s.face.lip = theme::Shade;
+    s.disabledFace = s.face;
+    s.text.color = theme::White;
     return s;
 }
 
@@ -80,9 +94,13 @@ void InputToggleView::ApplyInstant(bool isOpenMode) {
     _open.SetInteractable(!isOpenMode);
     _capture.SetInteractable(isOpenMode);
     _focus.SetStyle(ChosenStyle(isOpenMode));
-    // The chosen label shows on the marker's face in white; the other is dimmed.
-    _open.GetLabel().SetColor(isOpenMode ? theme::White : theme::White.WithAlpha(0.7f));
-    _capture.GetLabel().SetColor(isOpenMode ? theme::White.WithAlpha(0.7f) : theme::White);
+    // The chosen label shows on the marker's face; the other on its own plate.
+    _open.SetStyle(isOpenMode ? FlatStyle() : UnchosenStyle());
+    _capture.SetStyle(isOpenMode ? UnchosenStyle() : FlatStyle());
+    // The chosen side takes no press, but its label must not grey as a
+    // disabled button's does.
+    _open.GetLabel().SetColor(theme::White);
+    _capture.GetLabel().SetColor(theme::White);
 }
 
 void InputToggleView::SetFocus(bool isOpenMode) {

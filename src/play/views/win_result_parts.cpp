@@ -123,6 +123,9 @@ void ComboInfoBlock::Set(const ComboResult& combo) {
     engine::TextStyle v = _value.GetStyle();
     v.color = combo.perfect ? PerfectTone : theme::Blue;
     v.outlineColor = combo.perfect ? PerfectRing : theme::BlueLip;
+    // A ring as wide as the figures' strokes: the warm tone alone is too
+    // light for the cream panel.
+    v.outlineWidth = 6;
     _value.SetStyle(v);
     _particle.SetActive(combo.perfect);
     // The number follows the title on its line, whatever the language's words.

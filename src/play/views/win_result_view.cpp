@@ -372,8 +372,26 @@ void WinResultView::SetButtonInteractable(bool value) {
     _double.SetInteractable(value);
 }
 
+void WinResultView::ShowLeaving() {
+    SetButtonInteractable(false);
+    ui::ButtonStyle busy = theme::GoldButton;
+    busy.disabledFace = busy.face;
+    _continue.SetStyle(busy);
+    _continue.SetText("\u23F3 " + game::L10NString("UI/general.continue", "Continue").LocalizedValue());
+    _leaving.Kill();
+    _leaving = engine::Sequence(*this)
+                   .Append(engine::tween::Scale(_continue, 1.05f, 0.35f).Eased(engine::Ease::InOutSine))
+                   .Append(engine::tween::Scale(_continue, 1, 0.35f).Eased(engine::Ease::InOutSine));
+    _leaving.Loops(-1);
+}
+
 void WinResultView::ImmediateHide() {
     _showHideTween.Kill();
+    if (_leaving.IsValid()) {
+        _leaving.Kill();
+        _continue.SetStyle(theme::GoldButton);
+        _continue.SetText(game::L10NString("UI/general.continue", "Continue").LocalizedValue());
+    }
     _perfectBanner.SetActive(false);
     _comboInfo.SetActive(false);
     _comboBadge.SetActive(false);

@@ -47,6 +47,10 @@ public:
     engine::Tween AnimateWinReward(const std::vector<game::GameItem>& rewards);
     void RefreshRewardItemViews(const std::vector<game::GameItem>& rewards);
     void SetButtonInteractable(bool value);
+    /// After Continue: the buttons take no more presses, and Continue, kept
+    /// gold with an hourglass, beats gently, so the player sees that the game
+    /// is on its way (an advert or the way home may take a moment).
+    void ShowLeaving();
     void ImmediateHide();
     bool IsShown() const { return _shown; }
     /// The league steps of a win that earned trophies (see `WinResultLeague`).
@@ -95,6 +99,7 @@ private:
     /// Slides the piggy button in and flies `quantity` coins from the piggy item into it.
     engine::Tween FlyToPiggyBank(int quantity);
     game::AudioManager* _audio;
+    engine::Tween _leaving;
     engine::Node& _panel;
     ui::Label& _title;
     engine::Node& _rewardBox;
