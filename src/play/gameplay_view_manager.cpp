@@ -77,7 +77,8 @@ GameplayViewManager::GameplayViewManager()
       _tutorialLayer(Add<engine::Node>("TutorialLayer", engine::Fill())),
       IrisBlocker(Add<board::GameplayIrisBlocker>()),
       SpotlightLayer(Add<engine::Node>("Spotlights", engine::Fill())),
-      CardCoinExploder(Add<game::SpawnExplodeSpawner>("CardCoins", engine::Sprite::Emoji("\U0001FA99"), &EffectParentTransform)),
+      CardCoinExploder(
+          Add<game::SpawnExplodeSpawner>("CardCoins", engine::Sprite::Emoji("\U0001FA99"), &EffectParentTransform)),
       ComboCounter(TopGroupView.Add<ComboCounterFloatingBar>(engine::Top(30, {240, 86}), &LevelText)),
       FocusView(Add<FocusSlotView>()),
       WinResult(Add<WinResultView>()),
@@ -457,8 +458,8 @@ void GameplayViewManager::ShowComboFloatingText(board::Slot& card, int count, bo
     // The text rises beside the board rather than from the card, so that it
     // covers none of the names, clues and counters the player is reading.
     const ComboFloatPlace place =
-        PlaceComboFloat(ComboFloatRoomFor(card), EffectParentTransform.WorldToLocal(card.GetWorldPosition()).x, text->GetSize(),
-                        text->AnimationDistanceY, ComboFloatMinScale);
+        PlaceComboFloat(ComboFloatRoomFor(card), EffectParentTransform.WorldToLocal(card.GetWorldPosition()).x,
+                        text->GetSize(), text->AnimationDistanceY, ComboFloatMinScale);
     text->SetScale(place.scale);
     text->Show(EffectParentTransform.LocalToWorld(place.centre - text->ShowPositionOffset), count, instantly);
 }
@@ -467,7 +468,8 @@ ComboFloatRoom GameplayViewManager::ComboFloatRoomFor(const board::Slot& card) c
     // Rectangles in the effect layer's own space.
     auto local = [this](const engine::Node& n) {
         const engine::Rect w = n.GetWorldRect();
-        const engine::Vec2 a = EffectParentTransform.WorldToLocal(w.Min()), b = EffectParentTransform.WorldToLocal(w.Max());
+        const engine::Vec2 a = EffectParentTransform.WorldToLocal(w.Min()),
+                           b = EffectParentTransform.WorldToLocal(w.Max());
         return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     };
     ComboFloatRoom room;
