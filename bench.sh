@@ -140,13 +140,21 @@ floor_first=$(printf '%s\n' "${floor_firsts[@]}" | median)
 echo "floor: first frame $floor_first ms, peak $floor_rss MiB, $floor_cpu % of a core"
 times() { awk -v a="$1" -v f="$2" 'BEGIN { printf "%.1f", a * f }'; }
 
+# The 99th percentile of the frames drawn whole, from a stats line: none
+# unless every one of the COUNT frames asked for was drawn.
+#   whole_frames LINE COUNT
+whole_frames() {
+  [[ $(field drawn <<<"$1") == "$2" ]] && field draw_ms_p99 <<<"$1"
+  return 0
+}
+
 # --- Memory and drawing on a 4x5 board (level 26 has twenty cards): frames
 # drawn whole by the window's renderer, as when nothing of the last is kept.
 board_figures() {
   printf 'stats\nstart main 26\nwait 2\nstats\nredraw 120\nstats\n' | run_playtest "$work/board" --window
   board_rss=$(answer 4 | field peak_rss_mib)
   figure peak_rss_board_mib "$board_rss" MiB "$(times "$floor_rss" 2)" at_most
-  figure draw_board_ms_p99 "$(answer 6 | field draw_ms_p99)" ms 4 at_most
+  figure draw_board_ms_p99 "$(whole_frames "$(answer 6)" 120)" ms 4 at_most
 }
 if ((draw_only)); then
   board_figures
@@ -166,9 +174,28 @@ figure first_window_ms "$(printf '%s\n' "${firsts[@]}" | median)" ms "$(times "$
 # then the same window minimised; the first level's tutorial, whose finger
 # moves, for a screen that animates.
 printf 'solve 2\nwait 2\n' | run_playtest "$work/home"
+# Each start greets this player with an offer whose badge sways: the still
+# screen is the home behind it, once it is closed. Where its close button
+# lies, and that the home then draws nothing, a windowed playtest run of the
+# same save and window size tells.
+cp -r "$work/home" "$work/home_check"
+printf 'wait 4\nscreen\ntap Close\nwait 4\nstats\nwait 3\nstats\n' | run_playtest "$work/home_check" --window
+close_at=$(answer 2 | grep -o '"name":"Close","text":"[^"]*","rect":\[[-0-9.,]*\]' | grep -o '\[.*\]' | tr -d '[]')
+still_drawn=$(answer 7 | field drawn || true)
 start_game "$work/home"
 sleep 4  # the loading cover and the menu's entrance
-figure cpu_idle_pct "$(cpu_percent 10)" % 1 at_most
+if [[ -n $close_at ]]; then
+  IFS=, read -r cx cy cw ch <<<"$close_at"
+  xdotool mousemove --window "$(window_id)" $((cx + cw / 2)) $((cy + ch / 2)) click 1
+  sleep 3
+fi
+if [[ $still_drawn == 0 ]]; then
+  figure cpu_idle_pct "$(cpu_percent 10)" % 1 at_most
+else
+  # A screen that draws is not the still one the goal is about.
+  echo "the home screen drew $still_drawn frames in 3 s: no still screen to measure"
+  figure cpu_idle_pct "" % 1 at_most
+fi
 home_rss=$(awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$gpid/status")
 xdotool windowminimize "$(window_id)" 2>/dev/null || true
 xdotool windowunmap "$(window_id)"
@@ -199,38 +226,53 @@ figure level_start_ms "$(awk -v u="$(field frame_ms_max <<<"$started")" -v d="$(
 # --- Every content of the menu, from a save past the daily challenge's and
 # the town's unlock levels: opening it (its slowest frame, update and drawing
 # added, over the frames of the tap and its transition) and its frames drawn
-# whole. Then the peak memory with only the town, and only the shop, opened
-# from a fresh run past the town's unlock level.
-printf 'solve 30\nwait 3\n' | run_playtest "$work/contents"
+# whole. Each is opened from another tab, and counts only when a node of its
+# own is then on screen; the offers that greet each start, which would cover
+# the tabs, are turned off. A first run sees each content once, past the
+# explanations shown on a first visit, so that what is measured is the
+# screen itself. Then the peak memory with only the town, and only the shop,
+# opened from a fresh run past the town's unlock level.
+printf 'solve 30\nwait 3\noffers off\ntap Tab50\nuntil StoryTutorialOk 5\ntap StoryTutorialOk\nwait 1\ntap Tab60\nwait 3\ntap Tab10\nwait 1\n' |
+  run_playtest "$work/contents"
 script="" n=0
 step() { script+="$1"$'\n'; n=$((n + 1)); }
 step "until PlayButton 30"
+step "offers off"
 step "wait 2"
-declare -A opened drawn
-for entry in home:Tab10 shop:Tab30 daily:Tab20 story:Tab50 league:Tab60 town:BuildButton; do
-  name=${entry%%:*} target=${entry#*:}
-  step "tap Tab10"
+declare -A opened drawn shown
+# name:from:target:marker
+for entry in home:Tab30:Tab10:PlayButton shop:Tab10:Tab30:ShopScroll daily:Tab10:Tab20:PrevMonth \
+  story:Tab10:Tab50:StoryInfo league:Tab10:Tab60:LeagueInfo town:Tab10:Build:AddPersonButton; do
+  IFS=: read -r name from target marker <<<"$entry"
+  step "tap $from"
   step "wait 1"
   step "stats"
   step "tap $target"
   step "wait 2"
   step "stats"
   opened[$name]=$n
+  step "until $marker 0"
+  shown[$name]=$n
   step "redraw 120"
   step "stats"
   drawn[$name]=$n
 done
 printf '%s' "$script" | run_playtest "$work/contents" --window
 for name in home shop daily story league town; do
-  o=$(answer "${opened[$name]}")
-  figure "open_${name}_ms" "$(awk -v u="$(field frame_ms_max <<<"$o")" -v d="$(field draw_ms_max <<<"$o")" \
-    'BEGIN { printf "%.1f", u + d }')" ms 16 at_most
-  figure "draw_${name}_ms_p99" "$(answer "${drawn[$name]}" | field draw_ms_p99)" ms 4 at_most
+  o=$(answer "${opened[$name]}") open="" whole=""
+  if [[ $(answer "${shown[$name]}") == '{"ok":true'* ]]; then
+    open=$(awk -v u="$(field frame_ms_max <<<"$o")" -v d="$(field draw_ms_max <<<"$o")" 'BEGIN { printf "%.1f", u + d }')
+    whole=$(whole_frames "$(answer "${drawn[$name]}")" 120)
+  else
+    echo "the $name screen did not open: $(answer "${shown[$name]}")"
+  fi
+  figure "open_${name}_ms" "$open" ms 16 at_most
+  figure "draw_${name}_ms_p99" "$whole" ms 4 at_most
 done
-printf 'start main 3\nsolve\nuntil BuildButton 20\nwait 1\ntap BuildButton\nwait 3\nstats\n' | run_playtest "$work/town" --window
-figure peak_rss_town_mib "$(answer 7 | field peak_rss_mib)" MiB "$(times "$floor_rss" 2.5)" at_most
-printf 'start main 3\nsolve\nuntil PlayButton 20\nwait 1\ntap Tab30\nwait 3\nstats\n' | run_playtest "$work/shop" --window
-figure peak_rss_shop_mib "$(answer 7 | field peak_rss_mib)" MiB "$(times "$floor_rss" 2.5)" at_most
+printf 'start main 3\nsolve\nuntil Build 20\noffers off\nwait 1\ntap Build\nwait 3\nuntil AddPersonButton 0\nstats\n' | run_playtest "$work/town" --window
+figure peak_rss_town_mib "$([[ $(answer 8) == '{"ok":true'* ]] && answer 9 | field peak_rss_mib)" MiB "$(times "$floor_rss" 2.5)" at_most
+printf 'start main 3\nsolve\nuntil PlayButton 20\noffers off\nwait 1\ntap Tab30\nwait 3\nuntil ShopScroll 0\nstats\n' | run_playtest "$work/shop" --window
+figure peak_rss_shop_mib "$([[ $(answer 8) == '{"ok":true'* ]] && answer 9 | field peak_rss_mib)" MiB "$(times "$floor_rss" 2.5)" at_most
 
 # --- Twenty levels played on the virtual clock, headless: update and layout
 # per frame, and the driver's speed against real time (start-up included).

@@ -155,7 +155,9 @@ std::optional<int> Game::Start(const Options& options, bool playtest) {
     if (auto code = OpenDataDir(options, playtest)) return code;
 
     engine::files::SetDataDir(_dataDir);
-    engine::files::Set(engine::MakeDiskFileSystem(_dataDir));
+    // The driver's saves need not wait for the disk: what a killed run
+    // leaves behind is whole all the same (engine/files.h).
+    engine::files::Set(engine::MakeDiskFileSystem(_dataDir, !playtest));
     engine::log::Open();
 #ifdef NDEBUG
     engine::app::SetDebug(options.debug);

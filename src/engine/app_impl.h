@@ -18,6 +18,7 @@ struct App::Impl {
     bool forceDraw = true;
     int stillFrames = 0;               // frames in a row whose draw list came out as the one before
     bool eventSeen = false;            // an event arrived since the draw list was last built
+    bool resting = false;              // the loop runs one frame in a few, each of them looked at
     const void* shownScene = nullptr;  // the scene the last frame drew, known by address only
     int framesOfScene = 0;             // frames built since the scene shown was switched to
     int listsToRelease = 0;            // draw lists still at the size an old scene gave them

@@ -44,6 +44,9 @@ constexpr long SweepEveryFrames = 10;
 // half a second, every fourth after two seconds.
 constexpr int StillFramesBeforeSlowing = 30;
 constexpr int StillFramesBeforeSlowest = 120;
+// From then on the whole loop rests: one frame in this many runs, and an
+// event wakes it at once. Its updates would only find nothing to change.
+constexpr int RestingFrames = 4;
 // Milliseconds of a frame's tree walk spent making sprites and emoji at new
 // sizes, past which another size of each stands in for a frame or two.
 constexpr double RasterMsPerFrame = 3;
@@ -189,7 +192,8 @@ void App::Draw(bool present) {
     // out the same; once a screen has stayed still for a while it is looked
     // at less often. Any event, a forced redraw or a change seen brings back
     // every frame at once.
-    const long every = impl.stillFrames >= StillFramesBeforeSlowest   ? 4
+    const long every = impl.resting                                   ? 1
+                       : impl.stillFrames >= StillFramesBeforeSlowest ? 4
                        : impl.stillFrames >= StillFramesBeforeSlowing ? 2
                                                                       : 1;
     if (!impl.forceDraw && !impl.eventSeen && scenes::Current() == impl.shownScene && time::FrameCount() % every != 0) {
@@ -361,9 +365,19 @@ int App::Run() {
         const auto now = Clock::now();
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
+        // A screen still for a while: its frames come less often, each one
+        // built and compared, until its drawing changes or an event comes.
+        auto& impl = *_impl;
+        impl.resting = _window && !impl.forceDraw && impl.stillFrames >= StillFramesBeforeSlowest;
         Frame(dt);
-        const auto due = now + std::chrono::duration<double>(1.0 / std::max(time::GetTargetFrameRate(), 1));
-        std::this_thread::sleep_until(due);
+        const double period = 1.0 / std::max(time::GetTargetFrameRate(), 1);
+        if (impl.resting && impl.stillFrames >= StillFramesBeforeSlowest) {
+            const auto due = now + std::chrono::duration<double>(period * RestingFrames);
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
+            if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
+        } else {
+            std::this_thread::sleep_until(now + std::chrono::duration<double>(period));
+        }
     }
     return 0;
 }

@@ -36,7 +36,7 @@ bool WriteAll(int fd, std::string_view data) {
 
 class DiskFileSystem final : public FileSystem {
 public:
-    explicit DiskFileSystem(std::string root) : _root(std::move(root)) {}
+    DiskFileSystem(std::string root, bool sync) : _root(std::move(root)), _sync(sync) {}
 
     bool Read(const std::string& path, std::string& out) override {
         int fd = ::open(Full(path).c_str(), O_RDONLY | O_CLOEXEC);
@@ -65,6 +65,7 @@ public:
     }
 
     bool Sync(const std::string& path) override {
+        if (!_sync) return true;
         int fd = ::open(Full(path).c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) return false;
         bool ok = ::fsync(fd) == 0;
@@ -119,6 +120,7 @@ private:
     }
 
     std::string _root;
+    bool _sync;  // whether Sync reaches the disk
 };
 
 class MemoryFileSystem final : public FileSystem {
@@ -220,8 +222,8 @@ FilesState& State() {
 
 }  // namespace
 
-std::unique_ptr<FileSystem> MakeDiskFileSystem(std::string root) {
-    return std::make_unique<DiskFileSystem>(std::move(root));
+std::unique_ptr<FileSystem> MakeDiskFileSystem(std::string root, bool sync) {
+    return std::make_unique<DiskFileSystem>(std::move(root), sync);
 }
 
 std::unique_ptr<FileSystem> MakeMemoryFileSystem() { return std::make_unique<MemoryFileSystem>(); }

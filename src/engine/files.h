@@ -25,8 +25,12 @@ public:
     virtual bool Append(const std::string& path, std::string_view data) = 0;
 };
 
-/// The real file system, rooted at a folder.
-std::unique_ptr<FileSystem> MakeDiskFileSystem(std::string root);
+/// The real file system, rooted at a folder. Without `sync`, Sync does not
+/// wait for the disk: a replaced file is still whole after the process is
+/// killed at any moment (the rename is atomic, the page cache outlives the
+/// process), only not after the machine itself fails. For the playtest
+/// driver, which saves hundreds of times a real second.
+std::unique_ptr<FileSystem> MakeDiskFileSystem(std::string root, bool sync = true);
 /// A file system in memory (tests; the default until the game sets a disk one).
 std::unique_ptr<FileSystem> MakeMemoryFileSystem();
 /// Wraps another and fails the operations that `shouldFail(opIndex, opName)`

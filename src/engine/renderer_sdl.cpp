@@ -112,7 +112,7 @@ public:
         PruneTextures();
         // The buffers a busy screen grew go with it.
         std::vector<SDL_Vertex>().swap(_sdlVerts);
-        for (auto* buffer : {&_part, &_split, &_groupKey}) std::vector<uint32_t>().swap(*buffer);
+        for (auto* buffer : {&_part, &_split, &_turned, &_groupKey}) std::vector<uint32_t>().swap(*buffer);
         std::vector<int>().swap(_rebased);
         return _shapes ? _shapes->ReleaseAll() : 0;
     }
@@ -147,6 +147,7 @@ private:
         SDL_Rect drawn{0, 0, static_cast<int>(OutputSize().x), static_cast<int>(height)};
         if (area) drawn = *area;
         const size_t seen = _shapes ? FirstSeen(list, drawn) : 0;
+        FindCovers(list, _sdlVerts.data(), height, _covers);
         size_t g = 0;
         for (size_t c = 0; c < commands.size(); ++c) {
             while (g < groups.size() && groups[g].firstCommand < c) ++g;
@@ -161,12 +162,19 @@ private:
                 }
                 continue;
             }
+            if (group && Covered(list, groups[g], c)) {
+                c += groups[g].commandCount - 1;
+                continue;
+            }
             if (_shapes && group && DrawGroup(list, groups[g], area)) {
                 c += groups[g].commandCount - 1;
                 continue;
             }
+            _coveredCommand = c;
             DrawOne(list, commands[c], area);
+            _coveredCommand = NoCommand;
         }
+        _covers.clear();
         SDL_RenderSetClipRect(_renderer, nullptr);
         if (_shapes) _shapes->EndFrame();
     }
@@ -194,6 +202,10 @@ private:
         }
         if (clipped && (clip.w <= 0 || clip.h <= 0)) return;
         SetClip(clipped ? &clip : nullptr);
+        // What lies wholly off the target (a tab beside the one shown) is
+        // neither drawn nor pictured.
+        if (MissesBounds(_sdlVerts.data(), indices.data() + cmd.firstIndex, cmd.indexCount, TargetBounds())) return;
+        if (tex && _coveredCommand != NoCommand && Hidden(indices.data() + cmd.firstIndex, cmd.indexCount)) return;
         if (!tex && _shapes) {
             DrawShapes(list, cmd, area ? &clip : nullptr);
             return;
@@ -223,6 +235,11 @@ private:
             first = _split.data();
             count = static_cast<uint32_t>(_split.size());
         }
+        if (tex && HasTurnedQuad(_sdlVerts.data(), first, count)) {
+            MakeTurnedQuadsSafe(_sdlVerts, first, count, _turned);
+            first = _turned.data();
+            count = static_cast<uint32_t>(_turned.size());
+        }
         Geometry(tex, first, count);
     }
 
@@ -246,6 +263,28 @@ private:
     }
     void RestoreClip() { SDL_RenderSetClipRect(_renderer, _clipOn ? &_clipRect : nullptr); }
 
+    // Whether the triangles lie wholly under a cover drawn after them: after
+    // the list's shape `shape`, or without one after the command drawn now.
+    bool Hidden(const uint32_t* indices, uint32_t count, size_t shape = NoCommand) const {
+        auto later = [&](const Cover& k) { return shape != NoCommand ? k.shape > shape : k.command > _coveredCommand; };
+        if (_covers.empty() || !later(_covers.back())) return false;
+        SDL_FRect b;
+        if (!TrianglesBox(_sdlVerts.data(), indices, count, b)) return false;
+        return std::any_of(_covers.begin(), _covers.end(), [&](const Cover& k) { return later(k) && k.Hides(b); });
+    }
+    // Whether the group beginning at command `c` lies wholly under a later cover.
+    bool Covered(const DrawList& list, const DrawGroup& group, size_t c) const {
+        if (_covers.empty() || _covers.back().command < c + group.commandCount) return false;
+        SDL_Rect bounds;
+        std::pair<uint32_t, uint32_t> vertices;
+        if (!GroupBounds(list, group, _sdlVerts.data(), _sdlVerts.size(), bounds, vertices)) return false;
+        const SDL_FRect b{static_cast<float>(bounds.x), static_cast<float>(bounds.y), static_cast<float>(bounds.w),
+                          static_cast<float>(bounds.h)};
+        for (const Cover& k : _covers)
+            if (k.command >= c + group.commandCount && k.Hides(b)) return true;
+        return false;
+    }
+
     // The first command that can be seen in `drawn`: the one holding the last
     // opaque upright four-cornered shape unclipped over all of it (a loading
     // cover), under which nothing shows; else 0.
@@ -253,31 +292,11 @@ private:
         const auto& shapes = list.Shapes();
         const auto& commands = list.Commands();
         const uint32_t* indices = list.Indices().data();
-        // Two triangles inside, eight at its soft edge.
-        constexpr uint32_t FourCornered = 30;
         for (size_t s = shapes.size(); s-- > 0;) {
             const DrawShape& shape = shapes[s];
-            if (shape.indexCount != FourCornered) continue;
-            const uint32_t* in = indices + shape.firstIndex;
-            const uint32_t corners[4] = {in[0], in[1], in[2], in[5]};
-            float x0 = _sdlVerts[corners[0]].position.x, x1 = x0, y0 = _sdlVerts[corners[0]].position.y, y1 = y0;
-            bool opaque = true;
-            for (uint32_t v : corners) {
-                const SDL_Vertex& p = _sdlVerts[v];
-                opaque = opaque && p.color.a == 255;
-                x0 = std::min(x0, p.position.x);
-                x1 = std::max(x1, p.position.x);
-                y0 = std::min(y0, p.position.y);
-                y1 = std::max(y1, p.position.y);
-            }
-            // Upright: every corner on the box's sides, two to a side.
-            int onX = 0, onY = 0;
-            for (uint32_t v : corners) {
-                const SDL_FPoint p = _sdlVerts[v].position;
-                onX += p.x == x0 || p.x == x1;
-                onY += p.y == y0 || p.y == y1;
-            }
-            if (!opaque || onX != 4 || onY != 4 || in[3] != in[0] || in[4] != in[2]) continue;
+            SDL_FRect box;
+            if (!OpaqueBox(_sdlVerts.data(), indices + shape.firstIndex, shape.indexCount, box)) continue;
+            const float x0 = box.x, y0 = box.y, x1 = box.x + box.w, y1 = box.y + box.h;
             // Its inside's pixels, as the rasteriser cuts its corners.
             if (static_cast<int>(x0) > drawn.x || static_cast<int>(y0) > drawn.y ||
                 static_cast<int>(x1) < drawn.x + drawn.w || static_cast<int>(y1) < drawn.y + drawn.h)
@@ -308,7 +327,9 @@ private:
         at.y = bounds.y;
         at.w = bounds.w;
         at.h = bounds.h;
-        if (area && !SDL_HasIntersection(&bounds, area)) return true;  // nothing of it is redrawn
+        // Nothing of it is redrawn, or it lies wholly off the screen.
+        const SDL_Rect screen{0, 0, static_cast<int>(OutputSize().x), static_cast<int>(OutputSize().y)};
+        if (!SDL_HasIntersection(&bounds, area ? area : &screen)) return true;
 
         const float ox = static_cast<float>(at.x), oy = static_cast<float>(at.y);
         GroupKey(list, group, _sdlVerts.data(), vertices, bounds, OutputSize().y, _groupKey);
@@ -351,12 +372,16 @@ private:
             _part.clear();
         };
         uint32_t at = cmd.firstIndex;
+        const SDL_Rect target = TargetBounds();
         while (_nextShape < shapes.size() && shapes[_nextShape].firstIndex < at) ++_nextShape;
         for (; _nextShape < shapes.size(); ++_nextShape) {
             const DrawShape& shape = shapes[_nextShape];
             if (shape.firstIndex + shape.indexCount > end) break;
             keep(at, shape.firstIndex);
             at = shape.firstIndex + shape.indexCount;
+            if (MissesBounds(_sdlVerts.data(), indices + shape.firstIndex, shape.indexCount, target)) continue;
+            if (_coveredCommand != NoCommand && Hidden(indices + shape.firstIndex, shape.indexCount, _nextShape))
+                continue;
             const ShapeCache::Picture picture =
                 _shapes->Find(_sdlVerts.data(), _sdlVerts.size(), indices + shape.firstIndex, shape.indexCount);
             RestoreClip();
@@ -367,11 +392,11 @@ private:
                 if (shape.indexCount > ManyTriangles * 3) {
                     flush();
                     if (_raster.Draw(_sdlVerts.data(), _sdlVerts.size(), indices + shape.firstIndex, shape.indexCount,
-                                     TargetBounds()))
+                                     target))
                         continue;
                 }
-                const uint32_t fan = _fan.Take(_sdlVerts.data(), _sdlVerts.size(), indices + shape.firstIndex,
-                                               shape.indexCount, TargetBounds());
+                const uint32_t fan =
+                    _fan.Take(_sdlVerts.data(), _sdlVerts.size(), indices + shape.firstIndex, shape.indexCount, target);
                 if (fan > 0) {
                     flush();
                     _fan.Fill(_renderer);
@@ -524,6 +549,7 @@ private:
     std::vector<uint32_t> _released;  // ids of the pictures a prune let go
     std::vector<uint32_t> _part;      // the triangles of a command that meet the area redrawn
     std::vector<uint32_t> _split;     // a command's triangles cut small enough for the rasteriser
+    std::vector<uint32_t> _turned;    // a command's quarter-turned quads as fans (MakeTurnedQuadsSafe)
     std::vector<int> _rebased;        // indices handed to SDL, from the first vertex handed over
     std::vector<uint32_t> _groupKey;  // what tells a group's picture apart
     int _offsetX = 0, _offsetY = 0;   // the origin of the group picture being drawn, in screen pixels
@@ -533,6 +559,9 @@ private:
     FanRows _fan;                    // the inside of the shape drawn now
     ShapeRaster _raster{_renderer};  // a shape drawn through one scratch picture
     size_t _nextShape = 0;           // the first of the list's shapes not yet drawn
+    static constexpr size_t NoCommand = static_cast<size_t>(-1);
+    std::vector<Cover> _covers;          // the list's opaque rectangles, in drawing order
+    size_t _coveredCommand = NoCommand;  // the command drawn now, outside a group's picture
     uint64_t _seenGeneration = 0;
 };
 

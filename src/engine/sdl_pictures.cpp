@@ -50,6 +50,93 @@ bool UprightQuad(const SDL_Vertex* verts, const uint32_t* quad, int texW, int te
     return true;
 }
 
+bool MissesBounds(const SDL_Vertex* verts, const uint32_t* indices, uint32_t count, const SDL_Rect& bounds) {
+    if (count == 0) return true;
+    float x0 = verts[indices[0]].position.x, x1 = x0, y0 = verts[indices[0]].position.y, y1 = y0;
+    for (uint32_t i = 1; i < count; ++i) {
+        const SDL_FPoint p = verts[indices[i]].position;
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return false;
+    return x1 + 1 < static_cast<float>(bounds.x) || x0 - 1 > static_cast<float>(bounds.x + bounds.w) ||
+           y1 + 1 < static_cast<float>(bounds.y) || y0 - 1 > static_cast<float>(bounds.y + bounds.h);
+}
+
+bool TrianglesBox(const SDL_Vertex* verts, const uint32_t* indices, uint32_t count, SDL_FRect& box) {
+    if (count == 0) return false;
+    float x0 = verts[indices[0]].position.x, x1 = x0, y0 = verts[indices[0]].position.y, y1 = y0;
+    for (uint32_t i = 1; i < count; ++i) {
+        const SDL_FPoint p = verts[indices[i]].position;
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return false;
+    box = {x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
+    return true;
+}
+
+bool OpaqueBox(const SDL_Vertex* verts, const uint32_t* in, uint32_t count, SDL_FRect& box) {
+    constexpr uint32_t FourCornered = 30;
+    if (count != FourCornered || in[3] != in[0] || in[4] != in[2]) return false;
+    const uint32_t corners[4] = {in[0], in[1], in[2], in[5]};
+    float x0 = verts[corners[0]].position.x, x1 = x0, y0 = verts[corners[0]].position.y, y1 = y0;
+    for (uint32_t v : corners) {
+        const SDL_Vertex& p = verts[v];
+        if (p.color.a != 255) return false;
+        x0 = std::min(x0, p.position.x);
+        x1 = std::max(x1, p.position.x);
+        y0 = std::min(y0, p.position.y);
+        y1 = std::max(y1, p.position.y);
+    }
+    // Upright: every corner on the box's sides, two to a side.
+    int onX = 0, onY = 0;
+    for (uint32_t v : corners) {
+        const SDL_FPoint p = verts[v].position;
+        onX += p.x == x0 || p.x == x1;
+        onY += p.y == y0 || p.y == y1;
+    }
+    if (onX != 4 || onY != 4 || !std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1))
+        return false;
+    box = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+bool Cover::Hides(const SDL_FRect& b) const { return b.x >= x0 && b.y >= y0 && b.x + b.w <= x1 && b.y + b.h <= y1; }
+
+void FindCovers(const DrawList& list, const SDL_Vertex* verts, float height, std::vector<Cover>& out) {
+    out.clear();
+    const auto& shapes = list.Shapes();
+    const auto& commands = list.Commands();
+    const uint32_t* indices = list.Indices().data();
+    constexpr float Least = 96;  // pixels a side
+    size_t c = 0;
+    for (size_t s = 0; s < shapes.size(); ++s) {
+        const DrawShape& shape = shapes[s];
+        while (c < commands.size() && commands[c].firstIndex + commands[c].indexCount <= shape.firstIndex) ++c;
+        if (c >= commands.size()) break;
+        SDL_FRect box;
+        if (!OpaqueBox(verts, indices + shape.firstIndex, shape.indexCount, box) || box.w < Least || box.h < Least)
+            continue;
+        const DrawCommand& cmd = commands[c];
+        if (cmd.texture != 0) continue;
+        float x0 = std::ceil(box.x) + 1, y0 = std::ceil(box.y) + 1;
+        float x1 = std::floor(box.x + box.w) - 1, y1 = std::floor(box.y + box.h) - 1;
+        if (cmd.clip.w >= 0) {
+            const float top = height - cmd.clip.y - cmd.clip.h;
+            x0 = std::max(x0, std::ceil(cmd.clip.x));
+            y0 = std::max(y0, std::ceil(top));
+            x1 = std::min(x1, std::floor(cmd.clip.x + cmd.clip.w));
+            y1 = std::min(y1, std::floor(top + cmd.clip.h));
+        }
+        if (x1 - x0 >= Least && y1 - y0 >= Least) out.push_back({x0, y0, x1, y1, s, c});
+    }
+}
+
 bool GroupBounds(const DrawList& list, const DrawGroup& group, const SDL_Vertex* verts, size_t vertexCount,
                  SDL_Rect& picture, std::pair<uint32_t, uint32_t>& vertices) {
     const auto& commands = list.Commands();

@@ -8,6 +8,7 @@
 
 #include "engine/draw.h"
 
+struct SDL_FRect;
 struct SDL_Rect;
 struct SDL_Vertex;
 
@@ -18,6 +19,38 @@ namespace engine {
 /// `texH` texture unflipped at its own size (within half a pixel); then
 /// `from` is that part and `to` the whole pixels its triangles would cover.
 bool UprightQuad(const SDL_Vertex* verts, const uint32_t* quad, int texW, int texH, SDL_Rect& from, SDL_Rect& to);
+
+/// Whether none of the triangles `indices[0..count)` of `verts` (SDL pixels)
+/// can reach a pixel of `bounds`: their box, a pixel wider all round for the
+/// rasteriser's rounding, misses it. Such triangles draw nothing there, and
+/// need neither drawing nor a picture (a page scrolled off, a tab beside the
+/// one shown). Not finite positions count as reaching it.
+bool MissesBounds(const SDL_Vertex* verts, const uint32_t* indices, uint32_t count, const SDL_Rect& bounds);
+
+/// The box of the triangles `indices[0..count)` of `verts`, a pixel wider
+/// all round; false when empty or not finite.
+bool TrianglesBox(const SDL_Vertex* verts, const uint32_t* indices, uint32_t count, SDL_FRect& box);
+
+/// The inside of a flat shape that is an opaque upright rectangle (two
+/// triangles inside, eight at its soft edge), as the draw list fills a
+/// rectangle or a straight gradient: false for any other shape.
+bool OpaqueBox(const SDL_Vertex* verts, const uint32_t* in, uint32_t count, SDL_FRect& box);
+
+/// An opaque rectangle of a draw list and the part of the screen it surely
+/// hides: what is drawn before it and lies wholly inside that part is never
+/// seen (the town under a full page, the rows under a panel).
+struct Cover {
+    float x0, y0, x1, y1;   ///< SDL pixels surely hidden
+    size_t shape, command;  ///< its place in the list's shapes and commands
+    /// Whether the box `b` lies wholly in what it hides.
+    bool Hides(const SDL_FRect& b) const;
+};
+
+/// The list's covers in drawing order (`verts` in SDL pixels, `height` the
+/// screen's): its opaque upright flat rectangles of some size, each a pixel
+/// in from its edges and within its command's clip. Only large ones are
+/// kept, so that checking against them is cheap.
+void FindCovers(const DrawList& list, const SDL_Vertex* verts, float height, std::vector<Cover>& out);
 
 /// The whole pixels a group of the list covers, with a pixel of margin for
 /// soft edges (`picture`), and the first and last of `verts` it uses; false

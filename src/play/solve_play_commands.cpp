@@ -1,9 +1,11 @@
 // The playtest driver's `start`, `solve` and `monkey` commands: a level begun
 // from the hub, played to its win by touches, or touched at random.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/level_card.h"
@@ -64,11 +66,21 @@ bool WipesProgress(const engine::Node& button) {
 ui::Button* ReachableClose() {
     engine::Scene* scene = engine::scenes::Current();
     if (!scene) return nullptr;
-    std::vector<ui::Button*> buttons;
-    scene->CollectAll(buttons, false);
-    for (const char* name : {"Close", "SpinButton", "PremiumRejectButton"})
+    // Asked every frame while the driver waits on the menu: the names are
+    // compared first, and only the few nodes so named are looked at as buttons.
+    static constexpr std::array<std::string_view, 3> Names{"Close", "SpinButton", "PremiumRejectButton"};
+    std::array<std::vector<ui::Button*>, Names.size()> named;
+    auto walk = [&](auto& self, engine::Node& n) -> void {
+        if (!n.IsActiveInTree()) return;
+        for (size_t i = 0; i < Names.size(); ++i)
+            if (n.GetName() == Names[i])
+                if (auto* b = dynamic_cast<ui::Button*>(&n)) named[i].push_back(b);
+        for (auto& c : n.Children()) self(self, *c);
+    };
+    walk(walk, *scene);
+    for (const auto& buttons : named)
         for (ui::Button* b : buttons)
-            if (b->GetName() == name && b->CanClick() && Reachable(*b)) return b;
+            if (b->CanClick() && Reachable(*b)) return b;
     return nullptr;
 }
 

@@ -12,6 +12,17 @@ bool Near(Color a, Color b, float tol = 0.02f) {
 }
 }  // namespace
 
+// Pictures are made within a share of each frame's time, at least one a
+// frame: a busy machine may need more frames before every one is made.
+template <class Draw>
+void RenderUntilPictured(Renderer& renderer, Draw draw, Color clear) {
+    size_t last = static_cast<size_t>(-1);
+    for (int i = 0; i < 60 && renderer.CachedBytes() != last; ++i) {
+        last = renderer.CachedBytes();
+        for (int k = 0; k < 3; ++k) renderer.Render(draw(), clear);
+    }
+}
+
 TEST(OffscreenRenderer, DrawsWithYUpHonoursClipsAndWritesPng) {
     auto renderer = MakeOffscreenRenderer({100, 80});
     ASSERT_TRUE(renderer);
@@ -271,4 +282,89 @@ TEST(OffscreenRenderer, WhatACoverHidesIsPicturedNotDrawn) {
             ASSERT_TRUE(cached->ReadPixel(at, a) && fresh->ReadPixel(at, b));
             ASSERT_TRUE(Near(a, b, 0.015f)) << x << "," << y;
         }
+}
+
+TEST(OffscreenRenderer, WhatLiesOffTheFrameIsNeitherDrawnNorPictured) {
+    // A page beside the one shown: its card, its group and a textured quad lie
+    // wholly past the frame's left edge; one card straddles the right edge.
+    const Vec2 size{120, 90};
+    const Color clear{0.05f, 0.05f, 0.1f, 1};
+    auto frame = [](bool beside) {
+        DrawList l;
+        if (beside) {
+            l.FillRoundRect({-110, 10, 90, 60}, 12, {1, 0.9f, 0.8f, 1});
+            l.BeginGroup();
+            l.FillRoundRect({-100, 20, 40, 30}, 6, {0.2f, 0.6f, 0.3f, 1});
+            l.FillCircle({-80, 35}, 9, {0.9f, 0.2f, 0.2f, 1});
+            l.EndGroup();
+            l.Image(12345, {-60, 0, 40, 40}, Color::White());
+        }
+        l.FillRoundRect({90, 20, 60, 50}, 10, {0.3f, 0.4f, 0.9f, 1});
+        return l;
+    };
+    auto withPage = MakeOffscreenRenderer(size), alone = MakeOffscreenRenderer(size);
+    ASSERT_TRUE(withPage && alone);
+    RenderUntilPictured(
+        *withPage, [&] { return frame(true); }, clear);
+    RenderUntilPictured(
+        *alone, [&] { return frame(false); }, clear);
+    // The straddling card is pictured as before; nothing more is kept.
+    EXPECT_GT(alone->CachedBytes(), 0u);
+    EXPECT_EQ(withPage->CachedBytes(), alone->CachedBytes());
+    for (float x : {0.5f, 60.5f, 95.5f, 119.5f})
+        for (float y : {30.5f, 45.5f}) {
+            Color a, b;
+            ASSERT_TRUE(withPage->ReadPixel({x, y}, a) && alone->ReadPixel({x, y}, b));
+            EXPECT_TRUE(Near(a, b)) << x << "," << y;
+        }
+    Color card;
+    ASSERT_TRUE(withPage->ReadPixel({110, 45}, card));
+    EXPECT_TRUE(Near(card, {0.3f, 0.4f, 0.9f, 1}));
+}
+
+TEST(OffscreenRenderer, WhatAnOpaquePanelHidesIsNeitherDrawnNorPictured) {
+    // A page's opaque panel drawn over the town: the house wholly under it
+    // is left out, the tree across its edge still shows beside it.
+    const Vec2 size{160, 120};
+    const Color clear{0.05f, 0.05f, 0.1f, 1}, panel{0.2f, 0.25f, 0.45f, 1}, tree{0.2f, 0.7f, 0.3f, 1};
+    auto frame = [&](bool house) {
+        DrawList l;
+        if (house) {
+            l.FillRoundRect({30, 30, 50, 40}, 8, {0.9f, 0.5f, 0.3f, 1});
+            l.BeginGroup();
+            l.FillCircle({100, 60}, 10, {1, 0.9f, 0.2f, 1});
+            l.FillRoundRect({92, 40, 16, 10}, 3, {0.4f, 0.2f, 0.1f, 1});
+            l.EndGroup();
+        }
+        l.FillRoundRect({130, 50, 28, 40}, 6, tree);
+        l.FillRoundRectGradient({10, 10, 130, 100}, 0, panel, panel);
+        return l;
+    };
+    auto withHouse = MakeOffscreenRenderer(size), without = MakeOffscreenRenderer(size);
+    ASSERT_TRUE(withHouse && without);
+    RenderUntilPictured(
+        *withHouse, [&] { return frame(true); }, clear);
+    RenderUntilPictured(
+        *without, [&] { return frame(false); }, clear);
+    EXPECT_EQ(withHouse->CachedBytes(), without->CachedBytes());
+    for (int y = 0; y < size.y; y += 3)
+        for (int x = 0; x < size.x; x += 3) {
+            Color a, b;
+            ASSERT_TRUE(withHouse->ReadPixel({x + 0.5f, y + 0.5f}, a) && without->ReadPixel({x + 0.5f, y + 0.5f}, b));
+            ASSERT_TRUE(Near(a, b, 0.005f)) << x << "," << y;
+        }
+    Color c;
+    ASSERT_TRUE(withHouse->ReadPixel({55, 50}, c));
+    EXPECT_TRUE(Near(c, panel));
+    ASSERT_TRUE(withHouse->ReadPixel({150, 70}, c));
+    EXPECT_TRUE(Near(c, tree));
+
+    // A panel that lets the house show through hides nothing.
+    DrawList seeThrough;
+    seeThrough.FillRoundRect({30, 30, 50, 40}, 8, {0.9f, 0.5f, 0.3f, 1});
+    seeThrough.FillRoundRectGradient({10, 10, 130, 100}, 0, panel.WithAlpha(0.5f), panel.WithAlpha(0.5f));
+    withHouse->Render(seeThrough, clear);
+    Color under, beside;
+    ASSERT_TRUE(withHouse->ReadPixel({55, 50}, under) && withHouse->ReadPixel({20, 20}, beside));
+    EXPECT_FALSE(Near(under, beside));
 }

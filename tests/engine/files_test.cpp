@@ -50,23 +50,27 @@ TEST(Files, SaveAtomicKeepsOldOrNewWhateverOperationFails) {
 }
 
 TEST(Files, SaveAtomicOnDiskReplacesAndLeavesNoTemporary) {
-    auto dir = std::filesystem::temp_directory_path() / ("casebook_files_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    files::Set(MakeDiskFileSystem(dir.string()));
-    ASSERT_TRUE(files::SaveAtomic("p.json", "one"));
-    ASSERT_TRUE(files::SaveAtomic("p.json", "two"));
-    EXPECT_EQ(ReadOr(files::Get(), "p.json"), "two");
-    EXPECT_EQ(files::Get().List(""), (std::vector<std::string>{"p.json"}));
-    // A folder that does not exist cannot be written: reported, nothing left behind.
-    EXPECT_FALSE(files::SaveAtomic("nowhere/p.json", "x"));
-    EXPECT_FALSE(files::Get().Exists("nowhere"));
-    // Absolute paths bypass the root.
-    EXPECT_TRUE(files::Get().Write((dir / "abs.txt").string(), "a"));
-    EXPECT_EQ(files::Get().Size("abs.txt"), 1);
-    EXPECT_EQ(files::Get().Size("absent"), -1);
-    files::Set(nullptr);
-    std::filesystem::remove_all(dir);
+    // The same with or without waiting for the disk (the playtest driver's).
+    for (bool sync : {true, false}) {
+        SCOPED_TRACE(sync ? "synced" : "not synced");
+        auto dir = std::filesystem::temp_directory_path() / ("casebook_files_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        files::Set(MakeDiskFileSystem(dir.string(), sync));
+        ASSERT_TRUE(files::SaveAtomic("p.json", "one"));
+        ASSERT_TRUE(files::SaveAtomic("p.json", "two"));
+        EXPECT_EQ(ReadOr(files::Get(), "p.json"), "two");
+        EXPECT_EQ(files::Get().List(""), (std::vector<std::string>{"p.json"}));
+        // A folder that does not exist cannot be written: reported, nothing left behind.
+        EXPECT_FALSE(files::SaveAtomic("nowhere/p.json", "x"));
+        EXPECT_FALSE(files::Get().Exists("nowhere"));
+        // Absolute paths bypass the root.
+        EXPECT_TRUE(files::Get().Write((dir / "abs.txt").string(), "a"));
+        EXPECT_EQ(files::Get().Size("abs.txt"), 1);
+        EXPECT_EQ(files::Get().Size("absent"), -1);
+        files::Set(nullptr);
+        std::filesystem::remove_all(dir);
+    }
 }
 
 TEST(Files, SetAsidePicksAFreeNameAndNeverOverwrites) {

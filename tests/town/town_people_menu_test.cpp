@@ -1,7 +1,9 @@
 // The town's people on the town screen: a payment that arrives after the
 // player moved on gives no birth, moving to another town closes the choice,
 // and auto-fill's flight survives taps and opens the model choice only for
-// the building it filled.
+// the building it filled; a card in flight cannot be lifted.
+#include "engine/input.h"
+#include "engine/scene.h"
 #include "hub/foundation/personal_data.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
@@ -9,9 +11,11 @@
 #include "menu/shell/main_menu_content_manager.h"
 #include "town/objects/town.h"
 #include "town/rules/game_town_manager.h"
+#include "town/tutorial/town_tutorial_manager.h"
 #include "town/views/people/town_balloon.h"
 #include "town/views/people/town_birth_choice_view.h"
 #include "town/views/people/town_person.h"
+#include "town/views/people/town_person_dragger.h"
 #include "town/views/town_camera_manager.h"
 #include "town/views/town_manager.h"
 #include "town/views/town_view.h"
@@ -43,6 +47,36 @@ protected:
     game::TownLotView& Lot(const std::string& id) {
         return *dynamic_cast<game::TownLotView*>(Town().LatestTown()->Find("Lot_" + id));
     }
+    game::TownPersonDragger::State DragState() {
+        return dynamic_cast<game::TownPersonDragger*>(Town().Find("TownPersonDragger"))->CurrentState();
+    }
+    /// A finger pressed on the card and moved well up, as a lift out of the bar
+    /// (the engine's screen points rise upwards); left held.
+    void PressAndLift(game::TownPerson& card) {
+        const engine::Vec2 at = engine::scenes::Current()->GetCamera().WorldToScreen(card.GetWorldRect().Center());
+        engine::input::PushTouchDown(0, at);
+        app.Step(1.f / 64);
+        for (int i = 1; i <= 3; ++i) {
+            engine::input::PushTouchMove(0, at + engine::Vec2{0, 40.f * static_cast<float>(i)});
+            app.Step(1.f / 64);
+        }
+        _lift = at + engine::Vec2{0, 120};
+    }
+    void Release() {
+        engine::input::PushTouchUp(0, _lift);
+        app.Step(1.f / 64);
+        app.Step(1.f / 64);
+    }
+    /// Cards still flying over the town (a birth's or a return's stand-in).
+    int FlyingCards() {
+        int n = 0;
+        for (const auto& child : Town().Find("PersonFlyLayer")->Children())
+            if (dynamic_cast<game::TownPerson*>(child.get()) && child->GetName() != "DragPerson" &&
+                !child->IsDestroying())
+                ++n;
+        return n;
+    }
+    engine::Vec2 _lift;
 };
 
 TEST_F(TownPeopleTest, AnAdvertThatPaysAfterAMoveToTheNextTownGivesNoBirth) {
@@ -120,6 +154,85 @@ TEST_F(TownPeopleTest, AutoFillLandsThroughTapsAndOpensTheChoiceOnlyForTheFilled
     Seconds(2);
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_TRUE(Town().LotBalloon().IsShow());
+}
+
+// Places the landed bar card in a cottage slot it fits and opens the cottage's
+// balloon; answers the slot.
+int PlaceInCottage(game::TownManager& town, game::TownPerson& card, game::Building& cottage) {
+    cottage.LazyInitializePersonsData();
+    int slot = 0;
+    while (!card.IsReqValid(cottage.PersonReqs()[static_cast<size_t>(slot)])) ++slot;
+    town.FillPersonToBuildingSlot(card, cottage, slot, true);
+    return slot;
+}
+
+TEST_F(TownPeopleTest, ACardInFlightCannotBeLiftedUntilItLands) {
+    using State = game::TownPersonDragger::State;
+    Open();
+    // The guide's masks would take the finger, and it lets nobody out of a slot.
+    Town().TutorialManager().Halt();
+    Town().OnAddPersonButtonClicked();
+    Seconds(1.5f);
+    Town().OnBirthChoicePicked(Item(1), GameItemType::None);
+    game::TownPerson& born = *Town().Persons().front();
+    ASSERT_TRUE(born.IsInFlight());
+    // The finger on the card's place in the bar while the birth still flies there.
+    PressAndLift(born);
+    EXPECT_EQ(DragState(), State::Idle);
+    Release();
+    Seconds(1.5f);
+    ASSERT_FALSE(born.IsInFlight());
+    PressAndLift(born);
+    EXPECT_EQ(DragState(), State::Dragging) << "landed, the same gesture lifts it";
+    Release();
+    Seconds(0.5f);
+
+    // A person taken back out of a slot flies home the same way.
+    game::TownLotView& lot = Lot("cottage");
+    const int slot = PlaceInCottage(Town(), born, lot.GetBuilding());
+    Town().AnimateShowLotBalloon(lot, false);
+    Seconds(0.5f);
+    Town().OnLotBalloonClearSlotClicked(slot);
+    ASSERT_EQ(Town().Persons().size(), 1u);
+    game::TownPerson& back = *Town().Persons().front();
+    ASSERT_TRUE(back.IsInFlight());
+    PressAndLift(back);
+    EXPECT_EQ(DragState(), State::Idle);
+    Release();
+    Seconds(1);
+    ASSERT_FALSE(back.IsInFlight());
+    PressAndLift(back);
+    EXPECT_EQ(DragState(), State::Dragging);
+    Release();
+}
+
+TEST_F(TownPeopleTest, ACardGoneDuringItsFlightTakesItsStandInAlong) {
+    Open();
+    Town().OnAddPersonButtonClicked();
+    Seconds(1.5f);
+    Town().OnBirthChoicePicked(Item(1), GameItemType::None);
+    Town().Persons().front()->DestroyPerson();
+    EXPECT_EQ(FlyingCards(), 1);
+    Seconds(1.5f);
+    EXPECT_EQ(FlyingCards(), 0);
+    EXPECT_TRUE(Town().Persons().empty());
+
+    // The same for a person on the way back from a slot.
+    Town().TutorialManager().Halt();
+    Town().OnAddPersonButtonClicked();
+    Seconds(1.5f);
+    Town().OnBirthChoicePicked(Item(1), GameItemType::None);
+    Seconds(1.5f);
+    game::TownLotView& lot = Lot("cottage");
+    const int slot = PlaceInCottage(Town(), *Town().Persons().front(), lot.GetBuilding());
+    Town().AnimateShowLotBalloon(lot, false);
+    Seconds(0.5f);
+    Town().OnLotBalloonClearSlotClicked(slot);
+    ASSERT_EQ(FlyingCards(), 1);
+    Town().Persons().front()->DestroyPerson();
+    Seconds(1);
+    EXPECT_EQ(FlyingCards(), 0);
+    EXPECT_TRUE(Town().Persons().empty());
 }
 
 }  // namespace

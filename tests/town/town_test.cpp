@@ -99,6 +99,33 @@ TEST_F(TownTest, TownRecordRoundTripsWithEmptySlots) {
     EXPECT_THROW(back.Deserialize(R"({"towns":[1]})"), std::exception);
 }
 
+TEST_F(TownTest, ARecordSavedTodayLoadsEveryField) {
+    // "TownPersonData.dat" as the game writes it now: the key names are what saves hold.
+    const std::string saved =
+        R"({"towns":[{"town_id":"town_1","is_completed":false,"buildings":[{"building_id":"cottage","is_built":true,)"
+        R"("built_model_name":"cottage_fine","persons":[{"id":"gIYsVrL8","portrait_name":"woman_3","person_name":"Mia"},)"
+        R"({"id":"","portrait_name":"","person_name":""}]}],"birth_count":3,"coin_spent":40}],)"
+        R"("persons":[{"id":"k2Lm9QzA","portrait_name":"man_1","person_name":"Leo"}]})";
+    game::TownPersonalData record;
+    record.Deserialize(saved);
+    const game::TownRef town = record.GetTownData("town_1");
+    ASSERT_TRUE(town);
+    EXPECT_FALSE(town->IsCompleted);
+    EXPECT_EQ(town->BirthCount, 3);
+    EXPECT_EQ(town->CoinSpent, 40);
+    const game::BuildingRef cottage = town->GetBuildingData("cottage");
+    ASSERT_TRUE(cottage);
+    EXPECT_TRUE(cottage->IsBuilt);
+    EXPECT_EQ(cottage->BuiltModelName, "cottage_fine");
+    ASSERT_EQ(cottage->PersonsData.size(), 2u);
+    EXPECT_EQ(cottage->PersonsData[0]->PortraitName(), "woman_3");
+    EXPECT_EQ(cottage->PersonsData[0]->PersonName(), "Mia");
+    EXPECT_TRUE(cottage->PersonsData[1]->IsEmpty());
+    ASSERT_EQ(record.PersonsData.size(), 1u);
+    EXPECT_EQ(record.PersonsData[0]->ID(), "k2Lm9QzA");
+    EXPECT_EQ(record.Serialize(), saved);
+}
+
 TEST_F(TownTest, RequirementsMatchGenderAndOccupation) {
     TownPersonData chef("x", "p", "n");
     chef.Gender = board::Gender::Female;

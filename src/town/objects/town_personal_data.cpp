@@ -65,23 +65,23 @@ bool BuildingData::HasProgress() const {
 
 engine::Json BuildingData::Serialize() const {
     auto j = engine::Json::Object();
-    j.Set("building_id", BuildingId.value_or(""));
-    j.Set("is_built", IsBuilt);
-    j.Set("built_model_name", BuiltModelName.value_or(""));
+    j.Set(KeyBuildingId, BuildingId.value_or(""));
+    j.Set(KeyIsBuilt, IsBuilt);
+    j.Set(KeyBuiltModelName, BuiltModelName.value_or(""));
     auto persons = engine::Json::Array();
     for (auto& p : PersonsData) persons.Push(p ? p->Serialize() : TownPersonData("", "", "").Serialize());
-    j.Set("persons", persons);
+    j.Set(KeyPersons, persons);
     return j;
 }
 
 void BuildingData::Deserialize(const engine::Json& json) {
     RequireObject(json, "building");
-    ReadText(json, "building_id", BuildingId);
-    json.Get("is_built", IsBuilt);
-    ReadText(json, "built_model_name", BuiltModelName);
-    if (json.Has("persons")) {
+    ReadText(json, KeyBuildingId, BuildingId);
+    json.Get(KeyIsBuilt, IsBuilt);
+    ReadText(json, KeyBuiltModelName, BuiltModelName);
+    if (json.Has(KeyPersons)) {
         PersonsData.clear();
-        json["persons"].ForEach([&](const std::string&, const engine::Json& p) {
+        json[KeyPersons].ForEach([&](const std::string&, const engine::Json& p) {
             PersonsData.push_back(std::make_shared<TownPersonData>(p));
         });
     }
@@ -112,28 +112,28 @@ bool TownData::HasProgress() const {
 
 engine::Json TownData::Serialize() const {
     auto j = engine::Json::Object();
-    j.Set("town_id", TownId.value_or(""));
-    j.Set("is_completed", IsCompleted);
+    j.Set(KeyTownId, TownId.value_or(""));
+    j.Set(KeyIsCompleted, IsCompleted);
     auto buildings = engine::Json::Array();
     for (auto& b : BuildingsData) buildings.Push(b ? b->Serialize() : BuildingData().Serialize());
-    j.Set("buildings", buildings);
-    j.Set("birth_count", BirthCount);
-    j.Set("coin_spent", CoinSpent);
+    j.Set(KeyBuildings, buildings);
+    j.Set(KeyBirthCount, BirthCount);
+    j.Set(KeyCoinSpent, CoinSpent);
     return j;
 }
 
 void TownData::Deserialize(const engine::Json& json) {
     RequireObject(json, "town");
-    ReadText(json, "town_id", TownId);
-    json.Get("is_completed", IsCompleted);
-    if (json.Has("buildings")) {
+    ReadText(json, KeyTownId, TownId);
+    json.Get(KeyIsCompleted, IsCompleted);
+    if (json.Has(KeyBuildings)) {
         BuildingsData.clear();
-        json["buildings"].ForEach([&](const std::string&, const engine::Json& b) {
+        json[KeyBuildings].ForEach([&](const std::string&, const engine::Json& b) {
             BuildingsData.push_back(std::make_shared<BuildingData>(b));
         });
     }
-    json.Get("birth_count", BirthCount);
-    json.Get("coin_spent", CoinSpent);
+    json.Get(KeyBirthCount, BirthCount);
+    json.Get(KeyCoinSpent, CoinSpent);
 }
 
 // ---- record --------------------------------------------------------------------

@@ -43,6 +43,10 @@ public:
     std::string PersonName() const { return _personName.value_or(""); }
     void SetPortraitName(std::string v) { _portraitName = std::move(v); }
     void SetPersonName(std::string v) { _personName = std::move(v); }
+    void SetGender(board::Gender v) { Gender = v; }
+    void SetOccupation(board::Occupation v) { Occupation = v; }
+    /// The requirement a birth choice was drawn for (its title).
+    void SetReqLabel(L10NString v) { ReqLabelL10N = std::move(v); }
     board::Gender Gender = board::Gender::None;
     board::Occupation Occupation = board::Occupation::None;
     /// Background tint (RGBA) and picture name of the card; derived, never saved.
@@ -64,6 +68,11 @@ using TownPersonRef = std::shared_ptr<TownPersonData>;
 /// A building's saved state; its slots hold one record per requirement.
 class BuildingData {
 public:
+    static constexpr const char* KeyBuildingId = "building_id";
+    static constexpr const char* KeyIsBuilt = "is_built";
+    static constexpr const char* KeyBuiltModelName = "built_model_name";
+    static constexpr const char* KeyPersons = "persons";
+
     std::optional<std::string> BuildingId;
     bool IsBuilt = false;
     std::optional<std::string> BuiltModelName;
@@ -87,6 +96,12 @@ using BuildingRef = std::shared_ptr<BuildingData>;
 /// A town's saved state.
 class TownData {
 public:
+    static constexpr const char* KeyTownId = "town_id";
+    static constexpr const char* KeyIsCompleted = "is_completed";
+    static constexpr const char* KeyBuildings = "buildings";
+    static constexpr const char* KeyBirthCount = "birth_count";
+    static constexpr const char* KeyCoinSpent = "coin_spent";
+
     std::optional<std::string> TownId;
     bool IsCompleted = false;
     std::vector<BuildingRef> BuildingsData;

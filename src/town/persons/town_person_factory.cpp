@@ -92,8 +92,8 @@ TownPersonData& TownPersonFactory::CompleteData(TownPersonData& data) const {
         for (const auto& s : part->Sprites)
             if (!s.sprite.empty()) data.PortraitSprite = s.sprite;
     }
-    data.Gender = config->GetGender();
-    data.Occupation = config->GetOccupation();
+    data.SetGender(config->GetGender());
+    data.SetOccupation(config->GetOccupation());
     return data;
 }
 
@@ -197,7 +197,7 @@ std::vector<TownPersonData> TownPersonFactory::CreateChoicesData(
             return;
         }
         TownPersonData data = MakeData(*config, GetNameFromPool(*config, male, female));
-        data.ReqLabelL10N = req.LabelL10N;
+        data.SetReqLabel(req.LabelL10N);
         out.insert(front ? out.begin() : out.end(), std::move(data));
     };
     std::vector<TownPersonData> out;

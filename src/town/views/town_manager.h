@@ -230,6 +230,8 @@ private:
     engine::Tween AnimateBirthDefault(TownPerson& candidate, TownPerson& person, bool isBirthHighlight);
     engine::Tween AnimateBirthAutoFill(TownPerson& candidate, TownPerson& person, bool isBirthHighlight);
     bool IsFocusLotOfFocusTown() const;
+    /// Whether a placed person shows the X that takes them back to the bar.
+    bool CanClearSlots() const;
     bool OnTownPersonDraggerSelectPerson(TownPerson& person);
     void OnTownPersonDraggerIdle();
     void OnTownPersonDraggerDrag(engine::Vec2 position);
@@ -276,7 +278,7 @@ private:
     void OnCameraSelectNothing();
     void OnCameraSelectTown(TownView* town);
     void OnCameraSelectTownLot(TownLotView* lot);
-    void OnCameraSelectBuilding(Building* building);
+    void OnCameraManagerSelectBuilding(Building* building);
     void LinkCamera(bool link);
     void RegisterCommands();
 

@@ -138,7 +138,7 @@ void TownManager::OnCameraSelectTownLot(TownLotView* lot) {
     if (_focusLot.Get()) LotSelectedCallback.Emit(*lot);
 }
 
-void TownManager::OnCameraSelectBuilding(Building* building) {
+void TownManager::OnCameraManagerSelectBuilding(Building* building) {
     if (!building || !_focusTown || !IsTownUnlocked(_focusTown)) return;
     if (!_focusTown->GetBuildingView(*building) || !_tutorialManager->CanShowBuildingDetail(*building)) return;
     _focusLot = {};

@@ -4,6 +4,7 @@
 // playtest answer about them.
 #include "engine/json.h"
 #include "engine/playtest.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "hub/foundation/personal_data.h"
 #include "hub/game_manager.h"
@@ -12,6 +13,7 @@
 #include "town/objects/town_personal_data.h"
 #include "town/persons/town_person_factory.h"
 #include "town/rules/game_town_manager.h"
+#include "town/tutorial/town_tutorial_manager.h"
 #include "town/views/people/town_balloon.h"
 #include "town/views/people/town_birth_choice_view.h"
 #include "town/views/people/town_person.h"
@@ -166,13 +168,19 @@ void TownManager::HideAllBalloons() {
     if (_buildingBalloon && _buildingBalloon->IsShow()) _buildingBalloon->AnimateHide();
 }
 
+bool TownManager::CanClearSlots() const {
+    // Auto-fill keeps everyone where it put them, and the guide keeps its
+    // building's people: their clear X would do nothing, so it is not shown.
+    return !IsAutoFill && _tutorialManager->CanClearLotBalloonSlot();
+}
+
 engine::Tween TownManager::AnimateShowLotBalloon(TownLotView& lot, bool) {
     _focusLot = engine::Ref<TownLotView>(lot);
     _focusBuilding = nullptr;
     Building& building = lot.GetBuilding();
     building.LazyInitializePersonsData();
     const engine::Vec2 anchor = ViewportTransformer().GetViewportPos(lot.DescRefTransform().GetWorldPosition());
-    _lotBalloon->SetAsLotView(anchor.x, anchor.y, building.PersonReqs(), building.PersonsData(), !IsAutoFill,
+    _lotBalloon->SetAsLotView(anchor.x, anchor.y, building.PersonReqs(), building.PersonsData(), CanClearSlots(),
                               building.IsAllPersonFilled());
     return _lotBalloon->AnimateShow();
 }
@@ -197,6 +205,8 @@ void TownManager::RegisterPeopleCommands() {
         for (const TownPersonData& d : _townPersonChoices) choices.Push(person(d));
         answer.Set("choices", choices);
         answer.Set("choice_shown", _birthChoiceView->IsShown());
+        NotEnoughHammerPopup* hammers = RequestPlayPopup();
+        answer.Set("hammer_popup", hammers && hammers->IsShow());
         answer.Set("auto_fill", IsAutoFill);
         answer.Set("add_person", _addPersonButton->IsActiveInTree());
         answer.Set("add_person_cost", _addPersonButton->CostText());
@@ -207,6 +217,12 @@ void TownManager::RegisterPeopleCommands() {
         if (TownLotView* lot = FocusLot())
             for (const TownPersonRef& p : lot->GetBuilding().PersonsData()) slots.Push(p ? p->ID() : "");
         answer.Set("slots", slots);
+        // Per slot shown, whether its person offers the X that takes them back.
+        auto clears = engine::Json::Array();
+        if (FocusLot())
+            for (size_t i = 0; i < slots.Size() && i < _lotBalloon->Persons().size(); ++i)
+                clears.Push(_lotBalloon->Persons()[i]->ClearButton().IsActiveInTree());
+        answer.Set("slot_clear", clears);
         // Every building of the town shown, with the ids in its slots.
         auto buildings = engine::Json::Object();
         if (_focusTown)

@@ -98,7 +98,7 @@ void TownManager::OnTownPersonDraggerEndDrag(TownPerson* person, TownPersonSlot*
     if (person->IsReqValid(req)) {
         const TownPersonData record = person->ToData();
         building.SetPersonData(index, std::make_shared<TownPersonData>(record));
-        _lotBalloon->UpdateSlotPutView(index, record, !IsAutoFill);
+        _lotBalloon->UpdateSlotPutView(index, record, CanClearSlots());
         _lotBalloon->SetButtonInteractable(building.IsAllPersonFilled());
         _dummyDragPerson->SetCanvasGroupAlpha(0);
         RemovePerson(record);

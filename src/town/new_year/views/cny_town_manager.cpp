@@ -330,7 +330,7 @@ void CNYTownManager::LinkCamera(bool link) {
     }
     camera.SelectTownCallback.Connect(*this, [this](TownView*) { OnCameraSelectNothing(); });
     camera.SelectTownLotCallback.Connect(*this, [this](TownLotView* l) { OnCameraSelectTownLot(l); });
-    camera.SelectBuildingCallback.Connect(*this, [this](Building* b) { OnCameraSelectBuilding(b); });
+    camera.SelectBuildingCallback.Connect(*this, [this](Building* b) { OnCameraManagerSelectBuilding(b); });
     camera.SelectNothingCallback.Connect(*this, [this] { OnCameraSelectNothing(); });
 }
 
@@ -344,7 +344,7 @@ void CNYTownManager::OnCameraSelectTownLot(TownLotView* lot) {
     if (_focusLot.Get()) LotSelectedCallback.Emit(*lot);
 }
 
-void CNYTownManager::OnCameraSelectBuilding(Building* building) {
+void CNYTownManager::OnCameraManagerSelectBuilding(Building* building) {
     if (!building || !_town || !_town->GetBuildingView(*building)) return;
     // A built building offers no upgrade here: its balloon shows who lives there.
     ShowBuildingBalloon(*building);

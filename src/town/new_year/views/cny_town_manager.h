@@ -155,7 +155,7 @@ private:
     void LinkCamera(bool link);
     void OnCameraSelectNothing();
     void OnCameraSelectTownLot(TownLotView* lot);
-    void OnCameraSelectBuilding(Building* building);
+    void OnCameraManagerSelectBuilding(Building* building);
     ReclaimIngotPopup* ReclaimPopup();
     RewardPopup* ChestRewardPopup();
     AnimTutorialPopup* TutorialPopup();

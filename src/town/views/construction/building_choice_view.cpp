@@ -120,7 +120,9 @@ BuildingChoiceView::BuildingChoiceView()
       _title(_barRectTransform.Add<ui::Label>("Title", theme::Title, engine::Top(-26, {700, 100}))),
       _storyProgressBar(_barRectTransform.Add<StoryProgressBar>("StoryProgress", engine::Top(92, {520, 70}))),
       _blinkParticle(_barRectTransform.Add<ui::Particles>("Blink", Sparkles(), engine::Top(420, {10, 10}))),
-      _closeButton(Add<DockEdgeButton>("ChoiceClose", engine::BottomRight({0, BarHeight + 20}, {150, 130}),
+      // The close tab docks on the bar's top right, beside the ribbon: above
+      // the bar it would stand over the town's right-hand lot.
+      _closeButton(Add<DockEdgeButton>("ChoiceClose", engine::BottomRight({0, BarHeight - 150}, {150, 130}),
                                        engine::Sprite::Emoji("\u274C"))) {
     auto& panel = _barRectTransform.Add<ui::Image>("Panel", theme::Panel,
                                                    engine::Fill(-theme::PanelRadius, 0, -theme::PanelRadius, -60));

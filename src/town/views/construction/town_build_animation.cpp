@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <sstream>
 
+#include "engine/files.h"
 #include "engine/json.h"
 #include "engine/playtest.h"
 #include "hub/foundation/audio_manager.h"
@@ -28,7 +30,8 @@ namespace game {
 namespace tw = engine::tween;
 using engine::Ease;
 
-engine::Tween TownBuildFlow::AnimateBuild(TownView& town, TownLotView& lot, int stars, bool newlyCompleted) {
+engine::Tween TownBuildFlow::AnimateBuildBuildingOnLot(TownView& town, TownLotView& lot, int stars,
+                                                       bool newlyCompleted) {
     _building = true;
     Building& building = lot.GetBuilding();
     engine::Ref<TownView> townRef(town);
@@ -231,6 +234,35 @@ void TownBuildFlow::RegisterCommands() {
         auto answer = engine::Json::Object();
         TownLotView* lot = focus->GetTownLot(*building);
         answer.Set("choice", lot && OnBuildingFilled(*lot));
+        return answer;
+    });
+    // `town_analytics`: the town's events as the analytics files hold them, in
+    // file order: the design events of the town, its buildings and its guide,
+    // and the publisher's meta missions ("mission_step meta_1 2").
+    engine::playtest::RegisterCommand(*this, "town_analytics", [](const std::string&) {
+        auto read = [](const char* file, const auto& keep) {
+            std::string text;
+            engine::files::Get().Read(file, text);
+            auto out = engine::Json::Array();
+            std::istringstream lines(text);
+            for (std::string line; std::getline(lines, line);)
+                if (const std::string kept = keep(engine::Json::Parse(line)); !kept.empty()) out.Push(kept);
+            return out;
+        };
+        auto answer = engine::Json::Object();
+        answer.Set("design", read("analytics/gameanalytics.jsonl", [](const engine::Json& e) {
+                       const std::string id = e["event_id"].AsString();
+                       const bool town = id.find("town") != std::string::npos ||
+                                         id.find("building") != std::string::npos || id.rfind("meta_tutorial", 0) == 0;
+                       return town ? id : std::string();
+                   }));
+        answer.Set("missions", read("analytics/publisher.jsonl", [](const engine::Json& e) {
+                       const engine::Json& mission = e.Has("mission_type") ? e : e["additional_data"]["mission_data"];
+                       if (mission["mission_type"].AsString() != "meta") return std::string();
+                       std::string line = e["event"].AsString() + " " + mission["mission_name"].AsString();
+                       if (e.Has("user_score")) line += " " + std::to_string(e["user_score"].AsInt());
+                       return line;
+                   }));
         return answer;
     });
 }

@@ -65,7 +65,7 @@ void TownBuildFlow::Initialize() {
     for (BuildingChoiceItem* item : _choiceView.Items())
         item->PickCallback.Connect(*this, [this](BuildingChoiceItem& picked, GameItemType costType) {
             SilentFeedback();
-            OnChoicePicked(picked, costType);
+            OnBuildingChoicePicked(picked, costType);
         });
     _choiceView.CloseCallback.Connect(*this, [this] {
         if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
@@ -171,7 +171,7 @@ void TownBuildFlow::CloseChoice() {
     SetCoveredControlsShown(true);
 }
 
-void TownBuildFlow::OnChoicePicked(BuildingChoiceItem& item, GameItemType costType) {
+void TownBuildFlow::OnBuildingChoicePicked(BuildingChoiceItem& item, GameItemType costType) {
     TownLotView* lot = _choiceView.SelectedLot();
     TownView* town = lot ? TownOf(*lot) : nullptr;
     GameTownManager* service = Service();
@@ -239,7 +239,7 @@ void TownBuildFlow::PickBuildingChoice(TownLotView& lot, const std::string& mode
     Building& building = lot.GetBuilding();
     if (!town || !town_build_rules::CanBuildModel(building, modelName)) return;
     const auto [stars, newlyCompleted] = BuildBuildingOnLot(*town, lot, modelName);
-    _buildTween = AnimateBuild(*town, lot, stars, newlyCompleted);
+    _buildTween = AnimateBuildBuildingOnLot(*town, lot, stars, newlyCompleted);
     if (_town.LotBalloon().IsShow()) _town.LotBalloon().AnimateHide();
     BuildStartedCallback.Emit(lot);
     const BuildingModelData* model = building.GetModel(modelName);

@@ -108,12 +108,12 @@ public:
     engine::Signal<TownView&> BuildFinishedCallback;
 
 private:
-    void OnChoicePicked(BuildingChoiceItem& item, GameItemType costType);
+    void OnBuildingChoicePicked(BuildingChoiceItem& item, GameItemType costType);
     TownView* TownOf(TownLotView& lot) const;
     bool CanCloseChoice() const;
     /// (stars added, newly completed).
     std::pair<int, bool> BuildBuildingOnLot(TownView& town, TownLotView& lot, const std::string& modelName);
-    engine::Tween AnimateBuild(TownView& town, TownLotView& lot, int stars, bool newlyCompleted);
+    engine::Tween AnimateBuildBuildingOnLot(TownView& town, TownLotView& lot, int stars, bool newlyCompleted);
     engine::Tween AnimateBuildReward(TownView& town, Building& building, int stars);
     void RefreshAfterBuild(TownView& town);
     engine::Tween AnimateTownComplete(TownView& town);

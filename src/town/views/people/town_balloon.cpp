@@ -155,7 +155,7 @@ void TownBalloon::SetAsLotView(float anchorX, float anchorY, const std::vector<B
         if (!used) continue;
         TownPersonSlot& slot = *_slots[i];
         slot.SetCanvasGroupAlpha(1);
-        slot.SetCanvasGroupBlockRaycast(true);
+        slot.SetCanvasGrupBlockRaycast(true);
         slot.UnhighlightSlot();
         slot.SetLabelText(reqs[i].LabelL10N.LocalizedValue());
         const TownPersonRef record = i < static_cast<int>(slots.size()) ? slots[i] : nullptr;
@@ -203,7 +203,7 @@ void TownBalloon::UpdateSlotPutView(int index, const TownPersonData& record, boo
     person.SetClearButtonActive(canClear);
     TownPersonSlot& slot = *_slots[index];
     slot.SetCanvasGroupAlpha(0);
-    slot.SetCanvasGroupBlockRaycast(false);
+    slot.SetCanvasGrupBlockRaycast(false);
     slot.UnhighlightSlot();
 }
 
@@ -215,7 +215,7 @@ void TownBalloon::UpdateSlotDragView(int index, const TownPersonData& record) {
     person.SetFromData(record);
     person.SetClearButtonActive(false);
     _slots[index]->SetCanvasGroupAlpha(1);
-    _slots[index]->HighlightSlot();
+    _slots[index]->HiglightSlot();
 }
 
 void TownBalloon::ClearSlotView(int index) {
@@ -224,7 +224,7 @@ void TownBalloon::ClearSlotView(int index) {
     _persons[index]->SetCanvasGroupClickable(false);
     TownPersonSlot& slot = *_slots[index];
     slot.SetCanvasGroupAlpha(1);
-    slot.SetCanvasGroupBlockRaycast(true);
+    slot.SetCanvasGrupBlockRaycast(true);
     slot.UnhighlightSlot();
 }
 

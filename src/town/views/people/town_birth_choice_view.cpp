@@ -220,9 +220,17 @@ NotEnoughHammerPopup::NotEnoughHammerPopup()
     _frame.Content().Add<ui::Label>(
         "HammerText", theme::Body, engine::Top(270, {720, 170}),
         L10NString("UI/town.hammer_text", "Win levels to earn hammers for new townspeople.").LocalizedValue());
-    HideThenRaiseOnClick(_frame.GetCloseButton(), CloseClickedCallback);
-    _button.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(); });
+    if (ui::Button* close = _frame.GetCloseButton()) close->Clicked.Connect(*this, [this] { OnCloseButtonClicekd(); });
+    _button.Clicked.Connect(*this, [this] { OnButtonClicked(); });
 }
+
+void NotEnoughHammerPopup::OnCloseButtonClicekd() {
+    AnimateHide();
+    CloseClickedCallback.Emit();
+}
+
+// The menu starts the level; the dialog stays until the scene changes.
+void NotEnoughHammerPopup::OnButtonClicked() { ButtonClickedCallback.Emit(); }
 
 void NotEnoughHammerPopup::SetCurrency(const std::string& title, const std::string& text, const engine::Sprite& icon) {
     _frame.SetTitle(title);

@@ -119,6 +119,10 @@ public:
     L10NString ButtonTextFormatL10N{"UI/general.level_number", "Level {0}"};
     /// -1: no offer banner stands in this dialog.
     int GetBannerOfferId() const { return -1; }
+    /// The close button: hides, then `CloseClickedCallback`.
+    void OnCloseButtonClicekd();
+    /// The play button: `ButtonClickedCallback` only; the dialog does not hide itself.
+    void OnButtonClicked();
 
     engine::Signal<> CloseClickedCallback;
     engine::Signal<> ButtonClickedCallback;

@@ -131,7 +131,7 @@ TownPersonSlot::TownPersonSlot(std::string name, const engine::Layout& layout)
     plus.SetColor(theme::InkSoft);
 }
 
-void TownPersonSlot::SetCanvasGroupBlockRaycast(bool value) {
+void TownPersonSlot::SetCanvasGrupBlockRaycast(bool value) {
     SetBlocksTouches(value);
     SetTouchable(value);
 }
@@ -140,7 +140,7 @@ void TownPersonSlot::SetLabelText(const std::string& text) { _labelText.SetText(
 
 const std::string& TownPersonSlot::LabelText() const { return _labelText.GetText(); }
 
-void TownPersonSlot::HighlightSlot() {
+void TownPersonSlot::HiglightSlot() {
     _highlighted = true;
     _slotImage.SetScale(HighlightScale);
     ui::ShapeStyle well = _slotImage.GetShape();

@@ -83,10 +83,11 @@ public:
     TownPersonSlot(std::string name, const engine::Layout& layout);
 
     void SetCanvasGroupAlpha(float alpha) { SetOpacity(alpha); }
-    void SetCanvasGroupBlockRaycast(bool value);
+    /// Whether the slot catches the dragged card (off while a person sits in it).
+    void SetCanvasGrupBlockRaycast(bool value);
     void SetLabelText(const std::string& text);
     const std::string& LabelText() const;
-    void HighlightSlot();
+    void HiglightSlot();
     void UnhighlightSlot();
     bool IsHighlighted() const { return _highlighted; }
     /// The label's sideways shake, played when a dropped person does not fit.

@@ -223,20 +223,26 @@ void TownTutorialStep::Complete() {
 }
 
 void TownTutorialStep::CheckToRunTutorialStep() {
-    if (IsAddPersonStep()) {
-        if (auto* hub = GameManager::Instance(); hub && TutorialTown()) {
-            const TownData data = TutorialTown()->ToData();
-            const int cost = hub->TownManager().GetBirthCost(&data);
-            const int have = hub->InventoryManager().GetItemQuantity(GameItemType::Hammer);
-            if (have < cost) hub->InventoryManager().AddItem(GameItemType::Hammer, cost - have);
-        }
-        EnableAddPersonButton();
-        return;
-    }
-    if (IsStepCompleted()) {
+    if (IsAddPersonStep())
+        RunAddPersonTutorial();
+    else if (IsStepCompleted())
         Complete();
-        return;
+    else
+        RunBuildBuildingTutorial();
+}
+
+void TownTutorialStep::RunAddPersonTutorial() {
+    // Exactly one birth's worth of hammers, so the first birth never waits for a level.
+    if (auto* hub = GameManager::Instance(); hub && TutorialTown()) {
+        const TownData data = TutorialTown()->ToData();
+        const int cost = hub->TownManager().GetBirthCost(&data);
+        const int have = hub->InventoryManager().GetItemQuantity(GameItemType::Hammer);
+        if (have < cost) hub->InventoryManager().AddItem(GameItemType::Hammer, cost - have);
     }
+    EnableAddPersonButton();
+}
+
+void TownTutorialStep::RunBuildBuildingTutorial() {
     DisableAddPersonButton();
     if (_town.LotBalloon().IsShow()) {
         CheckLotBalloonNextAction();

@@ -101,6 +101,10 @@ private:
     void EnableAddPersonButton();
     void DisableAddPersonButton();
     void CheckToRunTutorialStep();
+    /// No birth yet: the add-person button, with the hammers for one birth.
+    void RunAddPersonTutorial();
+    /// Born, not built: the lot pointed at, or the balloon's next action.
+    void RunBuildBuildingTutorial();
     void CheckLotBalloonNextAction();
     void AnimateDrag();
     void StopDrag();
