@@ -541,8 +541,27 @@ until TownClose 5
 wait 1
 tap Lot_cottage
 wait 1
+town_tutorial done
+give Hammer 2
+tap AddPersonButton
+wait 1.5
+tap PickFree_1
+wait 2
+town_pay_option 0 0 0
+town_fill cottage
+wait 1.2
+tap Choice2Free
+wait 5
 tap TownClose
 until Play 5
+wait 1
+tap Tab60
+until LeagueRulesOk 5
+wait 1
+tap LeagueRulesOk
+wait 2
+league score 30
+tap Tab10
 wait 1
 tap Tab50
 wait 2
@@ -597,22 +616,27 @@ wait 0.5
 tap BalloonBuild
 wait 3
 """
-# The records the bases must have written. Waiting to join: the town's own
-# record once its buildings can be built ("TownPersonalData.dat"), and the
-# league results' and races' records.
+# The records the bases must have written: every feature's own file, the
+# store's ledger, and the preferences, whose texts hold the league's standings
+# and the offers' tracking (damaged one member at a time, PREF_RECORDS).
 RECORDS = ["Calendar.dat", "CNYTownPersonalData.dat", "DailyReward.dat", "Spin.dat", "Story.dat",
-           "backend.json", "preferences.json"]
-# The designer data of the menu's features that the game reads at start,
-# damaged one file at a time beside the remote configuration and a level,
-# and those played on the New-Year base.
-DESIGNER_FILES = [os.path.join("meta", n + ".json") for n in (
-    "town", "towns", "new_year_town", "stories", "leagues", "calendars", "daily_reward", "spin",
-    "daily_challenge")] + [os.path.join("store", "catalogue.json"), os.path.join("settings", "liveops.json")]
+           "TownPersonalData.dat", "backend.json", "store.json", "preferences.json"]
+# The members of the preferences that are records of their own, as JSON texts:
+# those named here must be in the main base.
+PREF_RECORDS = ("PREF_OFFERS_TRACKING_DATA", "TS_StoredTournamentPlayerScore")
+# The designer data the game reads (every file of meta/ but the developer's
+# race, which no screen of the game opens), damaged one file at a time beside
+# the remote configuration and a level, and those played on the New-Year base.
+def designer_files(content):
+    return sorted(os.path.join("meta", n) for n in os.listdir(os.path.join(content, "meta")) if n != "race.json") + [
+        os.path.join("store", "catalogue.json"), os.path.join("settings", "liveops.json"),
+        os.path.join("config", "menu_settings.json"), os.path.join("templates", "clues.json")]
+
+
 NEW_YEAR_CONTENT = {os.path.join("meta", "new_year_town.json"), os.path.join("meta", "calendars.json")}
-# What a reader of designer data must name in the log: a file it cannot read.
-# Members of another kind or numbers past their range fall back unnamed in
-# some readers; the check lists those files rather than failing on them.
-UNREADABLE = ("empty", "cut", "noise")
+# A number huge for a reader that holds it (an int64, a double) is read as it
+# stands, so huge numbers alone need not be named.
+QUIET_KINDS = ("huge",)
 
 
 def corrupt_modes(escape, day, story, xmas):
@@ -649,10 +673,21 @@ def check_corrupt(r):
                 text = f.read()
             for kind, damaged in corruptions(text, rng).items():
                 cases.append(("data", base, name, kind, damaged))
+    # The records held as texts in the preferences: each text damaged in place.
+    with open(os.path.join(bases["main"][0], "preferences.json"), encoding="utf-8") as f:
+        prefs = json.load(f)
+    held = sorted(k for k in prefs if k.startswith(PREF_RECORDS) and isinstance(prefs[k], str))
+    missing = [p for p in PREF_RECORDS if not any(k.startswith(p) for k in held)]
+    if missing:
+        raise Fault(f"corrupt: the main base holds no {', '.join(missing)} in its preferences")
+    for key in held:
+        for kind, damaged in corruptions(prefs[key].encode(), rng).items():
+            cases.append(("pref", "main", key, kind, damaged))
+    designer = designer_files(r.content)
     level = main_level(bases["main"][0])
     level_file = os.path.join("levels", f"Level{level}.json")
     remote = sorted(os.path.join("remote", n) for n in os.listdir(os.path.join(r.content, "remote")))
-    for name in remote + DESIGNER_FILES + [level_file]:
+    for name in remote + designer + [level_file]:
         with open(os.path.join(r.content, name), "rb") as f:
             text = f.read()
         base = "new_year" if name in NEW_YEAR_CONTENT else "main"
@@ -671,6 +706,13 @@ def check_corrupt(r):
         if where == "data":
             with open(os.path.join(data, name), "wb") as f:
                 f.write(damaged)
+        elif where == "pref":
+            path = os.path.join(data, "preferences.json")
+            with open(path, encoding="utf-8") as f:
+                doc = json.load(f)
+            doc[name] = damaged.decode("utf-8", "replace")
+            with open(path, "w", encoding="utf-8") as f:
+                json.dump(doc, f)
         else:
             content = r.copy(r.content, "content-" + tag)
             with open(os.path.join(content, name), "wb") as f:
@@ -682,7 +724,7 @@ def check_corrupt(r):
         if name == level_file:
             script = f"wait 5\nstart main {level + 1}\nsolve 1\n"
         else:
-            script = replay if where == "data" else "solve 1\n"
+            script = replay if where != "content" else "solve 1\n"
         code, answers, err = r.run(data, script, content=content, timeout=600, now=now)
         problems = []
         if code != 0 or not answers or not answers[-1].get("ok"):
@@ -694,7 +736,7 @@ def check_corrupt(r):
         named = [line for line in log.splitlines()
                  if (" [E] " in line or " [W] " in line) and (stem in line or stem.split(".")[0] in line)]
         unnamed = not named
-        if unnamed and (name not in DESIGNER_FILES or kind in UNREADABLE):
+        if unnamed and (where == "data" or kind not in QUIET_KINDS):
             problems.append("no log line names " + stem)
         if content:
             shutil.rmtree(content, ignore_errors=True)
