@@ -624,13 +624,18 @@ RECORDS = ["Calendar.dat", "CNYTownPersonalData.dat", "DailyReward.dat", "Spin.d
 # The members of the preferences that are records of their own, as JSON texts:
 # those named here must be in the main base.
 PREF_RECORDS = ("PREF_OFFERS_TRACKING_DATA", "TS_StoredTournamentPlayerScore")
-# The designer data the game reads (every file of meta/ but the developer's
-# race, which no screen of the game opens), damaged one file at a time beside
+# The designer data the game reads, damaged one file at a time beside
 # the remote configuration and a level, and those played on the New-Year base.
+# Left out, as no screen a player reaches reads them: the developer's race
+# and the battle pass (meta/race.json, meta/battle_pass.json), and the menu
+# settings' link (config/menu_settings.json), read only as the settings open.
+UNREAD = ("race.json", "battle_pass.json")
+
+
 def designer_files(content):
-    return sorted(os.path.join("meta", n) for n in os.listdir(os.path.join(content, "meta")) if n != "race.json") + [
+    return sorted(os.path.join("meta", n) for n in os.listdir(os.path.join(content, "meta")) if n not in UNREAD) + [
         os.path.join("store", "catalogue.json"), os.path.join("settings", "liveops.json"),
-        os.path.join("config", "menu_settings.json"), os.path.join("templates", "clues.json")]
+        os.path.join("templates", "clues.json")]
 
 
 NEW_YEAR_CONTENT = {os.path.join("meta", "new_year_town.json"), os.path.join("meta", "calendars.json")}
