@@ -7,7 +7,8 @@ Checks (each prints what it measured and exits non-zero on the first fault):
   solve     wins main levels from a fresh install with no error logged; the
             scene tree and the tween count at the home screen do not grow
   monkey    random touches from an early and a late save on many seeds: no
-            crash, no sanitizer report, no leak, no screen without a way on
+            crash, no sanitizer report, no leak, no screen without a way on,
+            no dead end (a screen where many touches change nothing)
   kill      SIGKILLs at random moments of play: the next start works, every
             save parses and the main level never goes back; then during each
             purchase and claim of the menu (paid.PURCHASES): the next start
@@ -18,11 +19,12 @@ Checks (each prints what it measured and exits non-zero on the first fault):
             exit 77, without Xvfb and xdotool)
   readonly  a data folder that cannot be written, then one on a full disk:
             the game plays on and every old file stays as it was
-  corrupt   each save (every feature's record, RECORDS), the preferences,
-            the back end's file, the remote configuration, the menu features'
-            designer data and a level file emptied, cut short, filled with
-            noise, given wrong types or huge numbers: a log line names the
-            problem and the game starts and wins a level
+  corrupt   each save (every feature's record, RECORDS, and the records the
+            preferences hold as texts, PREF_RECORDS), the preferences, the
+            back end's file, the store's ledger, the remote configuration,
+            the designer data and a level file emptied, cut short, filled
+            with noise, given wrong types or huge numbers: a log line names
+            the file and the game starts and wins a level
   repeat    the same seed and script give the same answers twice
   paid      each place of level play that takes coins, paid at and then left
             (quit, background, SIGKILL, closed): nothing sold twice, nothing
