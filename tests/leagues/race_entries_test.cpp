@@ -37,6 +37,7 @@ protected:
         engine::prefs::Reset();
         auto manual = std::make_unique<engine::ManualClock>(0, 0);
         manual->Set(game::DateTime::From(2024, 3, 4, 9, 0, 0).Millis1970() * 1000);
+        clock = manual.get();
         engine::clock::Set(std::move(manual));
         sdk::TavoGameInterfaces::SetTransactionsInterface(std::make_shared<NullPurse>());
         RaceConfig c;
@@ -59,7 +60,21 @@ protected:
         race.OverrideConfig(c);
     }
     RaceManager race;
+    engine::ManualClock* clock = nullptr;
 };
+
+TEST_F(RaceEntries, TheStandingsCountTheTimeLeftDownWhileTheyShow) {
+    race.Initialize();
+    auto& screens = Canvas().Add<RaceUIHolder>(race);
+    race.SetJoinedRace(true);
+    Seconds(0.5f);
+    ASSERT_EQ(screens.Shown(), "main");
+    const std::string before = screens.MainPanel().TimeText().GetText();
+    clock->Advance(60);
+    Seconds(1.1f);
+    EXPECT_NE(screens.MainPanel().TimeText().GetText(), before) << "a minute later the time left reads less";
+    EXPECT_EQ(screens.MainPanel().TimeText().GetText(), "\u23F1 " + race.RemainingTimeString());
+}
 
 TEST_F(RaceEntries, APodiumGiftShowsItsPrizeForASecondAndAPlaceBelowShowsNone) {
     race.Initialize();

@@ -77,6 +77,8 @@ protected:
 
 TEST_F(RaceClaimScreen, EachLineFliesToItsCounterAfterAllIsEarnedAndTheNextRaceFollowsOnce) {
     Finish();
+    EXPECT_TRUE(screens->EndPanel().RankImg().IsActiveSelf()) << "the first place wears its medal";
+    EXPECT_EQ(screens->EndPanel().RankImg().GetSprite().GetName(), screens->RankSpriteEndTextCalculations(0).GetName());
     int offers = 0;
     race.ShowStartPanel.Connect(race, [&] { ++offers; });
     screens->EndPanel().ClaimClick();
@@ -105,6 +107,7 @@ TEST_F(RaceClaimScreen, EachLineFliesToItsCounterAfterAllIsEarnedAndTheNextRaceF
 
 TEST_F(RaceClaimScreen, APlaceBelowThePodiumContinuesAtOnceToTheNextRace) {
     Finish(false);
+    EXPECT_FALSE(screens->EndPanel().RankImg().IsActiveSelf()) << "no medal below the podium";
     screens->EndPanel().ClaimClick();
     EXPECT_EQ(screens->Shown(), "start");
     EXPECT_FALSE(screens->EndPanel().ClaimCounter(GameItemType::Coin));

@@ -57,9 +57,13 @@ Json State(MenuLeagueManager& menu, GameManager& hub) {
     a.Set("standings_shown", menu.UIManager().LeaderboardScreen().IsActiveInTree());
     a.Set("pinned", list.PinnedPlayerEntry() && list.PinnedPlayerEntry()->IsActiveInTree());
     if (auto* player = list.PlayerEntry()) a.Set("player_row", player->GetName());
-    // The result of a finished tournament: shown, and where its coin counter stands (or stood last).
+    // The result of a finished tournament: shown, its message, whether a chest
+    // stands there and is open, and where its coin counter stands (or stood last).
     if (auto* end = dynamic_cast<leagues::VEKLeagueEndScreen*>(&menu.UIManager().EndScreen())) {
         a.Set("result_shown", end->IsActiveInTree());
+        a.Set("result_message", end->BannerMessage().GetText());
+        a.Set("result_chest", end->RewardGroup().IsActiveSelf());
+        a.Set("chest_open", end->IsChestOpen());
         a.Set("result_coins", end->CoinView().CurrentValue());
     }
     return a;

@@ -9,7 +9,9 @@
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/playtest.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "hub/foundation/kit_views.h"
 #include "hub/foundation/theme.h"
 #include "leagues/ui/league_widgets.h"
 #include "leagues/ui/race_screens.h"
@@ -42,6 +44,11 @@ RaceEntriesStrip::RaceEntriesStrip()
     // Below the podium the last badge repeats; the number tells the place.
     badges.push_back(engine::Sprite::Emoji("\U0001F3C5"));
     Add<RankDisplay>("RankDisplay", engine::Right(20, {150, 150}), std::move(badges));
+    // The strip stands over the home screen's own buttons: its close gives them
+    // back (the debug option brings the strip again).
+    auto& close = Add<ui::Button>("RaceEntriesClose", theme::RoundButton, engine::TopRight({-24, -24}, {88, 88}));
+    close.Add<CloseCross>();
+    close.Clicked.Connect(*this, [this] { Destroy(); });
 }
 
 bool OpenDebugRace(engine::Node& parent) {

@@ -23,12 +23,15 @@ RaceEndPanel::RaceEndPanel(RaceUIHolder& holder, RaceManager& manager, engine::N
     : DialogFrame("RaceEnd", engine::Center({0, 0}, {960, 900}), manager.GetCurrentRaceConfig().RaceTitle, false),
       _holder(holder),
       _raceManager(manager),
-      _rankTxt(Content().Add<ui::Label>("Rank", theme::Body, engine::TopStrip(10, 150, 20))),
-      _rewardLabelTxt(Content().Add<ui::Label>("RewardLabel", theme::Caption, engine::TopStrip(170, 50, 20))),
-      _subRewardsParent(Content().Add<engine::Node>("Rewards", engine::TopStrip(230, 220, 40))),
+      _rankImg(Content().Add<ui::Image>("RankBadge", engine::Sprite(), engine::Top(0, {130, 130}))),
+      _rankTxt(Content().Add<ui::Label>("Rank", theme::Body, engine::TopStrip(130, 110, 20))),
+      _rewardLabelTxt(Content().Add<ui::Label>("RewardLabel", theme::Caption, engine::TopStrip(245, 50, 20))),
+      _subRewardsParent(Content().Add<engine::Node>("Rewards", engine::TopStrip(300, 220, 40))),
       _claimBtn(Content().Add<ui::Button>("RaceClaim", theme::GoldButton, engine::Bottom(30, {560, 140}))),
       _claimCounters(claimCounters) {
     SetActive(false);
+    _rankImg.SetRaycastTarget(false);
+    _rankImg.SetActive(false);
     _claimBtn.Clicked.Connect(*this, [this] { ClaimClick(); });
 }
 
@@ -48,6 +51,7 @@ void RaceEndPanel::OnEnable() {
     auto standings = race->CurrentStandings();
     // An empty field has no place to show: the result offers only to go on.
     if (!standings || standings->participantDatas.empty()) {
+        _rankImg.SetActive(false);
         SetTexts("", RaceText("continue", "Continue"));
         SpawnSubRewards({});
         return;
@@ -81,6 +85,10 @@ void RaceEndPanel::CheckForRewards(const LeaderboardCalculatedData& standings) {
     const RewardList rewards = CalculateRewards(standings);
     const std::string place = ui_rules::Ordinal(p + 1);
     const bool podium = p < 3;
+    // The place's badge: a medal on the podium; below it the place is told in words alone.
+    const engine::Sprite badge = _holder.RankSpriteEndTextCalculations(p);
+    _rankImg.SetSprite(badge);
+    _rankImg.SetActive(!badge.GetName().empty());
     _rewardLabelTxt.SetActive(podium && !rewards.empty());
     _rewardLabelTxt.SetText(RaceText("your_reward", "Your reward"));
     if (podium) {

@@ -169,6 +169,13 @@ void MainRacePanel::OnEnable() {
     }
 }
 
+void MainRacePanel::Update(float dt) {
+    _sinceTime += dt;
+    if (_sinceTime < 1) return;
+    _sinceTime = 0;
+    if (RaceManager* race = _raceManager.Get()) _timeTxt.SetText("\u23F1 " + race->RemainingTimeString());
+}
+
 void MainRacePanel::OnDisable() {
     if (RaceManager* race = _raceManager.Get()) race->OnMainRacePanelStateChanged.Emit(false);
 }

@@ -58,6 +58,9 @@ public:
     MainRacePanel(RaceUIHolder& holder, RaceManager& manager);
     void OnEnable() override;
     void OnDisable() override;
+    /// The time left counts down while the standings show.
+    void Update(float dt) override;
+    const ui::Label& TimeText() const { return _timeTxt; }
     void SpawnAllPlayers(const LeaderboardCalculatedData& standings);
     void UpdateMainUI(const LeaderboardCalculatedData& standings);
     const std::vector<Participant*>& Rows() const { return _rows; }
@@ -72,6 +75,7 @@ private:
     ui::Label& _timeTxt;
     engine::Node& _parentTransformForPlayers;
     std::vector<Participant*> _rows;
+    float _sinceTime = 0;
 };
 
 /// The offer to go on with a running race after coming back: the time that
@@ -128,6 +132,8 @@ public:
     bool Claiming() const { return _claiming; }
     /// The claim's counter of a kind, while the claim shows it; else null.
     CurrencyView* ClaimCounter(GameItemType type) const;
+    /// The badge of the finishing place (hidden below the podium).
+    ui::Image& RankImg() { return _rankImg; }
     static std::string GetOrdinalIndicator(int place);
 
 private:
@@ -140,6 +146,7 @@ private:
 
     RaceUIHolder& _holder;
     engine::Ref<RaceManager> _raceManager;
+    ui::Image& _rankImg;
     ui::Label& _rankTxt;
     ui::Label& _rewardLabelTxt;
     engine::Node& _subRewardsParent;
