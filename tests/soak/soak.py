@@ -523,8 +523,9 @@ def corruptions(text, rng):
 
 # The corrupt check's base saves, each a wall clock and a script from a fresh
 # install: past the escape room's unlock with a level of each other mode won,
-# then every menu feature used once (the spin, the town and a lot, the story
-# list, a shop purchase, an offer bought, a daily reward), so that each has
+# then every menu feature used once (the spin, the town with a birth and a
+# building, the league joined with a score, the story list, a shop purchase,
+# an offer bought, a daily reward), so that each has
 # written its record; and one inside the New-Year event, for its calendar's
 # box and its town. A feature that gains a record adds its steps here and its
 # file to RECORDS.
