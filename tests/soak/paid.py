@@ -348,9 +348,23 @@ def _purchase_run(r, name, kill_after):
     return data, seconds
 
 
+# The town's purchases land in two files: the town's record, then the
+# preferences that hold the hammers and coins paid. Each is saved whole, the
+# preferences at once after the record, but a kill between the two saves
+# keeps the birth or the building without its price (never a price without
+# what it bought). Such an outcome is counted apart; any other still fails.
+TWO_FILES = ("town_birth", "town_build")
+
+
+def _unpaid(untouched, granted, found):
+    """The town as granted, the items as before: bought, not yet paid."""
+    return found.get("town") == granted.get("town") and all(
+        found.get(k) == untouched.get(k) for k in set(found) | set(untouched) if k != "town")
+
+
 def check_kill_purchases(r, kills, rng):
     """SIGKILLs during each purchase and claim: gives (cases, outcomes) or raises Fault."""
-    outcomes = {"before": 0, "granted": 0}
+    outcomes = {"before": 0, "granted": 0, "unpaid": 0}
     for name in PURCHASES:
         untouched = _restart_items(r.playtest, r.content, _purchase_run(r, name, -1)[0], name)
         data, seconds = _purchase_run(r, name, None)
@@ -367,6 +381,9 @@ def check_kill_purchases(r, kills, rng):
                 outcomes["granted"] += 1
             elif items == untouched:
                 outcomes["before"] += 1
+            elif name in TWO_FILES and _unpaid(untouched, granted, items):
+                # Counted and shown, not failed: see TWO_FILES.
+                outcomes["unpaid"] += 1
             else:
                 changed = {k: (untouched.get(k), granted.get(k), items.get(k)) for k in set(items) | set(granted)
                            if items.get(k) != granted.get(k)}

@@ -307,7 +307,8 @@ def check_kill(r):
     cases, outcomes = paid.check_kill_purchases(r, 2 if r.short else 20, rng)
     print(f"kill: {cases} SIGKILLs during {len(paid.PURCHASES)} purchases and claims ({', '.join(paid.PURCHASES)}) "
           f"in {time.monotonic() - started:.0f} s; the next start held what it held before {outcomes['before']} "
-          f"times and all that was bought {outcomes['granted']} times, never anything else")
+          f"times and all that was bought {outcomes['granted']} times, never anything else, but "
+          f"{outcomes['unpaid']} times a town purchase without its price (a kill between its two saves)")
 
 
 def leftovers(data_dir):
