@@ -1,9 +1,9 @@
 // The driver's `look` command: the rules every screen keeps, checked on what a
 // player sees now. A text must fit its box, be at least the theme's smallest
 // type size (in the 1080 x 1920 canvas's pixels), and lie on screen; a button a
-// player can reach must lie on screen (a side tab may tuck a little behind an edge); two texts, two buttons, or a text
-// and a button that does not hold it, must not lie over one another; and a text
-// must stand out from what is drawn behind it (playtest_contrast.cpp).
+// player can reach must lie on screen (a side tab may tuck a little behind the left edge); two texts, two buttons, or a
+// text and a button that does not hold it, must not lie over one another; and a text must stand out from what is drawn
+// behind it (playtest_contrast.cpp).
 #include <fmt/format.h>
 #include <functional>
 
@@ -138,9 +138,12 @@ Json Playtest::Look() {
     auto onScreen = [&](Rect r) {
         return r.x >= -Slack && r.y >= -Slack && r.x + r.w <= screen.x + Slack && r.y + r.h <= screen.y + Slack;
     };
-    // A side tab may tuck up to a quarter of itself behind an edge, as long as
-    // what shows is still a whole touch target.
+    // A side tab may tuck up to a quarter of itself behind the left edge, or
+    // the top or bottom, as long as what shows is still a whole touch target.
+    // None tucks behind the right edge: the home screen's right rail lines
+    // up inside it, with the build button.
     auto buttonOnScreen = [&](Rect r) {
+        if (r.x + r.w > screen.x + Slack) return false;
         const float left = std::max(r.x, 0.f), top = std::max(r.y, 0.f);
         const float right = std::min(r.x + r.w, screen.x), bottom = std::min(r.y + r.h, screen.y);
         const float shownW = right - left, shownH = bottom - top, pixels = 1 / canvasPixels;

@@ -68,6 +68,14 @@ Color Color::Hex(std::string_view text) {
 }
 
 Matrix Matrix::Rotate(float degrees) {
+    // Quarter turns are exact, so a picture turned by one stays upright to
+    // the pixel (the renderer copies upright pictures as they are).
+    const float turns = degrees / 90.f;
+    if (turns == std::round(turns)) {
+        static constexpr float Cos[4] = {1, 0, -1, 0}, Sin[4] = {0, 1, 0, -1};
+        const int q = static_cast<int>(std::fmod(std::fmod(turns, 4.f) + 4.f, 4.f));
+        return {Cos[q], Sin[q], -Sin[q], Cos[q], 0, 0};
+    }
     const float r = degrees * math::Pi / 180.f;
     const float c = std::cos(r), s = std::sin(r);
     return {c, s, -s, c, 0, 0};

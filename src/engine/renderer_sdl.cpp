@@ -112,7 +112,7 @@ public:
         PruneTextures();
         // The buffers a busy screen grew go with it.
         std::vector<SDL_Vertex>().swap(_sdlVerts);
-        for (auto* buffer : {&_part, &_split, &_groupKey}) std::vector<uint32_t>().swap(*buffer);
+        for (auto* buffer : {&_part, &_split, &_turned, &_groupKey}) std::vector<uint32_t>().swap(*buffer);
         std::vector<int>().swap(_rebased);
         return _shapes ? _shapes->ReleaseAll() : 0;
     }
@@ -234,6 +234,11 @@ private:
             SplitLargeTriangles(_sdlVerts, first, count, _split, &visible);
             first = _split.data();
             count = static_cast<uint32_t>(_split.size());
+        }
+        if (tex && HasTurnedQuad(_sdlVerts.data(), first, count)) {
+            MakeTurnedQuadsSafe(_sdlVerts, first, count, _turned);
+            first = _turned.data();
+            count = static_cast<uint32_t>(_turned.size());
         }
         Geometry(tex, first, count);
     }
@@ -544,6 +549,7 @@ private:
     std::vector<uint32_t> _released;  // ids of the pictures a prune let go
     std::vector<uint32_t> _part;      // the triangles of a command that meet the area redrawn
     std::vector<uint32_t> _split;     // a command's triangles cut small enough for the rasteriser
+    std::vector<uint32_t> _turned;    // a command's quarter-turned quads as fans (MakeTurnedQuadsSafe)
     std::vector<int> _rebased;        // indices handed to SDL, from the first vertex handed over
     std::vector<uint32_t> _groupKey;  // what tells a group's picture apart
     int _offsetX = 0, _offsetY = 0;   // the origin of the group picture being drawn, in screen pixels

@@ -32,3 +32,19 @@ void SplitLargeTriangles(std::vector<SDL_Vertex>& verts, const uint32_t* indices
                          std::vector<uint32_t>& out, const SDL_Rect* visible = nullptr);
 
 }  // namespace engine
+
+namespace engine {
+
+/// Fills `out` with the triangles `indices[0..count)`, where each pair that
+/// makes an upright rectangle showing its picture turned by a quarter is
+/// drawn as four triangles about a middle vertex (appended to `verts`). SDL's
+/// software renderer copies a pair that makes an upright rectangle as a
+/// rectangle of the picture, which can be flipped but not turned, so it drew
+/// such a pair mirrored. The other triangles pass as they are.
+void MakeTurnedQuadsSafe(std::vector<SDL_Vertex>& verts, const uint32_t* indices, uint32_t count,
+                         std::vector<uint32_t>& out);
+
+/// Whether `MakeTurnedQuadsSafe` would change any of the triangles.
+bool HasTurnedQuad(const SDL_Vertex* verts, const uint32_t* indices, uint32_t count);
+
+}  // namespace engine

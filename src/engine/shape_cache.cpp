@@ -241,6 +241,10 @@ SDL_Texture* ShapeCache::Render(Picture& at, const SDL_Vertex* verts, uint32_t l
         SplitLargeTriangles(_local, _localIndices.data(), count, _localSplit);
         drawn = &_localSplit;
     }
+    if (source && HasTurnedQuad(_local.data(), drawn->data(), static_cast<uint32_t>(drawn->size()))) {
+        MakeTurnedQuadsSafe(_local, drawn->data(), static_cast<uint32_t>(drawn->size()), _localTurned);
+        drawn = &_localTurned;
+    }
 
     SDL_Texture* target = SDL_GetRenderTarget(_renderer);
     Uint8 r = 0, g = 0, b = 0, a = 0;

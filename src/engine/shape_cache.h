@@ -119,10 +119,11 @@ private:
     std::vector<uint32_t> _key;
     std::vector<SDL_Vertex> _local;
     std::vector<uint32_t> _localIndices;
-    std::vector<uint32_t> _localSplit;  // a textured run cut small enough for the rasteriser
-    std::vector<uint32_t> _pixels;      // a line of a picture read back, while its opaque part is sought
-    FanRows _fan;                       // the inside of the shape pictured now
-    ShapeRaster _raster;                // the shape pictured now, through one scratch picture
+    std::vector<uint32_t> _localSplit;   // a textured run cut small enough for the rasteriser
+    std::vector<uint32_t> _localTurned;  // its quarter-turned quads as fans
+    std::vector<uint32_t> _pixels;       // a line of a picture read back, while its opaque part is sought
+    FanRows _fan;                        // the inside of the shape pictured now
+    ShapeRaster _raster;                 // the shape pictured now, through one scratch picture
 };
 
 }  // namespace engine

@@ -186,32 +186,56 @@ TextLayout LayoutAt(const Prepared& p, const TextStyle& style, Vec2 box, float s
         lines.emplace_back();
         widths.push_back(0);
     };
+    // A run of atoms joined is drawn as one picture of its whole text, which
+    // is a little wider than the sum of its words (a word's measure stops at
+    // its last letter's ink): joined, the run is measured again as a whole,
+    // so what follows it starts where it is drawn to end.
     auto place = [&](const Atom& a) {
         auto& line = lines.back();
         float x = widths.back();
         if (!line.empty() && SameRun(line.back(), a, p) &&
             std::fabs(line.back().x + line.back().atom.width - x) < 1e-3f) {
-            line.back().atom.text += a.text;
-            line.back().atom.width += a.width;
+            Atom& run = line.back().atom;
+            run.text += a.text;
+            run.width = AtomWidth(run, p, style, size);
+            widths.back() = line.back().x + run.width;
         } else {
             line.push_back({a, x});
+            widths.back() += a.width;
         }
-        widths.back() += a.width;
     };
     float pendingSpace = 0;  // a space is placed only when a word follows it on the same line
     int pendingSpan = -1;
+    auto placeSpaceAndWord = [&](const std::vector<Atom>& atoms) {
+        if (!lines.back().empty() && pendingSpace > 0) place({" ", FontKind::Main, pendingSpan, false, pendingSpace});
+        for (const Atom& a : atoms) place(a);
+    };
     // Places a word of width `w` after the pending space, on a new line if it
-    // does not fit this one; a word wider than a line breaks between characters.
+    // does not fit this one (tried in place, as joining changes the measure);
+    // a word wider than a line breaks between characters.
     auto placeWord = [&](const std::vector<Atom>& atoms, float w) {
-        bool lineEmpty = lines.back().empty();
-        if (!lineEmpty && widths.back() + pendingSpace + w > maxWidth) {
-            newLine();
-            lineEmpty = true;
+        const bool breaks = w > maxWidth && style.wrap;
+        if (!lines.back().empty()) {
+            auto& line = lines.back();
+            const size_t count = line.size();
+            const Placed last = line.back();
+            const float width = widths.back();
+            if (!breaks) {
+                placeSpaceAndWord(atoms);
+                if (widths.back() <= maxWidth) {
+                    pendingSpace = 0;
+                    pendingSpan = -1;
+                    return;
+                }
+                line.resize(count);
+                line.back() = last;
+                widths.back() = width;
+            }
+            newLine();  // a word too wide for any line starts a line of its own
         }
-        if (!lineEmpty && pendingSpace > 0) place({" ", FontKind::Main, pendingSpan, false, pendingSpace});
         pendingSpace = 0;
         pendingSpan = -1;
-        if (w > maxWidth && style.wrap) {
+        if (breaks) {
             auto chunks = BreakWord(atoms, p, style, size, maxWidth);
             for (size_t c = 0; c < chunks.size(); ++c) {
                 if (c > 0) newLine();

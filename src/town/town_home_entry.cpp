@@ -3,6 +3,9 @@
 #include "engine/json.h"
 #include "engine/playtest.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "hub/foundation/l10n_string.h"
+#include "hub/foundation/theme.h"
 #include "hub/game_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "menu/shell/main_menu_content_manager.h"
@@ -18,6 +21,10 @@
 #include "town/views/town_view.h"
 
 namespace game {
+
+namespace {
+constexpr float BuildHintWidth = 540;
+}  // namespace
 
 void RegisterTownScreens() {
     static bool registered = false;
@@ -38,6 +45,14 @@ TownHomeEntry::TownHomeEntry(HomeEntryContext& context)
       _buildFinger(_buildButton.Add<ui::Image>("BuildFinger", engine::Sprite::Emoji("\U0001F449"),
                                                engine::Left(-110, {100, 100}))) {
     static_cast<ui::Image&>(_buildFinger).SetRaycastTarget(false);
+    // The finger says what it asks, in a balloon on its far side from the button.
+    auto& balloon =
+        _buildFinger.Add<ui::Image>("BuildHint", theme::Flat(theme::NightDeep, 36),
+                                    engine::Layout{{0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {-8, 0}, {BuildHintWidth, 84}});
+    balloon.SetRaycastTarget(false);
+    // Large enough to stay legible when a crowded rail shrinks its slots.
+    balloon.Add<ui::Label>("BuildHintText", theme::Sized(theme::OnDark, theme::TextBody), engine::Fill(20, 0, 20, 0),
+                           L10NString("UI/town.build_hint", "Build your town!").LocalizedValue());
     _buildFinger.SetActive(false);
     _buildButton.ClickCallback.Connect(*this, [this] { TryGoToTown(); });
     const int level = context.Hub.MainLevelManager().LevelNumber();

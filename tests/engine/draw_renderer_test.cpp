@@ -12,6 +12,17 @@ bool Near(Color a, Color b, float tol = 0.02f) {
 }
 }  // namespace
 
+// Pictures are made within a share of each frame's time, at least one a
+// frame: a busy machine may need more frames before every one is made.
+template <class Draw>
+void RenderUntilPictured(Renderer& renderer, Draw draw, Color clear) {
+    size_t last = static_cast<size_t>(-1);
+    for (int i = 0; i < 60 && renderer.CachedBytes() != last; ++i) {
+        last = renderer.CachedBytes();
+        for (int k = 0; k < 3; ++k) renderer.Render(draw(), clear);
+    }
+}
+
 TEST(OffscreenRenderer, DrawsWithYUpHonoursClipsAndWritesPng) {
     auto renderer = MakeOffscreenRenderer({100, 80});
     ASSERT_TRUE(renderer);
@@ -293,10 +304,10 @@ TEST(OffscreenRenderer, WhatLiesOffTheFrameIsNeitherDrawnNorPictured) {
     };
     auto withPage = MakeOffscreenRenderer(size), alone = MakeOffscreenRenderer(size);
     ASSERT_TRUE(withPage && alone);
-    for (int i = 0; i < 3; ++i) {
-        withPage->Render(frame(true), clear);
-        alone->Render(frame(false), clear);
-    }
+    RenderUntilPictured(
+        *withPage, [&] { return frame(true); }, clear);
+    RenderUntilPictured(
+        *alone, [&] { return frame(false); }, clear);
     // The straddling card is pictured as before; nothing more is kept.
     EXPECT_GT(alone->CachedBytes(), 0u);
     EXPECT_EQ(withPage->CachedBytes(), alone->CachedBytes());
@@ -331,10 +342,10 @@ TEST(OffscreenRenderer, WhatAnOpaquePanelHidesIsNeitherDrawnNorPictured) {
     };
     auto withHouse = MakeOffscreenRenderer(size), without = MakeOffscreenRenderer(size);
     ASSERT_TRUE(withHouse && without);
-    for (int i = 0; i < 3; ++i) {
-        withHouse->Render(frame(true), clear);
-        without->Render(frame(false), clear);
-    }
+    RenderUntilPictured(
+        *withHouse, [&] { return frame(true); }, clear);
+    RenderUntilPictured(
+        *without, [&] { return frame(false); }, clear);
     EXPECT_EQ(withHouse->CachedBytes(), without->CachedBytes());
     for (int y = 0; y < size.y; y += 3)
         for (int x = 0; x < size.x; x += 3) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using engine::Color;
@@ -45,6 +47,20 @@ TEST(Matrix, InverseUndoesAndDegenerateGivesZero) {
     EXPECT_NEAR(p.y, 11, 1e-4);
     EXPECT_NEAR(engine::Matrix::Rotate(90).Apply({1, 0}).y, 1, 1e-6);
     EXPECT_EQ(engine::Matrix::Scale({0, 1}).Inverse().Determinant(), 0);
+}
+
+TEST(Matrix, QuarterTurnsAreExact) {
+    // A picture turned by a right angle keeps its corners on whole pixels.
+    const struct {
+        float degrees;
+        engine::Vec2 of10;
+    } cases[] = {{90, {0, 10}}, {180, {-10, 0}}, {270, {0, -10}}, {-90, {0, -10}}, {450, {0, 10}}, {-360, {10, 0}}};
+    for (const auto& c : cases) {
+        const engine::Vec2 p = engine::Matrix::Rotate(c.degrees).Apply({10, 0});
+        EXPECT_EQ(p.x, c.of10.x) << c.degrees;
+        EXPECT_EQ(p.y, c.of10.y) << c.degrees;
+    }
+    EXPECT_NEAR(engine::Matrix::Rotate(89.5f).Apply({10, 0}).x, 10 * std::cos(89.5f * engine::math::Pi / 180), 1e-5);
 }
 
 }  // namespace

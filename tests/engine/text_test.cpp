@@ -310,3 +310,32 @@ TEST_F(Text, DrawsTheSameAfterItsFontsAreClosed) {
     EXPECT_EQ(draw(second), before);
     for (TextureId id : second) EXPECT_TRUE(textures::IsLive(id));
 }
+
+TEST_F(Text, ARunOfSeveralWordsIsPlacedAsWideAsItIsDrawn) {
+    // A run is drawn as one picture of its whole text, so the next run (here a
+    // colour change) must start where that picture ends: placed by the sum of
+    // its words' widths, the plain run came out short, and its last word ran
+    // into the coloured one ("earnEpic").
+    TextStyle style = Style(32);
+    style.face = FontFace::Bold;
+    for (const char* rich :
+         {"Reach to the top to earn <color=\"yellow\">Epic Prizes!</color>",
+          "Finish in the <color=yellow>Top 5</color> to be <color=green>promoted</color> to the next League!"}) {
+        const TextLayout l = text::Layout(rich, style, {2000, 200});
+        DrawList list;
+        text::Draw(list, l, style, {0, 0, 2000, 200});
+        ASSERT_EQ(list.Commands().size(), l.runs.size()) << rich;
+        // Each run's picture, from the left of its first vertex to the right of its last.
+        std::vector<std::pair<float, float>> drawn;
+        for (const DrawCommand& c : list.Commands()) {
+            float x0 = 1e9f, x1 = -1e9f;
+            for (uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i) {
+                x0 = std::min(x0, list.Vertices()[list.Indices()[i]].pos.x);
+                x1 = std::max(x1, list.Vertices()[list.Indices()[i]].pos.x);
+            }
+            drawn.emplace_back(x0, x1);
+        }
+        for (size_t i = 1; i < drawn.size(); ++i)
+            EXPECT_NEAR(drawn[i].first, drawn[i - 1].second, 1.f) << rich << ": \"" << l.runs[i].text << "\"";
+    }
+}

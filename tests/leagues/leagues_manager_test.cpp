@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/assets.h"
 #include "hub/foundation/game_item.h"
 #include "leagues/engine/leagues_analytics.h"
@@ -82,12 +84,20 @@ TEST_F(LeaguesManagerTest, RemoteValuesThatWouldBreakTheScheduleAreKept) {
     manager.OverrideConfig(cfg);
     EXPECT_EQ(manager.Duration, 7 * 86400);
     EXPECT_EQ(manager.promoteCount, 5);
+    // Counts out of all reason (a damaged file) keep the table as it was.
+    const int bots = manager.Leaderboard.leaderboardData.numberOfBots;
+    cfg.NumberOfBots = std::numeric_limits<int32_t>::max();
+    cfg.PromoteCount = std::numeric_limits<int32_t>::max();
+    manager.OverrideConfig(cfg);
+    EXPECT_EQ(manager.Leaderboard.leaderboardData.numberOfBots, bots);
+    EXPECT_EQ(manager.promoteCount, 5);
+    EXPECT_EQ(CountLogged("is out of range (0 to 1000)"), 1);
     EXPECT_EQ(manager.leagues.size(), 5u);
     auto off = Remote(1, false);
     manager.OverrideConfig(off);
     EXPECT_FALSE(manager.isEnabled);
     EXPECT_EQ(manager.leagues.size(), 5u);
-    EXPECT_EQ(overrides, 2);
+    EXPECT_EQ(overrides, 3);
     sdk::TavoStorage::SetInt("TS_CurrentLeagueIndex_leagues", 9);
     EXPECT_EQ(manager.CurrentLeague(), 4);  // clamped to the leagues there are
 }

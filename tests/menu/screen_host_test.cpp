@@ -136,7 +136,7 @@ TEST(SideButtonSlide, SlidesFromOffTheEdgeWithALateScale) {
     game::SideButtonSlide::Show(right, game::HomeRail::Right);
     for (int i = 0; i < 26; ++i) app.Step(1.f / 64);  // the slide is over; the scale is half-way
     EXPECT_FLOAT_EQ(left.GetPosition().x, 70);
-    EXPECT_FLOAT_EQ(right.GetPosition().x, -70);
+    EXPECT_FLOAT_EQ(right.GetPosition().x, -game::SideButtonSlide::RightShowX) << "on screen, with the build button";
     EXPECT_GT(left.GetScale().x, 1.f);
     EXPECT_LT(left.GetScale().x, 1.2f);
     for (int i = 0; i < 13; ++i) app.Step(1.f / 64);  // 0.6 s: the scale has ended too

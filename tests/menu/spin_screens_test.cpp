@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/ui/button.h"
+#include "hub/foundation/game_item_view.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/pay_button.h"
 #include "hub/foundation/view_fixture.h"
@@ -29,6 +30,16 @@ TEST_F(SpinViews, ASpinEndsWithTheDrawnSectorUnderThePointerWhateverTheStartingA
     EXPECT_FALSE(wheel.IsIdle());
     Seconds(6.1f);
     EXPECT_FLOAT_EQ(wheel.Disc().GetRotation(), -1935);
+    // The drawn sector's reward, not a neighbour's, stands under the pointer.
+    const engine::Node* pointer = wheel.Find("Pointer");
+    ASSERT_TRUE(pointer);
+    int nearest = -1;
+    float best = 1e9f;
+    for (int i = 0; i < game::SpinWheel::SectorCount; ++i) {
+        const engine::Vec2 d = wheel.GetWheelItemView(i)->GetWorldPosition() - pointer->GetWorldPosition();
+        if (d.x * d.x + d.y * d.y < best) best = d.x * d.x + d.y * d.y, nearest = i;
+    }
+    EXPECT_EQ(nearest, 3);
     // A spun wheel holds its end until it is made idle again.
     Seconds(1);
     EXPECT_FLOAT_EQ(wheel.Disc().GetRotation(), -1935);

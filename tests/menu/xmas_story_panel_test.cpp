@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "menu/event_calendar/calendar_popup.h"
 #include "menu/event_calendar/game_calendar_manager.h"
 #include "menu/event_calendar/game_xmas_story_manager.h"
 #include "menu/event_calendar/xmas_story_panel_view.h"
 #include "menu/shell/screen_host.h"
 #include "menu_fixture.h"
+#include "town/stories/game_story_manager.h"
 
 namespace {
 
@@ -77,12 +79,35 @@ TEST_F(XmasStoryPanelTest, AClaimDuringASlideShowsTheUnlockedStorysPlayAtOnceAnd
     EXPECT_TRUE(panel->GetItemBackground(2)->IsLocked());
     EXPECT_TRUE(panel->PlayButton().IsActiveSelf());
     EXPECT_TRUE(panel->PlayButton().IsInteractable());
+    EXPECT_FLOAT_EQ(panel->Picture().GetScale().x, 1) << "the cut slide leaves the picture whole";
+    EXPECT_FLOAT_EQ(panel->Picture().GetOpacity(), 1);
     Seconds(1);
     EXPECT_TRUE(panel->PlayButton().IsInteractable());
     std::string played;
     panel->PlayCallback.Connect(*panel, [&](const std::string& id, bool replay) { played = id + (replay ? "!" : ""); });
     Click(panel->PlayButton());
     EXPECT_EQ(played, "xmas_story_2");
+}
+
+TEST_F(XmasStoryPanelTest, TheReplayReportsTheFocusedStorysMissionDataAndALockedOneItsPoints) {
+    ClaimDays(7);
+    hub->StoryManager().AddAttemptCount("xmas_story_2", 2);
+    panel->RefocusToCurrent();
+    panel->Slide(1);
+    engine::Json extra = engine::Json::Object();
+    panel->FillAddiMissionData(extra, {});
+    const engine::Json mission = extra["mission_data"];
+    EXPECT_EQ(mission["mission_type"].AsString(), "story_xmas");
+    EXPECT_EQ(mission["mission_name"].AsString(), "story_xmas_2");
+    EXPECT_EQ(mission["mission_id"].AsInt(), 2);
+    EXPECT_EQ(mission["mission_attempt"].AsInt(-1), 2);
+    // The third story needs twelve days: it reads the points over its need.
+    EXPECT_FALSE(panel->IsProgressShown());
+    panel->Slide(1);
+    Seconds(1);
+    EXPECT_EQ(panel->FocusState(), StoryItemState::Locked);
+    EXPECT_TRUE(panel->IsProgressShown());
+    EXPECT_EQ(panel->ProgressText(), "7/12");
 }
 
 }  // namespace

@@ -223,8 +223,12 @@ TEST_F(TownBuildTest, AnUpgradeOffersOnlyBetterLooksAndALatePayoutNeverDowngrade
     Seconds(3);
     EXPECT_EQ(hub->TownManager().TotalTownRating, 1);
 
-    // A tap on the built cottage opens its upgrades only.
-    EXPECT_TRUE(Flow().OnBuildingTapped(Building("cottage")));
+    // A tap on the built cottage opens its upgrades only, and puts an open balloon away.
+    Town().AnimateShowLotBalloon(Lot("bakery"), false);
+    Seconds(0.5f);
+    TapWorld(*Focus().GetBuildingView(Building("cottage")));
+    EXPECT_TRUE(Flow().IsChoiceShown());
+    EXPECT_FALSE(Town().LotBalloon().IsShow());
     Seconds(1);
     EXPECT_EQ(ShownModels(), (std::vector<std::string>{"cottage_gold +2 \u2B50", "cottage_fine +1 \u2B50"}));
     EXPECT_EQ(Choice().BannerPlacement(), "select_building") << "one of them is not exclusive";
@@ -306,6 +310,17 @@ TEST_F(TownBuildTest, InLinearAutoFillTheStepsBalloonStaysUp) {
     // The next step's first building takes the balloon.
     ASSERT_TRUE(Town().FocusLot());
     EXPECT_EQ(Town().FocusLot()->GetBuilding().BuildStep(), 1);
+    EXPECT_TRUE(balloon.IsShow());
+    // A tap on the built cottage, which has no better look, changes nothing.
+    game::TownLotView* stepLot = Town().FocusLot();
+    TapWorld(*Focus().GetBuildingView(Building("cottage")));
+    EXPECT_EQ(Town().FocusLot(), stepLot);
+    EXPECT_TRUE(balloon.IsShow());
+    // With the step's first building built, the balloon goes to the one still to build.
+    Fill(Building("bakery"));
+    Flow().PickBuildingChoice(Lot("bakery"), "bakery_gold", game::GameItem(GameItemType::None, 0));
+    Seconds(3);
+    EXPECT_EQ(Town().FocusLot(), &Lot("clinic"));
     EXPECT_TRUE(balloon.IsShow());
 }
 

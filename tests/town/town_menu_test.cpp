@@ -21,7 +21,9 @@
 #include "town/stories/views/story_popup.h"
 #include "town/stories/views/story_progress_bar.h"
 #include "town/town_home_entry.h"
+#include "town/tutorial/town_tutorial_manager.h"
 #include "town/views/home_build_button.h"
+#include "town/views/people/town_person.h"
 #include "town/views/town_camera_manager.h"
 #include "town/views/town_hud.h"
 #include "town/views/town_manager.h"
@@ -230,6 +232,60 @@ TEST_F(TownMenuTest, TheUnlockedStoryPopupForgetsItsStoryAsItHides) {
     EXPECT_EQ(title->GetText(), "Stage Fright");
     popup.AnimateHide();
     EXPECT_EQ(popup.GetStory(), nullptr);
+}
+
+TEST_F(TownMenuTest, TheCloseFingerWaitsForTheGuideAndGoesWithTheFirstExit) {
+    auto finger = [] { return engine::scenes::Current()->GetCanvas().Find("CloseFinger"); };
+    // The guide still has its building to show: it leads, the finger waits.
+    OpenAtLevel(4);
+    menu->ContentManager().SetActiveContent(MainMenuContentType::Town);
+    Seconds(0.5f);
+    ASSERT_TRUE(finger());
+    EXPECT_TRUE(Town().TutorialManager().CanRun());
+    EXPECT_FALSE(finger()->IsActiveSelf());
+
+    // The guide's building stands: the finger points the way home until it is taken.
+    Record().AddOrUpdateTownData(
+        std::make_shared<game::TownData>("town_1", false,
+                                         std::vector<game::BuildingRef>{std::make_shared<game::BuildingData>(
+                                             "cottage", true, "", std::vector<game::TownPersonRef>{})},
+                                         1, 0));
+    ASSERT_FALSE(Town().TutorialManager().CanRun());
+    menu->ContentManager().SetActiveContent(MainMenuContentType::Town);
+    Seconds(0.5f);
+    EXPECT_TRUE(finger()->IsActiveSelf());
+    Town().TryCloseTownMenu();
+    menu->ContentManager().SetActiveContent(MainMenuContentType::Town);
+    Seconds(0.5f);
+    EXPECT_FALSE(finger()->IsActiveSelf());
+}
+
+TEST_F(TownMenuTest, AGuideAtItsBuildingKeepsTheAddPersonButtonHiddenFromTheStart) {
+    StartHub();
+    hub->MainLevelManager().SetLevelNumber(4);
+    // One birth paid, the guide's building not built yet.
+    Record().AddOrUpdateTownData(
+        std::make_shared<game::TownData>("town_1", false,
+                                         std::vector<game::BuildingRef>{std::make_shared<game::BuildingData>(
+                                             "cottage", false, "", std::vector<game::TownPersonRef>{})},
+                                         1, 0));
+    OpenMenu();
+    menu->ContentManager().SetActiveContent(MainMenuContentType::Town);
+    EXPECT_EQ(Town().GetAddPersonButton().GetOpacity(), 0.f);
+}
+
+TEST_F(TownMenuTest, AStoryScoreCountsTheTunedChances) {
+    OpenAtLevel(4);
+    hub->SetLevelDefLife(4);
+    hub->TownManager().SetTotalTownRating(10);
+    hub->StoryManager().MarkStoryCompleted("story_1");
+    hub->StoryManager().SetStoryHighScore("story_1", 3);
+    menu->ContentManager().SetActiveContent(MainMenuContentType::Story);
+    Seconds(0.2f);
+    auto* score = dynamic_cast<ui::Label*>(Stories().Item("story_1")->Find("Score"));
+    ASSERT_TRUE(score);
+    // Three of four chances kept is not a flawless win.
+    EXPECT_EQ(score->GetText(), "\u2764\uFE0F\u2764\uFE0F\u2764\uFE0F\U0001F5A4");
 }
 
 }  // namespace

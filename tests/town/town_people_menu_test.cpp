@@ -128,6 +128,18 @@ TEST_F(TownPeopleTest, ABornCardCannotBeTakenUntilItLandsAndASavedPersonKeepsIts
     EXPECT_EQ(saved[0]->ID(), picked.ID());
     EXPECT_EQ(saved[0]->PortraitName(), picked.PortraitName());
     EXPECT_EQ(saved[0]->PersonName(), picked.PersonName());
+
+    // The next run reads the file afresh: the person comes back as they were born.
+    game::PersonalDataManager::ResetInstance();
+    OpenMenu();
+    menu->ContentManager().SetActiveContent(MainMenuContentType::Town);
+    Seconds(0.5f);
+    ASSERT_EQ(Town().Persons().size(), 1u);
+    const game::TownPerson& back = *Town().Persons().front();
+    EXPECT_EQ(back.ID(), picked.ID());
+    EXPECT_EQ(back.ToData().PortraitName(), picked.PortraitName());
+    EXPECT_EQ(back.Gender(), picked.Gender);
+    EXPECT_EQ(back.Occupation(), picked.Occupation);
 }
 
 // Memory files that note, at each file saved (renamed into place) or line

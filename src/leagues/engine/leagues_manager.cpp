@@ -19,6 +19,10 @@
 namespace game::leagues {
 
 namespace {
+// A table the player scrolls through: a count past a few hundred rows is a
+// broken value (and one near the integer limit would overflow the row count).
+constexpr int MaxBots = 1000;
+
 LeaguesManager* g_instance = nullptr;
 
 void ReadRewards(const engine::Json& json, RankRewards& out) {
@@ -134,7 +138,7 @@ bool LeaguesManager::LoadTemplate() {
     auto& data = Leaderboard.leaderboardData;
     data.leaderboardId = j["leaderboard_id"].AsString("leagues");
     data.playerProfile.name = j["player_name"].AsString("You");
-    data.numberOfBots = j["number_of_bots"].AsInt(data.numberOfBots);
+    data.numberOfBots = std::clamp(j["number_of_bots"].AsInt(data.numberOfBots), 0, MaxBots);
     data.margin = j["margin"].AsInt(data.margin);
     engine::assets::ReadText("names", j["bot_names"].AsString("bots"), data.botNamesText);
     startTime = j["start_time"].AsString();
@@ -363,8 +367,12 @@ void LeaguesManager::OverrideConfig(const LeagueRemoteConfig& cfg) {
         else
             engine::log::Error(
                 fmt::format("League config: a duration of {} s has no schedule; keeping {} s", cfg.Duration, Duration));
-        int bots = cfg.NumberOfBots >= 0 ? cfg.NumberOfBots : Leaderboard.leaderboardData.numberOfBots;
-        if (cfg.NumberOfBots < 0) engine::log::Error("League config: a negative bot count; keeping the local one");
+        int bots = Leaderboard.leaderboardData.numberOfBots;
+        if (cfg.NumberOfBots >= 0 && cfg.NumberOfBots <= MaxBots)
+            bots = cfg.NumberOfBots;
+        else
+            engine::log::Error(fmt::format("League config: a bot count of {} is out of range (0 to {}); keeping {}",
+                                           cfg.NumberOfBots, MaxBots, bots));
         // The promotion and demotion zones must fit the rows (the bots and the player).
         if (cfg.PromoteCount >= 0 && cfg.PromoteCount <= bots + 1) {
             promoteCount = cfg.PromoteCount;

@@ -24,6 +24,16 @@ using Kind = LeaderboardEntryDisplay::Kind;
 // The first three ranks wear a medal instead of a number.
 const char* const kRankSprites[] = {"emoji:\U0001F947", "emoji:\U0001F948", "emoji:\U0001F949"};
 
+// A row's rewards stand 190 from its right side in a box 170 wide, and three
+// of them spill a little past its left. The name's pencil keeps clear of them
+// and the name ends before the pencil, however wide the row.
+constexpr float RewardsRight = 190, RewardsWidth = 170, RewardsSpill = 40,
+                PencilRight = RewardsRight + RewardsWidth + RewardsSpill, NameLeft = 248,
+                NameRight = PencilRight + 88 + 8;
+engine::Layout RowNameLayout() {
+    return {{0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {NameLeft, 0}, {-(NameLeft + NameRight), 80}};
+}
+
 engine::TextStyle NameStyle(Kind kind) {
     engine::TextStyle s = theme::Sized(theme::Body, kind == Kind::Podium ? theme::TextSmall + 4 : theme::TextBody);
     s.align = kind == Kind::Podium ? engine::HAlign::Center : engine::HAlign::Left;
@@ -111,13 +121,12 @@ LeaderboardEntryDisplay::LeaderboardEntryDisplay(std::string name, const engine:
       _iconBg(Add<ui::Image>("AvatarBack", theme::Flat(theme::CreamShade, 60),
                              At(kind, engine::Left(124, {104, 104}), engine::Top(74, {120, 120})))),
       _iconImg(_iconBg.Add<ui::Image>("Avatar", engine::Sprite(), engine::Fill(12))),
-      _nameLbl(
-          Add<ui::Label>("Name", NameStyle(kind), At(kind, engine::Left(248, {350, 80}), engine::Top(196, {280, 48})))),
+      _nameLbl(Add<ui::Label>("Name", NameStyle(kind), At(kind, RowNameLayout(), engine::Top(196, {280, 48})))),
       _trophyImg(Add<ui::Image>("Trophy", engine::Sprite::Emoji("\U0001F3C6"),
                                 At(kind, engine::Right(128, {56, 56}), Shifted(engine::Bottom(12, {46, 46}), -44)))),
       _scoreLbl(Add<ui::Label>("Score", FigureStyle(theme::TextBody, engine::HAlign::Left),
                                At(kind, engine::Right(16, {104, 80}), Shifted(engine::Bottom(4, {100, 62}), 36)))),
-      _editUsernameButton(Add<ui::Button>("EditName", theme::RoundButton, engine::Left(604, {88, 88}))) {
+      _editUsernameButton(Add<ui::Button>("EditName", theme::RoundButton, engine::Right(PencilRight, {88, 88}))) {
     for (ui::Image* image : {&_backgroundImg, &_rankImg, &_iconBg, &_iconImg, &_trophyImg})
         image->SetRaycastTarget(false);
     ui::ShapeStyle circle = theme::Flat(theme::CreamShade);
@@ -126,8 +135,8 @@ LeaderboardEntryDisplay::LeaderboardEntryDisplay(std::string name, const engine:
     _editUsernameButton.GetFace().SetSprite(engine::Sprite::Emoji("\u270F\uFE0F"));
     _editUsernameButton.SetActive(false);
     if (kind == Kind::Row) {
-        _rewardsDisplay =
-            &Add<RankRewardsDisplay>("Rewards", engine::Right(190, {170, 80}), engine::Vec2{76, 76}, true);
+        _rewardsDisplay = &Add<RankRewardsDisplay>("Rewards", engine::Right(RewardsRight, {RewardsWidth, 80}),
+                                                   engine::Vec2{76, 76}, true);
         _rewardsDisplay->showLights = false;
         _rewardsDisplay->SetActive(false);
     }

@@ -1,6 +1,7 @@
 #include "leagues/ui/menu_league_manager.h"
 
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widgets.h"
 #include "hub/foundation/l10n_manager.h"
 #include "hub/foundation/theme.h"
@@ -23,6 +24,17 @@ namespace {
 // Between the top bar and the tab bar, where the league's screens are laid out.
 // The active tab stands a little above the bar.
 constexpr float TopBarHeight = 180, TabBarHeight = 224;
+// The tab hint's balloon, beside the finger on the side of the screen's
+// middle, clear of the play button above.
+constexpr float TabHintWidth = 420, TabHintGap = 8;
+L10NString TabHintText() { return {"UI/league.tab_hint", "Your League is open!"}; }
+engine::TextStyle TabHintStyle() {
+    engine::TextStyle s = theme::Sized(theme::OnDark, theme::TextSmall + 4);
+    s.wrap = false;
+    s.autoSize = true;
+    s.minSize = theme::TextMin;
+    return s;
+}
 // Every League content alive, for the count of running checks.
 std::vector<const MenuLeagueManager*>& Contents() {
     static std::vector<const MenuLeagueManager*> contents;
@@ -48,11 +60,18 @@ MenuLeagueManager::MenuLeagueManager(ScreenHost& host, std::string name)
       _leagueUIManager(_area.Add<leagues::LeaguesUIManager>(
           "LeagueScreens", host, [] { return std::make_unique<leagues::VEKLeagueEndScreen>(); })),
       // Over the tab bar, which is drawn above the content.
-      _tabItemTutorialFinger(
-          host.Add<ui::Image>("LeagueTabFinger", engine::Sprite::Emoji("\U0001F447"), engine::Center({}, {110, 110}))) {
+      _tabItemTutorialFinger(host.Add<engine::Node>("LeagueTabFinger", engine::Center({}, {110, 110}))),
+      // The finger says what it points at, in a balloon at its side.
+      _tabBalloon(_tabItemTutorialFinger.Add<ui::Image>(
+          "LeagueTabBalloon", theme::Flat(theme::NightDeep, 36),
+          engine::Layout{{0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {-TabHintGap, 0}, {TabHintWidth, 84}})),
+      _tabHint(_tabBalloon.Add<ui::Label>("LeagueTabHint", TabHintStyle(), engine::Fill(24, 0, 24, 0),
+                                          TabHintText().LocalizedValue())) {
+    _tabItemTutorialFinger.Add<ui::Image>("Finger", engine::Sprite::Emoji("\U0001F447"), engine::Fill())
+        .SetRaycastTarget(false);
+    _tabBalloon.SetRaycastTarget(false);
     _menuGO.Add<ui::Gradient>("Backdrop", theme::NightTop, theme::NightBottom).SetAsFirstSibling();
     _lockedContentView.LockedTextFormat = {"UI/league.locked", "Reach level {0} to unlock the League"};
-    static_cast<ui::Image&>(_tabItemTutorialFinger).SetRaycastTarget(false);
     _tabItemTutorialFinger.SetActive(false);
     _finger = &_tabItemTutorialFinger;
     Contents().push_back(this);
@@ -160,10 +179,13 @@ void MenuLeagueManager::UpdateTutorialFinger() {
     GameManager* hub = _gameManager.Get();
     engine::Node* finger = _finger.Get();
     if (!finger) return;
-    const bool point = hub && !IsContentActive() && IsUnlocked() && hub->LeagueManager().HasJoinedLeague() &&
+    MainMenuContentManager* menu = _contentManager.Get();
+    // On the home screen only, where its balloon has a place clear of the
+    // play button; over another content it would lie on that content's own.
+    const bool home = menu && menu->GetActiveContentType() == MainMenuContentType::Home;
+    const bool point = hub && home && IsUnlocked() && hub->LeagueManager().HasJoinedLeague() &&
                        !hub->LeagueManager().IsIntroShown && hub->LeagueManager().IsFeatureActive();
     finger->SetActive(point);
-    MainMenuContentManager* menu = _contentManager.Get();
     if (MainMenuTabItem* item = menu ? menu->GetTabItem(MainMenuContentType::League) : nullptr; point && item) {
         // The finger rides on the tab itself: it follows the bar's layout as
         // tabs come and go, and stays under the dialogs as the bar does.
@@ -178,7 +200,10 @@ bool MenuLeagueManager::TabVisible() const {
     return item && item->IsActiveInTree();
 }
 
-void MenuLeagueManager::OnActiveLanguageChanged() { _lockedContentView.UpdateLockedText(MinLevelReq()); }
+void MenuLeagueManager::OnActiveLanguageChanged() {
+    _lockedContentView.UpdateLockedText(MinLevelReq());
+    _tabHint.SetText(TabHintText().LocalizedValue());
+}
 
 void MenuLeagueManager::RefreshLeagueTabActiveState() {
     MainMenuContentManager* menu = _contentManager.Get();

@@ -75,6 +75,8 @@ private:
     MainMenuLockedContentView& _lockedContentView;
     leagues::LeaguesUIManager& _leagueUIManager;
     engine::Node& _tabItemTutorialFinger;
+    ui::Image& _tabBalloon;
+    ui::Label& _tabHint;
     engine::Ref<engine::Node> _finger;
     engine::Ref<MainMenuContentManager> _contentManager;
     engine::Ref<GameManager> _gameManager;

@@ -189,12 +189,7 @@ void COPopupSlotArrow::SetBackground(const COData& coData) {
 
 void COPopupSlotArrow::SetDirection(int direction) {
     // A picture pointing right: even directions turn by quarters, odd ones point down.
-    float degrees = direction % 2 == 1 ? 270.f : static_cast<float>(direction) * 90.f;
-    // SDL's software rasteriser takes a picture turned by exactly a quarter
-    // for a mirrored one and draws it so; a hair off the quarter it is drawn
-    // turned, and looks the same.
-    if (direction % 2 == 1) degrees -= QuarterTurnNudge;
-    SetRotation(degrees);
+    SetRotation(direction % 2 == 1 ? 270.f : static_cast<float>(direction) * 90.f);
 }
 
 void COPopupSlotArrow::SetPosition(engine::Vec2 position) { Node::SetPosition(position); }

@@ -113,8 +113,6 @@ private:
 class COPopupSlotArrow : public engine::Node {
 public:
     static constexpr engine::Vec2 Size{96, 96};
-    /// Degrees taken off a quarter turn, for the renderer (see SetDirection).
-    static constexpr float QuarterTurnNudge = 0.5f;
     COPopupSlotArrow();
     void Init(int index, const COData& coData);
     void SetBackground(const COData& coData);

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "hub/foundation/calendar_page_icon.h"
 #include "hub/foundation/countdown_label.h"
 #include "hub/foundation/date_time_extension.h"
 #include "hub/foundation/int_extension.h"
@@ -54,9 +55,10 @@ DailyChallengeUnlockedPopup::DailyChallengeUnlockedPopup()
           "UnlockPlay", theme::GoldButton, engine::Bottom(60, {620, 150}),
           L10NString("UI/daily_challenge.unlock.play", "Play today").LocalizedValue())) {
     SetContentPanel(_frame);
+    // Today's page, where the emoji's picture always read the same date.
     _frame.Content()
-        .Add<ui::Image>("Calendar", engine::Sprite::Emoji("\U0001F4C5"), engine::Top(40, {220, 220}))
-        .SetRaycastTarget(false);
+        .Add<CalendarPageIcon>("Calendar", engine::Top(40, {CalendarPageIcon::Side, CalendarPageIcon::Side}))
+        .SetScale(220 / CalendarPageIcon::Side);
     HideThenRaiseOnClick(_frame.GetCloseButton(), CloseClickedCallback);
     _button.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(); });
 }
@@ -89,8 +91,7 @@ DailyChallengeShortcutView::DailyChallengeShortcutView(std::string name, const e
     auto& pill = Add<ui::Image>("TimePill", theme::Flat(theme::NightDeep, 40), engine::TopRight({30, 40}, {260, 80}));
     pill.SetRaycastTarget(false);
     pill.SetSiblingIndex(1);
-    Add<ui::Image>("ShortcutIcon", engine::Sprite::Emoji("\U0001F4C5"), engine::TopLeft({40, 20}, {130, 130}))
-        .SetRaycastTarget(false);
+    Add<CalendarPageIcon>("ShortcutIcon", engine::TopLeft({40, 20}, {CalendarPageIcon::Side, CalendarPageIcon::Side}));
     for (PayButton* b : {&_button, &_buttonAd, &_buttonCoin})
         b->Pressed.Connect(*this, [this] { ButtonClickedCallback.Emit(); });
     _timeLeftText.SetSource(

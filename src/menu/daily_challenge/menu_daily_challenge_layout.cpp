@@ -1,6 +1,8 @@
 // How the daily-challenge screen is built: the calendar on a cream panel, the
 // bar under it on the night sky, the play buttons, the chest balloon and the
 // effect spawners of the win animation.
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -14,9 +16,23 @@
 namespace game {
 
 namespace {
-// Below the top bar (180) and above the tab bar (190) of the reference screen.
-constexpr float PanelTop = 196, PanelHeight = 1000, BarTop = 1214, ButtonsTop = 1400;
+// Below the top bar (180): the calendar. Above the tab bar (190), counted from
+// the bottom so that a banner that lifts the bar lifts them too: the month
+// pass, the play buttons, the bar of stars with its chest balloon.
+constexpr float PanelTop = 188, PanelHeight = 1000, PanelGap = 8;
+// The pass clears the raised active tab (26 above the bar) by 14.
+constexpr float PassBottom = 230, PassHeight = 110, ButtonsBottom = PassBottom + PassHeight + 12, ButtonsHeight = 140,
+                BarBottom = ButtonsBottom + ButtonsHeight + 10, BarHeight = 170, BarTop = BarBottom + BarHeight;
 }  // namespace
+
+void MenuDailyChallengeManager::OnRectChanged() {
+    Node::OnRectChanged();
+    // The calendar's own smallest text (28) keeps the smallest size at the
+    // least scale a banner asks for.
+    const float room = _unlockedContentGO.GetSize().y - PanelTop - BarTop - PanelGap;
+    const float scale = std::clamp(room / PanelHeight, 0.5f, 1.f);
+    if (_calendarPanel.GetScale().y != scale) _calendarPanel.SetScale(scale);
+}
 
 MenuDailyChallengeManager::MenuDailyChallengeManager(std::string name)
     : engine::Node(std::move(name), engine::Fill()),
@@ -28,15 +44,16 @@ MenuDailyChallengeManager::MenuDailyChallengeManager(std::string name)
       _calendarPanel(
           _unlockedContentGO.Add<ui::Image>("CalendarPanel", theme::Panel, engine::Top(PanelTop, {1040, PanelHeight}))),
       _calendar(_calendarPanel.Add<DailyChallengeCalendar>("Calendar", engine::Fill())),
-      _bar(_unlockedContentGO.Add<DailyChallengeBar>("DailyBar", engine::Top(BarTop, {1000, 170}))),
+      _bar(_unlockedContentGO.Add<DailyChallengeBar>("DailyBar", engine::Bottom(BarBottom, {1000, BarHeight}))),
       _rewardBalloon(_unlockedContentGO.Add<GameItemsBalloonView>(
-          "ChestBalloon", engine::Layout{{0, 1}, {0, 1}, {0.5f, 0}, {540, -BarTop + 10}, {460, 170}}, 4)),
-      _buttonParentTransform(_unlockedContentGO.Add<engine::Node>("PlayButtons", engine::Top(ButtonsTop, {800, 150}))),
+          "ChestBalloon", engine::Layout{{0, 0}, {0, 0}, {0.5f, 0}, {540, BarTop - 10}, {460, 170}}, 4)),
+      _buttonParentTransform(
+          _unlockedContentGO.Add<engine::Node>("PlayButtons", engine::Bottom(ButtonsBottom, {800, ButtonsHeight}))),
       _playButton(_buttonParentTransform.Add<PayButton>("DailyPlay", PaySide::Free, engine::Fill())),
       _playAdsButton(_buttonParentTransform.Add<PayButton>("DailyPlayAd", PaySide::Advert, engine::Fill())),
       _playCoinButton(_buttonParentTransform.Add<PayButton>("DailyPlayCoin", PaySide::Coins, engine::Fill())),
-      _buyPassButton(
-          _unlockedContentGO.Add<ui::Button>("BuyPass", theme::BlueButton, engine::Top(ButtonsTop + 170, {700, 110}))),
+      _buyPassButton(_unlockedContentGO.Add<ui::Button>("BuyPass", theme::BlueButton,
+                                                        engine::Bottom(PassBottom, {700, PassHeight}))),
       _starExploder(_unlockedContentGO.Add<SpawnExplodeSpawner>("StarExploder", engine::Sprite::Emoji("\u2B50"))),
       _crownExploder(_unlockedContentGO.Add<SpawnExplodeSpawner>("CrownExploder", engine::Sprite::Emoji("\U0001F451"))),
       _starReceiver(_bar) {

@@ -47,6 +47,8 @@ public:
     void Initialize(MainMenuContentManager& contents, ScreenHost& host, DailyChallengeHomeEntry* home);
 
     MainMenuContentType ContentType() const override { return MainMenuContentType::DailyChallenge; }
+    /// A shorter screen (a banner below it) shrinks the calendar, never the buttons.
+    void OnRectChanged() override;
     bool IsContentActive() const override;
     void SetContentActive(bool value) override;
     PopupQueue* PopupQueues() override { return &_popupQueues; }

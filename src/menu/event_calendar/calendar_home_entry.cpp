@@ -1,9 +1,6 @@
 #include "menu/event_calendar/calendar_home_entry.h"
 
-#include <fmt/format.h>
-
 #include "engine/playtest.h"
-#include "hub/foundation/game_constants.h"
 #include "hub/foundation/pay_button.h"
 #include "hub/foundation/reward_popup.h"
 #include "hub/game_manager.h"
@@ -14,9 +11,7 @@
 #include "menu/event_calendar/game_xmas_story_manager.h"
 #include "menu/event_calendar/xmas_story_panel_view.h"
 #include "menu/shell/screen_host.h"
-#include "sdk/string_util.h"
 #include "services/balancy_manager.h"
-#include "town/stories/game_story_manager.h"
 
 namespace game {
 
@@ -131,18 +126,12 @@ void CalendarHomeEntry::InitiatePlay(const std::string& storyId, bool replay) {
         return;
     }
     if (state != StoryItemState::Completed) return;
-    GameStoryManager& stories = hub->StoryManager();
-    const std::string type = sdk::StringUtil::ToSnakeCase("StoryXmas");
-    const int n = stories.GetStoryIndex(storyId) + 1;
-    engine::Json mission = engine::Json::Object();
-    mission.Set(GameConstants::ANLParamMissionType, type);
-    mission.Set(GameConstants::ANLParamMissionName, fmt::format("{0}_{1}", type, n));
-    mission.Set(GameConstants::ANLParamMissionId, n);
-    mission.Set(GameConstants::ANLParamMissionAttempt, stories.GetAttemptCount(storyId));
+    engine::Json payload = engine::Json::Object();
+    _context.Host.Get<EventCalendar::XmasCalendarView>().StoryPanel().FillAddiMissionData(payload, {});
     PayRequest request;
     request.side = PaySide::Advert;
     request.placement = "replay_xmas_story";
-    request.payload = engine::Json::Object().Set(GameConstants::ANLParamMissionData, mission);
+    request.payload = payload;
     engine::Ref<CalendarHomeEntry> self(this);
     hub->Pay(
         request,

@@ -88,7 +88,11 @@ CalendarView::CalendarView(std::string name, std::string calendarName, std::stri
     // at the day after); with no day left to wait for, the timer goes, rather
     // than reading "0s" over a calendar that has nothing more to give.
     _cooldownText.Expired.Connect(*this, [this] {
-        RefreshView();
+        // A claim that opened the last day also ends the wait: its reward
+        // dialog, when it hides, shows the boxes' new states.
+        ScreenHost* host = FindInParents<ScreenHost>();
+        const RewardPopup* reward = host ? host->Find<RewardPopup>() : nullptr;
+        if (!reward || !reward->IsShow()) RefreshView();
         auto* hub = GameManager::Instance();
         if (hub && hub->CalendarManager().GetNextClaimCooldown(_calendarName) < 0) {
             _cooldownText.ClearSource();

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "board/level_template.h"
 #include "engine/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "hub/foundation/game_constants.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/pay_button.h"
 #include "hub/foundation/theme.h"
@@ -15,6 +18,7 @@
 #include "menu/event_calendar/calendar_views.h"
 #include "menu/event_calendar/game_calendar_manager.h"
 #include "menu/event_calendar/game_xmas_story_manager.h"
+#include "sdk/string_util.h"
 #include "town/stories/game_story_manager.h"
 
 namespace game {
@@ -31,6 +35,12 @@ const board::LevelTemplate* TemplateOf(const std::string& storyId) {
 ui::ShapeStyle Bullet(bool on) {
     ui::ShapeStyle s = theme::Flat(on ? theme::Red : theme::Disabled);
     s.circle = true;
+    return s;
+}
+
+engine::TextStyle ProgressStyle() {
+    engine::TextStyle s = theme::Body;
+    s.align = engine::HAlign::Left;
     return s;
 }
 
@@ -85,7 +95,9 @@ XmasStoryPanel::XmasStoryPanel(std::string name, const engine::Layout& layout, s
                                             engine::BottomRight({6, 6}, {80, 80}))),
       _itemText(Add<ui::Label>("StoryTitle", theme::Sized(theme::Body, theme::TextButton),
                                engine::TopRight({70, 20}, {470, 70}))),
-      _progressText(Add<ui::Label>("StoryProgress", theme::Body, engine::TopRight({70, 100}, {470, 60}))),
+      // The points over the need, after a snowflake: one flake per claimed day.
+      _progressGO(Add<engine::Node>("StoryProgress", engine::TopRight({70, 100}, {470, 60}))),
+      _progressText(_progressGO.Add<ui::Label>("StoryProgressText", ProgressStyle(), engine::Right(0, {225, 60}))),
       _playDisabledButton(
           Add<ui::Button>("StoryPlayDisabled", theme::GoldButton, engine::BottomRight({90, 60}, {430, 130}))),
       _playButton(Add<ui::Button>("StoryPlay", theme::GreenButton, engine::BottomRight({90, 60}, {430, 130}))),
@@ -95,6 +107,10 @@ XmasStoryPanel::XmasStoryPanel(std::string name, const engine::Layout& layout, s
       _bullets(Add<engine::Node>("Bullets", engine::Bottom(12, {300, 30}))) {
     _lockGO.SetRaycastTarget(false);
     _checkGO.SetRaycastTarget(false);
+    _progressGO.SetTouchable(false);
+    engine::TextStyle flake = theme::Body;
+    flake.align = engine::HAlign::Right;
+    _progressGO.Add<ui::Label>("StoryProgressIcon", flake, engine::Left(0, {235, 60})).SetText("\u2744\uFE0F");
     _bullets.SetTouchable(false);
     const std::string play = L10NString("UI/xmas_story.play", "Play").LocalizedValue();
     _playDisabledButton.SetText(play);
@@ -128,6 +144,10 @@ int XmasStoryPanel::Points() const {
 }
 
 const std::string& XmasStoryPanel::TitleText() const { return _itemText.GetText(); }
+
+const std::string& XmasStoryPanel::ProgressText() const { return _progressText.GetText(); }
+
+bool XmasStoryPanel::IsProgressShown() const { return _progressGO.IsActiveSelf(); }
 
 void XmasStoryPanel::EnsureItemBackgrounds(int count) {
     // Under the lock and check marks, so they stay on top of the picture.
@@ -192,6 +212,9 @@ void XmasStoryPanel::RefocusToCurrent() {
 
 void XmasStoryPanel::ImmediateFocusTo(int index) {
     _focusTween.Kill();
+    // A slide cut short leaves the picture half shrunk and faded: set it whole.
+    _picturePlate.SetScale(1);
+    _picturePlate.SetOpacity(1);
     Show(index);
 }
 
@@ -206,8 +229,8 @@ void XmasStoryPanel::Show(int index) {
     _state = hub->XmasStoryManager().GetStoryState(data.StoryId, points);
     _lockGO.SetActive(_state == StoryItemState::Locked);
     _checkGO.SetActive(_state == StoryItemState::Completed);
-    _progressText.SetActive(_state == StoryItemState::Locked);
-    _progressText.SetText("\u2744\uFE0F " + std::to_string(points) + "/" + std::to_string(data.PointReq));
+    _progressGO.SetActive(_state == StoryItemState::Locked);
+    _progressText.SetText(std::to_string(points) + "/" + std::to_string(data.PointReq));
     _playDisabledButton.SetActive(_state == StoryItemState::Locked);
     _playButton.SetActive(_state == StoryItemState::Unlocked);
     _replayButton.SetActive(_state == StoryItemState::Completed);
@@ -266,6 +289,22 @@ void XmasStoryPanel::OnPointer(engine::PointerEvent& event) {
         const float dx = event.screen.x - _startDragPosition.x;
         if (std::fabs(dx) > SwipeThreshold) Slide(dx > 0 ? -1 : 1);
     }
+}
+
+void XmasStoryPanel::FillAddiMissionData(AddiData& addiData, const engine::Json&) {
+    auto* hub = GameManager::Instance();
+    if (!hub || _focusIndex < 0 || _focusIndex >= StoryCount()) return;
+    const std::string& storyId = hub->XmasStoryManager().XmasStories[static_cast<size_t>(_focusIndex)].StoryId;
+    GameStoryManager& stories = hub->StoryManager();
+    const std::string type = sdk::StringUtil::ToSnakeCase("StoryXmas");
+    const int n = stories.GetStoryIndex(storyId) + 1;
+    engine::Json mission = engine::Json::Object();
+    mission.Set(GameConstants::ANLParamMissionType, type);
+    mission.Set(GameConstants::ANLParamMissionName, fmt::format("{0}_{1}", type, n));
+    mission.Set(GameConstants::ANLParamMissionId, n);
+    mission.Set(GameConstants::ANLParamMissionAttempt, stories.GetAttemptCount(storyId));
+    if (!addiData.IsObject()) addiData = engine::Json::Object();
+    addiData.Set(GameConstants::ANLParamMissionData, mission);
 }
 
 }  // namespace game

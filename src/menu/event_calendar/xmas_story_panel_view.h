@@ -10,9 +10,8 @@
 #include "engine/tween.h"
 #include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
+#include "services/analytics/addi_provider.h"
 #include "town/stories/story_data.h"
-
-namespace game {}  // namespace game
 
 namespace engine {
 class Sprite;
@@ -61,7 +60,7 @@ private:
 /// The panel holds no rules: `PlayCallback` gives the focused story's id and
 /// whether it is a replay. A story with no catalogue entry reads locked with
 /// no title; an empty story list hides the panel.
-class XmasStoryPanel : public engine::Node {
+class XmasStoryPanel : public engine::Node, public ITAAddiProvider {
 public:
     static constexpr float SwipeThreshold = 50;
     static constexpr float SlideDuration = 0.35f;
@@ -87,10 +86,19 @@ public:
     XmasStoryItemBackground* GetItemBackground(int index);
     StoryItemState FocusState() const { return _state; }
     const std::string& TitleText() const;
+    /// The points over the need, "7/12", shown while the story is locked.
+    const std::string& ProgressText() const;
+    bool IsProgressShown() const;
     ui::Button& PlayButton() { return _playButton; }
     ui::Button& ReplayButton() { return _replayButton; }
+    /// The focused story's picture, which a slide shrinks and fades.
+    const ui::Image& Picture() const { return _picturePlate; }
 
     void OnPointer(engine::PointerEvent& event) override;
+    /// "mission_data" of the focused story, as its replay advert reports it:
+    /// the story mode's snake-case name, "{name}_{n}", n and the attempts,
+    /// with n the story's place in its catalogue group from 1.
+    void FillAddiMissionData(AddiData& addiData, const engine::Json& extraData) override;
 
     engine::Signal<const std::string&, bool> PlayCallback;
 
@@ -108,6 +116,7 @@ private:
     ui::Image& _lockGO;
     ui::Image& _checkGO;
     ui::Label& _itemText;
+    engine::Node& _progressGO;
     ui::Label& _progressText;
     ui::Button& _playDisabledButton;
     ui::Button& _playButton;

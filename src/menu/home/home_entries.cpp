@@ -11,11 +11,14 @@ std::vector<HomeEntries::Registration>& Registrations() {
 }
 
 float EdgeX(HomeRail rail, float x) { return rail == HomeRail::Left ? x : -x; }
+float ShownX(HomeRail rail) {
+    return EdgeX(rail, rail == HomeRail::Left ? SideButtonSlide::ShowX : SideButtonSlide::RightShowX);
+}
 }  // namespace
 
 engine::Tween SideButtonSlide::Show(engine::Node& button, HomeRail rail) {
     auto seq = engine::Sequence(button);
-    seq.Append(engine::tween::AnchorMoveX(button, EdgeX(rail, ShowX), Duration));
+    seq.Append(engine::tween::AnchorMoveX(button, ShownX(rail), Duration));
     seq.Join(engine::tween::Scale(button, 1, Duration).From(FromScale).Delay(ScaleDelay));
     return seq;
 }
@@ -25,7 +28,7 @@ engine::Tween SideButtonSlide::Hide(engine::Node& button, HomeRail rail) {
 }
 
 void SideButtonSlide::Place(engine::Node& button, HomeRail rail, bool shown) {
-    button.SetPosition({EdgeX(rail, shown ? ShowX : HideX), button.GetPosition().y});
+    button.SetPosition({shown ? ShownX(rail) : EdgeX(rail, HideX), button.GetPosition().y});
 }
 
 void HomeEntries::Register(const std::string& feature, int order, Factory make) {

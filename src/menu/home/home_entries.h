@@ -22,9 +22,13 @@ enum class HomeRail { Left, Right };
 
 /// The side buttons' slide: from anchored x `HideX` (off the edge) to `ShowX`
 /// over `Duration`, with a scale from `FromScale` joined `ScaleDelay` in. On
-/// the right rail x counts from the right edge inwards.
+/// the right rail x counts from the right edge inwards, and a button comes to
+/// `RightShowX`: wholly on screen, its side in line with the town's build
+/// button on that rail (a 200-wide button at 70 stood 30 past the edge, and
+/// its progress bar with it), where the left rail's buttons dock at the edge.
 struct SideButtonSlide {
-    static constexpr float HideX = -110, ShowX = 70, Duration = 0.4f, FromScale = 1.2f, ScaleDelay = 0.2f;
+    static constexpr float HideX = -110, ShowX = 70, RightShowX = 124, Duration = 0.4f, FromScale = 1.2f,
+                           ScaleDelay = 0.2f;
     static engine::Tween Show(engine::Node& button, HomeRail rail);
     static engine::Tween Hide(engine::Node& button, HomeRail rail);
     static void Place(engine::Node& button, HomeRail rail, bool shown);

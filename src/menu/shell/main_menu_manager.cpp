@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "hub/foundation/back_key.h"
+#include "hub/foundation/calendar_page_icon.h"
 #include "hub/foundation/currency_view.h"
 #include "hub/foundation/game_constants.h"
 #include "hub/foundation/kit_views.h"
@@ -96,8 +97,10 @@ MainMenuManager::MainMenuManager()
     auto& shopTab = _tab.AddItem(MainMenuContentType::Shop, engine::Sprite::Named("emoji:\U0001F6D2"),
                                  {"UI/menu.tab_shop", "Shop"});
     shopTab.GetButton().Add<ShopNotificationIcon>("ShopNotification", engine::TopRight({40, 16}, {36, 36}));
-    _tab.AddItem(MainMenuContentType::DailyChallenge, engine::Sprite::Named("emoji:\U0001F4C5"),
-                 {"UI/menu.tab_daily", "Daily"});
+    // Today's page rather than the emoji, whose picture always reads the same date.
+    _tab.AddItem(MainMenuContentType::DailyChallenge, engine::Sprite(), {"UI/menu.tab_daily", "Daily"})
+        .GetIcon()
+        .Add<CalendarPageIcon>();
     _tab.AddItem(MainMenuContentType::Home, engine::Sprite::Named("emoji:\U0001F3E0"), {"UI/menu.tab_home", "Home"});
     _tab.AddItem(MainMenuContentType::Story, engine::Sprite::Named("emoji:\U0001F4D6"),
                  {"UI/menu.tab_story", "Stories"});
@@ -168,6 +171,12 @@ void MainMenuManager::StartUp() {
         GoToShop();
     });
     _hammerView.ImmediateValue(hub->InventoryManager().GetItemQuantity(GameItemType::Hammer));
+    // Hammers are spent in the town, so their counter leads there (while the
+    // town is locked, to the notice that says when it opens).
+    _hammerView.ButtonClickedCallback.Connect(*this, [this, feedback] {
+        feedback();
+        _contentManager->SetActiveContent(MainMenuContentType::Town);
+    });
     _noAdsView.ButtonClickedCallback.Connect(*this, [this, feedback] {
         feedback();
         GoToShop();

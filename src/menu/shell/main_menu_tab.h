@@ -38,6 +38,8 @@ public:
     /// Re-reads the caption in the current language.
     void RefreshText();
     ui::Button& GetButton() { return _button; }
+    /// The icon, which moves and grows with the state: a drawn icon goes inside it.
+    ui::Image& GetIcon() { return _icon; }
 
     engine::Signal<MainMenuTabItem&> ItemActiveChangedCallback;
     engine::Signal<MainMenuTabItem&> ButtonClickedCallback;

@@ -73,6 +73,10 @@ SettingPopup::SettingPopup(std::string name)
     _frame.SetTone(DialogFrame::Tone::Neutral);
     SetContentPanel(_frame);
     _languageImage.SetRaycastTarget(false);
+    // The privacy page opens in the browser: the globe says so before the tap.
+    _privacyButton.GetFace()
+        .Add<ui::Image>("LinkIcon", engine::Sprite::Emoji("\U0001F310"), engine::Right(36, {72, 72}))
+        .SetRaycastTarget(false);
     AddRowLabel("SoundLabel", {"UI/setting.sound", "Sound"}, 60);
     AddRowLabel("HapticLabel", {"UI/setting.haptic", "Vibration"}, 60 + RowHeight + 30);
     AddRowLabel("LanguageLabel", {"UI/setting.language", "Language"}, 60 + 2 * (RowHeight + 30));

@@ -26,11 +26,13 @@
 #include "town/stories/views/story_popup.h"
 #include "town/views/construction/town_build_flow.h"
 #include "town/views/people/town_birth_choice_view.h"
+#include "town/views/people/town_person.h"
 #include "town/views/people/town_person_bar.h"
 #include "town/views/people/town_person_dragger.h"
 #include "town/views/town_camera_manager.h"
 #include "town/views/town_hud.h"
 #include "town/views/town_view.h"
+#include "town/views/tutorial/town_tutorial_step.h"
 
 namespace game {
 
@@ -72,8 +74,9 @@ TownManager::TownManager(TownWorld& world, std::string name)
       _storyButton(_menuGO.Add<TownStoryButton>("TownStory", engine::BottomLeft({30, 60}, {440, 150}))),
       _closeButton(_menuGO.Add<DockEdgeButton>("TownClose", engine::BottomRight({0, 60}, {190, 150}),
                                                engine::Sprite::Emoji("\U0001F3E0"))),
-      _closeFingerGO(_closeButton.Add<ui::Image>("CloseFinger", engine::Sprite::Emoji("\U0001F447"),
-                                                 engine::Top(-120, {110, 110}))),
+      // Beside the button, pointing at it: above it the person bar would cover it.
+      _closeFingerGO(_closeButton.Add<ui::Image>("CloseFinger", engine::Sprite::Emoji("\U0001F449"),
+                                                 engine::Left(-120, {110, 110}))),
       _buildFlow(_menuGO.Add<TownBuildFlow>(*this)) {
     for (engine::Node* n : std::initializer_list<engine::Node*>{
              _townNameText.GetParent(), &_prevTownButton, &_nextTownButton, &_townProgressView,
@@ -85,9 +88,10 @@ TownManager::TownManager(TownWorld& world, std::string name)
     _closeButton.HideX = 220;
     auto& panel = _townLockedGO.Add<ui::Image>("Panel", theme::Panel, engine::Fill());
     panel.SetRaycastTarget(true);
-    panel.Add<ui::Image>("Lock", engine::Sprite::Emoji("\U0001F512"), engine::Top(-60, {130, 130}))
+    // The lock stands inside the panel: above it, it would sit on the lock of the lot behind.
+    panel.Add<ui::Image>("Lock", engine::Sprite::Emoji("\U0001F512"), engine::Left(36, {130, 130}))
         .SetRaycastTarget(false);
-    panel.Add<ui::Label>("Text", theme::Body, engine::Fill(40, 90, 40, 30),
+    panel.Add<ui::Label>("Text", theme::Body, engine::Fill(190, 30, 40, 30),
                          L10NString("UI/town.town_locked", "Complete the town before to build here").LocalizedValue());
     _townLockedGO.SetActive(false);
     BuildPeopleViews();
@@ -347,7 +351,8 @@ void TownManager::RefreshTownStoryButton() {
     _storyButton.SetNotif(static_cast<int>(service.GetUncompletedStories(stars).size()));
 }
 
-void TownManager::RefreshCloseFingerActive() { _closeFingerGO.SetActive(!_hasExitTown); }
+// Only once the guide has nothing left to show: until then it leads the player.
+void TownManager::RefreshCloseFingerActive() { _closeFingerGO.SetActive(!_hasExitTown && !_tutorialManager->CanRun()); }
 
 bool TownManager::IsContentActive() const { return _menuGO.IsActiveSelf(); }
 
@@ -371,6 +376,10 @@ void TownManager::SetContentActive(bool value) {
     if (!_hasEnteredTown) SetHasEnteredTown(true);
     TownView* focus = _overrideActiveFocusTown ? _overrideActiveFocusTown : LatestTown();
     FocusToTown(focus);
+    // A guide past its first birth fades the button in itself when it needs it.
+    if (focus && _tutorialManager->CanRun() && focus->GetTown().TownId() == _tutorialStep->TownId &&
+        focus->GetTown().BirthCount() > 0)
+        _addPersonButton->ImmediateFade(0);
     _cameraTween = CameraManager().AnimateDisplacement(CameraManager().ActiveRefTransform()).OnComplete([this] {
         _buildFlow.TryShowAutofillLinearLotBalloon(_focusTown);
         RunTutorialIfCan();

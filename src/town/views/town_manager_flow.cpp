@@ -145,8 +145,16 @@ void TownManager::OnCameraSelectTownLot(TownLotView* lot) {
 void TownManager::OnCameraManagerSelectBuilding(Building* building) {
     if (!building || !_focusTown || !IsTownUnlocked(_focusTown)) return;
     if (!_focusTown->GetBuildingView(*building) || !_tutorialManager->CanShowBuildingDetail(*building)) return;
+    const bool linear = _buildFlow.IsAutofillLinearConfig();
+    if (_buildFlow.OnBuildingTapped(*building)) {
+        if (!linear) _focusLot = {};
+        _focusBuilding = nullptr;
+        return;
+    }
+    // In linear auto-fill a building with nothing better answers nothing: the
+    // step's balloon keeps its lot, so its build button still builds.
+    if (linear) return;
     _focusLot = {};
-    if (_buildFlow.OnBuildingTapped(*building)) return;
     _focusBuilding = building;
     BuildingSelectedCallback.Emit(*building);
 }

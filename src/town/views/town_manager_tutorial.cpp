@@ -72,6 +72,12 @@ void TownManager::ApplyTutorialState(TownView* town) {
     }
     _tutorialStep->SetDisableGOsActive(false);
     _tutorialStep->RefreshTownLotsActiveState();
+    // Past the guide's birth the button waits out of sight until the guide
+    // runs again: a birth in the meantime would add a person it does not expect.
+    if (_tutorialManager->CanRun() && !_tutorialManager->IsRunning() && town->GetTown().BirthCount() > 0) {
+        _addPersonButton->ImmediateFade(0);
+        _addPersonButton->SetInteractable(false);
+    }
 }
 
 void TownManager::RunTutorialIfCan() {

@@ -87,6 +87,7 @@ TownLotView::TownLotView(Building& building, const LotPlace& place)
       _enabledGO(Add<engine::Node>("Enabled", engine::Fill())),
       _disabledGO(Add<engine::Node>("Disabled", engine::Fill())),
       _buildIcon(_enabledGO.Add<engine::Node>("BuildIcon", Foot(0, 40, {120, 120}))),
+      _lockIcon(Decor(_disabledGO, "Lock", engine::Sprite::Emoji("\U0001F512"), Foot(0, 40, {120, 120}))),
       _notif(Shape(*this, "Notif", theme::BadgeDot, Foot(80, 130, {56, 56}))),
       _descRef(Add<engine::Node>("DescRef", Foot(0, LotHeight + 150, {1, 1}))) {
     AddTag(TownTags::TownLot);
@@ -98,7 +99,6 @@ TownLotView::TownLotView(Building& building, const LotPlace& place)
     ring.strokeWidth = 6;
     Shape(_buildIcon, "Ring", ring, engine::Fill());
     Decor(_buildIcon, "Hammer", engine::Sprite::Emoji("\U0001F528"), engine::Fill(20));
-    Decor(_disabledGO, "Lock", engine::Sprite::Emoji("\U0001F512"), Foot(0, 40, {110, 110}));
     _notif.Add<ui::Label>("Mark", theme::BarNumber, engine::Fill(), "!").SetFontSize(40);
     _disabledGO.SetActive(false);
     _notif.SetActive(false);
@@ -115,6 +115,9 @@ void TownLotView::SetLotEnabled(bool value) {
                            : Plate(theme::TownLotLocked, theme::TownLotLockedLip));
     _enabledGO.SetActive(value);
     _disabledGO.SetActive(!value);
+    // The two icons share one place, wherever the build icon is put.
+    _lockIcon.SetLayout(_buildIcon.GetLayout());
+    _lockIcon.SetScale(_buildIcon.GetScale());
 }
 
 engine::Tween TownLotView::AnimateLotEnabled(bool value) {

@@ -63,6 +63,7 @@ private:
     engine::Node& _enabledGO;
     engine::Node& _disabledGO;
     engine::Node& _buildIcon;
+    ui::Image& _lockIcon;
     ui::Image& _notif;
     engine::Node& _descRef;
     engine::Tween _enableTween;
@@ -119,6 +120,8 @@ public:
     /// overshoot; `AnimateBuildCallback` receives the sequence first.
     engine::Tween AnimateBuild();
     float BuildScaleDuration = 0.8f, BuildEaseMult = 3.5f;
+    /// The dust the build animation starts with.
+    ui::Particles& HousePoofParticle() { return _housePoofParticle; }
     Building& GetBuilding() { return _building; }
     const Building& GetBuilding() const { return _building; }
     /// Shows or hides the building, then tells `ActiveChangedCallback`.

@@ -52,7 +52,7 @@ ReclaimIngotButton::ReclaimIngotButton(std::string name, const engine::Layout& l
     : Node(std::move(name), layout),
       _button(Add<ui::Button>("ReclaimIngotButton", ReclaimStyle(), engine::Top(0, {150, 150}))),
       _balloonGO(
-          Add<ui::Image>("Hint", theme::Panel, engine::Layout{{0.5f, 1}, {0.5f, 1}, {0, 0}, {-20, 10}, {330, 96}})),
+          Add<ui::Image>("Hint", theme::Panel, engine::Layout{{0.5f, 1}, {0.5f, 1}, {0, 0}, {-20, 10}, {360, 96}})),
       _notifGO(_button.Add<ui::Image>("Notif", theme::BadgeDot, engine::TopRight({-16, -16}, {60, 60}))),
       _notifText(_notifGO.Add<ui::Label>("Count", theme::Number, engine::Fill())),
       _claimTextGO(Add<ui::Image>("ClaimPlate", theme::Flat(theme::NewYearNight, 26), engine::Top(140, {200, 56}))),

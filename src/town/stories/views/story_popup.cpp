@@ -29,7 +29,6 @@ namespace game {
 
 namespace {
 constexpr float ItemHeight = 220, ItemGap = 18;
-constexpr int DefaultMaxScore = 3;
 void Feedback() {
     if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
 }
@@ -37,7 +36,8 @@ void Feedback() {
 
 StoryPopup::StoryPopup()
     : Popup("StoryPopup", engine::Fill(0, 190, 0, 200)),
-      _frame(Add<DialogFrame>("Frame", engine::Fill(24, 70, 24, 10),
+      // Inset so that the close button, which stands 30 past the frame's corner, stays on screen.
+      _frame(Add<DialogFrame>("Frame", engine::Fill(40, 70, 40, 10),
                               L10NString("UI/story.title", "Stories").LocalizedValue())),
       _progressBar(_frame.Content().Add<StoryProgressBar>("StoryProgress", engine::Top(24, {560, 80}))),
       // The line's highlights are yellow: it sits on a dark plate to be read.
@@ -152,7 +152,8 @@ void StoryPopup::RefreshView() {
         const StoryItemState state = data ? town.GetStoryState(data, stars) : StoryItemState::Locked;
         view.SetReplayActiveGroup(replayCost.ItemType);
         view.SetReplayCoinCost(stories.ReplayPayOption.CoinCost());
-        view.UpdateView(story, state, stories.GetStoryHighScore(story.StoryId), DefaultMaxScore, coinReward,
+        // The best win is measured against the chances a level starts with, as tuned.
+        view.UpdateView(story, state, stories.GetStoryHighScore(story.StoryId), hub->LevelDefLife(), coinReward,
                         stories.GetAttemptCount(story.StoryId), list[i].StarReq);
     }
 }

@@ -122,6 +122,9 @@ bool TownBuildFlow::OnBuildingTapped(Building& building) {
     TownLotView* lot = town->GetTownLot(building);
     if (!lot) return false;
     ShowBuildingChoiceView(*lot);
+    // The choice takes over from the balloons; in linear auto-fill the step's stays up.
+    if (!IsAutofillLinearConfig() && _town.LotBalloon().IsShow()) _town.LotBalloon().AnimateHide();
+    if (_town.BuildingBalloon().IsShow()) _town.BuildingBalloon().AnimateHide();
     SilentFeedback();
     return true;
 }

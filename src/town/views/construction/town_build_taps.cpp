@@ -91,9 +91,11 @@ void TownBuildFlow::TryShowAutofillLinearLotBalloon(TownView* town) {
     if (!town || town->GetTown().IsPlaceholder() || !IsAutofillLinearConfig()) return;
     Town& t = town->GetTown();
     std::vector<Building*> step = t.GetBuildingsOnBuildStep(t.GetCurrentBuildStep());
-    const bool open = std::any_of(step.begin(), step.end(), [](Building* b) { return !b->IsBuilt(); });
-    if (open) {
-        if (TownLotView* lot = town->GetTownLot(*step.front())) ShowLotBalloon(*lot, true);
+    // The step's first building still to build: a built one's balloon would
+    // offer a build button that does nothing.
+    const auto open = std::find_if(step.begin(), step.end(), [](Building* b) { return !b->IsBuilt(); });
+    if (open != step.end()) {
+        if (TownLotView* lot = town->GetTownLot(**open)) ShowLotBalloon(*lot, true);
     } else if (_town.LotBalloon().IsShow()) {
         _town.LotBalloon().AnimateHide();
     }

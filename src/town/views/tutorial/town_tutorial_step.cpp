@@ -211,6 +211,16 @@ void TownTutorialStep::Halt() {
     _popTween.Kill();
     if (TownView* view = TutorialTownView())
         for (TownLotView* lot : view->Lots()) lot->SetScale(1);
+    // Built and saved, but the pop-in that completes the step was cut short:
+    // what the step held back comes back now, or the town would stay without
+    // its add-person button.
+    if (IsStepCompleted()) {
+        AddPersonButton& button = _town.GetAddPersonButton();
+        _buttonTween.Kill();
+        button.SetInteractable(true);
+        button.ImmediateFade(1);
+        SetDisableGOsActive(true);
+    }
 }
 
 void TownTutorialStep::Complete() {
