@@ -23,6 +23,8 @@ Options (passed to the game):
   --data-dir DIR     Data folder (default: \$XDG_DATA_HOME/casebook)
   --content DIR      Content folder (default: found beside the program)
   --size WxH         Window size in pixels, such as 540x960
+  --debug            Developer tools: the options panel on F1 and the cheat keys
+  --liveops-samples  With --debug: the live-ops samples, on their own data folder
 EOF
       exit 0
       ;;

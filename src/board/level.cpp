@@ -212,6 +212,42 @@ bool Level::IsLastClosedSlot(const Slot& slot) const {
     return listed;
 }
 
+std::vector<Slot*> Level::GetNeighborSlots(const Slot& slot) const {
+    std::vector<Slot*> around;
+    const Cell at = slot.SlotIndex();
+    for (int row = at.row - 1; row <= at.row + 1; ++row)
+        for (int column = at.column - 1; column <= at.column + 1; ++column) {
+            if (row == at.row && column == at.column) continue;
+            if (Slot* s = GetSlot(Cell{row, column})) around.push_back(s);
+        }
+    return around;
+}
+
+std::vector<std::vector<Slot*>> Level::GetTieredSlots() const {
+    const std::vector<Slot*> cards = GetNonEmptySlots();
+    std::vector<const Slot*> reached;
+    const auto isReached = [&](const Slot* s) { return std::find(reached.begin(), reached.end(), s) != reached.end(); };
+    std::vector<std::vector<Slot*>> tiers;
+    std::vector<Slot*> tier = Filter(cards, [](const Slot& s) { return s.IsOpened(); });
+    while (!tier.empty()) {
+        reached.insert(reached.end(), tier.begin(), tier.end());
+        std::vector<Slot*> next;
+        for (const Slot* from : tier) {
+            const std::vector<Slot*> answers = from->AnswerSlots();
+            // A clue about the whole board says nothing about which card it leads to.
+            if (answers.size() >= cards.size()) continue;
+            for (Slot* to : answers)
+                if (!to->IsEmptySlot() && !isReached(to) && std::find(next.begin(), next.end(), to) == next.end())
+                    next.push_back(to);
+        }
+        tiers.push_back(std::move(tier));
+        tier = std::move(next);
+    }
+    std::vector<Slot*> unreached = Filter(cards, [&](const Slot& s) { return !isReached(&s); });
+    if (!unreached.empty()) tiers.push_back(std::move(unreached));
+    return tiers;
+}
+
 std::pair<engine::Tween, std::vector<Slot*>> Level::AnimateClearSlots(Slot* excluded) {
     auto slots = GetClearableSlots();
     std::erase(slots, excluded);

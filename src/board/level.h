@@ -139,8 +139,8 @@ public:
     int GetMaxProgressCount() const;
     float GetProgressPct() const;
     /// Restores a record into a freshly initialised level; false leaves it fresh
-    /// (or as far as it got).
-    bool TryLoadLevelProgress(const std::string& text);
+    /// (or as far as it got) and, given `reason`, says why there.
+    bool TryLoadLevelProgress(const std::string& text, std::string* reason = nullptr);
 
     // ---- clearing and queries -----------------------------------------------------------
     std::vector<Slot*> GetClearableSlots() const;
@@ -156,6 +156,12 @@ public:
     Slot* GetSlot(std::string_view id) const;
     Slot* GetSlot(Cell cell) const;
     bool IsLastClosedSlot(const Slot& slot) const;
+    /// The cards of the 3 by 3 block around `slot` (Empty ones included), the card itself left out.
+    std::vector<Slot*> GetNeighborSlots(const Slot& slot) const;
+    /// The non-Empty cards by how far the clues lead to them: tier 0 holds the open cards,
+    /// each next tier the cards first named by the answer lists of the tier before (lists
+    /// naming every card are not followed), and one last tier the cards never reached.
+    std::vector<std::vector<Slot*>> GetTieredSlots() const;
     /// World units: the first card's size / 100, or zero.
     engine::Vec2 GetSlotSize() const;
     engine::Vec2 GetLevelOnlySize() const;

@@ -22,7 +22,7 @@ class SlotCard;
 /// open, useful until those numbered `AnswerNumbers` are.
 struct ScoutHintData {
     std::vector<int> ReqNumbers;
-    L10NString TextL10N;
+    L10NString HintL10N;
     std::vector<int> AnswerNumbers;
     bool IsReqFulfilled(const Level& level) const;
     bool IsAnswerCleared(const Level& level) const;

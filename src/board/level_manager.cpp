@@ -17,8 +17,12 @@ LevelManager::LevelManager(LevelContent content, LevelPrefabProvider provider, c
         });
 }
 
+const LevelTemplate* LevelManager::DebugLevelPrefab() const {
+    return engine::app::IsDebug() ? _debugLevelPrefab : nullptr;
+}
+
 const LevelTemplate* LevelManager::GetLevelPrefab(int levelNumber) {
-    if (_debugLevelPrefab && engine::app::IsDebug()) return _debugLevelPrefab;
+    if (const LevelTemplate* debug = DebugLevelPrefab()) return debug;
     return _provider ? _provider(levelNumber) : nullptr;
 }
 

@@ -13,7 +13,9 @@ namespace board {
 /// daily challenge by its date, story levels by the story): the mode decides.
 using LevelPrefabProvider = std::function<const LevelTemplate*(int levelNumber)>;
 
-/// A scene node under which the level in play lives.
+/// A scene node under which the level in play lives. This one plays main
+/// levels by number (or what its provider finds); the daily challenge and the
+/// story levels have sources of their own (play/modes/level_mode_managers.h).
 class LevelManager : public engine::Node {
 public:
     /// Also answers the playtest driver's `board` command while it lives.
@@ -31,6 +33,10 @@ public:
     engine::Signal<LevelCard&> LevelCreatedCallback;
     /// Adds level play's own fields ("number", "mode", "toggle") to the `board` answer.
     std::function<void(engine::Json&)> PlaytestInfo;
+
+protected:
+    /// The debug template in a debug run, else null: every source asks it first.
+    const LevelTemplate* DebugLevelPrefab() const;
 
 private:
     LevelContent _content;

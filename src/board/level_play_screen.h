@@ -11,8 +11,8 @@ class Node;
 
 namespace board {
 
-class TutorialBlocker;
-class TutorialSpotlight;
+class GameplayIrisBlocker;
+class GameplayIrisMask;
 
 enum class HudPart { Chances, Coin, SettingButton, Toggle, Boosters };
 
@@ -25,10 +25,14 @@ public:
     /// The toggle's button for one side (true: innocent), or null.
     virtual engine::Node* GetToggleSide(bool isOpenMode) = 0;
     /// The full-screen tutorial blocker, or null.
-    virtual TutorialBlocker* GetIrisBlocker() = 0;
+    virtual GameplayIrisBlocker* GetIrisBlocker() = 0;
     /// A spotlight on "toggle", "criminalCount", "lives", "timer", "witness",
     /// "hint", "timeFreeze" or "board"; null when the screen has none.
-    virtual TutorialSpotlight* GetSpotlight(std::string_view target) = 0;
+    virtual GameplayIrisMask* GetSpotlight(std::string_view target) = 0;
+    /// The spotlights the tutorials of the first levels use.
+    GameplayIrisMask* ToggleIrisMask() { return GetSpotlight("toggle"); }
+    GameplayIrisMask* CriminalCountIrisMask() { return GetSpotlight("criminalCount"); }
+    GameplayIrisMask* LifeIrisMask() { return GetSpotlight("lives"); }
     /// Where tutorial pictures and markers go (in front of the board), or null.
     virtual engine::Node* GetTutorialLayer() = 0;
     virtual bool IsUseTallCard() const = 0;

@@ -26,14 +26,18 @@ engine::Json Level::GetBaseProgressJSON() const {
 
 std::string Level::GetLevelProgressString() const { return GetBaseProgressJSON().Dump(); }
 
-bool Level::TryLoadLevelProgress(const std::string& text) {
-    if (text.empty()) return false;  // No save data!
+bool Level::TryLoadLevelProgress(const std::string& text, std::string* reason) {
+    const auto refuse = [reason](const char* why) {
+        if (reason) *reason = why;
+        return false;
+    };
+    if (text.empty()) return refuse("No save data!");
     const engine::Json record = game::StringExtension::ToJSONObject(text);
-    if (!record.IsObject()) return false;
     std::string name;
-    if (!record.Get(PrefKeySaveLevelName, name) || name != GetName()) return false;  // Level mismatch!
+    if (!record.IsObject() || !record.Get(PrefKeySaveLevelName, name) || name != GetName())
+        return refuse("Level mismatch!");
     // A damaged record is refused whole, so the level starts fresh rather than half restored.
-    if (!IsProgressRecordReadable(record)) return false;
+    if (!IsProgressRecordReadable(record)) return refuse("Damaged record!");
     InternalLoadLevelProgress(record);
     return true;
 }

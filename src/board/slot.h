@@ -98,7 +98,7 @@ public:
     virtual void SetCorrectReward(const game::GameItem& item) { _correctReward = item; }
     virtual void RefreshCorrectRewardView() {}
     /// The image of the correct-answer reward on the card; none when the card draws none.
-    virtual engine::Node* GetCorrectRewardImage() { return nullptr; }
+    virtual engine::Node* GetCorrectRewardImageRef() { return nullptr; }
     virtual void SetIsGivingQuest(bool v) { _isGivingQuest = v; }
     virtual void RefreshSlotQuestTickView() {}
     virtual void RefreshSlotQuestProgressView() {}

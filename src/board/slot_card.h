@@ -29,7 +29,7 @@ public:
     const std::string& FixedOpenedName() const { return _fixedOpenedName; }
 
     /// The portrait shown now; nothing for a card without a person.
-    const std::optional<PortraitModel>& PortraitModelShown() const { return _portrait; }
+    const std::optional<PortraitModel>& PersonPortrait() const { return _portrait; }
     const std::optional<PortraitModel>& OpenedPortraitModel() const { return _openedPortraitModel; }
     /// Applies a model to the portrait; a missing model is logged and ignored.
     virtual void ApplyPortraitModel(const std::optional<PortraitModel>& model);
@@ -54,8 +54,9 @@ public:
     /// The liar look: text colours, decorations, outline and pattern colour.
     virtual void SetLiarLook(bool isLiar) { _liarLook = isLiar; }
     virtual void UpdateInfoIcons() {}
-    /// Shows or hides the running quest's time bar (the quest effects hide it while they play).
-    virtual void SetQuestTimerVisible(bool) {}
+    /// The running quest's time bar, or null for a card that draws none (the
+    /// quest effects hide it while they play).
+    virtual engine::Node* QuestTimerGO() { return nullptr; }
     bool JailBarsEnabled() const { return _jailBarsEnabled; }
     engine::Color OpenedBorderColor() const { return _openedBorderColor; }
     bool JobPatternActive() const { return _jobPatternActive; }

@@ -98,9 +98,46 @@ std::vector<LevelQuestData> GameplayLevelQuestManager::GetLevelQuestCandidates(c
 
 std::optional<LevelQuestData> GameplayLevelQuestManager::GetLevelQuestCandidate(const Level& level, const Slot& giver,
                                                                                 const LevelQuestGenData& row) const {
-    const bool byGender = row.QuestType == LevelQuestType::OpenXMale || row.QuestType == LevelQuestType::OpenXFemale;
-    if (byGender && !dynamic_cast<const SlotCard*>(&giver)) return std::nullopt;
-    if (LevelQuestTypeName(row.QuestType).empty()) return std::nullopt;
+    switch (row.QuestType) {
+        case LevelQuestType::OpenXCriminal:
+            return CheckOpenCriminalCandidate(level, giver, row);
+        case LevelQuestType::OpenXInnocent:
+            return CheckOpenInnocentCandidate(level, giver, row);
+        case LevelQuestType::OpenXMale:
+            return CheckOpenMaleCandidate(level, giver, row);
+        case LevelQuestType::OpenXFemale:
+            return CheckOpenFemaleCandidate(level, giver, row);
+        case LevelQuestType::OpenXCards:
+            return CheckOpenCardCandidate(level, giver, row);
+    }
+    return std::nullopt;
+}
+
+std::optional<LevelQuestData> GameplayLevelQuestManager::CheckOpenCriminalCandidate(
+    const Level& level, const Slot& giver, const LevelQuestGenData& row) const {
+    return CountedCandidate(level, giver, row);
+}
+std::optional<LevelQuestData> GameplayLevelQuestManager::CheckOpenInnocentCandidate(
+    const Level& level, const Slot& giver, const LevelQuestGenData& row) const {
+    return CountedCandidate(level, giver, row);
+}
+std::optional<LevelQuestData> GameplayLevelQuestManager::CheckOpenMaleCandidate(const Level& level, const Slot& giver,
+                                                                                const LevelQuestGenData& row) const {
+    if (!dynamic_cast<const SlotCard*>(&giver)) return std::nullopt;
+    return CountedCandidate(level, giver, row);
+}
+std::optional<LevelQuestData> GameplayLevelQuestManager::CheckOpenFemaleCandidate(const Level& level, const Slot& giver,
+                                                                                  const LevelQuestGenData& row) const {
+    if (!dynamic_cast<const SlotCard*>(&giver)) return std::nullopt;
+    return CountedCandidate(level, giver, row);
+}
+std::optional<LevelQuestData> GameplayLevelQuestManager::CheckOpenCardCandidate(const Level& level, const Slot& giver,
+                                                                                const LevelQuestGenData& row) const {
+    return CountedCandidate(level, giver, row);
+}
+
+std::optional<LevelQuestData> GameplayLevelQuestManager::CountedCandidate(const Level& level, const Slot& giver,
+                                                                          const LevelQuestGenData& row) {
     int matching = 0;
     for (Slot* s : level.GetSlots()) {
         if (s == &giver || s->IsEmptySlot() || !s->IsClosed()) continue;
@@ -142,21 +179,33 @@ BaseSlotQuest* GameplayLevelQuestManager::InstantiateSlotQuest(Level& level, Slo
 
 // ---- giver generation -------------------------------------------------------------
 
+std::vector<Slot*> GetShuffledCandidates(const Level& level, bool isCriminal) {
+    std::vector<Slot*> candidates;
+    for (Slot* s : level.GetSlots())
+        if (s->IsClosed() && !s->IsEmptySlot() && !s->IsLiar() && s->RawL10NString().Value.empty() &&
+            !s->HasCorrectReward() && s->IsCriminal() == isCriminal)
+            candidates.push_back(s);
+    engine::random::Get().Shuffle(candidates);
+    return candidates;
+}
+
+bool CheckSlotGivingQuest(const Level& level, const Slot* slot, int counter, const GameLevelQuestManager* settings,
+                          int mainLevelNumber) {
+    return slot && settings && settings->IsFeatureEnabled &&
+           level.GetName() != engine::prefs::GetString(PrefKeyLastLevelName) &&
+           mainLevelNumber >= settings->MinMainLevelNumber &&
+           static_cast<int>(level.Difficulty) >= static_cast<int>(game::LevelDifficulty::Normal) &&
+           counter >= settings->GenCardInterval;
+}
+
 Slot* GenerateLevelQuestGiver(Level& level, const GameLevelQuestManager* settings, int mainLevelNumber) {
     const auto slots = level.GetSlots();
     if (std::any_of(slots.begin(), slots.end(), [](Slot* s) { return s->IsGivingQuest(); })) return nullptr;
     int counter = engine::prefs::GetInt(PrefKeyCardCounter, 0);
     const int cards = static_cast<int>(level.GetNonEmptySlots().size());
 
-    std::vector<Slot*> innocents, criminals;
-    for (Slot* s : slots) {
-        if (!s->IsClosed() || s->IsEmptySlot() || s->IsLiar() || !s->RawL10NString().Value.empty() ||
-            s->HasCorrectReward())
-            continue;
-        (s->IsCriminal() ? criminals : innocents).push_back(s);
-    }
-    engine::random::Get().Shuffle(innocents);
-    engine::random::Get().Shuffle(criminals);
+    const std::vector<Slot*> innocents = GetShuffledCandidates(level, false);
+    const std::vector<Slot*> criminals = GetShuffledCandidates(level, true);
     Slot* picked = nullptr;
     if (!innocents.empty() && !criminals.empty())
         picked = game::FloatExtension::Roll(0.5f) ? innocents[0] : criminals[0];
@@ -166,11 +215,7 @@ Slot* GenerateLevelQuestGiver(Level& level, const GameLevelQuestManager* setting
         picked = criminals[0];
 
     counter = game::SaturatingAdd32(counter, cards);  // the saved counter may hold any number
-    const bool allowed = picked && settings && settings->IsFeatureEnabled &&
-                         level.GetName() != engine::prefs::GetString(PrefKeyLastLevelName) &&
-                         mainLevelNumber >= settings->MinMainLevelNumber &&
-                         static_cast<int>(level.Difficulty) >= static_cast<int>(game::LevelDifficulty::Normal) &&
-                         counter >= settings->GenCardInterval;
+    const bool allowed = CheckSlotGivingQuest(level, picked, counter, settings, mainLevelNumber);
     if (allowed) {
         picked->SetIsGivingQuest(true);
         counter = 0;

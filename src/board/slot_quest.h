@@ -85,18 +85,40 @@ public:
 
     /// One candidate per generator row the board can still satisfy, in row order.
     std::vector<LevelQuestData> GetLevelQuestCandidates(const Level& level, const Slot& giver) const;
+    /// The candidate of one row, by the row's kind; nothing for an unknown kind.
     std::optional<LevelQuestData> GetLevelQuestCandidate(const Level& level, const Slot& giver,
+                                                         const LevelQuestGenData& row) const;
+    std::optional<LevelQuestData> CheckOpenCriminalCandidate(const Level& level, const Slot& giver,
+                                                             const LevelQuestGenData& row) const;
+    std::optional<LevelQuestData> CheckOpenInnocentCandidate(const Level& level, const Slot& giver,
+                                                             const LevelQuestGenData& row) const;
+    /// The two gender kinds need a person card as the giver.
+    std::optional<LevelQuestData> CheckOpenMaleCandidate(const Level& level, const Slot& giver,
+                                                         const LevelQuestGenData& row) const;
+    std::optional<LevelQuestData> CheckOpenFemaleCandidate(const Level& level, const Slot& giver,
+                                                           const LevelQuestGenData& row) const;
+    std::optional<LevelQuestData> CheckOpenCardCandidate(const Level& level, const Slot& giver,
                                                          const LevelQuestGenData& row) const;
     /// Attaches the quest of the data's kind to the card, shows it and registers it.
     BaseSlotQuest* InstantiateSlotQuest(Level& level, Slot& slot, const LevelQuestData& data);
 
 private:
+    /// The row's candidate from the closed cards besides the giver that its kind counts.
+    static std::optional<LevelQuestData> CountedCandidate(const Level& level, const Slot& giver,
+                                                          const LevelQuestGenData& row);
     const GameLevelQuestManager* _settings = nullptr;
 };
 
 /// The quest-giver generator run when a level starts fresh; `mainLevelNumber`
 /// is the player's progress, `settings` null without a hub. Returns the giver made.
+/// The cards played count towards the next giver even when none may be made.
 Slot* GenerateLevelQuestGiver(Level& level, const GameLevelQuestManager* settings, int mainLevelNumber);
+/// The cards that may become a giver, of one side, shuffled: closed, not a
+/// liar, with no clue and no correct-answer reward of their own.
+std::vector<Slot*> GetShuffledCandidates(const Level& level, bool isCriminal);
+/// Whether the picked card becomes a giver now, with `counter` cards played since the last one.
+bool CheckSlotGivingQuest(const Level& level, const Slot* slot, int counter, const GameLevelQuestManager* settings,
+                          int mainLevelNumber);
 
 constexpr const char* PrefKeyCardCounter = "PrefKey_GPAddon_LevelQuestCounter";
 constexpr const char* PrefKeyLastLevelName = "PrefKey_GPAddon_LevelQuestLastName";

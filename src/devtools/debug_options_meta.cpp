@@ -2,12 +2,16 @@
 // challenge, the daily reward, energy, the piggy bank and the spin wheel.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "devtools/debug_options.h"
 #include "devtools/debug_options_internal.h"
 #include "devtools/debug_star_milestone.h"
 #include "engine/scene.h"
 #include "hub/foundation/date_time_extension.h"
 #include "hub/foundation/personal_data.h"
+#include "menu/daily_challenge/daily_challenge_calendar_view.h"
 #include "menu/daily_challenge/daily_challenge_personal_data.h"
 #include "menu/daily_challenge/game_daily_challenge_manager.h"
 #include "menu/daily_reward/daily_reward_data.h"
@@ -23,12 +27,23 @@ namespace {
 constexpr engine::EnumName<DailyRewardType> DailyRewardTypeNames[] = {{DailyRewardType::AllDaily, "AllDaily"},
                                                                       {DailyRewardType::Hexa, "Hexa"}};
 
-// The stars are set in the month a daily-challenge calendar shows; this
-// build's menu has no calendar view yet, so there is no month to take.
+// The stars are set in the month the daily challenge's calendar shows
+// (hidden calendars count too); nothing is saved until the record's next save.
 void InternalSetStarToBeforeMilestone(int chest) {
-    engine::log::Error(fmt::format(
-        "SetStarsToBeforeMilestone{}: no daily-challenge calendar view in this scene to take the month from",
-        chest + 1));
+    std::vector<DailyChallengeCalendar*> calendars;
+    if (auto* scene = engine::scenes::Current()) scene->CollectAll(calendars, true);
+    if (calendars.empty()) {
+        engine::log::Error(fmt::format(
+            "SetStarsToBeforeMilestone{}: no daily-challenge calendar view in this scene to take the month from",
+            chest + 1));
+        return;
+    }
+    const DateTime shown = calendars.front()->CalDate();
+    const DateTime first = DateTime::From(std::max(shown.Year(), 1), std::max(shown.Month(), 1), 1);
+    WithHub([&](GameManager& hub) {
+        auto& manager = hub.DailyChallengeManager();
+        SetStarsToBeforeMilestone(manager.GetMonthProgress(first), manager.ChestMilestone, chest);
+    });
 }
 
 void AddDailyChallenge(DebugOptions& o) {

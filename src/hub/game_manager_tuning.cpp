@@ -119,7 +119,7 @@ void GameManager::UpdateBalancyConfigs() {
     // 6. Witness switches
     if (witness) {
         levels.WitnessActiveFlag = witness->ActiveFlag;
-        levels.WitnessViewType = static_cast<game::WitnessViewType>(witness->ViewType);
+        levels.WitnessViewType = WitnessViewTypeExtension::ToWitnessViewType(static_cast<int>(witness->ViewType));
         levels.WitnessMinLevel = witness->MinLevel;
         levels.WitnessMaxCount = witness->CapPerLevel;
     }

@@ -16,7 +16,7 @@ void GameplayInputManager::SetInputEnabled(bool value) {
     }
 }
 
-void GameplayInputManager::ReportAbort() {
+void GameplayInputManager::AbortPressedSlot() {
     board::Slot* slot = _pressedSlot.Get();
     _pressedSlot = {};
     SlotPressAbortCallback.Emit(slot);
@@ -36,7 +36,7 @@ void GameplayInputManager::Update(float dt) {
         ZoomCallback.Emit(prev - curr);
         _isZooming = true;
         _pinched = true;
-        ReportAbort();
+        AbortPressedSlot();
         StopSingleInput();
     }
     if (touches.size() == 1) {
@@ -74,7 +74,7 @@ void GameplayInputManager::HandleSingleInputMove(engine::Vec2 point, float dt) {
         _holdTick += dt;
         if (_holdTick >= HoldWaitDuration) {
             HoldSlotCallback.Emit(*slot);
-            ReportAbort();
+            AbortPressedSlot();
             StopSingleInput();
             return;
         }
@@ -85,7 +85,7 @@ void GameplayInputManager::HandleSingleInputMove(engine::Vec2 point, float dt) {
     if (std::hypot(tx, ty) >= MoveThreshold) {
         _isMoveThresholdExceeded = true;
         _inputPos = point;
-        ReportAbort();
+        AbortPressedSlot();
     }
 }
 

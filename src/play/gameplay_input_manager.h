@@ -27,6 +27,8 @@ public:
     void SetInputEnabled(bool value);
     bool IsInputEnabled() const { return _isInputEnabled; }
     bool IsSingleInputActive() const { return _inputPos.has_value(); }
+    /// Lets go of the pressed card without a click: reports its abort and forgets it.
+    void AbortPressedSlot();
     void Update(float dt) override;
 
     float MoveThreshold = 0.03f, HoldWaitDuration = 0.5f;
@@ -46,7 +48,6 @@ private:
     void StopSingleInput();
     board::Slot* GetSlot(engine::Vec2 point);
     bool IsInputOverNonSlotUI(engine::Vec2 point);
-    void ReportAbort();
 
     bool _isInputEnabled = false;
     std::optional<engine::Vec2> _inputPos, _startPos;

@@ -37,6 +37,9 @@ class BaseSlotQuest;
 namespace game {
 class GameManager;
 }
+namespace sdk::backend {
+class StoreItem;
+}
 
 namespace play {
 
@@ -84,6 +87,10 @@ public:
     /// start time and what has been spent so far are kept.
     engine::Tween RetryLevel();
     void ResetGameplayData();
+    /// Moves the camera so the card stands where the board is framed, and to
+    /// `size` when given, over `duration` or at the camera's pan speed.
+    engine::Tween AnimatePanToSlot(board::Slot& slot, std::optional<float> size = {},
+                                   std::optional<float> duration = {});
 
     // ---- queries ---------------------------------------------------------------
     board::LevelCard* CurrentLevel() const;
@@ -240,7 +247,8 @@ private:
                      engine::Tween* into = nullptr, float duration = 0);
     /// The arranger with the screen's shape, as the board is framed on it.
     static board::LevelArranger ForScreen(const board::LevelArranger& arranger);
-    void StartTimeUpIfExpired();
+    /// Time has run out: input and quests stop and the time-up popup shows (its show is returned).
+    engine::Tween HandleLevelTimerTickEnd();
     /// The loading view comes down over the board, then the level starts
     /// afresh. A restart begun while another runs replaces it.
     engine::Tween AnimateLoadingThenStartLevel();
@@ -255,6 +263,11 @@ private:
     engine::Tween AnimateSpawnEffect(OpenEffect effect, board::Slot& slot);
     engine::Tween AnimateSpawnCriminalEmoji(board::Slot& slot);
     void OnSlotQuestCompleted(board::BaseSlotQuest& quest, std::optional<bool> result);
+    void OnInputManagerSlotPressActive(board::Slot& slot);
+    void OnInputManagerSlotPressAbort(board::Slot* slot);
+    void OnSlotHighlightCriminal(board::Slot& slot);
+    void OnLevelWitnessShownCountChanged(int count);
+    void OnSlotQuestStarted(board::BaseSlotQuest& quest);
     void RefreshLevelBar(bool animate);
 
     // win
@@ -288,6 +301,9 @@ private:
     virtual void SetLevelWitness(board::LevelCard& level);
     void ResetBoosterButtonState(BoosterButton& button);
     void OnBoosterButtonStateChanged();
+    /// The banner under the booster purchase sells a bundle of boosters: once it is
+    /// bought the purchase has nothing more to offer and closes by itself.
+    void OnPurchaseServiceStoreItemPurchased(const sdk::backend::StoreItem& item);
     void OnBoosterHighlighterChanged(bool highlighting);
     void ResetHighlight();
     void OpenSlotWithHint(board::Slot& slot);

@@ -6,6 +6,7 @@
 
 #include "board/level_card.h"
 #include "board/level_template.h"
+#include "board/slot_quest.h"
 #include "hub/foundation/date_time_extension.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/string_extension.h"
@@ -169,6 +170,22 @@ void GameplayManager::SendLevelStepAnalytic() {
     if (!hub || !level) return;
     hub->GetAnalyticManager().LevelStep(Mode(), GetAnalyticLevelName(), _levelAttemptCount, level->Life(),
                                         FullPayload(true));
+}
+
+void GameplayManager::OnLevelWitnessShownCountChanged(int count) {
+    if (count <= 0) return;
+    if (GameManager* hub = Hub())
+        hub->GetAnalyticManager().ShowWitness(Mode(), GetAnalyticLevelName(), _levelAttemptCount, MissionPayload());
+}
+
+void GameplayManager::OnSlotQuestStarted(board::BaseSlotQuest& quest) {
+    GameManager* hub = Hub();
+    if (!hub) return;
+    game::LevelQuestInfo info;
+    info.QuestType = std::string(board::LevelQuestTypeName(quest.QuestData().QuestType));
+    info.Target = quest.QuestData().Target;
+    info.Reward = quest.QuestData().Reward;
+    hub->GetAnalyticManager().StartLevelQuest(Mode(), info, MissionPayload());
 }
 
 }  // namespace play

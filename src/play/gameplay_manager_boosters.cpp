@@ -22,6 +22,7 @@
 #include "play/views/freeze_effects.h"
 #include "play/views/hud_parts.h"
 #include "play/views/input_toggle_view.h"
+#include "sdk/base_models.h"
 #include "sdk/haptics.h"
 #include "services/analytics/analytic_manager.h"
 
@@ -229,7 +230,7 @@ engine::Tween GameplayManager::GiveAndAnimateBooster(const GameItem& item, engin
     seq.AppendCallback(
         [this] { game::AudioManagerExtension::PlayWithGlobalFallback(&_audio, game::AudioClipType::HammerSpawn); });
     for (int i = 0; i < std::min(item.IntValue, 5); ++i) {
-        auto& fx = _views.EffectParent.Add<game::ScaleFadeSpawnEffect>(
+        auto& fx = _views.EffectParentTransform.Add<game::ScaleFadeSpawnEffect>(
             engine::Center({}, {110, 110}), game::GameItemView::GetItemSprite(item.ItemType));
         fx.SetWorldPosition(spawnPoint ? spawnPoint->GetWorldPosition() : _views.GetWorldPosition());
         fx.SetScale(0);
@@ -257,6 +258,11 @@ void GameplayManager::OnItemChanged(const GameItem& item) {
     if (item.ItemType == GameItemType::Hint || item.ItemType == GameItemType::TimeFreeze)
         for (BoosterButton* b : _views.AllBoosterButtons())
             if (b->ItemType() == item.ItemType) b->SetQuantity(item.IntValue);
+}
+
+void GameplayManager::OnPurchaseServiceStoreItemPurchased(const sdk::backend::StoreItem& item) {
+    const sdk::backend::StoreItem* sold = _views.BoosterBuy.GetBannerStoreItem();
+    if (_views.BoosterBuy.IsShow() && sold && sold->unnyId == item.unnyId) _views.BoosterBuy.AnimateHide();
 }
 
 }  // namespace play

@@ -28,7 +28,7 @@ engine::Tween GameplayManager::AnimateSpawnEffect(OpenEffect effect, board::Slot
     if (effect == OpenEffect::None) return seq;
     const engine::Vec2 at = slot.GetTopSpawnRef().GetWorldPosition();
     if (effect == OpenEffect::Wrong) {
-        auto& fx = _views.EffectParent.Add<game::WrongSpawnEffect>(engine::Center({}, {140, 140}));
+        auto& fx = static_cast<game::WrongSpawnEffect&>(_views.EffectParentTransform.Adopt(_views.WrongSpawnPrefab()));
         fx.SetWorldPosition(at);
         board::LevelCard* level = CurrentLevel();
         const int used = level ? level->GetUsedChanceCount() : 0;
@@ -49,9 +49,8 @@ engine::Tween GameplayManager::AnimateSpawnEffect(OpenEffect effect, board::Slot
         }
         return seq;
     }
-    const char* glyph = effect == OpenEffect::Hint ? "\U0001F4A1" : "\u2705";
-    auto& fx = _views.EffectParent.Add<game::ScaleFadeSpawnEffect>(engine::Center({}, {120, 120}),
-                                                                   engine::Sprite::Emoji(glyph));
+    auto& prefab = effect == OpenEffect::Hint ? _views.HintSpawnPrefab : _views.CorrectSpawnPrefab;
+    auto& fx = static_cast<game::ScaleFadeSpawnEffect&>(_views.EffectParentTransform.Adopt(prefab()));
     fx.SetAnchorTransform(&slot.GetTopSpawnRef());
     fx.SetWorldPosition(at);
     seq.Append(fx.AnimateSpawn());
@@ -60,19 +59,20 @@ engine::Tween GameplayManager::AnimateSpawnEffect(OpenEffect effect, board::Slot
 
 engine::Tween GameplayManager::AnimateSpawnCriminalEmoji(board::Slot& slot) {
     board::LevelCard* level = CurrentLevel();
-    auto& fx = _views.EffectParent.Add<game::CriminalSpawnEffect>(engine::Center({}, {110, 110}));
+    auto& fx =
+        static_cast<game::CriminalSpawnEffect&>(_views.EffectParentTransform.Adopt(_views.CriminalSpawnPrefab()));
     if (level && !level->CriminalToggleSprite.empty()) fx.SetSprite(engine::Sprite::Named(level->CriminalToggleSprite));
     // It rises from the card's corner, but wholly on screen: a card at the
     // edge of the board has its corner by the screen's edge, and its emoji
     // grows by a quarter while it pops in.
-    const engine::Rect screen = _views.EffectParent.GetLocalRect();
+    const engine::Rect screen = _views.EffectParentTransform.GetLocalRect();
     const float half = 110 * 1.25f / 2;
-    engine::Vec2 from = _views.EffectParent.WorldToLocal(slot.GetTopLeftSpawnRef().GetWorldPosition());
+    engine::Vec2 from = _views.EffectParentTransform.WorldToLocal(slot.GetTopLeftSpawnRef().GetWorldPosition());
     if (screen.w > 2 * half && screen.h > 2 * half) {
         from.x = std::clamp(from.x, screen.x + half, screen.x + screen.w - half);
         from.y = std::clamp(from.y, screen.y + half, screen.y + screen.h - half);
     }
-    fx.SetWorldPosition(_views.EffectParent.LocalToWorld(from));
+    fx.SetWorldPosition(_views.EffectParentTransform.LocalToWorld(from));
     engine::Ref<game::CriminalSpawnEffect> ref(fx);
     auto seq = engine::Sequence(*this);
     seq.Append(fx.AnimateSpawn());
@@ -89,9 +89,9 @@ engine::Tween GameplayManager::AnimateSpawnCriminalEmoji(board::Slot& slot) {
 void GameplayManager::UpdateCriminalCountText() {
     board::LevelCard* level = CurrentLevel();
     if (level && level->IsShowCriminalCount)
-        _views.CriminalBar.SetCount(static_cast<int>(level->GetClosedCriminalSlots().size()));
+        _views.CriminalBar.SetCountText(static_cast<int>(level->GetClosedCriminalSlots().size()));
     else
-        _views.CriminalBar.SetCount(std::nullopt);
+        _views.CriminalBar.SetCountText(std::nullopt);
 }
 
 engine::Tween GameplayManager::AnimateGiveCoinReward(board::Slot& slot, int amount) {
@@ -102,9 +102,10 @@ engine::Tween GameplayManager::AnimateGiveCoinReward(board::Slot& slot, int amou
     inventory.AddItem(game::GameItemType::Coin, amount);
     _views.CoinView.ImmediateValue(before);
     const int sprites = std::clamp(amount / 2, 2, 5);
-    return game::SpawnTweener::AnimateSpawnFly(_views.CardCoinSpawner, sprites, slot.GetClueSpawnRef(), _views.CoinView,
-                                               inventory.GetItemQuantity(game::GameItemType::Coin), &_audio,
-                                               game::AudioClipType::CoinSpawn, game::AudioClipType::CoinCollect);
+    return game::SpawnTweener::AnimateSpawnFly(_views.CardCoinExploder, sprites, slot.GetClueSpawnRef(),
+                                               _views.CoinView, inventory.GetItemQuantity(game::GameItemType::Coin),
+                                               &_audio, game::AudioClipType::CoinSpawn,
+                                               game::AudioClipType::CoinCollect);
 }
 
 void GameplayManager::OnSlotQuestCompleted(board::BaseSlotQuest& quest, std::optional<bool> result) {
@@ -112,7 +113,7 @@ void GameplayManager::OnSlotQuestCompleted(board::BaseSlotQuest& quest, std::opt
     if (board::Slot* s = quest.GetSlot(); s && result) {
         if (*result) AnimateGiveCoinReward(*s, quest.QuestData().Reward);
         if (engine::Scene* scene = GetScene()) {
-            auto& fx = scene->GetWorld().Add<board::QuestCompleteEffect>();
+            auto& fx = static_cast<board::QuestCompleteEffect&>(scene->GetWorld().Adopt(_views.QuestCompletePrefab()));
             fx.Initialize(*s, *result);
             fx.AnimateSpawn();
         }

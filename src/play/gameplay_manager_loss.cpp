@@ -58,7 +58,7 @@ void GameplayManager::OnLevelLost() {
 engine::Tween GameplayManager::AnimateShowRevive() {
     board::LevelCard* level = CurrentLevel();
     _views.ChancesViewRef.SetActive(false);
-    _views.Revive.SetLevel(level);
+    _views.Revive.SetLevelRef(level);
     _views.Revive.SetCriminalsLeft(level ? static_cast<int>(level->GetClosedCriminalSlots().size()) : 0);
     game::CoinRVPayOption option = GetRevivePayOption().NewClone();
     game::CoinRVPayOptionExtension::OverrideNewEconomy(option, "revive");

@@ -133,7 +133,7 @@ engine::Tween GameplayManager::AnimateOpenSlot(board::Slot& slot, board::SlotOpe
             board::Slot* s = ref.Get();
             engine::Scene* scene = GetScene();
             if (!s || !scene) return;
-            auto& fx = scene->GetWorld().Add<board::QuestStartEffect>();
+            auto& fx = static_cast<board::QuestStartEffect&>(scene->GetWorld().Adopt(_views.QuestStartPrefab()));
             fx.SetSlot(*s);
             fx.AnimateSpawn();
         });
@@ -174,7 +174,8 @@ engine::Tween GameplayManager::AnimateOpenSlot(board::Slot& slot, board::SlotOpe
     }
     if (slot.IsScoutWinCard && _views.ScoutWinSpawnPrefab) {
         // The way out shows itself over the card before the level turns to its result.
-        auto& fx = static_cast<game::BaseSpawnEffect&>(_views.EffectParent.Adopt(_views.ScoutWinSpawnPrefab()));
+        auto& fx =
+            static_cast<game::BaseSpawnEffect&>(_views.EffectParentTransform.Adopt(_views.ScoutWinSpawnPrefab()));
         fx.SetWorldPosition(slot.GetClueSpawnRef().GetWorldPosition());
         fx.SetScale(0);
         engine::Ref<game::BaseSpawnEffect> fxRef(fx);
@@ -277,6 +278,16 @@ void GameplayManager::RecloseSlot(board::Slot* slot) {
         if (s->GetState() == board::SlotState::Cleared && !s->IsCompleted()) s->SetState(board::SlotState::Opened);
     UpdateCriminalCountText();
     RefreshLevelBar(false);
+}
+
+void GameplayManager::OnInputManagerSlotPressActive(board::Slot& slot) { slot.AnimatePressActive(); }
+
+void GameplayManager::OnInputManagerSlotPressAbort(board::Slot* slot) {
+    if (slot) slot->AnimatePressAbort();
+}
+
+void GameplayManager::OnSlotHighlightCriminal(board::Slot&) {
+    game::AudioManagerExtension::PlayWithGlobalFallback(&_audio, game::AudioClipType::CriminalHighlight);
 }
 
 }  // namespace play

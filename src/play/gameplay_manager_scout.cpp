@@ -22,7 +22,7 @@ void GameplayManager::OnScoutMechanismPopupCloseClicked(board::Slot& slot, bool 
                 lv->CompleteLevel(false);
         });
     }
-    const auto numbers = mechanism::UnderlinedNumbers(popupText);
+    const auto numbers = mechanism::GetScoutNumbers(popupText);
     const auto named = level->GetScoutNumberedSlots(std::vector<int>(numbers.begin(), numbers.end()));
     if (named.empty()) return;
     auto seq = engine::Sequence(*this);

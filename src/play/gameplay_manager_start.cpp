@@ -76,9 +76,8 @@ GameplayManager::GameplayManager(GameplaySceneParts parts)
       _timerManager(Add<GameplayTimerManager>(parts.views.Timer)),
       _highlighter(Add<BoosterHighlighter>()),
       _witnessManager(parts.views.WitnessView),
-      _addons{&Add<TutorialBoosterGameplayAddon>(game::GameItemType::Hint, parts.views.HintUnlockedView),
-              &Add<TutorialBoosterGameplayAddon>(game::GameItemType::TimeFreeze, parts.views.FreezeUnlockedView),
-              &Add<TutorialWitnessGameplayAddon>()},
+      _addons{&Add<TutorialHintGameplayAddon>(parts.views.HintUnlockedView),
+              &Add<TutorialFreezeGameplayAddon>(parts.views.FreezeUnlockedView), &Add<TutorialWitnessGameplayAddon>()},
       _introArranger(MakeArranger(GameplayViewManager::BoardSideGap, GameplayViewManager::BoardSideGap,
                                   GameplayViewManager::BoardTopGap, GameplayViewManager::BoardBottomGap)),
       _levelArranger(MakeArranger(GameplayViewManager::BoardSideGap, GameplayViewManager::BoardSideGap,
@@ -171,36 +170,27 @@ void GameplayManager::StartLevel() {
     _timerManager.InitializeLevelTimer(level);
     _timerManager.SetUpdateEnabled(useTimer);
 
-    const bool isProgressLoaded = level->TryLoadLevelProgress(GetSaveLevelProgress());
+    const std::string savedProgress = GetSaveLevelProgress();
+    std::string refusal;
+    const bool isProgressLoaded = level->TryLoadLevelProgress(savedProgress, &refusal);
+    // A record that was there but is refused is worth a line: the player starts the level afresh.
+    if (!isProgressLoaded && !savedProgress.empty())
+        engine::log::Warning(fmt::format("Level progress of {} not restored: {}", level->GetName(), refusal));
     if (!useTimer && isProgressLoaded && level->IsUseTimer()) {
         // A record saved while the level was timed keeps no timer now that the level has none.
         level->SetTimerData(0);
     }
     if (useTimer && isProgressLoaded) _timerManager.RefreshTickView();
 
-    level->WitnessShownCountChangedCallback.Connect(*this, [this](int count) {
-        if (count > 0)
-            if (GameManager* h = Hub())
-                h->GetAnalyticManager().ShowWitness(Mode(), GetAnalyticLevelName(), _levelAttemptCount,
-                                                    MissionPayload());
-    });
-    level->SlotQuestStartedCallback.Connect(*this, [this](board::BaseSlotQuest& q) {
-        if (GameManager* h = Hub()) {
-            game::LevelQuestInfo info;
-            info.QuestType = std::string(board::LevelQuestTypeName(q.QuestData().QuestType));
-            info.Target = q.QuestData().Target;
-            info.Reward = q.QuestData().Reward;
-            h->GetAnalyticManager().StartLevelQuest(Mode(), info, MissionPayload());
-        }
-    });
+    level->WitnessShownCountChangedCallback.Connect(*this,
+                                                    [this](int count) { OnLevelWitnessShownCountChanged(count); });
+    level->SlotQuestStartedCallback.Connect(*this, [this](board::BaseSlotQuest& q) { OnSlotQuestStarted(q); });
     level->SlotQuestCompletedCallback.Connect(
         *this, [this](board::BaseSlotQuest& q, std::optional<bool> r) { OnSlotQuestCompleted(q, r); });
     level->TimerTickEndCallback.Connect(*this, [this] { OnLevelTimerTickEnd(); });
     level->CompletedCallback.Connect(*this, [this](bool isWin) { OnLevelCompleted(isWin); });
     for (board::Slot* slot : level->GetSlots())
-        slot->HighlightCriminalCallback.Connect(*this, [this](board::Slot&) {
-            game::AudioManagerExtension::PlayWithGlobalFallback(&_audio, game::AudioClipType::CriminalHighlight);
-        });
+        slot->HighlightCriminalCallback.Connect(*this, [this](board::Slot& s) { OnSlotHighlightCriminal(s); });
 
     SetLevelWinReward(*level);
     SetLevelWitness(*level);
@@ -231,12 +221,7 @@ void GameplayManager::StartLevel() {
     ResetViewsForLevel(*level);
     OnGameplayLevelStarted(*level, isProgressLoaded);
 
-    if (!isProgressLoaded) {
-        OpenMoreSlotsOnRetry();
-        // A fresh level may get a card that hands out a quest when it is opened.
-        if (hub->LevelQuestManager().IsFeatureEnabled)
-            board::GenerateLevelQuestGiver(*level, &hub->LevelQuestManager(), _levelNumber);
-    }
+    if (!isProgressLoaded) OpenMoreSlotsOnRetry();
 
     for (BaseGameplayAddon* addon : _addons) addon->OnLevelStarted(*this, isProgressLoaded);
 
@@ -272,7 +257,7 @@ engine::Tween GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
     const std::string intro = level->IntroL10NString.LocalizedValue();
     if (timer) {
     } else if (Mode() == game::GameplayMode::Main && level->Difficulty == game::LevelDifficulty::Hard) {
-        bar = &_views.HardIntroBar;
+        bar = &_views.HardIntroBarView;
     } else if (!intro.empty()) {
         bar = &_views.IntroBar;
         bar->SetText(intro);
@@ -330,7 +315,7 @@ engine::Tween GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
             lv->CompleteLevel(false);
         // A level that has just completed does not also run out of time.
         else if (timer && lv->TimerTick <= 1.17549435e-38f)
-            StartTimeUpIfExpired();
+            HandleLevelTimerTickEnd();
     });
     return seq;
 }
@@ -359,6 +344,21 @@ void GameplayManager::FrameCamera(const board::LevelArranger& arrangerIn, float 
     into->Join(engine::tween::Float(
         cam, [&cam] { return cam.GetOrthoSize(); }, [&cam](float v) { cam.SetOrthoSize(v); }, ortho, duration));
     into->Join(engine::tween::LocalMove(cam, pos, duration));
+}
+
+engine::Tween GameplayManager::AnimatePanToSlot(board::Slot& slot, std::optional<float> size,
+                                                std::optional<float> duration) {
+    engine::Camera& cam = _camera.Camera();
+    const float ortho = size.value_or(cam.GetOrthoSize());
+    const engine::Vec2 at = slot.GetWorldPosition();
+    const engine::Vec2 target{at.x, at.y + ForScreen(_levelArranger).GetCenterTranslateY(ortho)};
+    engine::Tween pan = _camera.AnimatePan(target, duration.value_or(-1));
+    if (!size) return pan;
+    const float seconds = pan.Duration();
+    return engine::Sequence(*this)
+        .Append(std::move(pan))
+        .Join(engine::tween::Float(
+            cam, [&cam] { return cam.GetOrthoSize(); }, [&cam](float v) { cam.SetOrthoSize(v); }, ortho, seconds));
 }
 
 void GameplayManager::UpdateCameraPanBoundary(board::Level& level, float orthoSize) {

@@ -109,12 +109,12 @@ void GameplayManager::HandleTimerStartExtendSuccess(const GameItem& cost) {
 void GameplayManager::OnLevelTimerTickEnd() {
     board::LevelCard* level = CurrentLevel();
     if (!level || level->IsEnded() || _isLevelEnding) return;
-    StartTimeUpIfExpired();
+    HandleLevelTimerTickEnd();
 }
 
-void GameplayManager::StartTimeUpIfExpired() {
+engine::Tween GameplayManager::HandleLevelTimerTickEnd() {
     board::LevelCard* level = CurrentLevel();
-    if (!level || _timeUpShowing) return;
+    if (!level || _timeUpShowing) return {};
     _timeUpShowing = true;
     _input.SetInputEnabled(false);
     level->SetPauseAllRunningQuests(true);
@@ -126,7 +126,7 @@ void GameplayManager::StartTimeUpIfExpired() {
     popup.UpdatePayButtons(GetTimerEndPayOption());
     popup.SetTimerText(0);
     SendLevelStepAnalytic();
-    popup.AnimateShow();
+    return popup.AnimateShow();
 }
 
 void GameplayManager::OnTimeUpAction(GameItemType kind) {

@@ -144,11 +144,9 @@ void GameplayManager::WireScene() {
     });
     _input.SlotPressActiveCallback.Connect(*this, [this](board::Slot& s) {
         ResetHighlight();
-        s.AnimatePressActive();
+        OnInputManagerSlotPressActive(s);
     });
-    _input.SlotPressAbortCallback.Connect(*this, [](board::Slot* s) {
-        if (s) s->AnimatePressAbort();
-    });
+    _input.SlotPressAbortCallback.Connect(*this, [this](board::Slot* s) { OnInputManagerSlotPressAbort(s); });
     _input.ClickSlotCallback.Connect(*this, [this](board::Slot& s) {
         ResetHighlight();
         OnInputManagerClickSlot(s);
@@ -189,14 +187,10 @@ void GameplayManager::WireScene() {
         Combo().SetIsBoosterPopupShow(shown);
         OnBoosterBuyPopupShowStateChanged(shown);
     });
-    // The banner under the purchase sells a bundle of boosters: once it is
-    // bought the purchase has nothing more to offer and closes by itself.
     if (auto* purchases =
             game::LiveOpsSystem::IsInitialized() ? game::LiveOpsSystem::Find<game::PurchaseService>() : nullptr)
-        purchases->OnStoreItemPurchased.Connect(*this, [this](const sdk::backend::StoreItem& item) {
-            const sdk::backend::StoreItem* sold = _views.BoosterBuy.GetBannerStoreItem();
-            if (_views.BoosterBuy.IsShow() && sold && sold->unnyId == item.unnyId) _views.BoosterBuy.AnimateHide();
-        });
+        purchases->OnStoreItemPurchased.Connect(
+            *this, [this](const sdk::backend::StoreItem& item) { OnPurchaseServiceStoreItemPurchased(item); });
     _views.WinResult.ContinueButtonCallback.Connect(*this, [this] { OnWinContinueClicked(); });
     _views.WinResult.DoubleButtonCallback.Connect(*this, [this] { OnWinDoubleClicked(); });
     _views.WinResult.Balance = [this](game::GameItemType t) {
@@ -212,9 +206,10 @@ void GameplayManager::WireScene() {
     for (BoosterButton* button : _views.AllBoosterButtons()) {
         if (hub) {
             const auto& levels = hub->MainLevelManager();
-            button->SetLockLevel(button->ItemType() == game::GameItemType::Hint         ? levels.HintUnlockLevel
-                                 : button->ItemType() == game::GameItemType::TimeFreeze ? levels.TimeFreezeUnlockLevel
-                                                                                        : 0);
+            button->SetLockLevelText(button->ItemType() == game::GameItemType::Hint ? levels.HintUnlockLevel
+                                     : button->ItemType() == game::GameItemType::TimeFreeze
+                                         ? levels.TimeFreezeUnlockLevel
+                                         : 0);
             button->SetQuantity(hub->InventoryManager().GetItemQuantity(button->ItemType()));
         }
         button->ClickedCallback.Connect(*this, [this, feedback](BoosterButton& b) {
@@ -275,7 +270,7 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     _views.SetBoardLit(false);  // until the intro ends and the board takes taps
     _views.ImmediateHideGroups();
     _views.IntroBar.ImmediateHide();
-    _views.HardIntroBar.ImmediateHide();
+    _views.HardIntroBarView.ImmediateHide();
     _views.FocusView.ResetFocus();
     _witnessManager.ImmediateHideWitness();
     // Hidden, the witness would still peek in at the edge: it leaves the screen.

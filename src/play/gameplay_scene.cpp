@@ -23,6 +23,7 @@
 #include "menu/scout_case/game_scout_case_manager.h"
 #include "play/addons/cny_ingot_gameplay_addon.h"
 #include "play/addons/daily_challenge_stars_addon.h"
+#include "play/addons/generate_level_quest_slot_addon.h"
 #include "play/addons/xmas_slot_ornament.h"
 #include "play/debug/gameplay_cheats.h"
 #include "play/escape/gameplay_scout_case_manager.h"
@@ -34,6 +35,7 @@
 #include "play/gameplay_view_manager.h"
 #include "play/modes/gameplay_daily_challenge_manager.h"
 #include "play/modes/gameplay_story_manager.h"
+#include "play/modes/level_mode_managers.h"
 #include "play/modes/mode_play_commands.h"
 #include "play/play_commands.h"
 #include "play/views/gameplay_background.h"
@@ -66,54 +68,60 @@ SharedContent& Content() {
     return content;
 }
 
-/// The level of the hub's mode: an escape room's chosen chapter and level, else the main level.
+/// The main level of that number.
 const board::LevelTemplate* MainLevelTemplate(int number) {
     game::GameManager* hub = game::GameManager::Instance();
-    if (!hub) return nullptr;
-    switch (hub->GetGameplayMode()) {
-        case game::GameplayMode::EscapeRoom:
-            return hub->ScoutCaseManager().GetPlayLevelPrefab();
-        case game::GameplayMode::DailyChallenge:
-            return hub->LevelLibrary().Find(hub->DailyChallengeManager().GetLevelPrefab());
-        case game::GameplayMode::Story:
-        case game::GameplayMode::StoryXmas: {
-            const game::StoryData* story = hub->StoryManager().GetPlayStoryData();
-            return story ? hub->LevelLibrary().Find(story->LevelPrefab) : nullptr;
-        }
-        default:
-            return hub->MainLevelManager().GetLevelPrefab(number);
-    }
+    return hub ? hub->MainLevelManager().GetLevelPrefab(number) : nullptr;
 }
 
-/// The controller of the mode the scene was opened for, without the add-ons every mode shares.
-template <class Scene>
-GameplayManager& MakeModeController(Scene& scene, GameplaySceneParts parts) {
+/// The level source of the mode the scene was opened for.
+board::LevelManager& MakeLevelManager(engine::Node& world) {
+    const board::LevelContent content{&Content().portraits, &Content().names, &Content().templates};
     game::GameManager* hub = game::GameManager::Instance();
     switch (hub ? hub->GetGameplayMode() : game::GameplayMode::Main) {
         case game::GameplayMode::EscapeRoom:
-            return scene.template Add<GameplayScoutCaseManager>(parts);
-        case game::GameplayMode::DailyChallenge: {
-            GameplayManager& daily = scene.template Add<GameplayDailyChallengeManager>(parts);
-            daily.JoinGameplayAddon(daily.template Add<DailyChallengeWithStarsAddon>());
-            return daily;
-        }
+            return world.Add<ScoutLevelManager>(content, &Content().addons);
+        case game::GameplayMode::DailyChallenge:
+            return world.Add<LevelDailyChallengeManager>(content, &Content().addons);
         case game::GameplayMode::Story:
         case game::GameplayMode::StoryXmas:
-            return scene.template Add<GameplayStoryManager>(parts, hub->GetGameplayMode());
+            return world.Add<LevelStoryManager>(content, &Content().addons);
         default:
-            break;
+            return world.Add<board::LevelManager>(content, MainLevelTemplate, &Content().addons);
     }
-    GameplayManager& main = scene.template Add<GameplayManager>(parts);
-    // Main levels drop the New-Year event's ingots while its calendar runs.
-    main.JoinGameplayAddon(main.template Add<CNYIngotGameplayAddon>(parts.views));
-    return main;
 }
 
-/// The controller of the mode the scene was opened for. Every mode's cards
-/// wear the Christmas ornaments while that calendar runs.
+/// The controller of the mode the scene was opened for, without its add-ons.
+template <class Scene>
+GameplayManager& MakeModeController(Scene& scene, GameplaySceneParts parts, game::GameplayMode mode) {
+    switch (mode) {
+        case game::GameplayMode::EscapeRoom:
+            return scene.template Add<GameplayScoutCaseManager>(parts);
+        case game::GameplayMode::DailyChallenge:
+            return scene.template Add<GameplayDailyChallengeManager>(parts);
+        case game::GameplayMode::Story:
+        case game::GameplayMode::StoryXmas:
+            return scene.template Add<GameplayStoryManager>(parts, mode);
+        default:
+            return scene.template Add<GameplayManager>(parts);
+    }
+}
+
+/// The controller of the mode the scene was opened for, with its add-ons.
+/// Every mode's fresh levels may get a card quest first, so that what marks
+/// cards later (the New-Year ingots) leaves the quest giver alone; and every
+/// mode's cards wear the Christmas ornaments while that calendar runs.
 template <class Scene>
 GameplayManager& MakeController(Scene& scene, GameplaySceneParts parts) {
-    GameplayManager& controller = MakeModeController(scene, parts);
+    game::GameManager* hub = game::GameManager::Instance();
+    const game::GameplayMode mode = hub ? hub->GetGameplayMode() : game::GameplayMode::Main;
+    GameplayManager& controller = MakeModeController(scene, parts, mode);
+    controller.JoinGameplayAddon(controller.template Add<GenerateLevelQuestSlotAddon>());
+    if (mode == game::GameplayMode::DailyChallenge)
+        controller.JoinGameplayAddon(controller.template Add<DailyChallengeWithStarsAddon>());
+    else if (controller.Mode() == game::GameplayMode::Main)
+        // Main levels drop the New-Year event's ingots while its calendar runs.
+        controller.JoinGameplayAddon(controller.template Add<CNYIngotGameplayAddon>(parts.views));
     controller.JoinGameplayAddon(controller.template Add<XmasOrnamentGameplayAddon>());
     return controller;
 }
@@ -150,9 +158,7 @@ public:
     GameplayScene()
         : Scene(game::GameConstants::SceneNameGameplay),
           _background(GetWorld().Add<GameplayBackground>()),
-          _levels(GetWorld().Add<board::LevelManager>(
-              board::LevelContent{&Content().portraits, &Content().names, &Content().templates}, MainLevelTemplate,
-              &Content().addons)),
+          _levels(MakeLevelManager(GetWorld())),
           _views(GetCanvas().Add<GameplayViewManager>()),
           _input(Add<GameplayInputManager>()),
           _audio(Add<game::AudioManager>("SceneAudio", game::DefaultAudioClips())),
@@ -168,8 +174,8 @@ public:
         Add<GameplayCheat>(_main, _levels);
         // And their button above the timer bar, beside the level title: it adds time to the level's clock.
         if (engine::app::IsDebug()) {
-            auto& addTime = _views.Timer.Group().Add<ui::Button>("AddTimerTick", theme::RoundButton,
-                                                                 engine::Center({295, 119}, {130, 100}), "+10");
+            auto& addTime = _views.Timer.TimerGroupGO().Add<ui::Button>("AddTimerTick", theme::RoundButton,
+                                                                        engine::Center({295, 119}, {130, 100}), "+10");
             Add<GameplayTimerDebugButton>(addTime, _levels);
             // The scripted card openings of content/records, played by `playback NAME`.
             auto& player = Add<GameplayRecordPlayer>(_main);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "board/slot.h"
+#include "board/views/quest_effects.h"
 #include "board/views/tutorial_overlays.h"
 #include "board/views/witness_view.h"
 #include "engine/assets.h"
@@ -18,6 +19,7 @@
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/loading_views.h"
+#include "hub/foundation/spawn_effects.h"
 #include "hub/foundation/spawn_tweener.h"
 #include "hub/foundation/theme.h"
 #include "hub/foundation/tip_popup.h"
@@ -70,12 +72,13 @@ GameplayViewManager::GameplayViewManager()
       ToggleView(BotGroupView.Add<InputToggleView>("Toggle", engine::Bottom(60, {760, 140}))),
       WitnessView(BotGroupView.Add<board::Witness>()),
       IntroBar(Add<IntroBarView>("IntroBar", engine::Top(40, {900, 240}), false)),
-      HardIntroBar(Add<IntroBarView>("HardIntroBar", engine::Top(60, {760, 160}), true)),
-      EffectParent(Add<engine::Node>("Effects", engine::Fill())),
+      HardIntroBarView(Add<IntroBarView>("HardIntroBar", engine::Top(60, {760, 160}), true)),
+      EffectParentTransform(Add<engine::Node>("Effects", engine::Fill())),
       _tutorialLayer(Add<engine::Node>("TutorialLayer", engine::Fill())),
-      IrisBlocker(Add<board::TutorialBlocker>()),
+      IrisBlocker(Add<board::GameplayIrisBlocker>()),
       SpotlightLayer(Add<engine::Node>("Spotlights", engine::Fill())),
-      CardCoinSpawner(Add<game::SpawnExplodeSpawner>("CardCoins", engine::Sprite::Emoji("\U0001FA99"), &EffectParent)),
+      CardCoinExploder(
+          Add<game::SpawnExplodeSpawner>("CardCoins", engine::Sprite::Emoji("\U0001FA99"), &EffectParentTransform)),
       ComboCounter(TopGroupView.Add<ComboCounterFloatingBar>(engine::Top(30, {240, 86}), &LevelText)),
       FocusView(Add<FocusSlotView>()),
       WinResult(Add<WinResultView>()),
@@ -116,8 +119,8 @@ GameplayViewManager::GameplayViewManager()
     // Spotlights sit where their elements stand once the bars have slid in,
     // above the tutorial's shade. The element a spotlight names is lit with
     // it; only the toggle still takes touches then, as its step asks for it.
-    auto spot = [this](std::string name, const engine::Layout& layout) -> board::TutorialSpotlight& {
-        auto& light = SpotlightLayer.Add<board::TutorialSpotlight>(name + "Spotlight", layout);
+    auto spot = [this](std::string name, const engine::Layout& layout) -> board::GameplayIrisMask& {
+        auto& light = SpotlightLayer.Add<board::GameplayIrisMask>(name + "Spotlight", layout);
         light.ImmediateHide();
         _spotlights.emplace_back(std::move(name), &light);
         return light;
@@ -130,10 +133,22 @@ GameplayViewManager::GameplayViewManager()
     spot("timeFreeze", OutPanelBoosterButtons[1]->GetLayout()).SetTarget(*OutPanelBoosterButtons[1], false);
     spot("witness", engine::BottomLeft({0, BoardBottomGap}, {board::Witness::Size.x + 20, WitnessBandHeight}));
     // The witness's note reads beside it, in the witness's band over the bottom bar.
-    if (auto* note = GetSpotlight("witness")->Find("Note"))
+    if (auto* note = WitnessIrisMask()->Find("Note"))
         note->SetLayout(engine::Layout{{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {40, 0}, {680, 200}});
     spot("board", engine::Fill(BoardSideGap, BoardTopGap, BoardSideGap, BoardBottomGap));
     IrisBlocker.ImmediateHide();
+    CorrectSpawnPrefab = [] {
+        return std::make_unique<game::ScaleFadeSpawnEffect>(engine::Center({}, {120, 120}),
+                                                            engine::Sprite::Emoji("\u2705"));
+    };
+    HintSpawnPrefab = [] {
+        return std::make_unique<game::ScaleFadeSpawnEffect>(engine::Center({}, {120, 120}),
+                                                            engine::Sprite::Emoji("\U0001F4A1"));
+    };
+    WrongSpawnPrefab = [] { return std::make_unique<game::WrongSpawnEffect>(engine::Center({}, {140, 140})); };
+    CriminalSpawnPrefab = [] { return std::make_unique<game::CriminalSpawnEffect>(engine::Center({}, {110, 110})); };
+    QuestStartPrefab = [] { return std::make_unique<board::QuestStartEffect>(); };
+    QuestCompletePrefab = [] { return std::make_unique<board::QuestCompleteEffect>(); };
     // The frost lies over the scene but under every bar and button, and so
     // does the board's dim.
     FreezeEffectGO.SetAsFirstSibling();
@@ -204,7 +219,7 @@ void GameplayViewManager::Initialize(std::function<void()> feedback) {
         ShowBoosterPanelButton();
     });
     Panel.AutoHideCallback.Connect(*this, [this] { ShowBoosterPanelButton(); });
-    for (int i = 0; i < 5; ++i) _comboTextPool.push_back(&EffectParent.Add<ComboFloatingText>());
+    for (int i = 0; i < 5; ++i) _comboTextPool.push_back(&EffectParentTransform.Add<ComboFloatingText>());
     // A phone's back button (Escape here) in a level with no dialog open
     // pauses it as the settings button would, while that button is in reach:
     // not behind a lesson's shade, not while the bars are away.
@@ -326,7 +341,7 @@ engine::Tween GameplayViewManager::AnimateFreezeMissileExplode() {
     BoosterButton* button = GetBoosterButton(game::GameItemType::TimeFreeze);
     const Vec2 origin = button ? button->GetWorldPosition() : Vec2{};
     const Vec2 target = Timer.Bar().GetWorldPosition();
-    auto& missile = EffectParent.Add<FreezeMissile>();
+    auto& missile = EffectParentTransform.Add<FreezeMissile>();
     missile.SetWorldPosition(origin);
     engine::Ref<FreezeMissile> missileRef(missile);
     auto seq = engine::Sequence(*this);
@@ -334,7 +349,7 @@ engine::Tween GameplayViewManager::AnimateFreezeMissileExplode() {
     seq.Append(engine::tween::Move(missile, target, 0.45f));
     seq.AppendCallback([this, missileRef, target] {
         if (auto* m = missileRef.Get()) m->Destroy();
-        auto& burst = EffectParent.Add<FreezeBurst>();
+        auto& burst = EffectParentTransform.Add<FreezeBurst>();
         burst.SetWorldPosition(target);
         engine::Ref<FreezeBurst> burstRef(burst);
         engine::DelayedCall(*this, 3.f, [burstRef] {
@@ -394,23 +409,23 @@ bool GameplayViewManager::IsUseTallCard() const {
     return hub && hub->IsUseTallCard;
 }
 
-board::TutorialSpotlight* GameplayViewManager::GetSpotlight(std::string_view target) {
+board::GameplayIrisMask* GameplayViewManager::GetSpotlight(std::string_view target) {
     for (auto& [name, light] : _spotlights)
         if (name == target) return light;
     return CardSpotlight(target);
 }
 
-board::TutorialSpotlight* GameplayViewManager::CardSpotlight(std::string_view id) {
+board::GameplayIrisMask* GameplayViewManager::CardSpotlight(std::string_view id) {
     // A lesson may light one card of the board by its id: its ring is laid
     // where the card stands on screen as the lesson asks for it (the camera
     // keeps still while a lesson shows), once for each level.
     engine::Node* card = CardById ? CardById(id) : nullptr;
     if (!card) return nullptr;
     const std::string name = "Card_" + std::string(id);
-    board::TutorialSpotlight* light = nullptr;
-    if (engine::Node* made = SpotlightLayer.Find(name)) light = dynamic_cast<board::TutorialSpotlight*>(made);
+    board::GameplayIrisMask* light = nullptr;
+    if (engine::Node* made = SpotlightLayer.Find(name)) light = dynamic_cast<board::GameplayIrisMask*>(made);
     if (!light) {
-        light = &SpotlightLayer.Add<board::TutorialSpotlight>(name, engine::Center({100, 100}));
+        light = &SpotlightLayer.Add<board::GameplayIrisMask>(name, engine::Center({100, 100}));
         light->ImmediateHide();
         // A card is narrow: its note reads across most of the screen instead.
         if (engine::Node* note = light->Find("Note"))
@@ -439,25 +454,26 @@ void GameplayViewManager::ShowComboFloatingText(board::Slot& card, int count, bo
             break;
         }
     // The pool only grows: a text still rising keeps its place.
-    if (!text) _comboTextPool.push_back(text = &EffectParent.Add<ComboFloatingText>());
+    if (!text) _comboTextPool.push_back(text = &EffectParentTransform.Add<ComboFloatingText>());
     // The text rises beside the board rather than from the card, so that it
     // covers none of the names, clues and counters the player is reading.
     const ComboFloatPlace place =
-        PlaceComboFloat(ComboFloatRoomFor(card), EffectParent.WorldToLocal(card.GetWorldPosition()).x, text->GetSize(),
-                        text->AnimationDistanceY, ComboFloatMinScale);
+        PlaceComboFloat(ComboFloatRoomFor(card), EffectParentTransform.WorldToLocal(card.GetWorldPosition()).x,
+                        text->GetSize(), text->AnimationDistanceY, ComboFloatMinScale);
     text->SetScale(place.scale);
-    text->Show(EffectParent.LocalToWorld(place.centre - text->ShowPositionOffset), count, instantly);
+    text->Show(EffectParentTransform.LocalToWorld(place.centre - text->ShowPositionOffset), count, instantly);
 }
 
 ComboFloatRoom GameplayViewManager::ComboFloatRoomFor(const board::Slot& card) const {
     // Rectangles in the effect layer's own space.
     auto local = [this](const engine::Node& n) {
         const engine::Rect w = n.GetWorldRect();
-        const engine::Vec2 a = EffectParent.WorldToLocal(w.Min()), b = EffectParent.WorldToLocal(w.Max());
+        const engine::Vec2 a = EffectParentTransform.WorldToLocal(w.Min()),
+                           b = EffectParentTransform.WorldToLocal(w.Max());
         return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     };
     ComboFloatRoom room;
-    room.screen = EffectParent.GetLocalRect();
+    room.screen = EffectParentTransform.GetLocalRect();
     room.board = local(card);
     if (const engine::Node* level = card.GetParent())
         for (int i = 0; i < level->ChildCount(); ++i)

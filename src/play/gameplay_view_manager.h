@@ -24,12 +24,17 @@ class FadeFullLoadingView;
 class ScreenHost;
 class SpawnExplodeSpawner;
 class BaseSpawnEffect;
+class ScaleFadeSpawnEffect;
+class WrongSpawnEffect;
+class CriminalSpawnEffect;
 }  // namespace game
 namespace board {
 class Slot;
 class Witness;
-class TutorialBlocker;
-class TutorialSpotlight;
+class GameplayIrisBlocker;
+class GameplayIrisMask;
+class QuestStartEffect;
+class QuestCompleteEffect;
 }  // namespace board
 
 namespace play {
@@ -135,8 +140,10 @@ public:
     void SetHudVisible(board::HudPart part, bool visible) override;
     engine::Node* GetToggleView() override;
     engine::Node* GetToggleSide(bool isOpenMode) override;
-    board::TutorialBlocker* GetIrisBlocker() override { return &IrisBlocker; }
-    board::TutorialSpotlight* GetSpotlight(std::string_view target) override;
+    board::GameplayIrisBlocker* GetIrisBlocker() override { return &IrisBlocker; }
+    board::GameplayIrisMask* GetSpotlight(std::string_view target) override;
+    /// The spotlight on the witness's band, for the witness's first showing.
+    board::GameplayIrisMask* WitnessIrisMask() { return GetSpotlight("witness"); }
     engine::Node* GetTutorialLayer() override { return &_tutorialLayer; }
     bool IsUseTallCard() const override;
     void SetTutorialRunning(bool running) override {
@@ -161,12 +168,12 @@ public:
     InputToggleView& ToggleView;
     board::Witness& WitnessView;
     IntroBarView& IntroBar;
-    IntroBarView& HardIntroBar;
-    engine::Node& EffectParent;
+    IntroBarView& HardIntroBarView;
+    engine::Node& EffectParentTransform;
     engine::Node& _tutorialLayer;
-    board::TutorialBlocker& IrisBlocker;
+    board::GameplayIrisBlocker& IrisBlocker;
     engine::Node& SpotlightLayer;
-    game::SpawnExplodeSpawner& CardCoinSpawner;
+    game::SpawnExplodeSpawner& CardCoinExploder;
     ComboCounterFloatingBar& ComboCounter;
     FocusSlotView& FocusView;
     WinResultView& WinResult;
@@ -198,15 +205,25 @@ public:
     bool IsUseBoosterPanel = false;
     /// Buttons shown when no panel is used.
     std::vector<BoosterButton*> OutPanelBoosterButtons;
+    // ---- effect templates: the controller places what they make -------------------------
+    /// Over a card opened rightly, and over one a hint opened.
+    std::function<std::unique_ptr<game::ScaleFadeSpawnEffect>()> CorrectSpawnPrefab, HintSpawnPrefab;
+    /// Over a card opened wrongly; it flies on to the chance it cost.
+    std::function<std::unique_ptr<game::WrongSpawnEffect>()> WrongSpawnPrefab;
+    /// The criminal's emoji that flies to the criminal bar.
+    std::function<std::unique_ptr<game::CriminalSpawnEffect>()> CriminalSpawnPrefab;
+    /// A card quest's start badge and its end.
+    std::function<std::unique_ptr<board::QuestStartEffect>()> QuestStartPrefab;
+    std::function<std::unique_ptr<board::QuestCompleteEffect>()> QuestCompletePrefab;
     /// The effect over an escape-room win card as it opens; none in the other modes.
     std::function<std::unique_ptr<game::BaseSpawnEffect>()> ScoutWinSpawnPrefab;
 
 private:
     void ApplyBoosterVisibility();
-    board::TutorialSpotlight* CardSpotlight(std::string_view id);
+    board::GameplayIrisMask* CardSpotlight(std::string_view id);
     bool _boosterViewActive = true;
     std::vector<ComboFloatingText*> _comboTextPool;
-    std::vector<std::pair<std::string, board::TutorialSpotlight*>> _spotlights;
+    std::vector<std::pair<std::string, board::GameplayIrisMask*>> _spotlights;
     bool _isInitialized = false;
     engine::Tween _groupsTween, _levelBarTween, _boardDimTween;
 };

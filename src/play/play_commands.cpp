@@ -131,7 +131,7 @@ Json BoardAnswer(GameplayManager& gm) {
                                                                                     : "none")
                                : "none");
         c.Set("occupation", person ? static_cast<int>(person->PersonOccupation()) : 0);
-        c.Set("face", person && person->PortraitModelShown() ? FaceText(*person->PortraitModelShown()) : std::string());
+        c.Set("face", person && person->PersonPortrait() ? FaceText(*person->PersonPortrait()) : std::string());
         c.Set("state", StateName(s->GetState()));
         c.Set("criminal", s->IsCriminal());
         c.Set("liar", s->IsLiar());

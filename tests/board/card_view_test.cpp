@@ -17,6 +17,7 @@
 #include "engine/input.h"
 #include "engine/scene.h"
 #include "engine/text.h"
+#include "hub/foundation/theme.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 
@@ -213,10 +214,13 @@ TEST_F(CardViews, QuestEffectsHoldTheQuestWhileTheyPlay) {
     start.SetSlot(giver);
     start.AnimateSpawn();
     EXPECT_FALSE(quest->IsEnabled());
+    engine::Node* timer = static_cast<SlotCardView&>(giver).QuestTimerGO();
+    EXPECT_FALSE(timer->IsActiveSelf());
     for (int i = 0; i < 60; ++i) app.Step(1.f / 60);
     EXPECT_FLOAT_EQ(quest->Tick(), 0.f);  // no time passes while it is held
     for (int i = 0; i < 60; ++i) app.Step(1.f / 60);
     EXPECT_TRUE(quest->IsEnabled());
+    EXPECT_TRUE(timer->IsActiveSelf());
     EXPECT_FALSE(startRef);
     EXPECT_GT(quest->Tick(), 0.f);
 
@@ -224,6 +228,30 @@ TEST_F(CardViews, QuestEffectsHoldTheQuestWhileTheyPlay) {
     done.Initialize(giver, false);
     EXPECT_EQ(done.GetBarText(), "Too late!");
     EXPECT_FALSE(quest->IsEnabled());
+}
+
+TEST_F(CardViews, LiarsWearTheirLookAndALevelWithoutBarsShowsNoJail) {
+    auto& lv =
+        BuildViews({"id: S0-0\nisLiar: true\ntext: hi", "id: S0-1\nisCriminal: true\ntext: ho", "id: S1-0", "id: S1-1"},
+                   {"chef_f", "man_01", "man_03", "woman_04"}, SlotCardLayout::Default());
+    auto& liar = *dynamic_cast<SlotCardView*>(lv.GetSlot("S0-0"));
+    auto& criminal = *dynamic_cast<SlotCardView*>(lv.GetSlot("S0-1"));
+    for (engine::Node* go : liar.LiarGOs()) EXPECT_TRUE(go->IsActiveSelf());
+    for (engine::Node* go : criminal.LiarGOs()) EXPECT_FALSE(go->IsActiveSelf());
+    EXPECT_TRUE(liar.Find("LiarOutline")->IsActiveSelf());
+    EXPECT_NE(liar.InnerCardImage().GetShape().fill, engine::Color{});
+    EXPECT_EQ(liar.GridLabel().GetColor(), theme::CardLiarGridLabel);
+    EXPECT_EQ(criminal.GridLabel().GetColor(), theme::White);
+    EXPECT_EQ(static_cast<ui::Image*>(liar.Find("JobPattern"))->GetShape().fill, theme::CardLiarJobPattern);
+    OpenCard(lv, "S0-0");
+    EXPECT_EQ(liar.ClueLabel().GetColor(), SlotCardView::LiarTextColor());
+
+    criminal.SetJailBarImagesEnabled(false);
+    OpenCard(lv, "S0-1", false);
+    EXPECT_FALSE(criminal.Find("Jail")->IsActiveSelf());
+    criminal.SetJailBarImagesEnabled(true);
+    criminal.SetJailActive(true);
+    EXPECT_TRUE(criminal.Find("Jail")->IsActiveSelf());
 }
 
 TEST_F(CardViews, BombCellsShowTheirLooks) {

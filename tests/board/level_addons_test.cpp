@@ -17,24 +17,24 @@ namespace {
 class FakeScreen : public LevelPlayScreen {
 public:
     engine::Node root;
-    TutorialBlocker& blocker = root.Add<TutorialBlocker>();
+    GameplayIrisBlocker& blocker = root.Add<GameplayIrisBlocker>();
     engine::Node& layer = root.Add<engine::Node>("Layer");
     engine::Node& toggle = root.Add<engine::Node>("Toggle");
     engine::Node& innocent = toggle.Add<engine::Node>("Innocent");
     engine::Node& criminal = toggle.Add<engine::Node>("Criminal");
-    std::map<std::string, TutorialSpotlight*> spots;
+    std::map<std::string, GameplayIrisMask*> spots;
     std::map<HudPart, bool> hud;
     bool tall = false, quests = true, running = false;
 
     FakeScreen() {
         for (const char* t : {"toggle", "criminalCount", "lives"})
-            spots[t] = &root.Add<TutorialSpotlight>(t, engine::Center({100, 100}));
+            spots[t] = &root.Add<GameplayIrisMask>(t, engine::Center({100, 100}));
     }
     void SetHudVisible(HudPart part, bool visible) override { hud[part] = visible; }
     engine::Node* GetToggleView() override { return &toggle; }
     engine::Node* GetToggleSide(bool isOpenMode) override { return isOpenMode ? &innocent : &criminal; }
-    TutorialBlocker* GetIrisBlocker() override { return &blocker; }
-    TutorialSpotlight* GetSpotlight(std::string_view t) override {
+    GameplayIrisBlocker* GetIrisBlocker() override { return &blocker; }
+    GameplayIrisMask* GetSpotlight(std::string_view t) override {
         auto it = spots.find(std::string(t));
         return it == spots.end() ? nullptr : it->second;
     }
@@ -179,10 +179,10 @@ TEST_F(Addons, ACriminalStepPointsAtTheToggleFirstAndAnswersAnEarlyTap) {
 
 TEST_F(Addons, ASpotlightLightsItsPartAndKeepsItsNoteOnScreen) {
     engine::Node root("Screen", engine::Center({1080, 1920}));
-    TutorialBlocker& blocker = root.Add<TutorialBlocker>();
+    GameplayIrisBlocker& blocker = root.Add<GameplayIrisBlocker>();
     const engine::Layout atLeftEdge = engine::TopLeft({30, 150}, {220, 88});
     engine::Node& lives = root.Add<engine::Node>("Lives", atLeftEdge);
-    TutorialSpotlight& light = root.Add<TutorialSpotlight>("livesSpotlight", atLeftEdge);
+    GameplayIrisMask& light = root.Add<GameplayIrisMask>("livesSpotlight", atLeftEdge);
     light.SetTarget(lives, false);
     light.SetText("Don't make 3 mistakes or you'll fail the level!");
     light.AnimateShow(0.3f);

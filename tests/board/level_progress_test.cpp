@@ -51,7 +51,7 @@ TEST_F(Progress, AResumedLevelShowsTheSamePeopleAndItsCluesNameThem) {
     // Names and faces as the level drew them, told apart from any the name list gives.
     Card("S0-1").SetPersonName("Quinn");
     Card("S0-2").SetPersonName("Rex");
-    PortraitModel face = *Card("S0-1").PortraitModelShown();
+    PortraitModel face = *Card("S0-1").PersonPortrait();
     face.PartModels.front().Sprite = "emoji:👵";
     Card("S0-1").ApplyPortraitModel(face);
     Open("S0-2");
@@ -67,7 +67,7 @@ TEST_F(Progress, AResumedLevelShowsTheSamePeopleAndItsCluesNameThem) {
     ASSERT_TRUE(level->TryLoadLevelProgress(saved));
     EXPECT_EQ(Card("S0-1").GetPersonName(), "Quinn");
     EXPECT_EQ(Card("S0-2").GetPersonName(), "Rex");
-    EXPECT_EQ(*Card("S0-1").PortraitModelShown(), face);
+    EXPECT_EQ(*Card("S0-1").PersonPortrait(), face);
     EXPECT_EQ(At("S0-0").GetClueText(), "Ask <u>Quinn</u>.") << "a card open from the start names the saved person";
     EXPECT_EQ(At("S0-2").GetClueText(), "<u>Quinn</u> knows.");
 
@@ -81,7 +81,7 @@ TEST_F(Progress, AResumedLevelShowsTheSamePeopleAndItsCluesNameThem) {
     // A card whose file now gives another kind of person keeps its fresh one.
     Build(cards, {"man_a", "woman_b", "man_b"});
     ASSERT_TRUE(level->TryLoadLevelProgress(saved));
-    EXPECT_EQ(Card("S0-1").PortraitModelShown()->ConfigName, "woman_b");
+    EXPECT_EQ(Card("S0-1").PersonPortrait()->ConfigName, "woman_b");
     EXPECT_NE(Card("S0-1").GetPersonName(), "Quinn");
     EXPECT_EQ(Card("S0-2").GetPersonName(), "Rex");
 }
@@ -109,14 +109,23 @@ TEST_F(Progress, AMissingTemplateKeyFallsBackToARoleTemplate) {
 TEST_F(Progress, ForeignEmptyAndDamagedRecordsLeaveTheLevelFresh) {
     Build(data);
     const std::string fine = R"({"level":"Level12","life":1,"opened_slots":{"S0-0":""},"quest":[]})";
-    for (const std::string& bad :
-         {std::string(), std::string("not json"), std::string("[1,2]"),
-          std::string(R"({"level":"Level13","life":1,"opened_slots":{"S0-0":""}})"), std::string(R"({"life":1})"),
-          std::string(R"({"level":"Level12","life":"two","opened_slots":{"S0-0":""}})"),
-          std::string(R"({"level":"Level12","life":1,"opened_slots":["S0-0"]})"),
-          std::string(R"({"level":"Level12","life":1,"opened_slots":{"S0-0":5}})"),
-          std::string(R"({"level":"Level12","life":-4})"), std::string(R"({"level":"Level12","quest":[1]})")}) {
-        EXPECT_FALSE(level->TryLoadLevelProgress(bad)) << bad;
+    const std::string mismatch = "Level mismatch!", damaged = "Damaged record!";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "No save data!"},
+        {"not json", mismatch},
+        {"[1,2]", mismatch},
+        {R"({"level":"Level13","life":1,"opened_slots":{"S0-0":""}})", mismatch},
+        {R"({"life":1})", mismatch},
+        {R"({"level":"Level12","life":"two","opened_slots":{"S0-0":""}})", damaged},
+        {R"({"level":"Level12","life":1,"opened_slots":["S0-0"]})", damaged},
+        {R"({"level":"Level12","life":1,"opened_slots":{"S0-0":5}})", damaged},
+        {R"({"level":"Level12","life":-4})", damaged},
+        {R"({"level":"Level12","quest":[1]})", damaged},
+    };
+    for (const auto& [bad, why] : cases) {
+        std::string reason;
+        EXPECT_FALSE(level->TryLoadLevelProgress(bad, &reason)) << bad;
+        EXPECT_EQ(reason, why) << bad;
         EXPECT_EQ(level->Life(), 3) << bad;
         EXPECT_TRUE(At("S0-0").IsClosed()) << bad;
     }
@@ -154,14 +163,14 @@ TEST_F(Progress, SavableOnlyWithProgressAQuestGiverOrSomethingBought) {
 TEST_F(Progress, ABoughtWitnessTipIsKeptAndOneAboutMissingCardsDropped) {
     const std::vector<std::string> cards = {"id: S0-0", "id: S0-1\nisCriminal: true"};
     auto& lv = Build(cards);
-    lv.BoughtWitnessTip = WitnessTipData{*Card("S0-0").PortraitModelShown(), "Templates/wc_1", {"S0-1"}};
+    lv.BoughtWitnessTip = WitnessTipData{*Card("S0-0").PersonPortrait(), "Templates/wc_1", {"S0-1"}};
     const std::string saved = lv.GetLevelProgressString();
     Build(cards);
     ASSERT_TRUE(level->TryLoadLevelProgress(saved));
     ASSERT_TRUE(level->BoughtWitnessTip);
     EXPECT_EQ(level->BoughtWitnessTip->ClueKey, "Templates/wc_1");
     EXPECT_EQ(level->BoughtWitnessTip->AnswerSlotIds, std::vector<std::string>{"S0-1"});
-    EXPECT_EQ(level->BoughtWitnessTip->Portrait, Card("S0-0").PortraitModelShown());
+    EXPECT_EQ(level->BoughtWitnessTip->Portrait, Card("S0-0").PersonPortrait());
 
     for (const char* tip :
          {R"({"clue":"Templates/wc_1","answers":["S9-9"]})", R"({"clue":"Templates/wc_1"})", R"("S0-1")"}) {

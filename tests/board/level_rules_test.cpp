@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "board_fixture.h"
@@ -115,6 +116,24 @@ TEST_F(Rules, SettledCardsClearAndClosedNeighboursBlockThem) {
     EXPECT_EQ(Ids(cleared), std::vector<std::string>{"S0-0"});
     EXPECT_EQ(At("S0-0").GetState(), SlotState::Cleared);  // the state changes at once
     EXPECT_FALSE(At("S0-0").IsClearable());
+}
+
+TEST_F(Rules, NeighboursAndTiersFollowTheGridAndTheClues) {
+    auto& lv = Build({"id: S0-0\nisOpened: true\nanswer: S0-1", "id: S0-1\nanswer: S1-1", "id: S0-2",
+                      "id: S1-0\nisOpened: true\nanswer: *-*", "id: S1-1"});
+    // The hole at S1-2 is filled with an Empty card, which still counts as a neighbour.
+    std::vector<std::string> around = Ids(lv.GetNeighborSlots(At("S0-1")));
+    std::sort(around.begin(), around.end());
+    EXPECT_EQ(around, (std::vector<std::string>{"S0-0", "S0-2", "S1-0", "S1-1", "S1-2"}));
+    EXPECT_EQ(Ids(lv.GetNeighborSlots(At("S0-0"))), (std::vector<std::string>{"S0-1", "S1-0", "S1-1"}));
+
+    // S1-0's clue names the whole board, so it leads nowhere; S0-2 is never named.
+    const auto tiers = lv.GetTieredSlots();
+    ASSERT_EQ(tiers.size(), 4u);
+    EXPECT_EQ(Ids(tiers[0]), (std::vector<std::string>{"S0-0", "S1-0"}));
+    EXPECT_EQ(Ids(tiers[1]), std::vector<std::string>{"S0-1"});
+    EXPECT_EQ(Ids(tiers[2]), std::vector<std::string>{"S1-1"});
+    EXPECT_EQ(Ids(tiers[3]), std::vector<std::string>{"S0-2"});
 }
 
 TEST_F(Rules, JudgesMovesAgainstTheToggle) {

@@ -75,7 +75,7 @@ TEST(Portraits, ApplyingAPartialModelKeepsTheOtherParts) {
         PortraitModel{"y", Gender::Female, Occupation::Nun, {{PortraitPartType::FullBody, {1, 1, 1, 1}, "emoji:2"}}});
     EXPECT_EQ(card.PersonGender(), Gender::Female);
     EXPECT_EQ(card.FullBodySprite(), "emoji:2");
-    EXPECT_EQ(card.PortraitModelShown()->GetPartModel(PortraitPartType::Background)->TintColor,
+    EXPECT_EQ(card.PersonPortrait()->GetPartModel(PortraitPartType::Background)->TintColor,
               (engine::Color{1, 0, 0, 1}));
     testing::ErrorLog log;
     card.ApplyPortraitModel(std::nullopt);
@@ -94,7 +94,7 @@ TEST(Portraits, TheViewReadsBackItsPartsAndConfigsCheckTheirSprites) {
               (PortraitPartModel{PortraitPartType::FullBody, engine::Color::White(), "emoji:2"}))
         << "the figure is not tinted, so it reads back white";
     EXPECT_EQ(view.ToPortraitPartModel(PortraitPartType::Background).Sprite, "");
-    EXPECT_EQ(view.GetPart(PortraitPartType::FullBody)->GetName(), "FullBody");
+    EXPECT_EQ(view.GetPart(PortraitPartType::FullBody)->Image().GetName(), "FullBody");
     EXPECT_EQ(view.GetPart(PortraitPartType::None), nullptr);
     view.SetOccupation(Occupation::Chef);
     EXPECT_EQ(view.ToPortraitModel().PersonOccupation, Occupation::Chef);

@@ -156,7 +156,19 @@ TEST_F(Quests, GeneratorMarksOneGiverOnlyWhenEveryConditionHolds) {
     EXPECT_EQ(GenerateLevelQuestGiver(lv, &settings, 20), nullptr);
     engine::prefs::SetString(PrefKeyLastLevelName, "Other");
     lv.Difficulty = game::LevelDifficulty::Hard;
+    engine::prefs::SetInt(PrefKeyCardCounter, 0);
     EXPECT_EQ(GenerateLevelQuestGiver(lv, nullptr, 20), nullptr);  // no hub
+    // With quests switched off the cards played still count towards the next giver.
+    settings.IsFeatureEnabled = false;
+    engine::prefs::SetString(PrefKeyLastLevelName, "Other");
+    EXPECT_EQ(GenerateLevelQuestGiver(lv, &settings, 20), nullptr);
+    EXPECT_EQ(engine::prefs::GetInt(PrefKeyCardCounter), 24);
+    for (bool criminal : {false, true})
+        for (Slot* s : GetShuffledCandidates(lv, criminal)) {
+            EXPECT_EQ(s->IsCriminal(), criminal);
+            EXPECT_NE(s->SlotId(), "S1-1");
+        }
+    EXPECT_EQ(GetShuffledCandidates(lv, false).size(), 11u);
 }
 
 }  // namespace

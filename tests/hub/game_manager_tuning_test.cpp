@@ -96,6 +96,21 @@ TEST_F(GameManagerTuningTest, LevelLivesOutOfRangeAreRefusedWithALine) {
     EXPECT_EQ(hub.LevelDefLife(), 4);
 }
 
+TEST_F(GameManagerTuningTest, AnUnknownWitnessViewTypeFallsBackToTheInterfaceWitness) {
+    game::GameManager& hub = Hub();
+    Step(20);
+    ASSERT_TRUE(hub.IsReady());
+    auto* witness = const_cast<game::Config::Witness*>(game::DataEditor::Get<game::Config::Witness>());
+    ASSERT_TRUE(witness);
+    for (auto [remote, expected] :
+         {std::pair{200, game::WitnessViewType::Card}, std::pair{150, game::WitnessViewType::UI},
+          std::pair{100, game::WitnessViewType::UI}, std::pair{-1, game::WitnessViewType::UI}}) {
+        witness->ViewType = static_cast<game::Schema::WitnessViewType>(remote);
+        hub.UpdateBalancyConfigs();
+        EXPECT_EQ(hub.MainLevelManager().WitnessViewType, expected) << remote;
+    }
+}
+
 class TestShop : public game::IRemoteShop {
 public:
     void OpenShop(const std::string&, const std::string&) override { OnShopOpened.Emit(); }

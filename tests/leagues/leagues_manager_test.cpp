@@ -92,12 +92,20 @@ TEST_F(LeaguesManagerTest, RemoteValuesThatWouldBreakTheScheduleAreKept) {
     EXPECT_EQ(manager.Leaderboard.leaderboardData.numberOfBots, bots);
     EXPECT_EQ(manager.promoteCount, 5);
     EXPECT_EQ(CountLogged("is out of range (0 to 1000)"), 1);
+    auto scores = Remote(5);
+    scores.Leagues[0].MinimumScore = std::numeric_limits<int32_t>::min();
+    scores.Leagues[0].MaximumScore = std::numeric_limits<int32_t>::max();
+    const int32_t min = manager.leagues[0].minBotScore, max = manager.leagues[0].maxBotScore;
+    manager.OverrideConfig(scores);
+    EXPECT_EQ(manager.leagues[0].minBotScore, min);
+    EXPECT_EQ(manager.leagues[0].maxBotScore, max);
+    EXPECT_EQ(CountLogged("are out of range (0 to 10000000)"), 1);
     EXPECT_EQ(manager.leagues.size(), 5u);
     auto off = Remote(1, false);
     manager.OverrideConfig(off);
     EXPECT_FALSE(manager.isEnabled);
     EXPECT_EQ(manager.leagues.size(), 5u);
-    EXPECT_EQ(overrides, 3);
+    EXPECT_EQ(overrides, 4);
     sdk::TavoStorage::SetInt("TS_CurrentLeagueIndex_leagues", 9);
     EXPECT_EQ(manager.CurrentLeague(), 4);  // clamped to the leagues there are
 }

@@ -37,9 +37,9 @@ class BoosterPanelViewTest : public enginetest::EngineTest {};
 // 0.3 s of fade, 2 s, 0.3 s for the invitation to fade in and 0.3 s more:
 // a tap before 2.9 s does nothing; after it the blocker hides in 0.3 s and
 // reports once.
-TEST_F(BoosterPanelViewTest, TheTutorialBlockerTakesATapOnlyOnceItsInvitationHasFadedIn) {
+TEST_F(BoosterPanelViewTest, TheGameplayIrisBlockerTakesATapOnlyOnceItsInvitationHasFadedIn) {
     OpenScene();
-    auto& blocker = Canvas().Add<board::TutorialBlocker>();
+    auto& blocker = Canvas().Add<board::GameplayIrisBlocker>();
     int hidden = 0;
     blocker.AnimateShow([&] { ++hidden; }, 0.3f);
     engine::PointerEvent tap;

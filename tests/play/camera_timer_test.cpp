@@ -86,7 +86,10 @@ TEST_F(TimerTest, CountsOnlyAfterTheFirstMoveAndNotUnderADialog) {
     Step(8, 0.25f);
     EXPECT_FLOAT_EQ(level->TimerTick, 38);
     timer->SetIsSettingPopupShow(false);
-    Step(160, 0.25f);
+    EXPECT_FALSE(views->TimerWarningEffect().IsActiveSelf());
+    Step(36, 0.25f);  // 29 s left
+    EXPECT_TRUE(views->TimerWarningEffect().IsActiveSelf());
+    Step(124, 0.25f);
     EXPECT_EQ(timeUps, 1);
     EXPECT_NE(views->TimerText().find("0:00"), std::string::npos);
 }

@@ -42,9 +42,11 @@ TEST_F(ComboTest, StepsBeyondTheListPayMoreAndShrinkToTheMinimum) {
         float seconds;
     } steps[] = {{2, 5, 6}, {3, 10, 5}, {4, 15, 4}, {5, 20, 3.6f}, {6, 25, 3.24f}};
     Correct(1);
+    EXPECT_FALSE(combo.ComboActive()) << "one card is no combo yet";
     for (const auto& s : steps) {
         Correct(1);
         EXPECT_EQ(combo.ComboCount, s.count);
+        EXPECT_TRUE(combo.ComboActive());
         EXPECT_EQ(combo.CurrentReward(), s.reward) << s.count;
         EXPECT_NEAR(combo.CurrentDuration(), s.seconds, 1e-4) << s.count;
     }

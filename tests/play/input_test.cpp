@@ -90,6 +90,15 @@ TEST_F(InputTest, DisablingInputDuringAPressReportsAClick) {
     EXPECT_EQ(log, (std::vector<std::string>{"press", "click"}));
 }
 
+TEST_F(InputTest, AnAbortedPressNeverClicks) {
+    Down(kCentre);
+    input->AbortPressedSlot();
+    Up(kCentre);
+    EXPECT_EQ(log, (std::vector<std::string>{"press", "abort"}));
+    input->AbortPressedSlot();  // nothing pressed: reports none
+    EXPECT_EQ(log.back(), "abort-none");
+}
+
 TEST_F(InputTest, ACardUnderAButtonIsNotPressed) {
     Canvas().Add<ui::Button>("Over", theme::GoldButton, engine::Center({}, {100, 100}));
     Down(kCentre);

@@ -81,7 +81,7 @@ TEST(LevelPlayTexts, ResultReviveAndTimerScreensSpeakTheActiveLanguage) {
         EXPECT_EQ(LabelText(revive, "Text").rfind(keepOpen, 0), 0u) << LabelText(revive, "Text");
         // A level that keeps its number of criminals secret shows "?".
         CriminalBarView bar("CriminalBar", engine::Fill());
-        bar.SetCount(std::nullopt);
+        bar.SetCountText(std::nullopt);
         EXPECT_EQ(bar.Text(), "?");
         GameplayTimeUpPopup up;
         EXPECT_EQ(static_cast<game::DialogFrame*>(up.Find("Frame"))->GetTitle().GetText(), timeUp);

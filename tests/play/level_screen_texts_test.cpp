@@ -23,7 +23,7 @@ TEST(LevelScreenTexts, CriminalCountAndQuitFollowTheLanguage) {
                                         std::tuple{game::SystemLanguage::Spanish, "Quedan 5", "Salir del nivel"}}) {
         ASSERT_TRUE(l10n.SetActiveLanguage(language));
         CriminalBarView bar("CriminalBar", engine::Fill());
-        bar.SetCount(5);
+        bar.SetCountText(5);
         EXPECT_EQ(bar.Text(), left);
         GameplaySettingPopup popup;
         auto* button = dynamic_cast<ui::Button*>(popup.Find("Quit"));

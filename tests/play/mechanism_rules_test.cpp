@@ -59,10 +59,10 @@ TEST(MechanismRules, AnswersThatCannotFitTheirMechanismAreRefused) {
     EXPECT_TRUE(IsAnswerWellFormed(MechanismType::FurnaceSystem, ""));
 }
 
-TEST(MechanismRules, UnderlinedNumbersNameScoutCards) {
-    EXPECT_EQ(UnderlinedNumbers("Look at <U> 12 </U> and <u>3</u>"), (std::set<int>{3, 12}));
-    EXPECT_TRUE(UnderlinedNumbers("Look at <u>the desk</u>").empty());
-    EXPECT_TRUE(UnderlinedNumbers("No marks here").empty());
+TEST(MechanismRules, GetScoutNumbersNameScoutCards) {
+    EXPECT_EQ(GetScoutNumbers("Look at <U> 12 </U> and <u>3</u>"), (std::set<int>{3, 12}));
+    EXPECT_TRUE(GetScoutNumbers("Look at <u>the desk</u>").empty());
+    EXPECT_TRUE(GetScoutNumbers("No marks here").empty());
 }
 
 TEST(Furnace, TheNeedleCountsAsInsideExactlyWhileItIsDrawnInsideTheBand) {

@@ -46,7 +46,7 @@ TEST_F(ScreenEdgeTest, TheCriminalEmojiFromACornerCardFliesOnScreen) {
     int framesSeen = 0;
     for (int i = 0; i < 64 * 3; ++i) {
         app.Step(1.f / 64);
-        for (const auto& child : views.EffectParent.Children())
+        for (const auto& child : views.EffectParentTransform.Children())
             if (auto* fx = dynamic_cast<game::CriminalSpawnEffect*>(child.get()); fx && fx->IsActiveInTree()) {
                 ++framesSeen;
                 ASSERT_TRUE(Inside(fx->GetWorldRect(), screen)) << "frame " << i;

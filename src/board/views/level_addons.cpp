@@ -91,8 +91,8 @@ void TutorialCountLifeLevelAddon::OnLevelIntroEnd(bool isProgressLoaded) {
     auto* screen = _level ? _level->GetPlayScreen() : nullptr;
     if (isProgressLoaded || !screen) return;
     auto* blocker = screen->GetIrisBlocker();
-    auto* count = screen->GetSpotlight("criminalCount");
-    auto* lives = screen->GetSpotlight("lives");
+    auto* count = screen->CriminalCountIrisMask();
+    auto* lives = screen->LifeIrisMask();
     if (!blocker) return;
     const int maxLife = _level->MaxLife();
     if (count)
@@ -173,17 +173,17 @@ void TutorialCardToggleIrisAddon::OnGameplayAndLevelCreated(play::GameplayManage
     if (!tutorial) return;
     tutorial->StepStartedCallback.Connect(*this, [this](const TutorialStep& step) {
         auto* screen = _level->GetPlayScreen();
-        auto* mask = screen ? screen->GetSpotlight("toggle") : nullptr;
+        auto* mask = screen ? screen->ToggleIrisMask() : nullptr;
         if (step.StepName != StepName || !mask) return;
-        mask->FrontGroup().SetActive(false);
+        mask->FrontCanvasGroup().SetActive(false);
         mask->AnimateShow(0.3f);
     });
     tutorial->StepFinishedCallback.Connect(*this, [this](const TutorialStep& step) {
         auto* screen = _level->GetPlayScreen();
-        auto* mask = screen ? screen->GetSpotlight("toggle") : nullptr;
+        auto* mask = screen ? screen->ToggleIrisMask() : nullptr;
         if (step.StepName != StepName || !mask) return;
         mask->ImmediateHide();
-        mask->FrontGroup().SetActive(true);
+        mask->FrontCanvasGroup().SetActive(true);
     });
 }
 

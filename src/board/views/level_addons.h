@@ -128,7 +128,7 @@ private:
     void HideAll();
     void ShowFocus(const TutorialStep& step);
     void KeepClearOfTargets(engine::Node& layer, engine::Node& focus, const TutorialStep& step);
-    void ShowFingers(const TutorialStep& step);
+    void ActivateStepFingers(const TutorialStep& step);
     bool NeedsSwitch(const TutorialStep& step) const;
     void DestroySlotFinger(const std::string& id);
     void AnswerRefusedTap(Slot& slot, const TutorialStep& step);

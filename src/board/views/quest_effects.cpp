@@ -18,7 +18,8 @@ void HoldQuest(Slot& slot) {
         quest->SetEnabled(false);
         quest->ResetTick();
     }
-    if (auto* card = dynamic_cast<SlotCard*>(&slot)) card->SetQuestTimerVisible(false);
+    if (auto* card = dynamic_cast<SlotCard*>(&slot))
+        if (engine::Node* timer = card->QuestTimerGO()) timer->SetActive(false);
 }
 }  // namespace
 
@@ -52,7 +53,8 @@ engine::Tween QuestStartEffect::AnimateSpawn() {
         .AppendCallback([this] {
             if (auto* s = _slot.Get()) {
                 if (auto* quest = s->GetSlotQuest()) quest->SetEnabled(true);
-                if (auto* card = dynamic_cast<SlotCard*>(s)) card->SetQuestTimerVisible(true);
+                if (auto* card = dynamic_cast<SlotCard*>(s))
+                    if (engine::Node* timer = card->QuestTimerGO()) timer->SetActive(true);
             }
             DestroyEffect();
         });

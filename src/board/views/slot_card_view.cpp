@@ -78,7 +78,7 @@ void SlotCardView::ApplyPortraitModel(const std::optional<PortraitModel>& model)
 }
 
 void SlotCardView::ApplyPortraitView() {
-    const auto& model = PortraitModelShown();
+    const auto& model = PersonPortrait();
     if (!model) {
         _body.SetSprite({});
         _prop.SetSprite({});
@@ -119,14 +119,24 @@ void SlotCardView::UpdateInfoIcons() {
 void SlotCardView::SetLiarLook(bool isLiar) {
     SlotCard::SetLiarLook(isLiar);
     _liar = isLiar;
-    _liarOutline.SetActive(isLiar);
-    _liarMark.SetActive(isLiar);
+    for (engine::Node* go : LiarGOs()) go->SetActive(isLiar);
+    SetCardShapeSprites(isLiar);
+    SetJobPatternColor(isLiar);
     ApplyTextColours();
 }
 
+void SlotCardView::SetJobPatternColor(bool isLiar) {
+    auto pattern = _jobPattern.GetShape();
+    pattern.fill = isLiar ? theme::CardLiarJobPattern : theme::CardJobPattern;
+    _jobPattern.SetShape(pattern);
+}
+
+engine::Color SlotCardView::LiarTextColor() { return LiarText; }
+engine::Color SlotCardView::DefTextColor() { return theme::Ink; }
+
 engine::Color SlotCardView::ClueTextColour() const {
     if (IsCriminal() && IsOpened()) return theme::White;
-    return _liar ? LiarText : theme::Ink;
+    return _liar ? LiarTextColor() : DefTextColor();
 }
 
 engine::Color SlotCardView::ResolvedClueColour() const {
@@ -135,8 +145,9 @@ engine::Color SlotCardView::ResolvedClueColour() const {
 }
 
 void SlotCardView::ApplyTextColours() {
-    _gridText.SetColor(_liar ? theme::Rgb(0xe2c6ff) : theme::White);
-    _nameOpened.SetColor(_liar ? LiarText : theme::Ink);
+    // The grid label sits on a dark tag, so it keeps a light colour of its own.
+    SetGridLabelColor(_liar ? theme::CardLiarGridLabel : theme::White);
+    SetPersonNameColor(_liar ? LiarTextColor() : DefTextColor());
     _clueText.SetColor(ClueTextColour());
 }
 
@@ -159,7 +170,7 @@ void SlotCardView::RefreshCorrectRewardView() {
     _questIcon.SetLayout(engine::TopRight({show ? 62.f : 8.f, 8}, {56, 56}));
 }
 
-engine::Node* SlotCardView::GetCorrectRewardImage() { return &_rewardIcon; }
+engine::Node* SlotCardView::GetCorrectRewardImageRef() { return &_rewardIcon; }
 
 void SlotCardView::SetIsGivingQuest(bool v) {
     SlotCard::SetIsGivingQuest(v);
@@ -250,7 +261,7 @@ void SlotCardView::ApplyOpenedLook() {
     _clearStamp.SetScale(0);
     _namePlate.SetActive(!clue);
     _nameOpened.SetActive(clue);
-    _jail.SetActive(IsCriminal() && _jailBars);
+    SetJailActive(IsCriminal());
     _rewardIcon.SetActive(false);
     _scoutBadge.SetActive(IsScoutCard());
     _gridTag.SetActive(!IsScoutCard());

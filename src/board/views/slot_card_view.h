@@ -63,7 +63,7 @@ public:
     void Initialize() override;
     void SetCorrectReward(const game::GameItem& item) override;
     void RefreshCorrectRewardView() override;
-    engine::Node* GetCorrectRewardImage() override;
+    engine::Node* GetCorrectRewardImageRef() override;
     void SetIsGivingQuest(bool v) override;
     void InitializeSlotQuest(BaseSlotQuest& quest) override;
     void RefreshSlotQuestTickView() override;
@@ -86,12 +86,30 @@ public:
     void SetJailBarImagesEnabled(bool enabled) override;
     void SetOpenedBorderColor(engine::Color color) override;
     void SetJobPatternActive(bool active) override;
+    /// The liar look, made of the dressing steps below.
     void SetLiarLook(bool isLiar) override;
-    void SetQuestTimerVisible(bool visible) override { _questBarTrack.SetActive(visible); }
+    void SetPersonNameColor(engine::Color color) { _nameOpened.SetColor(color); }
+    void SetGridLabelColor(engine::Color color) { _gridText.SetColor(color); }
+    /// The liar's purple outline or the ordinary one.
+    void SetCardShapeSprites(bool isLiar) { _liarOutline.SetActive(isLiar); }
+    /// The lower-half shade behind a person with a job, tinted for a liar.
+    void SetJobPatternColor(bool isLiar);
+    /// Shows or hides the jail bars; a level without bars never shows them.
+    void SetJailActive(bool active) { _jail.SetActive(active && _jailBars); }
+    engine::Node* QuestTimerGO() override { return &_questBarTrack; }
     /// The optional strip of gender, occupation and liar icons; a card has
     /// none unless given one, and then keeps it up to date.
     void SetInfoIcons(SlotCardInfoIcons* icons) { _infoIcons = icons; }
     void UpdateInfoIcons() override;
+
+    // ---- parts the level play and tests read --------------------------------------------
+    const ui::Image& InnerCardImage() const { return _inner; }
+    /// The name and clue colour of a liar, and of everyone else.
+    static engine::Color LiarTextColor();
+    static engine::Color DefTextColor();
+    /// What only a liar's card shows.
+    std::vector<engine::Node*> LiarGOs() { return {&_liarMark}; }
+    const SlotClueFormatter& ClueTextFormatter() const { return _clueFormatter; }
 
     /// The label that shows the clue (its laid-out size is what players read).
     const ui::Label& ClueLabel() const { return _clueText; }

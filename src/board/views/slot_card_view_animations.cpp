@@ -52,7 +52,7 @@ engine::Tween SlotCardView::AnimateHighlightCriminal() {
     return engine::Sequence(*this)
         .AppendCallback([this] {
             HighlightCriminalCallback.Emit(*this);
-            _jail.SetActive(_jailBars);
+            SetJailActive(true);
             _jail.SetScale({1, 0});
         })
         .Append(engine::tween::Scale(_jail, engine::Vec2{1, 1}, 0.4f))

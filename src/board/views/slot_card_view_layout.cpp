@@ -95,12 +95,12 @@ SlotCardView::SlotCardView(const SlotCardLayout& layout)
     ui::ShapeStyle outline;
     outline.fill = engine::Color{0, 0, 0, 0};
     outline.radius = theme::CardRadius + 2;
-    outline.stroke = theme::Rgb(0xa45ee5);
+    outline.stroke = theme::CardLiarOutline;
     outline.strokeWidth = 6;
     _liarOutline.SetShape(outline);
     // People with a job get a darker lower half behind them.
     ui::ShapeStyle pattern;
-    pattern.fill = engine::Color{0, 0, 0, 0.18f};
+    pattern.fill = theme::CardJobPattern;
     pattern.gradientTop = engine::Color{0, 0, 0, 0.001f};
     pattern.radius = theme::CardRadius;
     _jobPattern.SetShape(pattern);

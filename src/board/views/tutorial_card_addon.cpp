@@ -122,10 +122,10 @@ void TutorialCardLevelAddon::OnOpenModeSwitched(bool isOpenMode) {
     auto* screen = Screen();
     if (!step || !screen) return;
     if (step->HasCriminalSlot(*_level))
-        if (auto* mask = screen->GetSpotlight("toggle")) mask->ImmediateHide();
+        if (auto* mask = screen->ToggleIrisMask()) mask->ImmediateHide();
     // The step's text already shows (else its fingers come with it, on the
     // side now chosen): the finger moves from the toggle to the cards.
-    if (_focus.Get()) ShowFingers(*step);
+    if (_focus.Get()) ActivateStepFingers(*step);
 }
 
 void TutorialCardLevelAddon::OnFocusSlotViewStart(Slot&) {
@@ -215,7 +215,7 @@ bool TutorialCardLevelAddon::NeedsSwitch(const TutorialStep& step) const {
     return false;
 }
 
-void TutorialCardLevelAddon::ShowFingers(const TutorialStep& step) {
+void TutorialCardLevelAddon::ActivateStepFingers(const TutorialStep& step) {
     // A step whose target waits on the toggle's other side keeps the toggle as
     // bright as its cards, and the finger points at that side first: a finger
     // on a card that cannot be opened yet would teach a tap that does nothing.
@@ -279,7 +279,7 @@ void TutorialCardLevelAddon::ActivateSteps(int index) {
         if (screen) screen->SetHudVisible(HudPart::Toggle, true);
         if (toggle) toggle->SetScale(0);
         _stepTween.AppendInterval(0.3f).AppendCallback([screen] {
-            if (auto* mask = screen ? screen->GetSpotlight("toggle") : nullptr) mask->AnimateShow(0.3f);
+            if (auto* mask = screen ? screen->ToggleIrisMask() : nullptr) mask->AnimateShow(0.3f);
         });
         if (blocker) _stepTween.Append(engine::tween::Fade(*blocker, 1.f, 0.2f));
         if (toggle) _stepTween.Join(engine::tween::Scale(*toggle, 1.f, 0.2f));
@@ -287,7 +287,7 @@ void TutorialCardLevelAddon::ActivateSteps(int index) {
         // waits for that, not only once it is done.
         _stepTween.AppendCallback([this, step] {
             ShowFocus(step);
-            ShowFingers(step);  // targets stay bright
+            ActivateStepFingers(step);  // targets stay bright
             if (auto* s = Screen()) s->SetBoardLit(true, 0.2f);
         });
     } else {
@@ -297,7 +297,7 @@ void TutorialCardLevelAddon::ActivateSteps(int index) {
                 if (auto* s = Screen()) s->SetBoardLit(true, 0.2f);
             });
         if (blocker) _stepTween.Append(engine::tween::Fade(*blocker, 1.f, 0.3f));
-        _stepTween.AppendCallback([this, step] { ShowFingers(step); });
+        _stepTween.AppendCallback([this, step] { ActivateStepFingers(step); });
     }
     _stepStartTime = Clock ? Clock() : 0;
     StepStartedCallback.Emit(Steps[static_cast<size_t>(index)]);

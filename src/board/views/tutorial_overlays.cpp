@@ -13,7 +13,7 @@ namespace {
 constexpr int OverlayOrder = 100;  // above the board and the interface
 }
 
-TutorialBlocker::TutorialBlocker()
+GameplayIrisBlocker::GameplayIrisBlocker()
     : engine::Node("IrisBlocker", engine::Fill()),
       _shade(Add<ui::Image>("Shade", ui::ShapeStyle{theme::Shade}, engine::Fill(-400))),
       _tapToContinue(
@@ -28,7 +28,7 @@ TutorialBlocker::TutorialBlocker()
     SetActive(false);
 }
 
-engine::Tween TutorialBlocker::AnimateShow(std::function<void()> onHide, float duration) {
+engine::Tween GameplayIrisBlocker::AnimateShow(std::function<void()> onHide, float duration) {
     _onHide = std::move(onHide);
     _isShow = true;
     _isHideable = false;
@@ -50,7 +50,7 @@ engine::Tween TutorialBlocker::AnimateShow(std::function<void()> onHide, float d
     return _hideable;
 }
 
-engine::Tween TutorialBlocker::AnimateHide(float duration) {
+engine::Tween GameplayIrisBlocker::AnimateHide(float duration) {
     _isShow = false;
     _hideable.Kill();
     return engine::Sequence(*this)
@@ -62,7 +62,7 @@ engine::Tween TutorialBlocker::AnimateHide(float duration) {
         });
 }
 
-void TutorialBlocker::ImmediateHide() {
+void GameplayIrisBlocker::ImmediateHide() {
     _isShow = _isHideable = false;
     _passThrough.clear();
     _hideable.Kill();
@@ -70,13 +70,13 @@ void TutorialBlocker::ImmediateHide() {
     SetActive(false);
 }
 
-void TutorialBlocker::TriggerOnHide() {
+void GameplayIrisBlocker::TriggerOnHide() {
     auto fn = std::move(_onHide);
     _onHide = nullptr;
     if (fn) fn();
 }
 
-void TutorialBlocker::OnPointer(engine::PointerEvent& event) {
+void GameplayIrisBlocker::OnPointer(engine::PointerEvent& event) {
     event.handled = true;  // nothing under the blocker is touched, but the part it lights
     engine::Scene* scene = engine::scenes::Current();
     if (event.kind == engine::PointerEvent::Kind::Down && _isShow && scene)
@@ -97,11 +97,11 @@ void TutorialBlocker::OnPointer(engine::PointerEvent& event) {
     if (event.kind == engine::PointerEvent::Kind::Click && _isHideable && _isShow) AnimateHide(0.3f);
 }
 
-void TutorialBlocker::PassThrough(engine::Node& part, std::function<void()> action) {
+void GameplayIrisBlocker::PassThrough(engine::Node& part, std::function<void()> action) {
     _passThrough.push_back({engine::Ref<engine::Node>(part), std::move(action)});
 }
 
-TutorialSpotlight::TutorialSpotlight(std::string name, const engine::Layout& layout)
+GameplayIrisMask::GameplayIrisMask(std::string name, const engine::Layout& layout)
     : engine::Node(std::move(name), layout),
       _front(Add<engine::Node>("Front", engine::Fill())),
       _ring(_front.Add<ui::Image>("Ring", ui::ShapeStyle{}, engine::Fill(-12))),
@@ -122,14 +122,14 @@ TutorialSpotlight::TutorialSpotlight(std::string name, const engine::Layout& lay
     SetActive(false);
 }
 
-void TutorialSpotlight::SetTarget(engine::Node& target, bool touchable) {
+void GameplayIrisMask::SetTarget(engine::Node& target, bool touchable) {
     LowerTarget();
     _target.Reset(&target);
     _targetTouchable = touchable;
     if (_isShow) RaiseTarget();
 }
 
-engine::Tween TutorialSpotlight::AnimateShow(float duration) {
+engine::Tween GameplayIrisMask::AnimateShow(float duration) {
     _isShow = true;
     _front.SetOpacity(0);
     SetActive(true);
@@ -138,18 +138,18 @@ engine::Tween TutorialSpotlight::AnimateShow(float duration) {
     return engine::tween::Fade(_front, 1.f, duration);
 }
 
-void TutorialSpotlight::ImmediateHide() {
+void GameplayIrisMask::ImmediateHide() {
     _isShow = false;
     LowerTarget();
     SetActive(false);
 }
 
-void TutorialSpotlight::SetText(const std::string& text) {
+void GameplayIrisMask::SetText(const std::string& text) {
     _text.SetText(text);
     KeepNoteInside();
 }
 
-void TutorialSpotlight::RaiseTarget() {
+void GameplayIrisMask::RaiseTarget() {
     engine::Node* target = _target.Get();
     if (!target || _raised) return;
     _targetOrder = target->GetDrawOrder();
@@ -161,7 +161,7 @@ void TutorialSpotlight::RaiseTarget() {
     _raised = true;
 }
 
-void TutorialSpotlight::LowerTarget() {
+void GameplayIrisMask::LowerTarget() {
     if (!_raised) return;
     _raised = false;
     engine::Node* target = _target.Get();
@@ -170,7 +170,7 @@ void TutorialSpotlight::LowerTarget() {
     target->SetBlocksTouches(_targetBlocks);
 }
 
-void TutorialSpotlight::KeepNoteInside() {
+void GameplayIrisMask::KeepNoteInside() {
     // The note hangs centred under the lit part; beside a screen edge it
     // slides inward until it fits, so none of its text is cut off.
     constexpr float Margin = 20;
@@ -193,7 +193,7 @@ void TutorialSpotlight::KeepNoteInside() {
     FitPlate();
 }
 
-void TutorialSpotlight::FitPlate() {
+void GameplayIrisMask::FitPlate() {
     // The plate takes the note's box, a little larger, wherever the note stands.
     _plate.SetActive(!_text.GetText().empty());
     engine::Layout plate = _text.GetLayout();

@@ -15,9 +15,9 @@ namespace board {
 /// Dims the screen above the board. It fades in with its "tap to continue"
 /// greyed; `HideableDelay` + 0.6 s later a tap hides it, the invitation
 /// lights, and its on-hide action runs once when it hides.
-class TutorialBlocker : public engine::Node {
+class GameplayIrisBlocker : public engine::Node {
 public:
-    TutorialBlocker();
+    GameplayIrisBlocker();
     engine::Tween AnimateShow(std::function<void()> onHide, float duration);
     engine::Tween AnimateHide(float duration);
     void ImmediateHide();
@@ -53,16 +53,16 @@ private:
 /// The part it lights, when given, is drawn above the blocker while the
 /// spotlight shows, so it stands out bright, and goes back to its own order
 /// when the spotlight hides. The note stays wholly inside the spotlight's parent.
-class TutorialSpotlight : public engine::Node {
+class GameplayIrisMask : public engine::Node {
 public:
-    TutorialSpotlight(std::string name, const engine::Layout& layout);
+    GameplayIrisMask(std::string name, const engine::Layout& layout);
     /// `touchable`: whether the lit part still takes touches while it shows
     /// (otherwise a touch on it reaches the blocker).
     void SetTarget(engine::Node& target, bool touchable);
     engine::Tween AnimateShow(float duration);
     void ImmediateHide();
     bool IsShow() const { return _isShow; }
-    engine::Node& FrontGroup() { return _front; }
+    engine::Node& FrontCanvasGroup() { return _front; }
     void SetText(const std::string& text);
     const std::string& GetText() const { return _text.GetText(); }
 

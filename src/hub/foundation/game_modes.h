@@ -34,4 +34,11 @@ enum class GameplayTimerMode { None = 0, All = 50, HardOnly = 100 };
 /// How witnesses are offered: a button in the interface, or cards on the board.
 enum class WitnessViewType { UI = 100, Card = 200 };
 
+struct WitnessViewTypeExtension {
+    /// A view type from a number of the remote tuning: a defined value as it is, any other UI.
+    static constexpr WitnessViewType ToWitnessViewType(int value) {
+        return value == static_cast<int>(WitnessViewType::Card) ? WitnessViewType::Card : WitnessViewType::UI;
+    }
+};
+
 }  // namespace game

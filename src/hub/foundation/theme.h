@@ -64,8 +64,12 @@ constexpr Color CardNamePlate = Rgb(0x2d2c3a);
 constexpr Color CardGridLabel = Rgb(0x2a2138);
 constexpr Color CardCriminal = Rgb(0xc8322c);  ///< an opened criminal's panel
 constexpr Color CardInnocentMark = Rgb(0x33a852);
-constexpr Color CardLiar = Rgb(0x8a4fd0);      ///< a liar's outline: a second cue besides colour
-constexpr Color CardLiarText = Rgb(0x5e2a8c);  ///< a liar's name and clue
+constexpr Color CardLiar = Rgb(0x8a4fd0);           ///< a liar's outline: a second cue besides colour
+constexpr Color CardLiarText = Rgb(0x5e2a8c);       ///< a liar's name and clue
+constexpr Color CardLiarGridLabel = Rgb(0xe2c6ff);  ///< a liar's grid label, on the dark tag
+constexpr Color CardLiarOutline = Rgb(0xa45ee5);
+constexpr Color CardJobPattern{0, 0, 0, 0.18f};  ///< the shade behind a person with a job
+constexpr Color CardLiarJobPattern = CardLiarOutline.WithAlpha(0.18f);
 // A resolved clue steps back but stays legible (4.5:1 on its panel); its tick
 // says it is resolved, not its colour alone.
 constexpr Color ClueResolved = InkSoft;

@@ -22,6 +22,11 @@ namespace {
 // A table the player scrolls through: a count past a few hundred rows is a
 // broken value (and one near the integer limit would overflow the row count).
 constexpr int MaxBots = 1000;
+// A bot's week of points: far more than any player earns, and far from the
+// integer limits the score sums work near.
+constexpr int MaxBotScore = 10'000'000;
+
+bool BotScoresFit(int min, int max) { return min >= 0 && min <= max && max <= MaxBotScore; }
 
 LeaguesManager* g_instance = nullptr;
 
@@ -149,8 +154,16 @@ bool LeaguesManager::LoadTemplate() {
         League league;
         league.name = l["name"].AsString();
         league.icon = l["icon"].AsString();
-        league.minBotScore = l["min_bot_score"].AsInt(league.minBotScore);
-        league.maxBotScore = l["max_bot_score"].AsInt(league.maxBotScore);
+        const int min = l["min_bot_score"].AsInt(league.minBotScore),
+                  max = l["max_bot_score"].AsInt(league.maxBotScore);
+        if (BotScoresFit(min, max)) {
+            league.minBotScore = min;
+            league.maxBotScore = max;
+        } else {
+            engine::log::Error(
+                fmt::format("Leagues: bot scores {} to {} of {} are out of range (0 to {}); kept {} to {}", min, max,
+                            league.name, MaxBotScore, league.minBotScore, league.maxBotScore));
+        }
         league.targetWinRatio = l["target_win_ratio"].AsFloat(league.targetWinRatio);
         ReadRewards(l["promotion_rewards"], league.promotionRewards);
         l["rank_rewards"].ForEach([&](const std::string&, const engine::Json& r) {
@@ -387,8 +400,15 @@ void LeaguesManager::OverrideConfig(const LeagueRemoteConfig& cfg) {
         } else {
             Overlay(leagues, cfg.Leagues, kLeagueTexts, [](League& local, const LeagueRemoteData& remote) {
                 local.name = remote.Name;
-                local.minBotScore = remote.MinimumScore;
-                local.maxBotScore = remote.MaximumScore;
+                if (BotScoresFit(remote.MinimumScore, remote.MaximumScore)) {
+                    local.minBotScore = remote.MinimumScore;
+                    local.maxBotScore = remote.MaximumScore;
+                } else {
+                    engine::log::Error(fmt::format(
+                        "League config: bot scores {} to {} of {} are out of range (0 to {}); kept {} to {}",
+                        remote.MinimumScore, remote.MaximumScore, remote.Name, MaxBotScore, local.minBotScore,
+                        local.maxBotScore));
+                }
                 local.targetWinRatio = remote.TargetWinRatio;
                 Overlay(local.rewards, remote.RankRewards, kRankTexts,
                         [](RankRewards& rank, const LeagueRemoteRankReward& remoteRank) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <set>
 
 #include "engine/random.h"
@@ -113,8 +115,11 @@ void PseudoBetaDistLeaderboard::CreateBots(const DateTime& lastStartTime) {
 }
 
 int32_t PseudoBetaDistLeaderboard::GetCalculatedMargin() const {
-    float m = static_cast<float>(leaderboardData.margin) / 100.f * static_cast<float>(_maxBotScore - _minBotScore);
-    return static_cast<int32_t>(m);
+    // The span is taken wide, and the margin held to int32: tuned scores may be anything.
+    const double span = static_cast<double>(static_cast<int64_t>(_maxBotScore) - _minBotScore);
+    const double m = static_cast<double>(leaderboardData.margin) / 100.0 * span;
+    return static_cast<int32_t>(std::clamp(m, static_cast<double>(std::numeric_limits<int32_t>::min()),
+                                           static_cast<double>(std::numeric_limits<int32_t>::max())));
 }
 
 LeaderboardCalculatedData PseudoBetaDistLeaderboard::GetInitialScores() const {
@@ -137,7 +142,12 @@ std::optional<LeaderboardCalculatedData> PseudoBetaDistLeaderboard::CalculatedDa
     float nt = TimeUtils::GetTimeSpentRatio(start, end, currentTime);
     int32_t ps = GetProjectedScore(s, nt);
     int32_t m = GetCalculatedMargin();
-    int32_t lo = _minBotScore + m, hi = _maxBotScore - m;
+    // Wide sums, held to int32: a damaged margin may be anything.
+    auto held = [](int64_t v) {
+        return static_cast<int32_t>(
+            std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    };
+    int32_t lo = held(int64_t{_minBotScore} + m), hi = held(int64_t{_maxBotScore} - m);
     int32_t tv = ps < lo ? lo : ps > hi ? hi : ps;
     auto& tournament = scoresStorage().SafeGetTournament(TimeUtils::Round(start));
     int32_t last = tournament.lastTargetUpdateValue;

@@ -47,6 +47,7 @@ ScoutHomeEntry::ScoutHomeEntry(HomeEntryContext& context)
             if (auto* h = GameManager::Instance()) h->ScoutCaseManager().SetIsPopupShown(true);
     });
     popup.PlayCallback.Connect(*this, [this](GameItemType payment) { CheckToPlayCurrentScoutLevel(payment); });
+    popup.DebugPlayCallback.Connect(*this, [this](int chapter, int level) { PlayScoutLevel(chapter, level); });
     // Shown by itself after an escape-room level, and once for a new player.
     if (cases.IsEventActive() && (context.Hub.GetGameplayMode() == GameplayMode::EscapeRoom || !cases.IsPopupShown()))
         context.Queue.push_back(engine::Ref<Popup>(popup));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -150,6 +151,16 @@ ScoutHomePopup::ScoutHomePopup(GameScoutCaseManager* cases)
     _buttonCoin.Pressed.Connect(*this, [this] {
         if (!_turn.IsPlaying()) PlayCallback.Emit(GameItemType::Coin);
     });
+    if (engine::app::IsDebug()) {
+        // Under the dialog, one button per level of the shown chapter.
+        auto& row = Add<engine::Node>("DebugPlay", engine::Center({0, 110 - 650 - 80}, {980, 100}));
+        for (int i = 0; i < kMaxLevels; ++i) {
+            auto& b = row.Add<ui::Button>("DebugPlay_" + std::to_string(i + 1), theme::RoundButton,
+                                          engine::Center({0, 0}, {96, 96}), std::to_string(i + 1));
+            b.Clicked.Connect(*this, [this, i] { DebugPlayCallback.Emit(_focusChapterNumber, i + 1); });
+            _debugPlayButtons.push_back(&b);
+        }
+    }
 }
 
 int ScoutHomePopup::LevelCount() const {
@@ -193,6 +204,11 @@ void ScoutHomePopup::InitializeChapterView(int chapter) {
     _prevButton.SetActive(_focusChapterNumber > 1);
     _nextButton.SetActive(_focusChapterNumber < _cases->ChapterCount());
     const int n = std::min(kMaxLevels, LevelCount());
+    // The debug row centres on the chapter's levels.
+    for (size_t i = 0; i < _debugPlayButtons.size(); ++i) {
+        _debugPlayButtons[i]->SetActive(static_cast<int>(i) < n);
+        _debugPlayButtons[i]->SetPosition({(static_cast<float>(i) - (n - 1) / 2.f) * 108, 0});
+    }
     const int side = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n)))));
     const float cell = kPicture / static_cast<float>(side);
     for (int i = 0; i < kMaxLevels; ++i) {

@@ -59,6 +59,9 @@ public:
     engine::Signal<> CloseCallback;
     engine::Signal<int> NavCallback;
     engine::Signal<GameItemType> PlayCallback;
+    /// Debug runs only: a developer's button under the dialog plays that level
+    /// of the shown chapter (chapter, level), free.
+    engine::Signal<int, int> DebugPlayCallback;
 
 protected:
     void OnPopupPreshow() override { InitializePopupByCurrentData(); }
@@ -92,6 +95,7 @@ private:
     PayButton& _buttonAds;
     ui::Label& _completedText;
     ui::Image& _lockIcon;
+    std::vector<ui::Button*> _debugPlayButtons;
     int _focusChapterNumber = 1;
     DateTime _end = DateTime::MinValue();
     engine::Tween _tick, _turn;

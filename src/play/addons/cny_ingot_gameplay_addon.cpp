@@ -24,7 +24,7 @@ namespace {
 
 /// Where a card's ingot pops out: its reward image, or the scene origin.
 engine::Vec2 RewardPlace(board::Slot& slot) {
-    engine::Node* image = slot.GetCorrectRewardImage();
+    engine::Node* image = slot.GetCorrectRewardImageRef();
     return image ? image->GetWorldPosition() : engine::Vec2{0, 0};
 }
 
@@ -49,7 +49,7 @@ IngotCount CountIngots(int carried, int eligible, int interval) {
 
 CNYIngotGameplayAddon::CNYIngotGameplayAddon(GameplayViewManager& views)
     : BaseGameplayAddon("CNYIngotGameplayAddon"),
-      _effectParent(views.EffectParent),
+      _effectParent(views.EffectParentTransform),
       // Under the lives, in the column of what the player holds.
       _ingotCurrencyView(
           views.TopGroupView.Add<game::CurrencyView>("Ingots", engine::TopLeft({30, CounterTop}, {250, CounterHeight}),

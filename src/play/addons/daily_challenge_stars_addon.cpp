@@ -53,7 +53,7 @@ void DailyChallengeWithStarsAddon::OnLevelStarted(GameplayManager& gm, bool) {
 void DailyChallengeWithStarsAddon::OnLevelIntroEnded(GameplayManager& gm, bool) {
     board::LevelCard* level = gm.CurrentLevel();
     if (!_isUsingStars || !level) return;
-    engine::Node& bar = gm.ViewManager().Timer.Group();
+    engine::Node& bar = gm.ViewManager().Timer.TimerGroupGO();
     const float width = bar.GetSize().x;
     _cachedTimerSec = static_cast<int>(level->TimerTick);
     for (int milestone : _timerMilestone) {

@@ -17,51 +17,63 @@
 
 namespace play {
 
-TutorialBoosterGameplayAddon::TutorialBoosterGameplayAddon(game::GameItemType kind, BoosterUnlockedView& view)
-    : BaseGameplayAddon(kind == game::GameItemType::Hint ? "TutorialHintAddon" : "TutorialFreezeAddon"),
-      _kind(kind),
-      _view(view) {}
-
-void TutorialBoosterGameplayAddon::OnLevelIntroEnded(GameplayManager& gm, bool) {
-    game::GameManager* hub = game::GameManager::Instance();
-    if (!hub) return;
+bool TutorialBoosterGameplayAddon::CanShow(GameplayManager& gm, const char* flagKey) const {
     // The escape room hides the booster buttons: an introduction would point at nothing.
-    if (gm.Mode() == game::GameplayMode::EscapeRoom) return;
-    const bool hint = _kind == game::GameItemType::Hint;
-    const char* key = hint ? PrefKeyTutorialHintFlag : PrefKeyTutorialFreezeFlag;
-    if (engine::prefs::GetInt(key, 0) != 0) return;
-    const auto& levels = hub->MainLevelManager();
-    if (hint) {
-        if (levels.LevelNumber() != levels.HintUnlockLevel) return;
-    } else {
-        // Main levels introduce the freeze at its unlock level when they are
-        // timed; when they are not, the first timed daily challenge does.
-        bool due = false;
-        if (gm.Mode() == game::GameplayMode::DailyChallenge)
-            due = levels.TimerMode == game::GameplayTimerMode::None &&
-                  hub->DailyChallengeManager().TimerMode != game::GameplayTimerMode::None;
-        else if (gm.Mode() == game::GameplayMode::Main)
-            due = levels.TimerMode != game::GameplayTimerMode::None &&
-                  levels.LevelNumber() == levels.TimeFreezeUnlockLevel;
-        board::LevelCard* level = gm.CurrentLevel();
-        if (!due || !level || !level->IsUseTimer()) return;
-    }
-    engine::Ref<GameplayManager> ref(gm);
-    _view.AnimateShow([key] { engine::prefs::SetInt(key, 1); }, ShowDuration,
-                      [this, ref] {
-                          if (auto* g = ref.Get()) OnHideStart(*g);
-                      });
+    return game::GameManager::Instance() && gm.Mode() != game::GameplayMode::EscapeRoom &&
+           engine::prefs::GetInt(flagKey, 0) == 0;
 }
 
-void TutorialBoosterGameplayAddon::OnHideStart(GameplayManager& gm) {
+void TutorialBoosterGameplayAddon::ShowCard(GameplayManager& gm, std::function<void(GameplayManager&)> onHideStart,
+                                            std::function<void()> onHidden) {
+    engine::Ref<GameplayManager> ref(gm);
+    engine::Ref<TutorialBoosterGameplayAddon> self(*this);
+    _view.AnimateShow(
+        [self, onHidden = std::move(onHidden)] {
+            if (self) onHidden();
+        },
+        ShowDuration,
+        [self, ref, onHideStart = std::move(onHideStart)] {
+            if (auto* g = ref.Get(); self && g) onHideStart(*g);
+        });
+}
+
+void TutorialHintGameplayAddon::OnLevelIntroEnded(GameplayManager& gm, bool) {
+    if (!CanShow(gm, PrefKeyTutorialHintFlag)) return;
+    const auto& levels = game::GameManager::Instance()->MainLevelManager();
+    if (levels.LevelNumber() != levels.HintUnlockLevel) return;
+    ShowCard(
+        gm, [this](GameplayManager& g) { OnHintViewHideStart(g); }, [this] { OnHintViewHidden(); });
+}
+
+void TutorialHintGameplayAddon::OnHintViewHidden() { engine::prefs::SetInt(PrefKeyTutorialHintFlag, 1); }
+
+void TutorialFreezeGameplayAddon::OnLevelIntroEnded(GameplayManager& gm, bool) {
+    if (!CanShow(gm, PrefKeyTutorialFreezeFlag)) return;
+    game::GameManager* hub = game::GameManager::Instance();
+    const auto& levels = hub->MainLevelManager();
+    bool due = false;
+    if (gm.Mode() == game::GameplayMode::DailyChallenge)
+        due = levels.TimerMode == game::GameplayTimerMode::None &&
+              hub->DailyChallengeManager().TimerMode != game::GameplayTimerMode::None;
+    else if (gm.Mode() == game::GameplayMode::Main)
+        due = levels.TimerMode != game::GameplayTimerMode::None && levels.LevelNumber() == levels.TimeFreezeUnlockLevel;
+    board::LevelCard* level = gm.CurrentLevel();
+    if (!due || !level || !level->IsUseTimer()) return;
+    ShowCard(
+        gm, [this](GameplayManager& g) { OnFreezeViewHideStart(g); }, [this] { OnFreezeViewHidden(); });
+}
+
+void TutorialFreezeGameplayAddon::OnFreezeViewHidden() { engine::prefs::SetInt(PrefKeyTutorialFreezeFlag, 1); }
+
+void TutorialBoosterGameplayAddon::FlyIconToButton(GameplayManager& gm, float landScale) {
     game::GameManager* hub = game::GameManager::Instance();
     if (!hub) return;
     // Granted now: the flight is only the picture of it.
     std::vector<game::GameItem> grant{{_kind, 1}};
     hub->ProcessGameItems(grant);
     auto& views = gm.ViewManager();
-    auto& copy = views.EffectParent.Add<ui::Image>("UnlockedIcon", _view.IconImage().GetSprite(),
-                                                   engine::Center({}, {280, 280}));
+    auto& copy = views.EffectParentTransform.Add<ui::Image>("UnlockedIcon", _view.IconImage().GetSprite(),
+                                                            engine::Center({}, {280, 280}));
     copy.SetRaycastTarget(false);
     copy.SetWorldPosition(_view.IconImage().GetWorldPosition());
     BoosterButton* button = views.GetBoosterButton(_kind);
@@ -75,7 +87,7 @@ void TutorialBoosterGameplayAddon::OnHideStart(GameplayManager& gm) {
         seq.AppendInterval(0.25f);
     }
     seq.Append(GameplayViewManager::FlyTo(copy, button, 0.4f));
-    seq.Join(engine::tween::Scale(copy, _kind == game::GameItemType::Hint ? 0.5f : 0.1f, 0.4f));
+    seq.Join(engine::tween::Scale(copy, landScale, 0.4f));
     seq.AppendCallback([icon, buttonRef] {
         if (auto* b = buttonRef.Get()) {
             engine::tween::ShakeScale(*b, 0.4f, 0.2f, 20).OnComplete([buttonRef] {
@@ -93,16 +105,17 @@ void TutorialWitnessGameplayAddon::OnLevelIntroEnded(GameplayManager& gm, bool i
     const auto& levels = hub->MainLevelManager();
     if (levels.LevelNumber() != levels.WitnessMinLevel) return;
     auto& views = gm.ViewManager();
-    board::TutorialSpotlight* mask = views.GetSpotlight("witness");
-    board::TutorialBlocker* blocker = views.GetIrisBlocker();
+    board::GameplayIrisMask* mask = views.WitnessIrisMask();
+    board::GameplayIrisBlocker* blocker = views.GetIrisBlocker();
     if (!blocker) return;
     if (mask)
         mask->SetText(game::L10NString("UI/tutorial.witness_intro",
                                        "A witness! Tap them to learn the truth about one of the cards.")
                           .LocalizedValue());
+    engine::Ref<GameplayManager> ref(gm);
     blocker->AnimateShow(
-        [mask] {
-            if (mask) mask->ImmediateHide();
+        [this, ref] {
+            if (auto* g = ref.Get()) OnWitnessIrisHidden(*g);
         },
         ShowDuration);
     // A tap on the witness itself puts the note away and asks the witness.
@@ -111,6 +124,10 @@ void TutorialWitnessGameplayAddon::OnLevelIntroEnded(GameplayManager& gm, bool i
         if (auto* w = witness.Get()) w->ClickedCallback.Emit();
     });
     if (mask) mask->AnimateShow(ShowDuration);
+}
+
+void TutorialWitnessGameplayAddon::OnWitnessIrisHidden(GameplayManager& gm) {
+    if (board::GameplayIrisMask* mask = gm.ViewManager().WitnessIrisMask()) mask->ImmediateHide();
 }
 
 }  // namespace play

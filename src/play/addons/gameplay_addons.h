@@ -1,6 +1,7 @@
 #pragma once
 // Gameplay add-ons: features that join a level at four moments without the
 // level-play controller knowing them; and the one-time booster tutorials.
+#include <functional>
 #include <string>
 
 #include "engine/node.h"
@@ -29,21 +30,57 @@ public:
     virtual float TopBarRoom() const { return 0; }
 };
 
-/// Introduces a booster at its unlock level, once per installation: a card,
-/// then its icon flies to the booster's button and one is given. The booster
-/// is granted as the icon leaves, so leaving the level meanwhile loses nothing.
+/// What the two booster introductions share: a card, then its icon flies to
+/// the booster's button and one is given. The booster is granted as the icon
+/// leaves, so leaving the level meanwhile loses nothing; the introduction
+/// counts as seen once the card has faded out.
 class TutorialBoosterGameplayAddon : public BaseGameplayAddon {
 public:
-    static constexpr const char* PrefKeyTutorialHintFlag = "PrefKey_TutorialHintFlag";
-    static constexpr const char* PrefKeyTutorialFreezeFlag = "PrefKey_TutorialFreezeFlag";
-    TutorialBoosterGameplayAddon(game::GameItemType kind, BoosterUnlockedView& view);
-    void OnLevelIntroEnded(GameplayManager& gm, bool isProgressLoaded) override;
     float ShowDuration = 0.3f;
 
+protected:
+    TutorialBoosterGameplayAddon(std::string name, game::GameItemType kind, BoosterUnlockedView& view)
+        : BaseGameplayAddon(std::move(name)), _kind(kind), _view(view) {}
+    /// Not when `flagKey` says it was seen, without a hub, or where the mode
+    /// hides the booster buttons.
+    bool CanShow(GameplayManager& gm, const char* flagKey) const;
+    /// Shows the card; the two callbacks are the kind's own, and run only while
+    /// this add-on and the controller still stand.
+    void ShowCard(GameplayManager& gm, std::function<void(GameplayManager&)> onHideStart,
+                  std::function<void()> onHidden);
+    /// The icon's flight into the button, `landScale` its size on arrival; one booster is granted.
+    void FlyIconToButton(GameplayManager& gm, float landScale);
+
 private:
-    void OnHideStart(GameplayManager& gm);
     game::GameItemType _kind;
     BoosterUnlockedView& _view;
+};
+
+/// Introduces the hint at its unlock level, once per installation.
+class TutorialHintGameplayAddon : public TutorialBoosterGameplayAddon {
+public:
+    static constexpr const char* PrefKeyTutorialHintFlag = "PrefKey_TutorialHintFlag";
+    explicit TutorialHintGameplayAddon(BoosterUnlockedView& view)
+        : TutorialBoosterGameplayAddon("TutorialHintAddon", game::GameItemType::Hint, view) {}
+    void OnLevelIntroEnded(GameplayManager& gm, bool isProgressLoaded) override;
+
+private:
+    void OnHintViewHideStart(GameplayManager& gm) { FlyIconToButton(gm, 0.5f); }
+    void OnHintViewHidden();
+};
+
+/// Introduces the time freeze once per installation: at its unlock level when
+/// main levels are timed, else in the first timed daily challenge.
+class TutorialFreezeGameplayAddon : public TutorialBoosterGameplayAddon {
+public:
+    static constexpr const char* PrefKeyTutorialFreezeFlag = "PrefKey_TutorialFreezeFlag";
+    explicit TutorialFreezeGameplayAddon(BoosterUnlockedView& view)
+        : TutorialBoosterGameplayAddon("TutorialFreezeAddon", game::GameItemType::TimeFreeze, view) {}
+    void OnLevelIntroEnded(GameplayManager& gm, bool isProgressLoaded) override;
+
+private:
+    void OnFreezeViewHideStart(GameplayManager& gm) { FlyIconToButton(gm, 0.1f); }
+    void OnFreezeViewHidden();
 };
 
 /// Introduces the on-screen witness on the main level where witnesses start:
@@ -55,6 +92,9 @@ public:
     TutorialWitnessGameplayAddon() : BaseGameplayAddon("TutorialWitnessAddon") {}
     void OnLevelIntroEnded(GameplayManager& gm, bool isProgressLoaded) override;
     float ShowDuration = 0.3f;
+
+private:
+    void OnWitnessIrisHidden(GameplayManager& gm);
 };
 
 }  // namespace play

@@ -54,6 +54,8 @@ public:
 
     bool IsUsingTimer = false;
     int ComboCount = 0;
+    /// A combo is running once two correct cards have come in a row.
+    bool ComboActive() const { return ComboCount > 1; }
     int HighestComboCount = 0;
     int TotalComboCoinReward = 0;
     bool IsPerfectCombo = true;

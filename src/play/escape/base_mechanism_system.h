@@ -24,6 +24,8 @@ public:
 
     virtual void Init(ScoutMechanismManager* manager, std::string answer, std::string rightText, std::string wrongText);
     virtual void HandleButtonClicked() = 0;
+    /// Whether what the player set up now answers the mechanism.
+    virtual bool CheckAnswer() const = 0;
     /// Clears the end callback and removes the mechanism at the end of the frame.
     void DestroyMechanism();
 

@@ -15,6 +15,7 @@
 #include "menu/scout_case/game_scout_case_manager.h"
 #include "play/booster_highlighter.h"
 #include "play/escape/mechanism_rules.h"
+#include "play/escape/scout_gameplay_addon.h"
 #include "play/escape/scout_hint_views.h"
 #include "play/escape/scout_mechanism_manager.h"
 #include "play/escape/scout_win_effect.h"
@@ -42,19 +43,16 @@ GameplayScoutCaseManager::GameplayScoutCaseManager(GameplaySceneParts parts)
     bookButton.GetLabel().SetFontSize(110);
     bookButton.Clicked.Connect(*this, [this] {
         if (game::GameManager* hub = Hub()) hub->TriggerButtonFeedback();
-        auto seq = engine::Sequence(*this);
-        seq.Append(_ruleBookButton.AnimateHide());
-        seq.Append(_ruleBook.AnimateShow());
+        OpenRuleBook();
     });
     _ruleBook.CloseCallback.Connect(*this, [this] {
         if (game::GameManager* hub = Hub()) hub->TriggerButtonFeedback();
-        auto seq = engine::Sequence(*this);
-        seq.Append(_ruleBook.AnimateHide());
-        seq.Append(_ruleBookButton.AnimateShow());
+        CloseRuleBook();
     });
     _ruleBook.ImmediateHide();
     _ruleBookButton.ImmediateHide();
     _hintButton.SetActive(false);
+    JoinGameplayAddon(Add<ScoutGameplayAddon>(_ruleBookButton));
     _hintButton.ButtonClickedCallback.Connect(*this, [this](ScoutHintButton&) {
         Highlighter().ResetHighlight();
         if (game::GameManager* hub = Hub()) hub->TriggerButtonFeedback();
@@ -159,38 +157,11 @@ void GameplayScoutCaseManager::OnInputManagerClickSlot(board::Slot& slot) {
     GameplayManager::OnInputManagerClickSlot(slot);
 }
 
-void GameplayScoutCaseManager::OnGameplayLevelStarted(board::LevelCard& level, bool) {
+void GameplayScoutCaseManager::OnGameplayLevelStarted(board::LevelCard&, bool) {
     _mechanisms.HideAll();
-    auto& views = ViewManager();
-    views.ToggleView.SetActive(false);
-    views.SetBoosterViewActive(false);
-    RenameCards(level);
     _mechanisms.SetAsLastSibling();
     _ruleBook.SetAsLastSibling();
-    // The hint button only for levels that carry hints.
-    _hintButton.SetActive(!level.ScoutHints.empty());
-    _hintButton.SetActiveScoutHintData(nullptr);
-    if (game::GameManager* hub = Hub())
-        _hintButton.SetQuantityView(hub->InventoryManager().GetItemQuantity(_hintButton.ItemType));
-    if (!level.ScoutHints.empty())
-        _hintButton.SetButtonState(
-            level.GetPossibleScoutHintData() ? BoosterButtonState::Idle : BoosterButtonState::Disabled, true);
     _ruleBook.ImmediateHide();
-    if (level.FindAddon<board::TutorialCardLevelAddon>())
-        _ruleBookButton.ImmediateHide();
-    else
-        _ruleBookButton.ImmediateShow();
-}
-
-engine::Tween GameplayScoutCaseManager::AnimateOpenSlot(board::Slot& slot, board::SlotOpenType openType, bool isCorrect,
-                                                        OpenEffect effect, std::optional<game::AudioClipType> clip) {
-    engine::Tween seq = GameplayManager::AnimateOpenSlot(slot, openType, isCorrect, effect, clip);
-    // The card is already marked open: the hint button follows at once.
-    if (_hintButton.IsActiveSelf()) {
-        const BoosterButtonState next = GetScoutHintStateAfterOpenSlot();
-        if (next != _hintButton.ButtonState()) _hintButton.AnimateButtonState(next, true);
-    }
-    return seq;
 }
 
 BoosterButtonState GameplayScoutCaseManager::GetScoutHintStateAfterOpenSlot() const {
@@ -202,6 +173,22 @@ BoosterButtonState GameplayScoutCaseManager::GetScoutHintStateAfterOpenSlot() co
     return level->GetPossibleScoutHintData() ? BoosterButtonState::Idle : BoosterButtonState::Disabled;
 }
 
+engine::Tween GameplayScoutCaseManager::OpenRuleBook() {
+    auto seq = engine::Sequence(*this);
+    seq.Append(_ruleBookButton.AnimateHide());
+    seq.Append(_ruleBook.AnimateShow());
+    return seq;
+}
+
+engine::Tween GameplayScoutCaseManager::CloseRuleBook() {
+    auto seq = engine::Sequence(*this);
+    seq.Append(_ruleBook.AnimateHide());
+    seq.Append(_ruleBookButton.AnimateShow());
+    return seq;
+}
+
+void GameplayScoutCaseManager::ShowToast(const std::string& text) { _toast.Show(text); }
+
 void GameplayScoutCaseManager::OnScoutHintButtonClicked() {
     board::LevelCard* level = CurrentLevel();
     game::GameManager* hub = Hub();
@@ -209,7 +196,7 @@ void GameplayScoutCaseManager::OnScoutHintButtonClicked() {
     const BoosterButtonState state = _hintButton.ButtonState();
     if (state == BoosterButtonState::Disabled) {
         _hintButton.Shake();
-        _toast.Show(game::L10NString("UI/toast.no_hints_available", "No hints available!").LocalizedValue());
+        ShowToast(game::L10NString("UI/toast.no_hints_available", "No hints available!").LocalizedValue());
         return;
     }
     if (state != BoosterButtonState::Idle && state != BoosterButtonState::IdleHighlight) return;
@@ -234,20 +221,5 @@ void GameplayScoutCaseManager::OnScoutHintButtonClicked() {
 }
 
 void GameplayScoutCaseManager::SetLevelWitness(board::LevelCard& level) { level.SetWitnessLimitCount(0); }
-
-void GameplayScoutCaseManager::RenameCards(board::LevelCard& level) {
-    for (board::Slot* slot : level.GetSlots()) {
-        auto* card = dynamic_cast<board::SlotCard*>(slot);
-        if (!card || slot->GetState() == board::SlotState::Empty) continue;
-        if (slot->IsCriminal()) {
-            if (const board::LevelTemplateTextRepo* repo = level.Content().Templates)
-                card->SetPersonName(repo->GetScoutCriminalNameL10N().LocalizedValue());
-        } else {
-            card->SetPersonName(
-                game::L10NString(board::ClueKey(level.GetName(), slot->SlotId()) + ".card_name", card->GetPersonName())
-                    .LocalizedValue());
-        }
-    }
-}
 
 }  // namespace play

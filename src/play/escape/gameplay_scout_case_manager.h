@@ -55,8 +55,6 @@ public:
     /// A hint found on a card flies to the escape room's own hint button.
     engine::Node* GetGiveBoosterTargetTransform(game::GameItemType type) override;
     void OnGameplayLevelStarted(board::LevelCard& level, bool isProgressLoaded) override;
-    engine::Tween AnimateOpenSlot(board::Slot& slot, board::SlotOpenType openType, bool isCorrect, OpenEffect effect,
-                                  std::optional<game::AudioClipType> clip) override;
 
     /// Spends a hint on the first one the open cards allow, or offers to buy some.
     void OnScoutHintButtonClicked();
@@ -66,13 +64,17 @@ public:
     virtual void OnScoutHintButttonStateChanged(ScoutHintButton&, BoosterButtonState, BoosterButtonState) {}
     ScoutHintButton& HintButton() { return _hintButton; }
     RuleBookBox& RuleBook() { return _ruleBook; }
+    /// The rule book's button steps aside and the book opens; closing brings the button back.
+    engine::Tween OpenRuleBook();
+    engine::Tween CloseRuleBook();
+    /// A short message over the board that fades by itself.
+    void ShowToast(const std::string& text);
 
     ScoutMechanismManager& MechanismManager() { return _mechanisms; }
 
 private:
     // A case is worked out from its own cards: no witness joins it.
     void SetLevelWitness(board::LevelCard& level) override;
-    void RenameCards(board::LevelCard& level);
     ScoutMechanismManager& _mechanisms;
     ScoutHintButton& _hintButton;
     ScaleShown& _ruleBookButton;

@@ -48,7 +48,7 @@ ClockSystem::ClockSystem() : BaseMechanismSystem("Clock", board::MechanismType::
     _backward->SetPosition({-200, 10});
     _forward = &Add<ui::Button>("Forward", theme::BlueButton, engine::Bottom(10, {300, 130}), "\u23E9");
     _forward->SetPosition({200, 10});
-    SetHands();
+    UpdateClockHands();
 }
 
 void ClockSystem::Init(ScoutMechanismManager* manager, std::string answer, std::string right, std::string wrong) {
@@ -60,10 +60,10 @@ void ClockSystem::Init(ScoutMechanismManager* manager, std::string answer, std::
 
 void ClockSystem::SetTime(float minutes) {
     _time = std::clamp(minutes - std::floor(minutes / 1440) * 1440, 0.f, 1440.f);
-    SetHands();
+    UpdateClockHands();
 }
 
-void ClockSystem::SetHands() {
+void ClockSystem::UpdateClockHands() {
     auto [hour, minute] = mechanism::ClockHandAngles(_time);
     _hourHand->SetRotation(-hour);
     _minuteHand->SetRotation(-minute);
@@ -78,11 +78,11 @@ void ClockSystem::Update(float dt) {
         SetTime(_time + timeChangeSpeed * static_cast<float>(direction) * dt);
     } else if (_direction != 0) {
         _direction = 0;
-        Snap();
+        SnapToNearestTime();
     }
 }
 
-void ClockSystem::Snap() {
+void ClockSystem::SnapToNearestTime() {
     const float from = _time, to = mechanism::ClockSnap(_time);
     _snap = engine::tween::Progress(*this, snapDuration, [this, from, to](float t) {
                 SetTime(from + (to - from) * t);
@@ -92,7 +92,9 @@ void ClockSystem::Snap() {
 void ClockSystem::HandleButtonClicked() {
     // A press during the snap judges the time it settles on.
     _snap.Complete();
-    Finish(mechanism::ClockMatches(_time, correctPassword));
+    Finish(CheckAnswer());
 }
+
+bool ClockSystem::CheckAnswer() const { return mechanism::ClockMatches(_time, correctPassword); }
 
 }  // namespace play

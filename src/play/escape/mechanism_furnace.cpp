@@ -77,10 +77,14 @@ void FurnaceSystem::Init(ScoutMechanismManager* manager, std::string answer, std
     BaseMechanismSystem::Init(manager, std::move(answer), std::move(right), std::move(wrong));
     _run.Kill();
     _isGameStarted = _isCounting = false;
+    _countdown->SetActive(false);
+    ResetPositions();
+}
+
+void FurnaceSystem::ResetPositions() {
     _lever = 1;
     _frameY = 1;
     _cursorY = 1;
-    _countdown->SetActive(false);
     Place();
 }
 
@@ -133,11 +137,11 @@ void FurnaceSystem::HandleButtonClicked() {
         _countdown->SetOpacity(1);
         _isCounting = false;
         _isGameStarted = true;
-        StartCursor();
+        StartCursorMovement();
     });
 }
 
-void FurnaceSystem::StartCursor() {
+void FurnaceSystem::StartCursorMovement() {
     static const std::pair<engine::Ease, const char*> patterns[] = {{engine::Ease::Linear, "Linear"},
                                                                     {engine::Ease::InOutSine, "InOutSine"},
                                                                     {engine::Ease::InOutQuad, "InOutQuad"},
@@ -167,7 +171,7 @@ void FurnaceSystem::Update(float dt) {
 void FurnaceSystem::EndCheckResult() {
     _isGameStarted = false;
     // The result may close the panel and destroy this mechanism: report last.
-    Finish(IsCursorInside());
+    Finish(CheckAnswer());
 }
 
 }  // namespace play

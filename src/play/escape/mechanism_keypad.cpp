@@ -102,6 +102,8 @@ void KeypadLockSystem::Refresh() {
     if (_display) _display->SetText(spaced);
 }
 
-void KeypadLockSystem::HandleButtonClicked() { Finish(mechanism::KeypadMatches(_entry, correctPassword)); }
+void KeypadLockSystem::HandleButtonClicked() { Finish(CheckAnswer()); }
+
+bool KeypadLockSystem::CheckAnswer() const { return mechanism::KeypadMatches(_entry, correctPassword); }
 
 }  // namespace play

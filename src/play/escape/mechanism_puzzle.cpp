@@ -73,13 +73,16 @@ void PuzzleSystem::Init(ScoutMechanismManager* manager, std::string answer, std:
     else
         sprite = engine::Sprite::Named(pictures[static_cast<size_t>(*number - 1)]);
     for (auto& p : _pieces) p.image->SetSprite(sprite);
-    // Each place swaps with a random one in turn; some pieces may stay home.
+    _selected = -1;
+    RandomIndex();
+}
+
+void PuzzleSystem::RandomIndex() {
     std::vector<int> places(_pieces.size());
     for (size_t i = 0; i < places.size(); ++i) places[i] = static_cast<int>(i);
     auto& rng = engine::random::Get();
     for (size_t i = 0; i < places.size(); ++i)
         std::swap(places[i], places[static_cast<size_t>(rng.Range(0, static_cast<int>(places.size())))]);
-    _selected = -1;
     SetPlaces(std::move(places));
 }
 
@@ -130,7 +133,7 @@ bool PuzzleSystem::CheckPuzzleComplete() const {
 }
 
 void PuzzleSystem::HandleButtonClicked() {
-    const bool complete = CheckPuzzleComplete();
+    const bool complete = CheckAnswer();
     if (!complete) engine::log::Info("Puzzle is not complete.");
     Finish(complete);
 }

@@ -92,7 +92,7 @@ std::optional<int> PuzzlePictureNumber(std::string_view answer) {
     return n;
 }
 
-std::set<int> UnderlinedNumbers(std::string_view text) {
+std::set<int> GetScoutNumbers(std::string_view text) {
     std::set<int> out;
     const std::string lower = game::StringExtension::ToLowerAscii(text);
     size_t pos = 0;

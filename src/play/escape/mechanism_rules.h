@@ -42,6 +42,6 @@ std::optional<int> PuzzlePictureNumber(std::string_view answer);
 
 /// Scout numbers named in a result text between "<u>" and "</u>" (any case,
 /// shortest match, inner marks removed, spaces trimmed); words name nothing.
-std::set<int> UnderlinedNumbers(std::string_view text);
+std::set<int> GetScoutNumbers(std::string_view text);
 
 }  // namespace play::mechanism

@@ -112,6 +112,8 @@ void SwitchBoardSystem::Refresh(int i) {
     }
 }
 
-void SwitchBoardSystem::HandleButtonClicked() { Finish(mechanism::SwitchesMatch(_states, correctPassword)); }
+void SwitchBoardSystem::HandleButtonClicked() { Finish(CheckAnswer()); }
+
+bool SwitchBoardSystem::CheckAnswer() const { return mechanism::SwitchesMatch(_states, correctPassword); }
 
 }  // namespace play

@@ -18,6 +18,7 @@ public:
     explicit KeypadLockSystem(board::MechanismType type);
     void Init(ScoutMechanismManager* manager, std::string answer, std::string right, std::string wrong) override;
     void HandleButtonClicked() override;
+    bool CheckAnswer() const override;
     void OnNumberButtonClick(const std::string& digit);
     void RemoveLastDigit();
     void ClearInput();
@@ -36,6 +37,7 @@ public:
     explicit SwitchBoardSystem(board::MechanismType type);
     void Init(ScoutMechanismManager* manager, std::string answer, std::string right, std::string wrong) override;
     void HandleButtonClicked() override;
+    bool CheckAnswer() const override;
     void ToggleButton(int i);
     const std::array<bool, 6>& States() const { return _states; }
 
@@ -56,6 +58,7 @@ public:
     PuzzleSystem();
     void Init(ScoutMechanismManager* manager, std::string answer, std::string right, std::string wrong) override;
     void HandleButtonClicked() override;
+    bool CheckAnswer() const override { return CheckPuzzleComplete(); }
     void OnPuzzlePieceClicked(int piece);
     void SwapPieces(int a, int b);
     bool CheckPuzzleComplete() const;
@@ -65,6 +68,8 @@ public:
 
 private:
     void Arrange();
+    /// Each place in turn swaps with a random one; some pieces may stay home.
+    void RandomIndex();
     struct Piece {
         ui::Button* button;
         engine::Node* clip;
@@ -82,6 +87,8 @@ public:
     FurnaceSystem();
     void Init(ScoutMechanismManager* manager, std::string answer, std::string right, std::string wrong) override;
     void HandleButtonClicked() override;
+    /// The cursor ended inside the frame.
+    bool CheckAnswer() const override { return IsCursorInside(); }
     void Update(float dt) override;
     /// Lever position, 0 (bottom) to 1 (top).
     void SetLever(float t);
@@ -93,8 +100,11 @@ public:
 
 private:
     class LeverHandle;
+    /// Lever, frame and cursor back at the top of the gauge.
+    void ResetPositions();
     void Place();
-    void StartCursor();
+    /// The cursor falls down the gauge in one of four paces, picked at random.
+    void StartCursorMovement();
     void EndCheckResult();
     ui::Image* _gauge = nullptr;
     ui::Image* _frame = nullptr;
@@ -113,6 +123,7 @@ public:
     ClockSystem();
     void Init(ScoutMechanismManager* manager, std::string answer, std::string right, std::string wrong) override;
     void HandleButtonClicked() override;
+    bool CheckAnswer() const override;
     void Update(float dt) override;
     float TimeInMinutes() const { return _time; }
     void SetTime(float minutes);
@@ -121,8 +132,9 @@ public:
     float snapDuration = 0.3f;
 
 private:
-    void SetHands();
-    void Snap();
+    void UpdateClockHands();
+    /// On release: the time turns to the nearest five minutes.
+    void SnapToNearestTime();
     ui::Button* _forward = nullptr;
     ui::Button* _backward = nullptr;
     ui::Image* _hourHand = nullptr;

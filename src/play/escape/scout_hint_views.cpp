@@ -43,7 +43,7 @@ void ScoutHintButton::SetQuantityView(int count) {
 
 void ScoutHintButton::SetActiveScoutHintData(const board::ScoutHintData* hint) {
     _hint = hint;
-    _balloonText.SetText(hint ? hint->TextL10N.LocalizedValue() : std::string());
+    _balloonText.SetText(hint ? hint->HintL10N.LocalizedValue() : std::string());
 }
 
 void ScoutHintButton::ApplyLook() {

@@ -140,7 +140,7 @@ bool EscapeStep(pt::Driver& d, GameplayScoutCaseManager& gm, std::string& error)
     // Then a mechanism whose right answer opens a card still locked.
     for (board::Slot* s : level->GetSlots()) {
         if (!s->IsOpened() || s->Mechanism == board::MechanismType::None) continue;
-        const auto numbers = mechanism::UnderlinedNumbers(level->FormatClueText(s->MechanismRightText, "", ""));
+        const auto numbers = mechanism::GetScoutNumbers(level->FormatClueText(s->MechanismRightText, "", ""));
         bool opensSomething = false;
         for (board::Slot* t : level->GetScoutNumberedSlots(std::vector<int>(numbers.begin(), numbers.end())))
             opensSomething = opensSomething || t->IsClosed();

@@ -27,8 +27,8 @@ BoosterBuyPopup::BoosterBuyPopup()
       _ad(_frame.Content().Add<game::PayButton>("BuyAd", game::PaySide::Advert, engine::Top(590, {620, 140}))) {
     SetContentPanel(_frame);
     _icon.SetRaycastTarget(false);
-    _coin.Pressed.Connect(*this, [this] { BuyClickedCallback.Emit(_boosterType, game::GameItemType::Coin); });
-    _ad.Pressed.Connect(*this, [this] { BuyClickedCallback.Emit(_boosterType, game::GameItemType::Ads); });
+    _coin.Pressed.Connect(*this, [this] { OnBuyButtonClicked(_boosterType, game::GameItemType::Coin); });
+    _ad.Pressed.Connect(*this, [this] { OnBuyButtonClicked(_boosterType, game::GameItemType::Ads); });
     HideThenRaiseOnClick(_frame.GetCloseButton(), CloseClickedCallback);
     game::OfferBanners::PlaceUnder(_frame, BannerOffers, BoosterBannerPlacements);
 }

@@ -42,6 +42,9 @@ public:
     int GetBannerOfferId() const;
 
 private:
+    void OnBuyButtonClicked(game::GameItemType boosterType, game::GameItemType costType) {
+        BuyClickedCallback.Emit(boosterType, costType);
+    }
     game::DialogFrame& _frame;
     ui::Image& _icon;
     ui::Label& _desc;

@@ -14,22 +14,20 @@
 namespace play {
 
 namespace {
-// Warmer colours as the count climbs.
-engine::Color CountColour(int count) {
-    static const engine::Color tiers[] = {theme::White, theme::Gold, theme::Rgb(0xff9f2e), theme::Rgb(0xff5e5e)};
-    return tiers[std::clamp(count - 2, 0, 3)];
-}
+// Warmer colours as the count climbs: 2X, 3X, 4X, then 5X and over.
+constexpr engine::Color FontColors[] = {theme::White, theme::Gold, theme::Rgb(0xff9f2e), theme::Rgb(0xff5e5e)};
+engine::Color CountColour(int count) { return FontColors[std::clamp(count - 2, 0, 3)]; }
 
 }  // namespace
 
 ComboFloatingText::ComboFloatingText()
     : Node("ComboText", engine::Center({}, {300, 180})),
-      _count(Add<ui::Label>("Count", theme::Sized(theme::Title, 72), engine::Top(0, {300, 100}))),
-      _word(Add<ui::Label>("Word", theme::Sized(theme::Title, 40), engine::Top(92, {300, 60}))),
+      _textComboCount(Add<ui::Label>("Count", theme::Sized(theme::Title, 72), engine::Top(0, {300, 100}))),
+      _textCombo(Add<ui::Label>("Word", theme::Sized(theme::Title, 40), engine::Top(92, {300, 60}))),
       _ray(Add<ui::Image>("Ray", engine::Sprite::Emoji("\u2728"), engine::Center({}, {260, 260}))) {
     _ray.SetRaycastTarget(false);
     _ray.SetAsFirstSibling();
-    _word.SetText(game::L10NString("UI/gameplay.combo", "COMBO").LocalizedValue());
+    _textCombo.SetText(game::L10NString("UI/gameplay.combo", "COMBO").LocalizedValue());
     SetActive(false);
 }
 
@@ -38,19 +36,19 @@ void ComboFloatingText::Show(engine::Vec2 world, int count, bool instant) {
     _fade.Kill();
     SetActive(true);
     SetOpacity(1);
-    _count.SetColor(CountColour(count));
-    _word.SetColor(CountColour(count));
-    _count.SetScale(0.9f);
-    _word.SetScale(0.9f);
-    _count.SetOpacity(0);
-    _word.SetOpacity(0);
+    _textComboCount.SetColor(CountColour(count));
+    _textCombo.SetColor(CountColour(count));
+    _textComboCount.SetScale(0.9f);
+    _textCombo.SetScale(0.9f);
+    _textComboCount.SetOpacity(0);
+    _textCombo.SetOpacity(0);
     SetWorldPosition(world);
     SetPosition(GetPosition() + ShowPositionOffset);
     const float h = GetPosition().y;
     _ray.SetRotation(0);
     _ray.SetOpacity(0);
     _ray.SetActive(false);
-    _count.SetText(fmt::format("{}X", count));
+    _textComboCount.SetText(fmt::format("{}X", count));
     const float delay = instant ? 0 : DelayShowInSec;
     _move = engine::Sequence(*this);
     _move.AppendInterval(delay);
@@ -64,11 +62,11 @@ void ComboFloatingText::Show(engine::Vec2 world, int count, bool instant) {
     const float q = AnimationDuration * 0.25f;
     _fade = engine::Sequence(*this);
     _fade.AppendInterval(delay);
-    _fade.Append(engine::tween::Fade(_count, 1, q));
-    _fade.Join(engine::tween::Scale(_count, 1.2f, q));
-    _fade.Append(engine::tween::Scale(_count, 1, q));
-    _fade.Join(engine::tween::Fade(_word, 1, q));
-    _fade.Join(engine::tween::Scale(_word, 1.2f, q));
+    _fade.Append(engine::tween::Fade(_textComboCount, 1, q));
+    _fade.Join(engine::tween::Scale(_textComboCount, 1.2f, q));
+    _fade.Append(engine::tween::Scale(_textComboCount, 1, q));
+    _fade.Join(engine::tween::Fade(_textCombo, 1, q));
+    _fade.Join(engine::tween::Scale(_textCombo, 1.2f, q));
 }
 
 void ComboFloatingText::Hide() {
@@ -79,7 +77,7 @@ void ComboFloatingText::Hide() {
 
 ComboCounterFloatingBar::ComboCounterFloatingBar(const engine::Layout& layout, engine::Node* stand_in_for)
     : Node("ComboCounter", layout),
-      _count(Add<ui::Label>("Count", theme::Sized(theme::Title, 44), engine::Top(0, {240, 58}))),
+      _textComboCount(Add<ui::Label>("Count", theme::Sized(theme::Title, 44), engine::Top(0, {240, 58}))),
       _timerBar(Add<game::ProgressPill>("ComboTimer", engine::Top(60, {200, 24}))),
       _covered(stand_in_for) {
     SetActive(false);
@@ -88,12 +86,12 @@ ComboCounterFloatingBar::ComboCounterFloatingBar(const engine::Layout& layout, e
 void ComboCounterFloatingBar::Show(int count, bool useTimer) {
     _timerBar.SetActive(useTimer);
     if (useTimer) _timerBar.SetProgress(1);
-    _count.SetColor(CountColour(count));
-    _count.SetText(fmt::format("{}X", count));
+    _textComboCount.SetColor(CountColour(count));
+    _textComboCount.SetText(fmt::format("{}X", count));
     if (IsActiveSelf()) {
         SetOpacity(1);
         SetScale(1);
-        engine::tween::PunchScale(_count, {0.1f, 0.1f}, 0.3f, 1, 1);
+        engine::tween::PunchScale(_textComboCount, {0.1f, 0.1f}, 0.3f, 1, 1);
         engine::tween::PunchScale(_timerBar, {0.1f, 0.1f}, 0.3f, 1, 1);
         return;
     }

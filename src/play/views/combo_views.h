@@ -22,8 +22,8 @@ public:
     engine::Vec2 ShowPositionOffset{0, 100};
 
 private:
-    ui::Label& _count;
-    ui::Label& _word;
+    ui::Label& _textComboCount;
+    ui::Label& _textCombo;
     ui::Image& _ray;
     engine::Tween _move, _fade;
 };
@@ -42,7 +42,7 @@ public:
 private:
     void FadeCovered(float to);
 
-    ui::Label& _count;
+    ui::Label& _textComboCount;
     game::ProgressPill& _timerBar;
     engine::Ref<engine::Node> _covered;
     engine::Tween _running, _coveredFade;

@@ -87,9 +87,10 @@ ThemeData GameplayTopBackground::GetTheme(game::LevelDifficulty difficulty) cons
     return {"", game::LevelDifficulty::None, {0, 0, 0, 0}, {0, 0, 0, 0}};
 }
 
+void ThemeData::ApplyTheme(ui::Gradient& gradient) const { gradient.SetColors(LightColor, DarkColor); }
+
 void GameplayTopBackground::ChangeTheme(game::LevelDifficulty difficulty) {
-    const ThemeData t = GetTheme(difficulty);
-    _gradient.SetColors(t.LightColor, t.DarkColor);
+    GetTheme(difficulty).ApplyTheme(_gradient);
 }
 
 }  // namespace play

@@ -47,6 +47,8 @@ struct ThemeData {
     std::string ThemeName;
     game::LevelDifficulty Difficulty = game::LevelDifficulty::Normal;
     engine::Color LightColor, DarkColor;
+    /// The strip's light end takes `LightColor`, its dark end `DarkColor`.
+    void ApplyTheme(ui::Gradient& gradient) const;
 };
 
 /// The strip behind the top bar, coloured by the level's difficulty.

@@ -48,13 +48,16 @@ void GameplaySettingPopup::OnCreated() {
     auto* l10n = hub ? &hub->L10NManager() : game::BaseL10NManager::GetActive();
     if (!l10n || _subscribed) return;
     _subscribed = true;
-    l10n->ActiveLanguageChangedCallback.Connect(*this, [this](game::SystemLanguage) {
-        if (auto* h = game::GameManager::Instance()) {
-            _soundOn = h->IsSoundEnabled();
-            _hapticOn = h->IsHapticEnabled();
-        }
-        RefreshTexts();
-    });
+    l10n->ActiveLanguageChangedCallback.Connect(*this,
+                                                [this](game::SystemLanguage language) { OnLocalized(language); });
+}
+
+void GameplaySettingPopup::OnLocalized(game::SystemLanguage) {
+    if (auto* h = game::GameManager::Instance()) {
+        _soundOn = h->IsSoundEnabled();
+        _hapticOn = h->IsHapticEnabled();
+    }
+    RefreshTexts();
 }
 
 void GameplaySettingPopup::ImmediateHide() {

@@ -5,6 +5,7 @@
 #include "engine/signal.h"
 #include "engine/ui/fwd.h"
 #include "hub/foundation/l10n_string.h"
+#include "hub/foundation/language_helper.h"
 #include "hub/foundation/popup.h"
 
 namespace game {
@@ -46,6 +47,8 @@ protected:
     void OnCreated() override;
 
 private:
+    /// The ON/OFF words follow a language change, read afresh from the hub's switches.
+    void OnLocalized(game::SystemLanguage language);
     void RefreshTexts();
     void AskToQuit();
 

@@ -128,7 +128,7 @@ void CriminalBarView::SetIcon(const std::string& sprite) {
     if (!sprite.empty()) _pill.GetIcon().SetSprite(engine::Sprite::Named(sprite));
 }
 
-void CriminalBarView::SetCount(std::optional<int> count) {
+void CriminalBarView::SetCountText(std::optional<int> count) {
     _pill.SetText(count ? game::StringExtension::Format(
                               game::L10NString("UI/gameplay.criminals_left", "{0} left").LocalizedValue(),
                               {std::to_string(*count)})
@@ -233,7 +233,7 @@ void BoosterButton::SetQuantity(int quantity) {
     ApplyLook();
 }
 
-void BoosterButton::SetLockLevel(int level) {
+void BoosterButton::SetLockLevelText(int level) {
     _lockLevel = level;
     ApplyLook();
 }

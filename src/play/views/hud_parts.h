@@ -52,7 +52,7 @@ public:
     void SetIcon(const std::string& sprite);
     /// The criminals still closed, or `UnknownText` for a level that keeps
     /// their number secret.
-    void SetCount(std::optional<int> count);
+    void SetCountText(std::optional<int> count);
     engine::Node& Icon();
     engine::Tween AnimateShake();
     const std::string& Text() const;
@@ -91,7 +91,8 @@ public:
     /// Sets the state; reports (button, old, new) when `notify`.
     void SetState(BoosterButtonState state, bool notify = true);
     void SetQuantity(int quantity);
-    void SetLockLevel(int level);
+    /// The lock shows "Lv. {0}" with the level the booster unlocks at.
+    void SetLockLevelText(int level);
     /// Whether the button takes taps (off during the intro).
     void SetComponentEnabled(bool enabled);
     ui::Button& GetButton();

@@ -43,9 +43,9 @@ ReviveView::ReviveView()
     _frame.Content()
         .Add<ui::Image>("Heart", engine::Sprite::Emoji("\U0001F494"), engine::Top(120, {170, 170}))
         .SetRaycastTarget(false);
-    _coin.Pressed.Connect(*this, [this] { ActionCallback.Emit(game::GameItemType::Coin); });
-    _ad.Pressed.Connect(*this, [this] { ActionCallback.Emit(game::GameItemType::Ads); });
-    CancelButton().Clicked.Connect(*this, [this] { CancelCallback.Emit(); });
+    _coin.Pressed.Connect(*this, [this] { OnActionCoinButtonClicked(); });
+    _ad.Pressed.Connect(*this, [this] { OnActionAdButtonClicked(); });
+    CancelButton().Clicked.Connect(*this, [this] { OnCancelButtonClicked(); });
     SetCriminalsLeft(0);
     game::OfferBanners::PlaceUnder(_frame, BannerOffers, FailBannerPlacements);
 }

@@ -29,7 +29,7 @@ class ChancesView;
 class ReviveView : public game::Popup {
 public:
     ReviveView();
-    void SetLevel(board::Level* level) { _level = level; }
+    void SetLevelRef(board::Level* level) { _level = level; }
     /// The level screen's chances strip, where this one flies from and back to.
     void SetGameLifeRef(engine::Node& ref) { _gameLifeRef = engine::Ref<engine::Node>(ref); }
     void UpdatePayButtons(const game::CoinRVPayOption& option);
@@ -52,6 +52,9 @@ protected:
     void OnPopupPrehide() override;
 
 private:
+    void OnActionAdButtonClicked() { ActionCallback.Emit(game::GameItemType::Ads); }
+    void OnActionCoinButtonClicked() { ActionCallback.Emit(game::GameItemType::Coin); }
+    void OnCancelButtonClicked() { CancelCallback.Emit(); }
     void PreShow();
     // The strip's slow throb while the offer waits for an answer.
     void StartPulse();

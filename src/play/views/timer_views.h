@@ -89,7 +89,10 @@ public:
     void SetFreeze(bool shown, float fraction);
     void SetWarning(bool shown);
     void SetGroupVisible(bool visible);
-    engine::Node& Group() { return _group; }
+    /// The whole countdown, hidden while the time-up dialog shows.
+    engine::Node& TimerGroupGO() { return _group; }
+    /// The alarm clock that pulses at 30 s or less.
+    const engine::Node& TimerWarningEffect() const { return _warning; }
     /// The remaining-time bar: where the freeze missile lands.
     engine::Node& Bar();
     const std::string& TimerText() const;

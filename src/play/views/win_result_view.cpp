@@ -131,8 +131,8 @@ WinResultView::WinResultView(game::AudioManager* audio)
     _tooltip.SetAsLastSibling();
     _piggyInfo.SetActive(false);
     _piggyInfo.Clicked.Connect(*this, [this] { OnPiggyInfoButtonClicked(); });
-    _continue.Clicked.Connect(*this, [this] { ContinueButtonCallback.Emit(); });
-    _double.Clicked.Connect(*this, [this] { DoubleButtonCallback.Emit(); });
+    _continue.Clicked.Connect(*this, [this] { OnContinueButtonClicked(); });
+    _double.Clicked.Connect(*this, [this] { OnDoubleButtonClicked(); });
     // The league's backdrop lies behind the panel; the table, the trophy and its shade over all.
     auto& resultBackdrop = Add<ui::Image>("ResultBackdrop", theme::Flat(theme::Shade), engine::Fill());
     resultBackdrop.SetRaycastTarget(false);
@@ -293,8 +293,9 @@ engine::Tween WinResultView::FlyTo(GameItemType type, int quantity, game::Curren
                                    game::SpawnExplodeSpawner& spawner) {
     game::GameItemView* from = ViewOf(type);
     if (!from) {
-        engine::log::Crash(fmt::format("GameplayManager.AnimateWinReward win result {} item is NULL!",
-                                       type == GameItemType::Coin ? "coin" : "hammer"));
+        engine::log::Crash(type == GameItemType::Coin
+                               ? "GameplayManager.AnimateWinReward win result coin item is NULL!"
+                               : "GameplayManager.AnimateWinReward win result hammer item is NULL!");
         return {};
     }
     counter.ImmediateValue(std::max(0, balance - quantity));
@@ -326,6 +327,10 @@ engine::Tween WinResultView::FlyToPiggyBank(int quantity) {
                                                _piggyReceiver, data.CurrentValue, _audio,
                                                game::AudioClipType::CoinSpawn, game::AudioClipType::CoinCollect);
 }
+
+void WinResultView::OnContinueButtonClicked() { ContinueButtonCallback.Emit(); }
+
+void WinResultView::OnDoubleButtonClicked() { DoubleButtonCallback.Emit(); }
 
 void WinResultView::RefreshPiggyBankButton() { _piggyButton.UpdateViewByCurrentData(_piggy); }
 

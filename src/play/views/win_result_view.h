@@ -91,6 +91,8 @@ private:
     /// The badge's rise and drop into the piggy item, whose number counts up.
     void AppendComboBonus(engine::Tween& seq);
     void OnPiggyInfoButtonClicked();
+    void OnContinueButtonClicked();
+    void OnDoubleButtonClicked();
     engine::Node& Content();
     engine::Tween FlyTo(game::GameItemType type, int quantity, game::CurrencyView& counter, int balance,
                         game::SpawnExplodeSpawner& spawner);
