@@ -38,10 +38,13 @@ LevelTemplateTextRepo LevelTemplateTextRepo::LoadFromContent() {
     engine::Json json;
     std::string error;
     if (!engine::assets::ReadJson("templates", "clues", json, &error)) {
-        engine::log::Error("Clue templates are missing");
+        engine::log::Error(error.empty()
+                               ? std::string("Clue templates are missing (templates/clues.json)")
+                               : fmt::format("Clue templates templates/clues.json are unreadable: {}", error));
         return {};
     }
-    if (!json.IsObject()) engine::log::Error(fmt::format("Clue templates are unreadable: {}", error));
+    if (!json.IsObject())
+        engine::log::Error(fmt::format("Clue templates templates/clues.json are unreadable: {}", error));
     return FromJSON(json);
 }
 

@@ -111,6 +111,7 @@ bool Json::IsBool() const {
 
 Json Json::operator[](std::string_view key) const {
     const Value* v = Impl::Find(*this);
+    if (v && !v->is_object()) Impl::SayMisread(*this, v, "an object");
     if (!v || !v->is_object() || v->find(key) == v->end()) return Json();
     Step step;
     step.key = std::string(key);
@@ -119,6 +120,7 @@ Json Json::operator[](std::string_view key) const {
 
 Json Json::operator[](size_t index) const {
     const Value* v = Impl::Find(*this);
+    if (v && !v->is_array()) Impl::SayMisread(*this, v, "a list");
     if (!v || !v->is_array() || index >= v->size()) return Json();
     Step step;
     step.index = index;

@@ -17,9 +17,10 @@ using Value = nlohmann::ordered_json;
 
 struct Doc {
     Value root;
-    uint64_t edits = 1;                         // bumped by every write, so cached views look again
-    std::string source;                         // the file it was read from, when known
-    std::set<std::string, std::less<>> capped;  // members already said to be out of range
+    uint64_t edits = 1;                          // bumped by every write, so cached views look again
+    std::string source;                          // the file it was read from, when known
+    std::set<std::string, std::less<>> capped;   // members already said to be out of range
+    std::set<std::string, std::less<>> misread;  // members already said to be of another kind
 };
 
 /// One step of a view's path: a member name or an element index.
@@ -76,6 +77,9 @@ struct Json::Impl {
     static Json ParseText(std::string_view text, std::string* error);
     /// Says, on a named document, that the number `v` was read as `used`.
     static void SayCapped(const Json& j, const Value& v, const std::string& used);
+    /// Says, on a named document, that a reader wanting `wanted` (or looking
+    /// into it as a list or an object) fell back: `v` is of another kind.
+    static void SayMisread(const Json& j, const Value* v, const char* wanted);
 };
 
 }  // namespace engine

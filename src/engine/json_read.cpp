@@ -1,5 +1,6 @@
-// The typed readers: numbers outside the asked type are capped, and a named
-// document says so in the log, once for each member.
+// The typed readers: numbers outside the asked type are capped, and a value
+// of another kind gives the reader's default; a named document says either in
+// the log, once for each member.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -58,7 +59,38 @@ void AppendPath(const Step* step, std::string& out) {
     out += plain ? step->key : Value(step->key).dump(-1, ' ', true, Value::error_handler_t::replace);
 }
 
+/// How a log line names the kind of a value.
+const char* KindOf(const Value& v) {
+    if (v.is_object()) return "an object";
+    if (v.is_array()) return "a list";
+    if (v.is_string()) return "a text";
+    if (v.is_boolean()) return "true or false";
+    if (v.is_number()) return "a number";
+    return "null";
+}
+
 }  // namespace
+
+void Json::Impl::SayMisread(const Json& j, const Value* v, const char* wanted) {
+    Doc& doc = DocOf(j);
+    // Absent, or an explicit null (many files write it for "none"): the
+    // default is meant for it.
+    if (doc.source.empty() || !v || v->is_null()) return;
+    std::string path;
+    AppendPath(PathOf(j), path);
+    if (path.empty()) path = "the document";
+    if (doc.misread.size() > MaxCappedNamed || doc.misread.contains(path)) return;
+    doc.misread.insert(path);
+    if (doc.misread.size() > MaxCappedNamed) {
+        log::Warning(fmt::format("Load {} error: {} and further members are of another kind; their defaults are used",
+                                 doc.source, path));
+        return;
+    }
+    // A list or an object looked into: what the reader wanted inside is absent.
+    const bool entered = std::string_view(wanted) == "a list" || std::string_view(wanted) == "an object";
+    log::Warning(fmt::format("Load {} error: {} holds {} where {} belongs; {}", doc.source, path, KindOf(*v), wanted,
+                             entered ? "what it holds reads as absent" : "the default is used"));
+}
 
 void Json::Impl::SayCapped(const Json& j, const Value& v, const std::string& used) {
     Doc& doc = DocOf(j);
@@ -79,12 +111,17 @@ void Json::Impl::SayCapped(const Json& j, const Value& v, const std::string& use
 
 bool Json::AsBool(bool fallback) const {
     const Value* v = Impl::Find(*this);
-    return v && v->is_boolean() ? v->get<bool>() : fallback;
+    if (v && v->is_boolean()) return v->get<bool>();
+    Impl::SayMisread(*this, v, "true or false");
+    return fallback;
 }
 
 int Json::AsInt(int fallback) const {
     const Value* v = Impl::Find(*this);
-    if (!v) return fallback;
+    if (!v || !v->is_number()) {
+        Impl::SayMisread(*this, v, "a number");
+        return fallback;
+    }
     bool capped = false;
     const int64_t wide = ToInt64(*v, fallback, capped);
     const int out =
@@ -95,7 +132,10 @@ int Json::AsInt(int fallback) const {
 
 int64_t Json::AsInt64(int64_t fallback) const {
     const Value* v = Impl::Find(*this);
-    if (!v) return fallback;
+    if (!v || !v->is_number()) {
+        Impl::SayMisread(*this, v, "a number");
+        return fallback;
+    }
     bool capped = false;
     const int64_t out = ToInt64(*v, fallback, capped);
     if (capped) Impl::SayCapped(*this, *v, std::to_string(out));
@@ -104,12 +144,17 @@ int64_t Json::AsInt64(int64_t fallback) const {
 
 double Json::AsDouble(double fallback) const {
     const Value* v = Impl::Find(*this);
-    return v && v->is_number() ? v->get<double>() : fallback;
+    if (v && v->is_number()) return v->get<double>();
+    Impl::SayMisread(*this, v, "a number");
+    return fallback;
 }
 
 float Json::AsFloat(float fallback) const {
     const Value* v = Impl::Find(*this);
-    if (!v || !v->is_number()) return fallback;
+    if (!v || !v->is_number()) {
+        Impl::SayMisread(*this, v, "a number");
+        return fallback;
+    }
     double d = v->get<double>();
     constexpr double max = std::numeric_limits<float>::max();
     // Past this a double no longer rounds to the largest float but to infinity:
@@ -122,7 +167,9 @@ float Json::AsFloat(float fallback) const {
 
 std::string Json::AsString(std::string_view fallback) const {
     const Value* v = Impl::Find(*this);
-    return v && v->is_string() ? v->get<std::string>() : std::string(fallback);
+    if (v && v->is_string()) return v->get<std::string>();
+    Impl::SayMisread(*this, v, "a text");
+    return std::string(fallback);
 }
 
 bool Json::Get(std::string_view key, int& out) const {

@@ -1,5 +1,6 @@
 // The hub's pay call: the one place where coins are taken, the pop-up shop is
 // asked for when they are short, and a rewarded advert pays for an action.
+#include "engine/prefs.h"
 #include "hub/foundation/tip_popup.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
@@ -40,7 +41,15 @@ PayLinks GameManager::MakePayLinks() {
 bool GameManager::Pay(const PayRequest& request, std::function<void()> grant, const engine::Object& reportOwner,
                       std::function<void(PayOutcome)> report) {
     if (!_payFlow) _payFlow = std::make_unique<PayFlow>(MakePayLinks());
-    return _payFlow->Pay(request, std::move(grant), reportOwner, std::move(report));
+    // The coins taken wait in the preferences for their next write, while what
+    // they bought may be a record written at once (a building): both reach
+    // the disk as the grant ends, so a kill just after never keeps a purchase
+    // without its price.
+    auto granted = [grant = std::move(grant)] {
+        if (grant) grant();
+        engine::prefs::Flush();
+    };
+    return _payFlow->Pay(request, std::move(granted), reportOwner, std::move(report));
 }
 
 void GameManager::SetPopupShopOpener(const engine::Object& owner, std::function<void()> open) {

@@ -1,5 +1,7 @@
 #include "liveops/offer_service.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/log.h"
@@ -122,13 +124,16 @@ OffersTracking::OffersTracking(EventService& events, OfferService& offers) : _ev
 }
 
 void OffersTracking::Load() {
-    const std::string text = engine::prefs::GetString(OffersTrackingData::PREF_OFFERS_TRACKING_DATA);
-    if (text.empty()) return;
-    engine::Json root = engine::Json::Parse(text);
-    engine::Json list = root["OfferTrackingDataList"];
-    if (!root.IsObject() || !list.IsArray()) {
+    const char* key = OffersTrackingData::PREF_OFFERS_TRACKING_DATA;
+    if (!engine::prefs::HasKey(key)) return;
+    const std::string text = engine::prefs::GetString(key);
+    // Named after its preference, so a member of another kind says where it was.
+    engine::Json root = engine::Json::Parse(text, nullptr, key);
+    engine::Json list = root.IsObject() ? root["OfferTrackingDataList"] : engine::Json();
+    if (!list.IsArray()) {
         // Unreadable counters start again from nothing; the next impression writes them afresh.
-        engine::log::Error("Live-ops: the offer tracking preference is unreadable; it starts empty");
+        engine::log::Error(
+            fmt::format("Live-ops: the offer tracking preference {} is unreadable; it starts empty", key));
         return;
     }
     for (size_t i = 0; i < list.Size(); ++i) {

@@ -1,5 +1,7 @@
 // The playtest driver's `start`, `solve` and `monkey` commands: a level begun
 // from the hub, played to its win by touches, or touched at random.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -270,6 +272,12 @@ void RegisterSolvePlayCommands() {
         engine::Random rng(engine::random::Get().Next() ^ static_cast<uint64_t>(n) * 7919);
         int touches = 0;
         float idle = 0;
+        // A dead end: a screen whose every touch leaves the same things to
+        // touch. Among a few dozen targets, one that leads on is hit long
+        // before this many touches.
+        constexpr int DeadEndTouches = 500;
+        std::string lastScreen;
+        int unchanged = 0;
         for (int i = 0; i < n && !d->Stopping(); ++i) {
             engine::Scene* scene = engine::scenes::Current();
             std::vector<engine::Node*> live;
@@ -299,6 +307,13 @@ void RegisterSolvePlayCommands() {
                 if (idle >= 60) return pt::Fail("nothing to touch for 60 s");
                 continue;
             } else {
+                std::string screen = scene->GetName();
+                for (engine::Node* n : live) screen += "|" + n->GetName();
+                unchanged = screen == lastScreen ? unchanged + 1 : 0;
+                if (unchanged >= DeadEndTouches)
+                    return pt::Fail(
+                        fmt::format("a dead end: {} touches changed nothing on {}", unchanged, screen.substr(0, 300)));
+                lastScreen = std::move(screen);
                 engine::Node* target = live[static_cast<size_t>(rng.Range(0, static_cast<int>(live.size())))];
                 d->TapAt(d->ScreenRect(*target).Center());
                 ++touches;

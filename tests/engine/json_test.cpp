@@ -114,6 +114,48 @@ TEST(Json, ADamagedFileNamesAFewMembersThenSaysThereAreMore) {
     EXPECT_NE(lines[0].find(R"("bad\nkey")"), std::string::npos) << lines[0];
 }
 
+// A value of another kind gives the reader's default; a named document says
+// where, once for each member, also where a list or an object stands in the
+// way. Absent members, explicit nulls, strict probes and nameless documents
+// say nothing.
+TEST(Json, ANamedDocumentLogsEachMemberOfAnotherKindOnce) {
+    const char* text = R"({"n":"7","s":{"text":"a"},"b":"yes","f":[1],"list":{"0":[{"id":1}]},"none":null,)"
+                       R"("ok":3,"name":"x"})";
+    std::vector<std::string> lines;
+    engine::log::SetHook([&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+    Json nameless = Json::Parse(text);
+    EXPECT_EQ(nameless["n"].AsInt(5), 5);
+    EXPECT_TRUE(lines.empty());
+
+    Json j = Json::Parse(text, nullptr, "meta/town.json");
+    EXPECT_EQ(j["n"].AsInt(5), 5);
+    EXPECT_EQ(j["n"].AsInt64(5), 5);  // the same member: said once
+    EXPECT_EQ(j["s"].AsString("d"), "d");
+    // A list read where an object of lists was: the element's member is absent.
+    EXPECT_EQ(j["list"][0]["id"].AsInt(9), 9);
+    EXPECT_EQ(j["f"].AsFloat(2), 2);
+    // Past the first few members one line says there are more.
+    EXPECT_TRUE(j["b"].AsBool(true));
+    EXPECT_EQ(j["list"]["0"][0]["id"].AsString("z"), "z");
+    // No fault: absent, null, right kind, a strict probe.
+    EXPECT_EQ(j["missing"]["deep"].AsInt(4), 4);
+    EXPECT_EQ(j["none"]["x"].AsString("e"), "e");
+    EXPECT_EQ(j["ok"].AsInt(), 3);
+    EXPECT_EQ(j["name"].AsString(), "x");
+    int n = 0;
+    EXPECT_FALSE(j.Get("name", n));
+    engine::log::SetHook(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Load meta/town.json error: n holds a text where a number belongs; the default is used",
+                         "Load meta/town.json error: s holds an object where a text belongs; the default is used",
+                         "Load meta/town.json error: list holds an object where a list belongs; what it holds reads "
+                         "as absent",
+                         "Load meta/town.json error: f holds a list where a number belongs; the default is used",
+                         "Load meta/town.json error: b and further members are of another kind; their defaults are "
+                         "used",
+                     }));
+}
+
 TEST(Json, ASourceScopeNamesTheDocumentsParsedInIt) {
     EXPECT_EQ(Json::Parse("{}").Source(), "");
     {

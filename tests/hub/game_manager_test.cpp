@@ -12,6 +12,7 @@
 #include "hub/foundation/purchase_success_popup.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
+#include "hub/pay_flow.h"
 #include "hub/retry/retry_level_data.h"
 #include "hub_fixture.h"
 #include "liveops/models/config_models.h"
@@ -73,6 +74,27 @@ TEST_F(GameManagerTest, FanOutGrantsAndTheWipeStopsEveryLaterWrite) {
     EXPECT_TRUE(game::PersonalDataManager::Instance().IsFrozen());
     // The back end's player file and every other save stop as well.
     EXPECT_FALSE(engine::files::SaveAtomic("backend.json", "{}"));
+}
+
+// What coins buy may be a record written at once: the coins taken are on the
+// disk by the time the grant ends, not a second later.
+TEST_F(GameManagerTest, CoinsPaidReachTheDiskWithWhatTheyBought) {
+    game::GameManager& hub = Hub();
+    hub.InventoryManager().AddItem(GameItemType::Coin, 500);
+    engine::prefs::Flush();
+    const int before = hub.InventoryManager().GetItemQuantity(GameItemType::Coin);
+    engine::Object screen;
+    game::PayRequest request;
+    request.side = game::PaySide::Coins;
+    request.coins = 120;
+    request.placement = "pick_building";
+    bool granted = false;
+    hub.Pay(
+        request, [&granted] { granted = true; }, screen);
+    ASSERT_TRUE(granted);
+    std::string text;
+    ASSERT_TRUE(engine::files::Get().Read("preferences.json", text));
+    EXPECT_NE(text.find(std::to_string(before - 120)), std::string::npos) << text;
 }
 
 TEST_F(GameManagerTest, PurchasedAdFreeDaysReadInTheSingularForOne) {

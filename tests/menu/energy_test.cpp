@@ -1,5 +1,12 @@
 #include "menu/energy/game_energy_manager.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets.h"
+#include "engine/log.h"
 #include "hub/foundation/date_time_extension.h"
 #include "meta_fixture.h"
 
@@ -24,6 +31,35 @@ TEST_F(EnergyTest, NewPlayerStartsFullAndTheRecordIsWrittenAtOnce) {
     again.Initialize();
     EXPECT_EQ(again.Data.CurrEnergy, 5);  // clamped to the cap
     EXPECT_EQ(again.Data.RefillStartEpoch, 7);
+}
+
+// A store of no energy, or one that never refills, would leave no level to
+// play: the designer data's value is named and the default kept.
+TEST_F(EnergyTest, DesignerDataBelowOneKeepsTheDefaults) {
+    const auto root = std::filesystem::temp_directory_path() / ("energy-data-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "meta");
+    std::vector<std::string> lines;
+    engine::log::SetHook([&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+    for (const char* text :
+         {R"({"max_energy":-2147483649,"refill_interval":0})", R"({"max_energy":3,"refill_interval":60})"}) {
+        std::ofstream(root / "meta" / "energy.json") << text;
+        engine::assets::SetContentRoot(root.string());
+        ASSERT_TRUE(engine::assets::BuildIndex());
+        GameEnergyManager loaded;
+        lines.clear();
+        ASSERT_TRUE(loaded.LoadEditorData());
+        if (lines.empty()) {
+            EXPECT_EQ(loaded.Data.MaxEnergy, 3);
+            EXPECT_EQ(loaded.Data.RefillInterval, 60);
+            continue;
+        }
+        EXPECT_EQ(loaded.Data.MaxEnergy, energy.Data.MaxEnergy);
+        EXPECT_EQ(loaded.Data.RefillInterval, energy.Data.RefillInterval);
+        EXPECT_NE(lines.back().find("meta/energy.json error: refill_interval is 0, below 1"), std::string::npos)
+            << lines.back();
+    }
+    engine::log::SetHook(nullptr);
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(EnergyTest, RefillsKeepThePartlyElapsedInterval) {

@@ -7,7 +7,8 @@ Checks (each prints what it measured and exits non-zero on the first fault):
   solve     wins main levels from a fresh install with no error logged; the
             scene tree and the tween count at the home screen do not grow
   monkey    random touches from an early and a late save on many seeds: no
-            crash, no sanitizer report, no leak, no screen without a way on
+            crash, no sanitizer report, no leak, no screen without a way on,
+            no dead end (a screen where many touches change nothing)
   kill      SIGKILLs at random moments of play: the next start works, every
             save parses and the main level never goes back; then during each
             purchase and claim of the menu (paid.PURCHASES): the next start
@@ -18,11 +19,12 @@ Checks (each prints what it measured and exits non-zero on the first fault):
             exit 77, without Xvfb and xdotool)
   readonly  a data folder that cannot be written, then one on a full disk:
             the game plays on and every old file stays as it was
-  corrupt   each save (every feature's record, RECORDS), the preferences,
-            the back end's file, the remote configuration, the menu features'
-            designer data and a level file emptied, cut short, filled with
-            noise, given wrong types or huge numbers: a log line names the
-            problem and the game starts and wins a level
+  corrupt   each save (every feature's record, RECORDS, and the records the
+            preferences hold as texts, PREF_RECORDS), the preferences, the
+            back end's file, the store's ledger, the remote configuration,
+            the designer data and a level file emptied, cut short, filled
+            with noise, given wrong types or huge numbers: a log line names
+            the file and the game starts and wins a level
   repeat    the same seed and script give the same answers twice
   paid      each place of level play that takes coins, paid at and then left
             (quit, background, SIGKILL, closed): nothing sold twice, nothing
@@ -305,7 +307,8 @@ def check_kill(r):
     cases, outcomes = paid.check_kill_purchases(r, 2 if r.short else 20, rng)
     print(f"kill: {cases} SIGKILLs during {len(paid.PURCHASES)} purchases and claims ({', '.join(paid.PURCHASES)}) "
           f"in {time.monotonic() - started:.0f} s; the next start held what it held before {outcomes['before']} "
-          f"times and all that was bought {outcomes['granted']} times, never anything else")
+          f"times and all that was bought {outcomes['granted']} times, never anything else, but "
+          f"{outcomes['unpaid']} times a town purchase without its price (a kill between its two saves)")
 
 
 def leftovers(data_dir):
@@ -521,8 +524,9 @@ def corruptions(text, rng):
 
 # The corrupt check's base saves, each a wall clock and a script from a fresh
 # install: past the escape room's unlock with a level of each other mode won,
-# then every menu feature used once (the spin, the town and a lot, the story
-# list, a shop purchase, an offer bought, a daily reward), so that each has
+# then every menu feature used once (the spin, the town with a birth and a
+# building, the league joined with a score, the story list, a shop purchase,
+# an offer bought, a daily reward), so that each has
 # written its record; and one inside the New-Year event, for its calendar's
 # box and its town. A feature that gains a record adds its steps here and its
 # file to RECORDS.
@@ -541,8 +545,27 @@ until TownClose 5
 wait 1
 tap Lot_cottage
 wait 1
+town_tutorial done
+give Hammer 2
+tap AddPersonButton
+wait 1.5
+tap PickFree_1
+wait 2
+town_pay_option 0 0 0
+town_fill cottage
+wait 1.2
+tap Choice2Free
+wait 5
 tap TownClose
 until Play 5
+wait 1
+tap Tab60
+until LeagueRulesOk 5
+wait 1
+tap LeagueRulesOk
+wait 2
+league score 30
+tap Tab10
 wait 1
 tap Tab50
 wait 2
@@ -597,22 +620,32 @@ wait 0.5
 tap BalloonBuild
 wait 3
 """
-# The records the bases must have written. Waiting to join: the town's own
-# record once its buildings can be built ("TownPersonalData.dat"), and the
-# league results' and races' records.
+# The records the bases must have written: every feature's own file, the
+# store's ledger, and the preferences, whose texts hold the league's standings
+# and the offers' tracking (damaged one member at a time, PREF_RECORDS).
 RECORDS = ["Calendar.dat", "CNYTownPersonalData.dat", "DailyReward.dat", "Spin.dat", "Story.dat",
-           "backend.json", "preferences.json"]
-# The designer data of the menu's features that the game reads at start,
-# damaged one file at a time beside the remote configuration and a level,
-# and those played on the New-Year base.
-DESIGNER_FILES = [os.path.join("meta", n + ".json") for n in (
-    "town", "towns", "new_year_town", "stories", "leagues", "calendars", "daily_reward", "spin",
-    "daily_challenge")] + [os.path.join("store", "catalogue.json"), os.path.join("settings", "liveops.json")]
+           "TownPersonalData.dat", "backend.json", "store.json", "preferences.json"]
+# The members of the preferences that are records of their own, as JSON texts:
+# those named here must be in the main base.
+PREF_RECORDS = ("PREF_OFFERS_TRACKING_DATA", "TS_StoredTournamentPlayerScore")
+# The designer data the game reads, damaged one file at a time beside
+# the remote configuration and a level, and those played on the New-Year base.
+# Left out, as no screen a player reaches reads them: the developer's race
+# and the battle pass (meta/race.json, meta/battle_pass.json), and the menu
+# settings' link (config/menu_settings.json), read only as the settings open.
+UNREAD = ("race.json", "battle_pass.json")
+
+
+def designer_files(content):
+    return sorted(os.path.join("meta", n) for n in os.listdir(os.path.join(content, "meta")) if n not in UNREAD) + [
+        os.path.join("store", "catalogue.json"), os.path.join("settings", "liveops.json"),
+        os.path.join("templates", "clues.json")]
+
+
 NEW_YEAR_CONTENT = {os.path.join("meta", "new_year_town.json"), os.path.join("meta", "calendars.json")}
-# What a reader of designer data must name in the log: a file it cannot read.
-# Members of another kind or numbers past their range fall back unnamed in
-# some readers; the check lists those files rather than failing on them.
-UNREADABLE = ("empty", "cut", "noise")
+# A number huge for a reader that holds it (an int64, a double) is read as it
+# stands, so huge numbers alone need not be named.
+QUIET_KINDS = ("huge",)
 
 
 def corrupt_modes(escape, day, story, xmas):
@@ -649,10 +682,21 @@ def check_corrupt(r):
                 text = f.read()
             for kind, damaged in corruptions(text, rng).items():
                 cases.append(("data", base, name, kind, damaged))
+    # The records held as texts in the preferences: each text damaged in place.
+    with open(os.path.join(bases["main"][0], "preferences.json"), encoding="utf-8") as f:
+        prefs = json.load(f)
+    held = sorted(k for k in prefs if k.startswith(PREF_RECORDS) and isinstance(prefs[k], str))
+    missing = [p for p in PREF_RECORDS if not any(k.startswith(p) for k in held)]
+    if missing:
+        raise Fault(f"corrupt: the main base holds no {', '.join(missing)} in its preferences")
+    for key in held:
+        for kind, damaged in corruptions(prefs[key].encode(), rng).items():
+            cases.append(("pref", "main", key, kind, damaged))
+    designer = designer_files(r.content)
     level = main_level(bases["main"][0])
     level_file = os.path.join("levels", f"Level{level}.json")
     remote = sorted(os.path.join("remote", n) for n in os.listdir(os.path.join(r.content, "remote")))
-    for name in remote + DESIGNER_FILES + [level_file]:
+    for name in remote + designer + [level_file]:
         with open(os.path.join(r.content, name), "rb") as f:
             text = f.read()
         base = "new_year" if name in NEW_YEAR_CONTENT else "main"
@@ -671,6 +715,13 @@ def check_corrupt(r):
         if where == "data":
             with open(os.path.join(data, name), "wb") as f:
                 f.write(damaged)
+        elif where == "pref":
+            path = os.path.join(data, "preferences.json")
+            with open(path, encoding="utf-8") as f:
+                doc = json.load(f)
+            doc[name] = damaged.decode("utf-8", "replace")
+            with open(path, "w", encoding="utf-8") as f:
+                json.dump(doc, f)
         else:
             content = r.copy(r.content, "content-" + tag)
             with open(os.path.join(content, name), "wb") as f:
@@ -682,7 +733,7 @@ def check_corrupt(r):
         if name == level_file:
             script = f"wait 5\nstart main {level + 1}\nsolve 1\n"
         else:
-            script = replay if where == "data" else "solve 1\n"
+            script = replay if where != "content" else "solve 1\n"
         code, answers, err = r.run(data, script, content=content, timeout=600, now=now)
         problems = []
         if code != 0 or not answers or not answers[-1].get("ok"):
@@ -694,7 +745,7 @@ def check_corrupt(r):
         named = [line for line in log.splitlines()
                  if (" [E] " in line or " [W] " in line) and (stem in line or stem.split(".")[0] in line)]
         unnamed = not named
-        if unnamed and (name not in DESIGNER_FILES or kind in UNREADABLE):
+        if unnamed and (where == "data" or kind not in QUIET_KINDS):
             problems.append("no log line names " + stem)
         if content:
             shutil.rmtree(content, ignore_errors=True)

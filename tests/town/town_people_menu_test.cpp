@@ -2,7 +2,10 @@
 // player moved on gives no birth, moving to another town closes the choice,
 // and auto-fill's flight survives taps and opens the model choice only for
 // the building it filled; a card in flight cannot be lifted.
+#include "engine/files.h"
 #include "engine/input.h"
+#include "engine/json.h"
+#include "engine/prefs.h"
 #include "engine/scene.h"
 #include "hub/foundation/personal_data.h"
 #include "hub/inventory/game_inventory_manager.h"
@@ -137,6 +140,72 @@ TEST_F(TownPeopleTest, ABornCardCannotBeTakenUntilItLandsAndASavedPersonKeepsIts
     EXPECT_EQ(back.ToData().PortraitName(), picked.PortraitName());
     EXPECT_EQ(back.Gender(), picked.Gender);
     EXPECT_EQ(back.Occupation(), picked.Occupation);
+}
+
+// Memory files that note, at each file saved (renamed into place) or line
+// appended (the analytics), the town's record if it was the file saved and
+// the hammers the preferences hold on disk just then.
+class WatchedFiles : public engine::FileSystem {
+public:
+    struct Save {
+        std::string record;  // the town's record, when it was the file saved
+        int hammers;
+    };
+    std::vector<Save> saves;
+    bool Read(const std::string& p, std::string& out) override { return _in->Read(p, out); }
+    bool Write(const std::string& p, std::string_view d) override { return _in->Write(p, d); }
+    bool Sync(const std::string& p) override { return _in->Sync(p); }
+    bool Rename(const std::string& from, const std::string& to) override {
+        if (!_in->Rename(from, to)) return false;
+        Note(to);
+        return true;
+    }
+    bool Remove(const std::string& p) override { return _in->Remove(p); }
+    bool Exists(const std::string& p) override { return _in->Exists(p); }
+    bool MakeDirs(const std::string& p) override { return _in->MakeDirs(p); }
+    std::vector<std::string> List(const std::string& f) override { return _in->List(f); }
+    long long Size(const std::string& p) override { return _in->Size(p); }
+    bool Append(const std::string& p, std::string_view d) override {
+        if (!_in->Append(p, d)) return false;
+        Note("");
+        return true;
+    }
+
+private:
+    std::unique_ptr<engine::FileSystem> _in = engine::MakeMemoryFileSystem();
+    void Note(const std::string& file) {
+        std::string record, prefs;
+        if (file == "TownPersonalData.dat") _in->Read(file, record);
+        _in->Read("preferences.json", prefs);
+        saves.push_back({record, engine::Json::Parse(prefs)["PrefKey_Item_Hammer"].AsInt(-1)});
+    }
+};
+
+// A kill may fall between any two writes of a birth: the write that follows
+// the town's record holding the person (or the end of the birth) finds its
+// hammers spent on disk, not a second later.
+TEST_F(TownPeopleTest, ABirthsRecordIsFollowedAtOnceByItsPrice) {
+    auto owned = std::make_unique<WatchedFiles>();
+    WatchedFiles& files = *owned;
+    engine::files::Set(std::move(owned));
+    Open();
+    engine::prefs::Flush();
+    const int hammers = Hammers();
+    Town().OnAddPersonButtonClicked();
+    Seconds(1.5f);
+    const std::string id = Item(1).PersonData.ID();
+    files.saves.clear();
+    Town().OnBirthChoicePicked(Item(1), GameItemType::None);
+    std::string prefs;
+    ASSERT_TRUE(engine::files::Get().Read("preferences.json", prefs));
+    files.saves.push_back({"", engine::Json::Parse(prefs)["PrefKey_Item_Hammer"].AsInt(-1)});
+    int withPerson = 0;
+    for (size_t i = 0; i + 1 < files.saves.size(); ++i) {
+        if (files.saves[i].record.find(id) == std::string::npos) continue;
+        ++withPerson;
+        EXPECT_EQ(files.saves[i + 1].hammers, hammers - 1) << "after save " << i;
+    }
+    EXPECT_GT(withPerson, 0);
 }
 
 TEST_F(TownPeopleTest, AutoFillLandsThroughTapsAndOpensTheChoiceOnlyForTheFilledLot) {

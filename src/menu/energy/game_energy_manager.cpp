@@ -1,9 +1,12 @@
 #include "menu/energy/game_energy_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/assets.h"
 #include "engine/json.h"
+#include "engine/log.h"
 #include "hub/foundation/saturating.h"
 #include "services/cloud/cloud_save_utility.h"
 
@@ -16,8 +19,19 @@ EnergyPersonalData& Record() { return PersonalDataManager::Instance().GetPersona
 bool GameEnergyManager::LoadEditorData() {
     engine::Json j;
     if (!engine::assets::ReadJson("meta", "energy", j)) return false;
-    Data.MaxEnergy = j["max_energy"].AsInt(Data.MaxEnergy);
-    Data.RefillInterval = j["refill_interval"].AsInt(Data.RefillInterval);
+    // A store that holds no energy, or one that never refills, would leave
+    // the player no level to play: such a value keeps the default.
+    auto positive = [&j](const char* key, int& value) {
+        const int read = j[key].AsInt(value);
+        if (read >= 1) {
+            value = read;
+            return;
+        }
+        engine::log::Warning(
+            fmt::format("Load meta/energy.json error: {} is {}, below 1; {} is used", key, read, value));
+    };
+    positive("max_energy", Data.MaxEnergy);
+    positive("refill_interval", Data.RefillInterval);
     if (auto o = j["refill_pay_option"]; o.IsObject())
         RefillPayOption = CoinRVPayOption(o["IsCoinActive"].AsBool(), o["CoinRewardQty"].AsInt(), o["CoinCost"].AsInt(),
                                           o["IsRVActive"].AsBool(), o["RVRewardQty"].AsInt());

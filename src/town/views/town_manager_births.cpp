@@ -175,6 +175,10 @@ void TownManager::DoPickBirthChoice(TownView& town, const TownPersonData& record
 TownPerson& TownManager::CreateAndAddTownPerson(TownView& town, const TownPersonData& record,
                                                 const GameItem& pickCost) {
     const int cost = BirthCostOf(town);
+    auto* hub = GameManager::Instance();
+    // The hammers go before the person joins the bar: the bar may save the
+    // town on its own, and a record holding the person must hold its price.
+    if (hub) hub->InventoryManager().AddItem(GameItemType::Hammer, -static_cast<int64_t>(cost));
     Town& t = town.GetTown();
     t.AddBirthCount(1);
     TownPerson& card = _personFactory->CreatePerson(record, _personBar->PersonParent());
@@ -182,13 +186,9 @@ TownPerson& TownManager::CreateAndAddTownPerson(TownView& town, const TownPerson
     _persons.emplace_back(card);
     RenamePersonCards();
     UpdateTownLotNotif(&town);
-    auto* hub = GameManager::Instance();
     std::vector<GameItem> spent{GameItem(GameItemType::Hammer, cost)};
     if (pickCost.ItemType != GameItemType::None) spent.push_back(pickCost);
-    if (hub) {
-        hub->InventoryManager().AddItem(GameItemType::Hammer, -static_cast<int64_t>(cost));
-        if (pickCost.ItemType == GameItemType::Ads) hub->GetBalancyManager().IncrementTownPersonRV();
-    }
+    if (hub && pickCost.ItemType == GameItemType::Ads) hub->GetBalancyManager().IncrementTownPersonRV();
     _townPersonChoices.clear();
     SaveTown();
     if (hub) {

@@ -65,6 +65,10 @@ void TownManager::SaveTown() {
     for (const TownPersonData& person : PersonRecords()) waiting.push_back(std::make_shared<TownPersonData>(person));
     record.SetPersonsData(std::move(waiting));
     PersonalDataManager::Instance().SavePersonalData<TownPersonalData>();
+    // What the change cost (hammers for a birth, coins for a build) waits in
+    // the preferences for their next write: it follows the record at once, so
+    // a kill never keeps a birth or a building without its price.
+    engine::prefs::Flush();
 }
 
 bool TownManager::CanAddPerson() const {

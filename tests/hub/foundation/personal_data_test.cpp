@@ -146,8 +146,10 @@ TEST_F(PersonalDataTest, UnreadableFileIsSetAsideAndWrongKindsAreNamed) {
     auto& record = PersonalDataManager::Instance().GetPersonalData<CounterData>();
     EXPECT_EQ(record.count, 7);
     EXPECT_EQ(record.name, "kept");
-    ASSERT_EQ(lines.size(), 1u);
+    // The record names what differs from its defaults; the reader, each member it fell back on.
+    ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("Counter.dat: count is a list, not a number"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1], "Load Counter.dat error: count holds a list where a number belongs; the default is used");
 }
 
 TEST_F(PersonalDataTest, AHugeNumberIsCappedAndNamedWithTheFile) {
