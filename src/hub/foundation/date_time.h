@@ -15,10 +15,12 @@ class TimeSpan {
 public:
     constexpr TimeSpan() = default;
     constexpr explicit TimeSpan(int64_t millis) : _ms(millis) {}
-    static constexpr TimeSpan FromSeconds(int64_t s) { return TimeSpan(s * 1000); }
-    static constexpr TimeSpan FromMinutes(int64_t m) { return TimeSpan(m * 60'000); }
-    static constexpr TimeSpan FromHours(int64_t h) { return TimeSpan(h * 3'600'000); }
-    static constexpr TimeSpan FromDays(int64_t d) { return TimeSpan(d * 86'400'000); }
+    // Spans from stored or tuned numbers may be anything: they end at the
+    // ends of time rather than wrap round.
+    static constexpr TimeSpan FromSeconds(int64_t s) { return TimeSpan(Scaled(s, 1000)); }
+    static constexpr TimeSpan FromMinutes(int64_t m) { return TimeSpan(Scaled(m, 60'000)); }
+    static constexpr TimeSpan FromHours(int64_t h) { return TimeSpan(Scaled(h, 3'600'000)); }
+    static constexpr TimeSpan FromDays(int64_t d) { return TimeSpan(Scaled(d, 86'400'000)); }
 
     constexpr int64_t TotalMilliseconds() const { return _ms; }
     constexpr double TotalSeconds() const { return static_cast<double>(_ms) / 1000.0; }
@@ -40,6 +42,11 @@ public:
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:
+    static constexpr int64_t Scaled(int64_t v, int64_t unit) {
+        int64_t out = 0;
+        if (__builtin_mul_overflow(v, unit, &out)) return v < 0 ? INT64_MIN : INT64_MAX;
+        return out;
+    }
     int64_t _ms = 0;
 };
 
