@@ -31,8 +31,10 @@ namespace {
 // double offer, or under a daily's stars) keeps its texts readable. The
 // gameplay manager's usual cover counts it.
 constexpr float PanelBottom = 24;
-// The piggy button's rail: on the left, under the currency counters.
-constexpr float PiggyRailTop = 150;
+// The piggy button's rail: on the left, over the panel's lower corner, where
+// the result's buttons come only once the button has slid out again. Under the
+// counters it would stand on the board's first card, over its label.
+constexpr float PiggyRailBottom = PanelBottom + 10;
 
 game::GamePiggyBankManager* HubPiggyBank() {
     game::GameManager* hub = game::GameManager::Instance();
@@ -111,8 +113,8 @@ WinResultView::WinResultView(game::AudioManager* audio)
       _tooltip(Add<PiggyTooltip>(engine::Center({}, {440, 132}))),
       _piggyInfo(_rewardBox.Add<ui::Button>("PiggyInfo", theme::RoundButton, engine::Center({70, 80}, {88, 88}), "i")),
       _piggy(HubPiggyBank()),
-      _piggyButton(
-          Add<engine::Node>("PiggyRail", engine::TopLeft({0, PiggyRailTop}, {240, 260})).Add<game::PiggyBankButton>()),
+      _piggyButton(Add<engine::Node>("PiggyRail", engine::BottomLeft({0, PiggyRailBottom}, {240, 260}))
+                       .Add<game::PiggyBankButton>()),
       _piggyReceiver(Add<game::PiggyBankSpawnReceiver>(_piggyButton, _piggy)) {
     // Only a picture of the bank here: a press on it opens nothing.
     static_cast<game::DialogFrame&>(_panel).SetTone(game::DialogFrame::Tone::Good);
