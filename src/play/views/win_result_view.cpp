@@ -98,6 +98,10 @@ WinResultView::WinResultView(game::AudioManager* audio)
           "\U0001F3AC  " + game::L10NString("UI/result.double_reward", "x2 Reward").LocalizedValue())),
       _continue(Content().Add<ui::Button>("Continue", theme::GoldButton, engine::Top(0, LoneButton),
                                           game::L10NString("UI/general.continue", "Continue").LocalizedValue())),
+      // Where the buttons will come, until they come: a tap meanwhile hurries the flourish on.
+      _hurryHint(
+          Content().Add<ui::Label>("HurryHint", theme::Caption, engine::Top(0, {LoneButton.x, LoneButton.y}),
+                                   game::L10NString("UI/result.tap_to_hurry", "Tap to speed up").LocalizedValue())),
       _coinView(Add<game::CurrencyView>("ResultCoins", engine::TopLeft({30, 30}, {250, 88}),
                                         engine::Sprite::Emoji("\U0001FA99"))),
       _hammerView(Add<game::CurrencyView>("ResultHammers", engine::TopLeft({300, 30}, {220, 88}),
@@ -236,6 +240,7 @@ void WinResultView::UpdateRewardView(std::vector<game::GameItem>& rewards,
     _double.SetPosition({-PairedButtonX, -y});
     _continue.SetSizeDelta(paired ? PairedButton : LoneButton);
     _continue.SetPosition({paired ? PairedButtonX : 0, -y});
+    _hurryHint.SetPosition({0, -y});
     y += ButtonRow;
     // The frame's ribbon and margins around the content (see DialogFrame).
     _panel.SetSizeDelta({900, y + 180});
@@ -256,6 +261,7 @@ engine::Tween WinResultView::AnimateShow(std::vector<game::GameItem>& rewards,
     _rewardBox.SetScale(0);
     _double.SetScale(0);
     _continue.SetScale(0);
+    _hurryHint.SetActive(true);
     _panel.SetScale(0.6f);
     _panel.SetOpacity(0);
     _title.SetScale(0);
@@ -284,7 +290,10 @@ engine::Tween WinResultView::AnimateShow(std::vector<game::GameItem>& rewards,
     return seq;
 }
 
+void WinResultView::HideHurryHint() { _hurryHint.SetActive(false); }
+
 engine::Tween WinResultView::AnimateShowButtons() {
+    HideHurryHint();
     auto seq = engine::Sequence(*this);
     if (_double.IsActiveSelf()) seq.Append(engine::tween::Scale(_double, 1, 0.35f).Eased(engine::Ease::OutBack));
     seq.Append(engine::tween::Scale(_continue, 1, 0.35f).Eased(engine::Ease::OutBack));
@@ -397,6 +406,7 @@ void WinResultView::ImmediateHide() {
     _perfectBanner.SetActive(false);
     _comboInfo.SetActive(false);
     _comboBadge.SetActive(false);
+    HideHurryHint();
     _tooltip.ImmediateClose();
     _shown = false;
     static_cast<Confetti&>(_confetti).Stop();
