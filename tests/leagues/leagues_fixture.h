@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "hub/foundation/date_time.h"
+#include "hub/foundation/manual_clock.h"
 #include "hub/foundation/view_fixture.h"
 #include "leagues/engine/leagues_manager.h"
 #include "leagues/race/race_manager.h"
@@ -22,14 +23,6 @@
 #include "sdk/tavo_game_interfaces.h"
 
 namespace leagues_test {
-
-/// Installs a manual clock (local time is UTC) at `now` and hands it back.
-inline engine::ManualClock* InstallClock(const game::DateTime& now) {
-    auto manual = std::make_unique<engine::ManualClock>(now.Millis1970() * 1000, 0);
-    engine::ManualClock* clock = manual.get();
-    engine::clock::Set(std::move(manual));
-    return clock;
-}
 
 /// Earns into the preferences, as the game's inventory keeps its counts.
 class PrefsPurse : public sdk::ITavoTransactionsInterface {
@@ -84,7 +77,7 @@ protected:
         sdk::TavoCore::Reset();
         sdk::TavoAnalytics::Reset();
         sdk::LiveOpsController::Reset();
-        clock = InstallClock(Tuesday);
+        clock = testclock::Install(Tuesday);
         engine::log::SetHook([this](engine::log::Level, std::string_view line) { logLines.emplace_back(line); });
     }
     void TearDown() override {
@@ -143,7 +136,7 @@ protected:
         ViewTest::SetUp();
         engine::files::Set(engine::MakeMemoryFileSystem());
         engine::prefs::Reset();
-        clock = InstallClock(LeaguesTest::Tuesday);
+        clock = testclock::Install(LeaguesTest::Tuesday);
     }
     engine::ManualClock* clock = nullptr;
 };

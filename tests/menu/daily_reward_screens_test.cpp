@@ -3,9 +3,9 @@
 // gift, and the pieces a claimed gift sends flying.
 #include <gtest/gtest.h>
 
-#include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/prefs.h"
+#include "hub/foundation/manual_clock.h"
 #include "hub/foundation/pay_button.h"
 #include "hub/foundation/personal_data.h"
 #include "hub/foundation/view_fixture.h"
@@ -25,9 +25,7 @@ protected:
         ViewTest::SetUp();
         engine::files::Set(engine::MakeMemoryFileSystem());
         game::PersonalDataManager::ResetInstance();
-        auto manual = std::make_unique<engine::ManualClock>(0, 0);
-        manual->Set(game::DateTime::From(2027, 3, 15, 12, 0, 0).Millis1970() * 1000);
-        engine::clock::Set(std::move(manual));
+        testclock::Install(game::DateTime::From(2027, 3, 15, 12, 0, 0));
         rewards.SetEconomyV1Source([] { return false; });
         for (int i = 0; i < 7; ++i) rewards.Rewards.emplace_back(GameItemType::Coin, 10 * (i + 1));
     }
