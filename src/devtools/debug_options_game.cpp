@@ -90,7 +90,7 @@ void AddGame(DebugOptions& o) {
             c, flag.name, [flag] { return ReadHub([flag](GameManager& hub) { return hub.*flag.field; }, false); },
             [flag](bool v) { WithHub([&](GameManager& hub) { (hub.*flag.set)(v); }); });
     o.Int(
-        c, "DebugIsEconomyV1", [] { return ReadHub([](GameManager& hub) { return hub.DebugIsEconomyV1; }, 0); },
+        c, "DebugIsEconomyV1", [] { return ReadHub([](GameManager& hub) { return hub.DebugIsEconomyV1(); }, 0); },
         [](int v) { WithHub([&](GameManager& hub) { hub.SetDebugIsEconomyV1(v); }); });
     o.Action(c, "MarkCriminalCards", MarkCriminalCards);
 }

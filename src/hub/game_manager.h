@@ -138,8 +138,8 @@ public:
     // ---- state across scenes ---------------------------------------------
     bool IsReady() const { return _isReady; }
     GameplayMode GetGameplayMode() const { return _gameplayMode; }
-    LevelCompleteStatus PendingGameplayCompleteStatus = LevelCompleteStatus::None;
-    void SetPendingGameplayCompleteStatus(LevelCompleteStatus status) { PendingGameplayCompleteStatus = status; }
+    LevelCompleteStatus PendingGameplayCompleteStatus() const { return _pendingGameplayCompleteStatus; }
+    void SetPendingGameplayCompleteStatus(LevelCompleteStatus status) { _pendingGameplayCompleteStatus = status; }
     void SwitchGameplayToMain() { _gameplayMode = GameplayMode::Main; }
     void SwitchGameplayToDailyChallenge(const DateTime& playDate);
     void SwitchGameplayToScoutCase(int chapter, int level);
@@ -153,8 +153,8 @@ public:
     void SetIsUseTallCard(bool v) { IsUseTallCard = v; }
     int LevelDefLife() const { return _levelDefLife; }
     void SetLevelDefLife(int v) { _levelDefLife = v; }
-    int DebugIsEconomyV1 = 0;
-    void SetDebugIsEconomyV1(int v) { DebugIsEconomyV1 = v; }
+    int DebugIsEconomyV1() const { return _debugIsEconomyV1; }
+    void SetDebugIsEconomyV1(int v) { _debugIsEconomyV1 = v; }
     /// The debug offset of the game clock; 0 outside debug builds.
     int DebugSecondAdd() const;
     void SetDebugSecondAdd(int seconds);
@@ -220,6 +220,8 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
+    LevelCompleteStatus _pendingGameplayCompleteStatus = LevelCompleteStatus::None;
+    int _debugIsEconomyV1 = 0;
     void StartUp();
     PayLinks MakePayLinks();
     void OnTavoCoreInitialized();

@@ -46,7 +46,7 @@ bool GameManager::TryShowBanner() { return TryShowBanner(GameConstants::BannerAd
 
 bool GameManager::TryShowBanner(const std::string& placement) {
     if (IsShopOpened) return false;
-    if (_bannerAds->IsShow && _bannerAds->CurrentPlacement == placement) return false;
+    if (_bannerAds->IsShow() && _bannerAds->CurrentPlacement == placement) return false;
     if (_mainLevels->LevelNumber() <= _mainLevels->IntAdMinLevel) return false;
     _bannerAds->Show(placement);
     return true;

@@ -70,7 +70,7 @@ void GameplayManager::WireScene() {
         banner.Initialize(hub->GetBannerAdManager());
         auto height = [] {
             GameManager* h = GameManager::Instance();
-            return h && h->GetBannerAdManager().IsShow ? h->GetBannerAdManager().GetBannerCanvasHeight() : 0.f;
+            return h && h->GetBannerAdManager().IsShow() ? h->GetBannerAdManager().GetBannerCanvasHeight() : 0.f;
         };
         for (auto* a : {&_introArranger, &_levelArranger, &_resultArranger}) a->BannerCanvasHeight = height;
     }

@@ -66,8 +66,8 @@ TEST_F(GameManagerTuningTest, ShippedTuningReachesTheManagersInPlace) {
     EXPECT_EQ(combo->IsFeatureEnabled(), comboModel->IsEnabled);
 
     game::GameScoutCaseManager& escapes = hub.ScoutCaseManager();
-    EXPECT_EQ(escapes.UnlockLevelNumber, escape->UnlockLevelNumber);
-    EXPECT_EQ(escapes.IsFeatureActive, escape->IsFeatureActive);
+    EXPECT_EQ(escapes.UnlockLevelNumber(), escape->UnlockLevelNumber);
+    EXPECT_EQ(escapes.IsFeatureActive(), escape->IsFeatureActive);
     EXPECT_EQ(escapes.GetLevelReward().at(0).IntValue, escape->WinCoin);
     EXPECT_EQ(escapes.PlayPayOption.CoinCost(), escape->PlayPayOption()->CoinCost);
 }

@@ -26,7 +26,7 @@ TEST_F(MetaContentTest, MenuFeaturesLoadTheirData) {
     game::GameDailyChallengeManager dc;
     ASSERT_TRUE(dc.LoadEditorData());
     dc.Initialize();
-    EXPECT_EQ(dc.ChestMilestone.size(), 3u);
+    EXPECT_EQ(dc.ChestMilestone().size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(dc.GetChestReward(i).empty());
     EXPECT_FALSE(dc.GetLevelPrefab(game::DateTime::From(2027, 3, 15)).empty());
     EXPECT_GT(dc.DurationManager.GetDuration("Daily1"), 0);

@@ -134,7 +134,7 @@ TEST_F(GameplayTest, TimedPlayKeepsTheBoostersInThePanelWhichAnArmedBoosterHolds
 
 TEST_F(GameplayTest, UntimedPlayUsesTheButtonsOutsideThePanel) {
     hub->MainLevelManager().TimerMode = game::GameplayTimerMode::None;
-    hub->DailyChallengeManager().TimerMode = game::GameplayTimerMode::None;
+    hub->DailyChallengeManager().SetTimerMode(game::GameplayTimerMode::None);
     Start(12);
     auto& views = gm->ViewManager();
     EXPECT_FALSE(views.IsUseBoosterPanel);

@@ -18,25 +18,25 @@ GameDailyRewardManager::GameDailyRewardManager() {
 bool GameDailyRewardManager::LoadEditorData() {
     engine::Json j;
     if (!engine::assets::ReadJson("meta", "daily_reward", j)) return false;
-    MinLevelReq = j["min_level"].AsInt(MinLevelReq);
+    _minLevelReq = j["min_level"].AsInt(_minLevelReq);
     GameItemExtension::FromJSONArray(Rewards, j["gifts"]);
     return true;
 }
 
 bool GameDailyRewardManager::IsAvailable() const {
-    return IsFeatureActive && _links.GetMainLevelNumber() >= MinLevelReq &&
+    return _isFeatureActive && _links.GetMainLevelNumber() >= _minLevelReq &&
            !(_calendarManager && _calendarManager->AnyActiveEvent());
 }
 
 void GameDailyRewardManager::SetFeatureActive(bool value) {
     bool before = IsAvailable();
-    IsFeatureActive = value;
+    _isFeatureActive = value;
     if (bool after = IsAvailable(); after != before) AvailabilityChangedCallback.Emit(after);
 }
 
 void GameDailyRewardManager::SetMinLevelReq(int value) {
     bool before = IsAvailable();
-    MinLevelReq = value;
+    _minLevelReq = value;
     if (bool after = IsAvailable(); after != before) AvailabilityChangedCallback.Emit(after);
 }
 
@@ -51,7 +51,7 @@ void GameDailyRewardManager::SetRewards(const std::string& json) {
 
 const BaseDailyRewardStrategy& GameDailyRewardManager::GetStrategy() const {
     for (auto& s : Strategies)
-        if (s->StrategyType() == ActiveStrategyType) return *s;
+        if (s->StrategyType() == _activeStrategyType) return *s;
     return *Strategies.front();
 }
 

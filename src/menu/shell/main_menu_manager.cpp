@@ -213,7 +213,7 @@ void MainMenuManager::StartUp() {
     // The home screen hides the counter while the energy system is off; the
     // other contents keep it hidden too.
     _contentManager->ContentExclusiveActiveCallback.Connect(*this, [this](MainMenuContentType) {
-        if (auto* h = GameManager::Instance(); h && !h->EnergyManager().IsSystemActive) _energyView.SetActive(false);
+        if (auto* h = GameManager::Instance(); h && !h->EnergyManager().IsSystemActive()) _energyView.SetActive(false);
     });
     _stories.CoinViewGO = _coinView;
     _stories.Popup().Host = _popupLayer;
@@ -298,7 +298,7 @@ std::string MainMenuManager::StartOfferPlacement() const {
     if (GameManager::MenuIsFirstTime) return "session_start";
     auto* hub = GameManager::Instance();
     if (!hub) return {};
-    const bool win = hub->PendingGameplayCompleteStatus == LevelCompleteStatus::Win;
+    const bool win = hub->PendingGameplayCompleteStatus() == LevelCompleteStatus::Win;
     switch (hub->GetGameplayMode()) {
         case GameplayMode::Main:
             return win ? "return_level_complete" : "return_level_fail";
@@ -361,7 +361,7 @@ void MainMenuManager::OnApplicationQuit() {
         auto* hub = GameManager::Instance();
         if (!hub) return;
         GameEnergyManager& energy = hub->EnergyManager();
-        if (energy.IsSystemActive && energy.Data.Recalc().first <= 0)
+        if (energy.IsSystemActive() && energy.Data.Recalc().first <= 0)
             hub->GetAnalyticManager().QuitWithDepletedEnergy();
     } catch (const std::exception& e) {
         // The game is closing: a report that cannot be made is not worth more.

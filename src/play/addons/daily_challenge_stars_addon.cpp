@@ -36,12 +36,12 @@ void DailyChallengeWithStarsAddon::OnLevelStarted(GameplayManager& gm, bool) {
     game::GameManager* hub = game::GameManager::Instance();
     board::LevelCard* level = gm.CurrentLevel();
     _isUsingStars = hub && level && gm.Mode() == game::GameplayMode::DailyChallenge &&
-                    hub->DailyChallengeManager().IsUsingStars && level->IsUseTimer();
+                    hub->DailyChallengeManager().IsUsingStars() && level->IsUseTimer();
     if (!_isUsingStars) return;
     auto& daily = hub->DailyChallengeManager();
     _originalLevelDuration = level->TimerDuration;
     _currentLevelStarsCollected =
-        daily.PlayDate ? daily.GetMonthProgress(*daily.PlayDate).GetStarsCount(daily.PlayDate->Day()) : 0;
+        daily.PlayDate() ? daily.GetMonthProgress(*daily.PlayDate()).GetStarsCount(daily.PlayDate()->Day()) : 0;
     _timerMilestone.clear();
     for (const auto& [percent, stars] : daily.StarsRequirement) _timerMilestone.push_back(percent);
     _cachedTimerSec = -1;

@@ -54,7 +54,7 @@ void TutorialFreezeGameplayAddon::OnLevelIntroEnded(GameplayManager& gm, bool) {
     bool due = false;
     if (gm.Mode() == game::GameplayMode::DailyChallenge)
         due = levels.TimerMode == game::GameplayTimerMode::None &&
-              hub->DailyChallengeManager().TimerMode != game::GameplayTimerMode::None;
+              hub->DailyChallengeManager().TimerMode() != game::GameplayTimerMode::None;
     else if (gm.Mode() == game::GameplayMode::Main)
         due = levels.TimerMode != game::GameplayTimerMode::None && levels.LevelNumber() == levels.TimeFreezeUnlockLevel;
     board::LevelCard* level = gm.CurrentLevel();
