@@ -169,7 +169,7 @@ void AddGameDebugOptions(DebugOptions& options) {
     AddInventory(options);
     options.Toggle(
         "LevelQuest", "IsLevelQuestEnabled",
-        [] { return ReadHub([](GameManager& hub) { return hub.LevelQuestManager().IsFeatureEnabled; }, false); },
+        [] { return ReadHub([](GameManager& hub) { return hub.LevelQuestManager().IsFeatureEnabled(); }, false); },
         [](bool v) { WithHub([&](GameManager& hub) { hub.LevelQuestManager().SetIsFeatureEnabled(v); }); });
     AddMainLevels(options);
     AddWitness(options);

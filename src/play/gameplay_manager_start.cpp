@@ -314,7 +314,7 @@ engine::Tween GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
         else if (lv->CheckLose())
             lv->CompleteLevel(false);
         // A level that has just completed does not also run out of time.
-        else if (timer && lv->TimerTick <= 1.17549435e-38f)
+        else if (timer && lv->TimerTick() <= 1.17549435e-38f)
             HandleLevelTimerTickEnd();
     });
     return seq;

@@ -105,7 +105,7 @@ std::vector<GameItem> GameplayManager::GetResultRewards() const {
     std::vector<GameItem> out;
     board::LevelCard* level = CurrentLevel();
     if (!level) return out;
-    for (const auto& item : level->WinReward) AddMerged(out, item);
+    for (const auto& item : level->WinReward()) AddMerged(out, item);
     for (const auto& item : level->GetClaimedCorrectRewards()) AddMerged(out, item);
     return out;
 }
@@ -141,7 +141,7 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
     if (closed > 0) Combo().AddAdditionalCombo(closed);
     Combo().StoreComboReward();
     FinalizeLevelWinReward();
-    std::vector<GameItem> reward = level->WinReward;
+    std::vector<GameItem> reward = level->WinReward();
     // A win that scores a trophy shows the league table, built here from the
     // standings before the trophy counts, so that the climb can be seen.
     for (const auto& item : reward)
@@ -154,7 +154,7 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
     _views.WinResult.HammerView().ImmediateValue(hammers);
     AnimateWinLevel();
     RecordGameplayWin();
-    hub->GetAnalyticManager().LevelComplete(Mode(), GetAnalyticLevelName(), _levelAttemptCount, level->WinReward,
+    hub->GetAnalyticManager().LevelComplete(Mode(), GetAnalyticLevelName(), _levelAttemptCount, level->WinReward(),
                                             level->Life(), FullPayload(false));
 }
 

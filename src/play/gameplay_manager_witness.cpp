@@ -29,7 +29,7 @@ using game::GameManager;
 
 void GameplayManager::SetLevelWitness(board::LevelCard& level) {
     GameManager* hub = Hub();
-    if (!hub || level.WitnessLimitCount >= 0) return;
+    if (!hub || level.WitnessLimitCount() >= 0) return;
     const auto& levels = hub->MainLevelManager();
     if (!levels.WitnessActiveFlag || _levelNumber < levels.WitnessMinLevel) {
         level.SetWitnessLimitCount(0);
@@ -54,7 +54,7 @@ void GameplayManager::HandleOpenWitnessCard(board::Slot& slot) {
         slot.AnimatePressAbort();
         return;
     }
-    const GameItem cost = card->AskCost;
+    const GameItem cost = card->AskCost();
     engine::Ref<board::Slot> ref(slot);
     engine::Ref<GameplayManager> self(*this);
     auto open = [self, ref, cost] {

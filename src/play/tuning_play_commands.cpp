@@ -100,8 +100,13 @@ void RegisterTuningPlayCommands() {
             ok = payOption(levels.WitnessAskPayOption);
         else if (what == "quests") {
             auto& q = hub->LevelQuestManager();
-            q.IsFeatureEnabled = true;
-            ok = static_cast<bool>(in >> q.MinMainLevelNumber >> q.GenCardInterval);
+            int minLevel = 0, interval = 0;
+            ok = static_cast<bool>(in >> minLevel >> interval);
+            if (ok) {
+                q.SetIsFeatureEnabled(true);
+                q.SetMinMainLevelNumber(minLevel);
+                q.SetGenCardInterval(interval);
+            }
         } else if (what == "interstitial")
             ok = static_cast<bool>(in >> levels.IntAdMinLevel);
         else if (what == "int_after_end" || what == "offers_before_int") {

@@ -156,23 +156,23 @@ TEST_F(GameplayTest, TheFreezeCountsOnlyOnceItsMissileHasLanded) {
     Seconds(0.5f);
     auto& freeze = Button(GameItemType::TimeFreeze);
     freeze.GetButton().Click();
-    const float clock = level->TimerTick;
+    const float clock = level->TimerTick();
     EXPECT_EQ(hub->InventoryManager().GetItemQuantity(GameItemType::TimeFreeze), freezes - 1);
     EXPECT_EQ(freeze.State(), BoosterButtonState::Disabled);
     // In flight (0.1 s, 0.45 s, then 0.3 s of burst): the clock stands and no frost shows.
     Seconds(0.75f);
-    EXPECT_FLOAT_EQ(level->TimerTick, clock);
+    EXPECT_FLOAT_EQ(level->TimerTick(), clock);
     EXPECT_FALSE(views.FreezeEffectGO.IsShow());
     // Landed: one second of freeze counts from here, not from the tap.
     Seconds(0.25f);
     EXPECT_TRUE(views.FreezeEffectGO.IsShow());
     Seconds(0.75f);
     EXPECT_TRUE(views.FreezeEffectGO.IsShow()) << "1.75 s after the tap, 0.9 s after the landing";
-    EXPECT_FLOAT_EQ(level->TimerTick, clock);
+    EXPECT_FLOAT_EQ(level->TimerTick(), clock);
     Seconds(0.5f);
     EXPECT_FALSE(views.FreezeEffectGO.IsShow());
     EXPECT_EQ(freeze.State(), BoosterButtonState::Idle) << "a later freeze can be used";
-    EXPECT_LT(level->TimerTick, clock);
+    EXPECT_LT(level->TimerTick(), clock);
 }
 
 TEST_F(GameplayTest, TheWitnessIntroductionShowsOnEveryFreshStartButNotOnAResumedLevel) {

@@ -130,7 +130,7 @@ engine::Node* GameplayScoutCaseManager::GetGiveBoosterTargetTransform(game::Game
 void GameplayScoutCaseManager::OnInputManagerClickSlot(board::Slot& slot) {
     board::LevelCard* level = CurrentLevel();
     if (level && !level->IsEnded() && !IsLevelEnding() && slot.IsOpened() && slot.IsScoutCard() &&
-        slot.Mechanism != board::MechanismType::None) {
+        slot.Mechanism() != board::MechanismType::None) {
         slot.AnimatePressAbort();
         _mechanisms.OpenMechanism(*level, slot);
         return;

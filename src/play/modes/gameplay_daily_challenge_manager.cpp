@@ -67,7 +67,7 @@ std::string GameplayDailyChallengeManager::GetTimerOfferTitle() {
 void GameplayDailyChallengeManager::FinalizeLevelWinReward() {
     board::LevelCard* level = CurrentLevel();
     if (!level || !Combo().IsFeatureEnabled() || Combo().TotalComboCoinReward <= 0) return;
-    std::vector<game::GameItem> reward = level->WinReward;
+    std::vector<game::GameItem> reward = level->WinReward();
     reward.emplace_back(game::GameItemType::PiggyBankCoin, Combo().TotalComboCoinReward);
     level->SetWinReward(std::move(reward));
 }
