@@ -124,7 +124,7 @@ void AddMainLevels(DebugOptions& o) {
         [] {
             return std::string(engine::NameOf(
                 TimerModeNames,
-                ReadHub([](GameManager& hub) { return hub.MainLevelManager().TimerMode; }, GameplayTimerMode::None)));
+                ReadHub([](GameManager& hub) { return hub.MainLevelManager().TimerMode(); }, GameplayTimerMode::None)));
         },
         [](const std::string& name) {
             if (auto mode = engine::ParseName(TimerModeNames, name))
@@ -136,14 +136,14 @@ void AddWitness(DebugOptions& o) {
     const std::string c = "Witness";
     o.Toggle(
         c, "WitnessActiveFlag",
-        [] { return ReadHub([](GameManager& hub) { return hub.MainLevelManager().WitnessActiveFlag; }, false); },
+        [] { return ReadHub([](GameManager& hub) { return hub.MainLevelManager().WitnessActiveFlag(); }, false); },
         [](bool v) { WithHub([&](GameManager& hub) { hub.MainLevelManager().SetWitnessActive(v); }); });
     o.Choice(
         c, "WitnessViewType", {"UI", "Card"},
         [] {
             return std::string(engine::NameOf(
-                WitnessViewTypeNames,
-                ReadHub([](GameManager& hub) { return hub.MainLevelManager().WitnessViewType; }, WitnessViewType::UI)));
+                WitnessViewTypeNames, ReadHub([](GameManager& hub) { return hub.MainLevelManager().WitnessViewType(); },
+                                              WitnessViewType::UI)));
         },
         [](const std::string& name) {
             if (auto type = engine::ParseName(WitnessViewTypeNames, name))

@@ -44,7 +44,8 @@ bool GameManager::IsEconomyV1() const {
 }
 
 bool GameManager::IsAnyLevelUseTimer() const {
-    return _mainLevels->TimerMode != GameplayTimerMode::None || _dailyChallenge->TimerMode() != GameplayTimerMode::None;
+    return _mainLevels->TimerMode() != GameplayTimerMode::None ||
+           _dailyChallenge->TimerMode() != GameplayTimerMode::None;
 }
 
 bool GameManager::IsSoundEnabled() const { return !engine::audio::IsMuted(); }

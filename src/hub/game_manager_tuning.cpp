@@ -98,34 +98,34 @@ void GameManager::UpdateBalancyConfigs() {
     }
     // Booster
     if (booster) {
-        levels.HintUnlockLevel = booster->HintUnlockLevel;
+        levels.SetHintUnlockLevel(booster->HintUnlockLevel);
         UpdatePayOption(levels.HintPayOption, booster->HintPayOption());
-        levels.TimeFreezeUnlockLevel = booster->TimeFreezeUnlockLevel;
+        levels.SetTimeFreezeUnlockLevel(booster->TimeFreezeUnlockLevel);
         UpdatePayOption(levels.TimeFreezePayOption, booster->TimeFreezePayOption());
-        levels.TimeFreezeDuration = booster->TimeFreezeDuration;
+        levels.SetTimeFreezeDuration(booster->TimeFreezeDuration);
     }
     // Witness price
     if (witness) UpdatePayOption(levels.WitnessAskPayOption, witness->AskPayOption());
     // MainLevel timers, durations, retries, double win
     if (main) {
-        levels.TimerMode = static_cast<GameplayTimerMode>(main->TimerMode);
+        levels.SetTimerMode(static_cast<GameplayTimerMode>(main->TimerMode));
         UpdatePayOption(levels.TimerStartPayOption, main->TimerStartPayOption());
         UpdatePayOption(levels.TimerEndPayOption, main->TimerEndPayOption());
         levels.DurationManager.FillRemoteDuration(main->LevelDurations);
-        levels.IsOpenMoreOnRetry = main->IsOpenMoreOnRetry;
-        levels.DoubleWinActiveFlag = main->IsDoubleWinActive;
-        levels.DoubleWinMinLevel = main->DoubleWinMinLevel;
+        levels.SetIsOpenMoreOnRetry(main->IsOpenMoreOnRetry);
+        levels.SetDoubleWinActive(main->IsDoubleWinActive);
+        levels.SetDoubleWinMinLevel(main->DoubleWinMinLevel);
     }
     // Witness switches
     if (witness) {
-        levels.WitnessActiveFlag = witness->ActiveFlag;
-        levels.WitnessViewType = WitnessViewTypeExtension::ToWitnessViewType(static_cast<int>(witness->ViewType));
-        levels.WitnessMinLevel = witness->MinLevel;
-        levels.WitnessMaxCount = witness->CapPerLevel;
+        levels.SetWitnessActive(witness->ActiveFlag);
+        levels.SetWitnessViewType(WitnessViewTypeExtension::ToWitnessViewType(static_cast<int>(witness->ViewType)));
+        levels.SetWitnessMinLevel(witness->MinLevel);
+        levels.SetWitnessCapPerLevel(witness->CapPerLevel);
     }
     // Interstitial threshold
     const auto* interstitial = DataEditor::Get<Config::Ads::Interstitial>();
-    if (interstitial) levels.IntAdMinLevel = interstitial->MinMainLevelNumber;
+    if (interstitial) levels.SetIntAdMinLevelNumber(interstitial->MinMainLevelNumber);
     // Level quests
     if (const auto* quest = DataEditor::Get<Config::LevelQuest>()) {
         _levelQuests->SetIsFeatureEnabled(quest->IsEnabled);

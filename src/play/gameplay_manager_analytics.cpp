@@ -53,7 +53,7 @@ bool GameplayManager::CanGoToMenu() {
 
 bool GameplayManager::IsLevelIntAdEligible() {
     GameManager* hub = Hub();
-    return hub && _levelNumber >= hub->MainLevelManager().IntAdMinLevel;
+    return hub && _levelNumber >= hub->MainLevelManager().IntAdMinLevel();
 }
 
 std::string GameplayManager::GetBuyBoosterBannerOfferPlacement(GameItemType type) {

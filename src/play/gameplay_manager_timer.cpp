@@ -31,8 +31,8 @@ std::pair<bool, float> GameplayManager::GetLevelTimerModeData(board::Level& leve
     if (!hub) return {false, 0};
     auto& levels = hub->MainLevelManager();
     const bool timed =
-        levels.TimerMode == game::GameplayTimerMode::All ||
-        (levels.TimerMode == game::GameplayTimerMode::HardOnly && level.Difficulty == game::LevelDifficulty::Hard);
+        levels.TimerMode() == game::GameplayTimerMode::All ||
+        (levels.TimerMode() == game::GameplayTimerMode::HardOnly && level.Difficulty == game::LevelDifficulty::Hard);
     if (level.Life() <= level.MaxLife() && timed) return {true, levels.DurationManager.GetDuration(level.GetName())};
     return {false, 0};
 }

@@ -87,7 +87,7 @@ bool GameplayManager::CanDoubleReward() {
     GameManager* hub = Hub();
     if (!hub) return false;
     const auto& levels = hub->MainLevelManager();
-    return levels.DoubleWinActiveFlag && _levelNumber >= levels.DoubleWinMinLevel;
+    return levels.DoubleWinActiveFlag() && _levelNumber >= levels.DoubleWinMinLevel();
 }
 
 bool GameplayManager::CanShowStoreReview() {

@@ -206,9 +206,9 @@ void GameplayManager::WireScene() {
     for (BoosterButton* button : _views.AllBoosterButtons()) {
         if (hub) {
             const auto& levels = hub->MainLevelManager();
-            button->SetLockLevelText(button->ItemType() == game::GameItemType::Hint ? levels.HintUnlockLevel
+            button->SetLockLevelText(button->ItemType() == game::GameItemType::Hint ? levels.HintUnlockLevel()
                                      : button->ItemType() == game::GameItemType::TimeFreeze
-                                         ? levels.TimeFreezeUnlockLevel
+                                         ? levels.TimeFreezeUnlockLevel()
                                          : 0);
             button->SetQuantity(hub->InventoryManager().GetItemQuantity(button->ItemType()));
         }

@@ -45,8 +45,8 @@ TEST_F(GameManagerTuningTest, ShippedTuningReachesTheManagersInPlace) {
     ASSERT_TRUE(game && main && escape);
     EXPECT_EQ(hub.IsIntAdAfterEnd, game->IsIntAdAfterEnd);
     EXPECT_EQ(hub.LevelDefLife(), game->LevelLife);
-    EXPECT_EQ(static_cast<int>(levels.TimerMode), static_cast<int>(main->TimerMode));
-    EXPECT_EQ(hub.IsAnyLevelUseTimer(), levels.TimerMode != game::GameplayTimerMode::None);
+    EXPECT_EQ(static_cast<int>(levels.TimerMode()), static_cast<int>(main->TimerMode));
+    EXPECT_EQ(hub.IsAnyLevelUseTimer(), levels.TimerMode() != game::GameplayTimerMode::None);
     EXPECT_EQ(levels.ReturnMenuMinLevel(), main->ReturnMenuLevel);
     EXPECT_EQ(levels.WinRewardHammers(), std::vector<int>(main->Hammer.begin(), main->Hammer.end()));
     auto reward = levels.GetLevelReward(game::LevelDifficulty::Normal, 1);
@@ -107,7 +107,7 @@ TEST_F(GameManagerTuningTest, AnUnknownWitnessViewTypeFallsBackToTheInterfaceWit
           std::pair{100, game::WitnessViewType::UI}, std::pair{-1, game::WitnessViewType::UI}}) {
         witness->ViewType = static_cast<game::Schema::WitnessViewType>(remote);
         hub.UpdateBalancyConfigs();
-        EXPECT_EQ(hub.MainLevelManager().WitnessViewType, expected) << remote;
+        EXPECT_EQ(hub.MainLevelManager().WitnessViewType(), expected) << remote;
     }
 }
 

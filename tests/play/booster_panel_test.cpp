@@ -102,7 +102,7 @@ protected:
 };
 
 TEST_F(GameplayTest, TimedPlayKeepsTheBoostersInThePanelWhichAnArmedBoosterHoldsOpen) {
-    hub->MainLevelManager().TimerMode = game::GameplayTimerMode::All;
+    hub->MainLevelManager().SetTimerMode(game::GameplayTimerMode::All);
     Start(12);
     auto& views = gm->ViewManager();
     ASSERT_TRUE(views.IsUseBoosterPanel);
@@ -133,7 +133,7 @@ TEST_F(GameplayTest, TimedPlayKeepsTheBoostersInThePanelWhichAnArmedBoosterHolds
 }
 
 TEST_F(GameplayTest, UntimedPlayUsesTheButtonsOutsideThePanel) {
-    hub->MainLevelManager().TimerMode = game::GameplayTimerMode::None;
+    hub->MainLevelManager().SetTimerMode(game::GameplayTimerMode::None);
     hub->DailyChallengeManager().SetTimerMode(game::GameplayTimerMode::None);
     Start(12);
     auto& views = gm->ViewManager();
@@ -143,8 +143,8 @@ TEST_F(GameplayTest, UntimedPlayUsesTheButtonsOutsideThePanel) {
 }
 
 TEST_F(GameplayTest, TheFreezeCountsOnlyOnceItsMissileHasLanded) {
-    hub->MainLevelManager().TimerMode = game::GameplayTimerMode::All;
-    hub->MainLevelManager().TimeFreezeDuration = 1;
+    hub->MainLevelManager().SetTimerMode(game::GameplayTimerMode::All);
+    hub->MainLevelManager().SetTimeFreezeDuration(1);
     Start(12);
     auto& views = gm->ViewManager();
     gm->HandleOpenSlot(*FirstClosed());  // the first move starts the clock
@@ -176,7 +176,7 @@ TEST_F(GameplayTest, TheFreezeCountsOnlyOnceItsMissileHasLanded) {
 }
 
 TEST_F(GameplayTest, TheWitnessIntroductionShowsOnEveryFreshStartButNotOnAResumedLevel) {
-    const int level = hub->MainLevelManager().WitnessMinLevel;
+    const int level = hub->MainLevelManager().WitnessMinLevel();
     Start(level);
     auto& blocker = gm->ViewManager().IrisBlocker;
     Seconds(0.5f);
@@ -207,7 +207,7 @@ TEST_F(GameplayTest, TheWitnessIntroductionShowsOnEveryFreshStartButNotOnAResume
 }
 
 TEST_F(GameplayTest, TheWitnessIntroductionKeepsToItsLevel) {
-    Start(hub->MainLevelManager().WitnessMinLevel + 1);
+    Start(hub->MainLevelManager().WitnessMinLevel() + 1);
     Seconds(1);
     EXPECT_FALSE(gm->ViewManager().IrisBlocker.IsShow());
 }

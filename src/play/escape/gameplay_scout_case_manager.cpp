@@ -204,7 +204,7 @@ void GameplayScoutCaseManager::OnScoutHintButtonClicked() {
     if (inventory.GetItemQuantity(_hintButton.ItemType) <= 0) {
         game::CoinRVPayOption option = GetBoosterPayOption(_hintButton.ItemType).NewClone();
         game::CoinRVPayOptionExtension::OverrideNewEconomy(option, "buy_booster");
-        ViewManager().BoosterBuy.SetupView(_hintButton.ItemType, option, hub->MainLevelManager().TimeFreezeDuration);
+        ViewManager().BoosterBuy.SetupView(_hintButton.ItemType, option, hub->MainLevelManager().TimeFreezeDuration());
         ViewManager().BoosterBuy.BannerOffers.ActivateBanner(GetBuyBoosterBannerOfferPlacement(_hintButton.ItemType));
         ViewManager().BoosterBuy.SetAsLastSibling();
         ViewManager().BoosterBuy.AnimateShow();
