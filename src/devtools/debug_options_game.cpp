@@ -77,7 +77,7 @@ void AddGame(DebugOptions& o) {
         [](int v) { WithHub([&](GameManager& hub) { hub.SetLevelDefLife(v); }); });
     struct Flag {
         const char* name;
-        bool GameManager::*field;
+        bool (GameManager::*get)() const;
         void (GameManager::*set)(bool);
     };
     for (Flag flag :
@@ -87,7 +87,7 @@ void AddGame(DebugOptions& o) {
           Flag{"IsNoAdsOfferBeforeInt", &GameManager::IsNoAdsOfferBeforeInt, &GameManager::SetIsNoAdsOfferBeforeInt},
           Flag{"IsUseTallCard", &GameManager::IsUseTallCard, &GameManager::SetIsUseTallCard}})
         o.Toggle(
-            c, flag.name, [flag] { return ReadHub([flag](GameManager& hub) { return hub.*flag.field; }, false); },
+            c, flag.name, [flag] { return ReadHub([flag](GameManager& hub) { return (hub.*flag.get)(); }, false); },
             [flag](bool v) { WithHub([&](GameManager& hub) { (hub.*flag.set)(v); }); });
     o.Int(
         c, "DebugIsEconomyV1", [] { return ReadHub([](GameManager& hub) { return hub.DebugIsEconomyV1(); }, 0); },

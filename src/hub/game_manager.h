@@ -146,11 +146,14 @@ public:
     void SwitchGameplayToStory(const std::string& storyId, GameplayMode mode);
 
     // ---- remote flags ------------------------------------------------------
-    bool IsWinWhenCriminalsFound = false, IsIntAdAfterEnd = false, IsNoAdsOfferBeforeInt = false, IsUseTallCard = false;
-    void SetIsWinWhenCriminalsFound(bool v) { IsWinWhenCriminalsFound = v; }
-    void SetIsIntAdAfterEnd(bool v) { IsIntAdAfterEnd = v; }
-    void SetIsNoAdsOfferBeforeInt(bool v) { IsNoAdsOfferBeforeInt = v; }
-    void SetIsUseTallCard(bool v) { IsUseTallCard = v; }
+    bool IsWinWhenCriminalsFound() const { return _isWinWhenCriminalsFound; }
+    bool IsIntAdAfterEnd() const { return _isIntAdAfterEnd; }
+    bool IsNoAdsOfferBeforeInt() const { return _isNoAdsOfferBeforeInt; }
+    bool IsUseTallCard() const { return _isUseTallCard; }
+    void SetIsWinWhenCriminalsFound(bool v) { _isWinWhenCriminalsFound = v; }
+    void SetIsIntAdAfterEnd(bool v) { _isIntAdAfterEnd = v; }
+    void SetIsNoAdsOfferBeforeInt(bool v) { _isNoAdsOfferBeforeInt = v; }
+    void SetIsUseTallCard(bool v) { _isUseTallCard = v; }
     int LevelDefLife() const { return _levelDefLife; }
     void SetLevelDefLife(int v) { _levelDefLife = v; }
     int DebugIsEconomyV1() const { return _debugIsEconomyV1; }
@@ -222,6 +225,8 @@ public:
 private:
     LevelCompleteStatus _pendingGameplayCompleteStatus = LevelCompleteStatus::None;
     int _debugIsEconomyV1 = 0;
+    bool _isWinWhenCriminalsFound = false, _isIntAdAfterEnd = false, _isNoAdsOfferBeforeInt = false,
+         _isUseTallCard = false;
     void StartUp();
     PayLinks MakePayLinks();
     void OnTavoCoreInitialized();

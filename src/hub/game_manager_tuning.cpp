@@ -80,10 +80,10 @@ void GameManager::UpdateBalancyConfigs() {
         else
             engine::log::Error(fmt::format("UpdateBalancyConfigs: LevelLife {} is out of range; {} kept",
                                            game->LevelLife, _levelDefLife));
-        IsUseTallCard = game->IsUseTallCard;
-        IsWinWhenCriminalsFound = game->IsWinWhenCriminalsFound;
-        IsIntAdAfterEnd = game->IsIntAdAfterEnd;
-        IsNoAdsOfferBeforeInt = game->IsNoAdsOfferBeforeInt;
+        SetIsUseTallCard(game->IsUseTallCard);
+        SetIsWinWhenCriminalsFound(game->IsWinWhenCriminalsFound);
+        SetIsIntAdAfterEnd(game->IsIntAdAfterEnd);
+        SetIsNoAdsOfferBeforeInt(game->IsNoAdsOfferBeforeInt);
     }
     // MainLevel
     if (main) {

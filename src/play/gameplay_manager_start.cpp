@@ -159,7 +159,7 @@ void GameplayManager::StartLevel() {
     level->SetDefaultLife(hub->LevelDefLife());
     level->SetPlayScreen(&_views);
     level->Initialize();
-    level->SetIsWinWhenCriminalsFound(hub->IsWinWhenCriminalsFound);
+    level->SetIsWinWhenCriminalsFound(hub->IsWinWhenCriminalsFound());
     _questManager.SetSettings(&hub->LevelQuestManager());
     level->SetGPLevelQuestManager(&_questManager);
 
@@ -387,7 +387,7 @@ void GameplayManager::OnDestroyed() {}
 
 std::function<std::unique_ptr<board::Slot>()> GameplayManager::GetOverrideSlotPrefab() {
     GameManager* hub = Hub();
-    if (!hub || !hub->IsUseTallCard) return {};
+    if (!hub || !hub->IsUseTallCard()) return {};
     return [] { return std::make_unique<board::SlotCardView>(board::SlotCardLayout::Tall()); };
 }
 

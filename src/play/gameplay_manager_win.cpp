@@ -237,15 +237,15 @@ void GameplayManager::PostWinResultAnimation() {
         showButtons();
         return;
     }
-    if (hub->IsIntAdAfterEnd) {
+    if (hub->IsIntAdAfterEnd()) {
         // The interstitial comes after continue; offers may come first.
-        if (hub->IsNoAdsOfferBeforeInt && IsLevelNoAdsOfferEligible())
+        if (hub->IsNoAdsOfferBeforeInt() && IsLevelNoAdsOfferEligible())
             ShowLiveOpsOffers(game::GameConstants::LOOfferBeforeInterstitial, showButtons);
         else
             showButtons();
         return;
     }
-    if (!hub->IsNoAdsOfferBeforeInt) {
+    if (!hub->IsNoAdsOfferBeforeInt()) {
         PostWinResultTryShowIntWithOffer(game::GameConstants::LOOfferAfterInterstitial);
     } else if (!IsLevelNoAdsOfferEligible()) {
         PostWinResultTryShowIntWithOffer({});
@@ -331,14 +331,14 @@ void GameplayManager::EndLevel() {
         hub->SetPendingGameplayCompleteStatus(game::LevelCompleteStatus::Win);
         const game::AddiData payload = MissionPayload();
         engine::Ref<GameplayManager> self(*this);
-        if (hub->CanShowIntersttial() && IsLevelIntAdEligible() && hub->IsIntAdAfterEnd &&
+        if (hub->CanShowIntersttial() && IsLevelIntAdEligible() && hub->IsIntAdAfterEnd() &&
             hub->TryShowInterstitial(
                 "win_result",
                 [self] {
                     GameplayManager* me = self.Get();
                     GameManager* h = GameManager::Instance();
                     if (!me) return;
-                    if (!h || h->IsNoAdsOfferBeforeInt || !me->IsLevelNoAdsOfferEligible()) {
+                    if (!h || h->IsNoAdsOfferBeforeInt() || !me->IsLevelNoAdsOfferEligible()) {
                         me->EndLevelWin();
                         return;
                     }

@@ -261,7 +261,7 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     _views.EnergyPrompt.ImmediateHide();
     _views.CriminalBar.SetIcon(level.CriminalToggleSprite);
     UpdateCriminalCountText();
-    _views.UpdateTopBarView(_levelUsesTimer, hub && hub->IsWinWhenCriminalsFound);
+    _views.UpdateTopBarView(_levelUsesTimer, hub && hub->IsWinWhenCriminalsFound());
     _views.SettingButton.SetActive(true);
     _views.SettingPopup.SetQuitLevelButtonInteractable(CanGoToMenu());
     _views.WinResult.SetDoubleButtonActive(CanDoubleReward());

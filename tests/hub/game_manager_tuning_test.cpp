@@ -32,7 +32,7 @@ TEST_F(GameManagerTuningTest, ShippedTuningReachesTheManagersInPlace) {
     game::GameManager& hub = Hub();
     game::GameMainLevelManager& levels = hub.MainLevelManager();
     const game::CoinRVPayOption* revive = &levels.RevivePayOption;
-    EXPECT_FALSE(hub.IsIntAdAfterEnd);
+    EXPECT_FALSE(hub.IsIntAdAfterEnd());
     EXPECT_FALSE(hub.IsAnyLevelUseTimer());
     Step(20);
     engine::log::SetHook(nullptr);
@@ -43,7 +43,7 @@ TEST_F(GameManagerTuningTest, ShippedTuningReachesTheManagersInPlace) {
     const auto* main = game::DataEditor::Get<game::Config::MainLevel>();
     const auto* escape = game::DataEditor::Get<game::Config::EscapeRoom>();
     ASSERT_TRUE(game && main && escape);
-    EXPECT_EQ(hub.IsIntAdAfterEnd, game->IsIntAdAfterEnd);
+    EXPECT_EQ(hub.IsIntAdAfterEnd(), game->IsIntAdAfterEnd);
     EXPECT_EQ(hub.LevelDefLife(), game->LevelLife);
     EXPECT_EQ(static_cast<int>(levels.TimerMode()), static_cast<int>(main->TimerMode));
     EXPECT_EQ(hub.IsAnyLevelUseTimer(), levels.TimerMode() != game::GameplayTimerMode::None);
