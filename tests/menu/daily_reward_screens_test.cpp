@@ -19,6 +19,14 @@ using game::DailyRewardItemState;
 using game::GameItem;
 using game::GameItemType;
 
+/// `count` gifts of coins: 10, 20, 30, ...
+std::string Coins(int count) {
+    std::string json = "[";
+    for (int i = 0; i < count; ++i)
+        json += (i ? "," : "") + std::string(R"({"type":"Coin","int":)") + std::to_string(10 * (i + 1)) + "}";
+    return json + "]";
+}
+
 class DailyRewardViews : public viewtest::ViewTest {
 protected:
     void SetUp() override {
@@ -27,7 +35,7 @@ protected:
         game::PersonalDataManager::ResetInstance();
         testclock::Install(game::DateTime::From(2027, 3, 15, 12, 0, 0));
         rewards.SetEconomyV1Source([] { return false; });
-        for (int i = 0; i < 7; ++i) rewards.Rewards.emplace_back(GameItemType::Coin, 10 * (i + 1));
+        rewards.SetRewards(Coins(7));
     }
     void TearDown() override {
         game::PersonalDataManager::ResetInstance();
@@ -56,7 +64,7 @@ TEST_F(DailyRewardViews, EveryGiftHasItsViewAndTheLinksLightAsTheRowOpens) {
     EXPECT_TRUE(popup.GetLinkView(0)->IsLinkActive());
     EXPECT_FALSE(popup.GetLinkView(1)->IsLinkActive());
     // A shorter list from the tuning: the views follow it.
-    rewards.Rewards.resize(3);
+    rewards.SetRewards(Coins(3));
     popup.UpdateViewByCurrentData(false);
     EXPECT_EQ(popup.ItemViewCount(), 3);
     EXPECT_FALSE(popup.GetLinkView(2));

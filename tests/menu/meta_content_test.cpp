@@ -39,7 +39,7 @@ TEST_F(MetaContentTest, MenuFeaturesLoadTheirData) {
 
     game::GameDailyRewardManager rewards;
     ASSERT_TRUE(rewards.LoadEditorData());
-    EXPECT_EQ(rewards.Rewards.size(), 5u);
+    EXPECT_EQ(rewards.Rewards().size(), 5u);
 
     game::GameEnergyManager energy;
     ASSERT_TRUE(energy.LoadEditorData());

@@ -19,7 +19,7 @@ bool GameDailyRewardManager::LoadEditorData() {
     engine::Json j;
     if (!engine::assets::ReadJson("meta", "daily_reward", j)) return false;
     _minLevelReq = j["min_level"].AsInt(_minLevelReq);
-    GameItemExtension::FromJSONArray(Rewards, j["gifts"]);
+    GameItemExtension::FromJSONArray(_rewards, j["gifts"]);
     return true;
 }
 
@@ -46,7 +46,7 @@ void GameDailyRewardManager::SetRewards(const std::string& json) {
         engine::log::Error("Daily Reward: Reward data is empty!");
         return;
     }
-    GameItemExtension::FromJSONArray(Rewards, array);
+    GameItemExtension::FromJSONArray(_rewards, array);
 }
 
 const BaseDailyRewardStrategy& GameDailyRewardManager::GetStrategy() const {
@@ -61,7 +61,7 @@ DailyRewardPersonalData& GameDailyRewardManager::Record() {
 
 DailyRewardData GameDailyRewardManager::GetDailyRewardData() {
     auto& record = Record();
-    return GetStrategy().CreateData(Rewards, record.ClaimNumber, record.ClaimData);
+    return GetStrategy().CreateData(_rewards, record.ClaimNumber, record.ClaimData);
 }
 
 bool GameDailyRewardManager::IsRewardUseAds(int index) const {
@@ -78,7 +78,7 @@ void GameDailyRewardManager::ClaimReward(int index) {
 }
 
 void GameDailyRewardManager::LogRewardContext() const {
-    engine::log::Info(GameItemExtension::ToJSONArray(Rewards).Dump());
+    engine::log::Info(GameItemExtension::ToJSONArray(_rewards).Dump());
 }
 
 std::string GameDailyRewardManager::GetCloudClientData() {

@@ -23,7 +23,6 @@ class GameDailyRewardManager : public engine::Object, public ICloudSaveClient {
 public:
     static constexpr const char* CloudKey = "vek_dreward";
 
-    std::vector<GameItem> Rewards;
     std::vector<std::unique_ptr<BaseDailyRewardStrategy>> Strategies;
     engine::Signal<bool> AvailabilityChangedCallback;
 
@@ -42,6 +41,7 @@ public:
     void SetFeatureActive(bool value);
     void SetMinLevelReq(int value);
     void SetActiveStrategy(DailyRewardType type) { _activeStrategyType = type; }
+    const std::vector<GameItem>& Rewards() const { return _rewards; }
     /// A JSON array of items; an empty one is logged and keeps the gifts.
     void SetRewards(const std::string& json);
     const BaseDailyRewardStrategy& GetStrategy() const;
@@ -58,6 +58,7 @@ public:
 private:
     FeatureLinks _links;
     const GameCalendarManager* _calendarManager = nullptr;
+    std::vector<GameItem> _rewards;
     bool _isFeatureActive = true;
     int _minLevelReq = 9;
     DailyRewardType _activeStrategyType = DailyRewardType::AllDaily;
