@@ -178,7 +178,8 @@ TEST_F(WinResultCombo, TooltipClosesByItselfOrOnTheNextTouch) {
 TEST_F(WinResultCombo, PiggyButtonComesInOverThePanelClearOfTheBoard) {
     // The board is framed above the panel's covered height; the button that
     // slides in for the piggy coins, and its bar, keep below that line on
-    // every screen shape, so no card's label or clue lies under them.
+    // every screen shape, so no card's label or clue lies under them; and
+    // put away, the button leaves no part of it at the edge.
     for (engine::Vec2 size : {engine::Vec2{1080, 1920}, {540, 960}, {1440, 1920}, {1080, 2520}}) {
         app.Resize(static_cast<int>(size.x), static_cast<int>(size.y));
         view->PiggyBankButton().ImmediateShow();
@@ -192,6 +193,14 @@ TEST_F(WinResultCombo, PiggyButtonComesInOverThePanelClearOfTheBoard) {
             EXPECT_LE(r.y + r.h, screen.y + covered + 0.01f) << size.x << "x" << size.y;
             EXPECT_GE(r.y, screen.y - 0.01f) << size.x << "x" << size.y;
         }
+        // Put away while the result shows, nothing of it peeks in at the edge.
+        view->ImmediateHide();
+        std::vector<GameItem> rewards = {{GameItemType::Coin, 5}};
+        view->AnimateShow(rewards, {});
+        Run(1.f);
+        engine::Node* bar = view->PiggyBankButton().Find("Bar");
+        const bool seen = bar->IsActiveInTree() && bar->GetWorldRect().x + bar->GetWorldRect().w > screen.x;
+        EXPECT_FALSE(seen) << size.x << "x" << size.y;
     }
 }
 

@@ -333,6 +333,7 @@ engine::Tween WinResultView::FlyToPiggyBank(int quantity) {
     _piggyButton.SetBarText(before, data.TargetValue);
     _piggyButton.SetReadyViewActive(before >= data.TargetValue);
     _piggyReceiver.SetFromValue(before);
+    _piggyButton.SetActive(true);
     _piggyButton.AnimateShow();
     return game::SpawnTweener::AnimateSpawnFly(_coinSpawner, std::clamp(quantity, 1, 12), from->IconImage(),
                                                _piggyReceiver, data.CurrentValue, _audio,
@@ -371,7 +372,10 @@ engine::Tween WinResultView::AnimateWinReward(const std::vector<game::GameItem>&
     seq.AppendCallback([this] {
         _coinView.AnimateHide();
         _hammerView.AnimateHide();
-        _piggyButton.AnimateHide();
+        // Tucked away, its bar would still peek in at the screen's edge: once
+        // out of sight it is put away altogether.
+        if (_piggyButton.IsActiveSelf())
+            _piggyButton.AnimateHide().OnComplete([this] { _piggyButton.SetActive(false); });
     });
     seq.Join(_league->FadeOutBackdrop());
     seq.AppendInterval(0.2f);
@@ -418,6 +422,7 @@ void WinResultView::ImmediateHide() {
     _hammerView.ImmediateHide();
     if (_league) _league->ImmediateHide();
     _piggyButton.ImmediateHide();
+    _piggyButton.SetActive(false);
 }
 
 }  // namespace play
