@@ -1,7 +1,7 @@
 // A town purchase and its price as one step: the price noted in the town
 // record is taken at the next start exactly when the preferences never got
-// it, and a birth or a build cut off between its two saves comes back paid,
-// once.
+// it (a chest's reward given), and a birth or a build cut off between its two
+// saves comes back paid, once.
 #include <memory>
 
 #include "engine/files.h"
@@ -78,6 +78,14 @@ TEST(TownPrices, ANoteIsTakenOnlyAboveTheCountAndThenNeverAgain) {
          1000,
          "2"},
         {"nothing noted", "4", {}, {}, 0, 10, 1000, "4"},
+        {"a chest's reward the preferences never got",
+         "2",
+         {},
+         {{3, {GameItem(GameItemType::Coin, 100)}, true}},
+         1,
+         10,
+         1100,
+         "3"},
     };
     for (const Case& c : cases) {
         engine::prefs::Reset();
@@ -125,12 +133,14 @@ TEST(TownPrices, TheRecordWritesNotesOnlyWhileItHoldsThemAndACloudCopyBringsNone
     EXPECT_TRUE(record.UnpaidPrices.empty());
     EXPECT_EQ(record.GetTownData("town_1")->BirthCount, 2);
 
-    record.UnpaidPrices = {{7, {GameItem(GameItemType::Hammer, 2)}}};
+    record.UnpaidPrices = {{7, {GameItem(GameItemType::Hammer, 2)}}, {8, {GameItem(GameItemType::Coin, 100)}, true}};
     TownPersonalData back;
     back.Deserialize(record.Serialize());
-    ASSERT_EQ(back.UnpaidPrices.size(), 1u);
+    ASSERT_EQ(back.UnpaidPrices.size(), 2u);
     EXPECT_EQ(back.UnpaidPrices[0].Stamp, 7);
     EXPECT_EQ(back.UnpaidPrices[0].Items, record.UnpaidPrices[0].Items);
+    EXPECT_FALSE(back.UnpaidPrices[0].Given);
+    EXPECT_TRUE(back.UnpaidPrices[1].Given);
     // Damaged notes read as what they hold, never as a throw.
     back.Deserialize(R"({"unpaid_prices":[5,{"stamp":"x","items":{"a":1}},{"stamp":2,"items":[3]}]})");
     ASSERT_EQ(back.UnpaidPrices.size(), 2u);

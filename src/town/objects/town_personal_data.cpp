@@ -144,6 +144,7 @@ engine::Json TownPrice::Serialize() const {
     auto items = engine::Json::Array();
     for (const GameItem& item : Items) items.Push(item.ToJSON());
     j.Set(KeyItems, items);
+    if (Given) j.Set(KeyGiven, true);
     return j;
 }
 
@@ -153,6 +154,7 @@ TownPrice TownPrice::Deserialize(const engine::Json& json) {
     json[KeyItems].ForEach([&](const std::string&, const engine::Json& item) {
         if (item.IsObject()) price.Items.emplace_back(item);
     });
+    price.Given = json[KeyGiven].AsBool();
     return price;
 }
 

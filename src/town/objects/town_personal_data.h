@@ -138,14 +138,17 @@ using TownRef = std::shared_ptr<TownData>;
 /// hammers, a build's coins), written with the change. The items live in the
 /// preferences, saved just after the record: until they are, the price stays
 /// noted here, so a start after a stop between the two saves can take it
-/// (see town_prices.h). `Stamp` numbers the town's purchases from 1.
-/// JSON {"stamp", "items": [item, ...]}.
+/// (see town_prices.h). `Stamp` numbers the town's purchases from 1. A chest
+/// claimed is noted alike, as items `Given` rather than taken.
+/// JSON {"stamp", "items": [item, ...]}, and "given": true for a reward.
 struct TownPrice {
     static constexpr const char* KeyStamp = "stamp";
     static constexpr const char* KeyItems = "items";
+    static constexpr const char* KeyGiven = "given";
 
     int64_t Stamp = 0;
     std::vector<GameItem> Items;
+    bool Given = false;
 
     engine::Json Serialize() const;
     /// A member missing or of the wrong type reads as 0 or no items.

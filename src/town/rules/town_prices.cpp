@@ -32,13 +32,21 @@ std::optional<int64_t> NotedCount() {
     return count;
 }
 
-void Note(TownPersonalData& record, std::vector<GameItem> price) {
-    std::erase_if(price,
+namespace {
+void NoteItems(TownPersonalData& record, std::vector<GameItem> items, bool given) {
+    std::erase_if(items,
                   [](const GameItem& item) { return item.IntValue <= 0 || item.ItemType == GameItemType::None; });
-    if (price.empty()) return;
+    if (items.empty()) return;
     const int64_t stamp = NotedCount().value_or(0) + 1;
     SetCount(stamp);
-    record.UnpaidPrices.push_back({stamp, std::move(price)});
+    record.UnpaidPrices.push_back({stamp, std::move(items), given});
+}
+}  // namespace
+
+void Note(TownPersonalData& record, std::vector<GameItem> price) { NoteItems(record, std::move(price), false); }
+
+void NoteReward(TownPersonalData& record, std::vector<GameItem> rewards) {
+    NoteItems(record, std::move(rewards), true);
 }
 
 void Written(TownPersonalData& record) { record.UnpaidPrices.clear(); }
@@ -61,9 +69,11 @@ int Settle(std::initializer_list<TownPersonalData*> records, GameInventoryManage
                 continue;
             }
             for (const GameItem& item : price.Items)
-                if (item.IntValue > 0) inventory.AddItem(item.ItemType, -static_cast<int64_t>(item.IntValue));
-            engine::log::Warning(fmt::format("{}: purchase {} was saved without its price ({}): taken now",
-                                             record->FileName(), price.Stamp, Describe(price)));
+                if (item.IntValue > 0)
+                    inventory.AddItem(item.ItemType, price.Given ? int64_t{item.IntValue} : -int64_t{item.IntValue});
+            engine::log::Warning(fmt::format("{}: {} {} was saved without its items ({}): {} now", record->FileName(),
+                                             price.Given ? "reward" : "purchase", price.Stamp, Describe(price),
+                                             price.Given ? "given" : "taken"));
             top = std::max(top, price.Stamp);
             ++taken;
         }

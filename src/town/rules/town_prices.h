@@ -1,5 +1,6 @@
 #pragma once
-// A town purchase and its price as one step on disk. The purchase (a birth, a
+// A town purchase and its price as one step on disk (and a chest claimed and
+// its reward). The purchase (a birth, a
 // build) lands in a town record; its price, in the items the preferences
 // hold, which are written just after. The record carries the price as a note
 // numbered past the count of prices paid that the preferences keep beside
@@ -35,13 +36,17 @@ std::optional<int64_t> NotedCount();
 /// preferences. Call it in the same step as the items change and before the
 /// record is next saved. Items of no quantity are left out; nothing left, no note.
 void Note(TownPersonalData& record, std::vector<GameItem> price);
+/// The same for `rewards` just given (a chest's): a start that finds the
+/// note unpaid gives them.
+void NoteReward(TownPersonalData& record, std::vector<GameItem> rewards);
 
 /// The preferences holding every price noted so far were written: the notes
 /// are dropped from `record`, to leave its next save.
 void Written(TownPersonalData& record);
 
 /// At start, before anything reads the items: takes from `inventory` each
-/// price noted in the records above the preferences' count, then counts them
+/// price noted in the records above the preferences' count (gives each
+/// reward), then counts them
 /// and writes the preferences at once. Without a count the notes are taken as
 /// paid (there is nothing to tell them by). Every note is dropped from the
 /// records. Gives how many prices were taken.

@@ -220,8 +220,13 @@ engine::Tween CNYTownManager::AnimateClaimChestReward(int claimIndex) {
         }
         chest->SetActive(false);
         if (auto* h = GameManager::Instance()) h->ProcessGameItems(rewards);
+        // The record marks the chest paid: it notes the rewards until the
+        // preferences holding them follow, for a start after a kill between
+        // the two saves to give them.
+        town_prices::NoteReward(Record(), rewards);
         Record().SetIsChestClaimed(claimIndex, true);
         PersonalDataManager::Instance().SavePersonalData<CNYTownPersonalData>();
+        if (engine::prefs::Flush()) town_prices::Written(Record());
         if (RewardPopup* p = ChestRewardPopup())
             p->AnimateShow([self] {
                 CNYTownManager* me = self.Get();
