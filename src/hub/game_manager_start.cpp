@@ -55,7 +55,7 @@ void GameManager::StartUp() {
     DateTimeExtension::SetDebugSecondAdd(DebugSecondAdd());
     // 5: inventory, then main levels.
     _inventory->Initialize();
-    // A town purchase whose price a stop kept from the preferences is paid now.
+    // A town purchase or chest whose items a kill kept from the preferences is settled now.
     auto& records = PersonalDataManager::Instance();
     town_prices::Settle({&records.GetPersonalData<TownPersonalData>(), &records.GetPersonalData<CNYTownPersonalData>()},
                         *_inventory);

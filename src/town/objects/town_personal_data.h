@@ -168,8 +168,8 @@ public:
 
     std::vector<TownRef> TownsData;
     std::vector<TownPersonRef> PersonsData;
-    /// Prices taken for changes of this record whose preferences may not be
-    /// written yet; oldest first.
+    /// Prices taken (and chest rewards given) for changes of this record whose
+    /// preferences may not be written yet; oldest first.
     std::vector<TownPrice> UnpaidPrices;
 
     std::string FileName() const override { return "TownPersonalData.dat"; }
