@@ -4,6 +4,7 @@
 // saves comes back paid, once.
 #include <memory>
 
+#include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/json.h"
 #include "engine/prefs.h"
@@ -14,7 +15,9 @@
 #include "menu/menu_fixture.h"
 #include "menu/shell/main_menu_content_manager.h"
 #include "services/ads/coin_rv_pay_option.h"
+#include "town/new_year/cny_town_data.h"
 #include "town/new_year/cny_town_personal_data.h"
+#include "town/new_year/views/cny_town_manager.h"
 #include "town/objects/town.h"
 #include "town/persons/town_person_factory.h"
 #include "town/rules/game_town_manager.h"
@@ -190,28 +193,30 @@ private:
 
 class TownKillTest : public menutest::MenuTest {
 protected:
-    /// A start of the game on the disk as it was left: a fresh process.
-    void Start() {
+    /// A start of the game on the disk as it was left: a fresh process, at
+    /// `now` (seconds since 1970) when given.
+    void Start(int64_t now = 0) {
         engine::app::ResetGlobals();
         hub = nullptr;
         menu = nullptr;
         MenuTest::SetUp();
+        if (now) engine::clock::Set(std::make_unique<engine::ManualClock>(now * 1000000));
         _disk->cut = false;
         _disk->cutAfter.clear();
         engine::files::Set(std::make_unique<KilledFiles>(_disk));
         engine::prefs::Load();
         StartHub();
-        hub->MainLevelManager().SetLevelNumber(4);
+        hub->MainLevelManager().SetLevelNumber(10);
     }
     void OpenTown() {
         OpenMenu();
         menu->ContentManager().SetActiveContent(game::MainMenuContentType::Town);
         Seconds(0.5f);
     }
-    /// Everything so far on disk, then a kill just after the town's record is next saved.
-    void KillAfterTheRecord() {
+    /// Everything so far on disk, then a kill just after the record is next saved.
+    void KillAfterTheRecord(const char* record = "TownPersonalData.dat") {
         ASSERT_TRUE(engine::prefs::Flush());
-        _disk->cutAfter = "TownPersonalData.dat";
+        _disk->cutAfter = record;
     }
     game::TownManager& Town() { return menu->Town(); }
     int Held(GameItemType type) { return hub->InventoryManager().GetItemQuantity(type); }
@@ -279,6 +284,41 @@ TEST_F(TownKillTest, ABuildCutOffBeforeItsPriceIsPaidAtTheNextStartOnce) {
     Seconds(2);
     Start();
     EXPECT_EQ(Held(GameItemType::Coin), 30);
+}
+
+// The event town's chest: its record marks it paid, the kill keeps the
+// rewards from the preferences; the next start gives them, once.
+TEST_F(TownKillTest, AChestCutOffBeforeItsRewardIsSavedIsGivenAtTheNextStartOnce) {
+    constexpr int64_t InsideEvent = 1802253600;  // 2027-02-10 10:00 UTC, inside the New-Year calendar
+    Start(InsideEvent);
+    engine::prefs::SetInt(game::CNYTownManager::PrefKeyIsTutorialShown, 1);
+    OpenMenu();
+    menu->ContentManager().SetActiveContent(game::MainMenuContentType::CNYTown);
+    Seconds(1);
+    game::CNYTownManager& event = menu->CNYTown();
+    for (const char* id : {"cny_gate", "cny_dumplings", "cny_lanterns"}) {
+        game::Building* b = event.GetTown()->GetTown().GetBuilding(id);
+        ASSERT_TRUE(b);
+        event.BuildBuilding(*b, b->Models().front());
+    }
+    // The third build is saved; its chest opens after the build has played.
+    const int coins = Held(GameItemType::Coin);
+    const int reward = event.Settings().Milestones[0].Rewards.front().IntValue;
+    KillAfterTheRecord("CNYTownPersonalData.dat");
+    Seconds(4);
+    ASSERT_EQ(Held(GameItemType::Coin), coins + reward);
+    ASSERT_TRUE(_disk->cut) << "the chest saved no record";
+    game::CNYTownPersonalData onDisk;
+    std::string text;
+    ASSERT_TRUE(_disk->files->Read("CNYTownPersonalData.dat", text));
+    onDisk.Deserialize(text);
+    ASSERT_TRUE(onDisk.IsChestClaimed(0));
+
+    Start(InsideEvent);
+    EXPECT_EQ(Held(GameItemType::Coin), coins + reward);
+    Seconds(2);
+    Start(InsideEvent);
+    EXPECT_EQ(Held(GameItemType::Coin), coins + reward);
 }
 
 }  // namespace
