@@ -354,9 +354,10 @@ def check_window(r):
                 cmd = [r.playtest, "--window", "--data-dir", data, "--content", r.content, "--seed", str(i + 1)]
             else:
                 cmd = [r.game, "--data-dir", data, "--content", r.content]
+            printed = tempfile.TemporaryFile(mode="w+")
             proc = subprocess.Popen(cmd, stdin=subprocess.PIPE if driven else subprocess.DEVNULL,
                                     stdout=subprocess.PIPE if driven else subprocess.DEVNULL,
-                                    stderr=subprocess.DEVNULL, text=True, env=x.env())
+                                    stderr=printed, text=True, env=x.env())
             wins = []
             reader = None
             if driven:
@@ -370,11 +371,17 @@ def check_window(r):
                 time.sleep(rng.uniform(0.0, 0.6))
                 counts["at start"] += 1
             else:
-                window = x.find(proc.pid, 30)
+                # A loaded machine can take long to map a window; a process that
+                # has already exited is reported at once, with what it printed.
+                window = x.find(proc.pid, 60, alive=lambda: proc.poll() is None)
                 if window is None:
+                    code = proc.poll()
                     proc.kill()
                     proc.wait()
-                    raise Fault(f"window round {i + 1}: {os.path.basename(cmd[0])} opened no window in 30 s")
+                    printed.seek(0)
+                    said = printed.read()[-400:].strip()
+                    how = f"exited with {code}" if code is not None else "opened no window in 60 s"
+                    raise Fault(f"window round {i + 1}: {os.path.basename(cmd[0])} {how}" + (f": {said}" if said else ""))
                 # Random clicks need less time to reach the middle of a level.
                 end = time.monotonic() + (rng.uniform(0.5, driven_seconds) if driven else rng.uniform(0.0, 5.0))
                 while time.monotonic() < end and proc.poll() is None:
