@@ -8,6 +8,7 @@
 #include "hub/foundation/date_time_extension.h"
 #include "hub/foundation/l10n_manager.h"
 #include "hub/foundation/loading_views.h"
+#include "hub/foundation/personal_data.h"
 #include "hub/foundation/purchase_success_popup.h"
 #include "hub/foundation/tip_popup.h"
 #include "hub/hub_adapters.h"
@@ -40,6 +41,7 @@
 #include "services/publisher/store_review_manager.h"
 #include "town/new_year/cny_town_personal_data.h"
 #include "town/rules/game_town_manager.h"
+#include "town/rules/town_prices.h"
 #include "town/stories/game_story_manager.h"
 
 namespace game {
@@ -53,6 +55,10 @@ void GameManager::StartUp() {
     DateTimeExtension::SetDebugSecondAdd(DebugSecondAdd());
     // Inventory, then main levels.
     _inventory->Initialize();
+    // A town purchase or chest whose items a kill kept from the preferences is settled now.
+    auto& records = PersonalDataManager::Instance();
+    town_prices::Settle({&records.GetPersonalData<TownPersonalData>(), &records.GetPersonalData<CNYTownPersonalData>()},
+                        *_inventory);
     _mainLevels->Initialize();
     // The daily challenge (its pass callback first), energy, piggy bank, spin, league.
     _dailyChallenge->PassActivatedCallback.Connect(
