@@ -56,7 +56,7 @@ TownWorld::TownWorld(std::string name)
 }
 
 TownManager::TownManager(TownWorld& world, std::string name)
-    : Node(std::move(name), engine::Fill()),
+    : TownContentBase(std::move(name)),
       _world(world),
       _menuGO(Add<engine::Node>("TownMenu", engine::Fill())),
       _townNameText(_menuGO.Add<ui::Image>("NamePlate", theme::Ribbon, engine::Top(200, {620, 120}))
@@ -388,23 +388,6 @@ void TownManager::SetContentActive(bool value) {
     _overrideActiveFocusTown = nullptr;
     LinkCamera(true);
     if (hub && hub->LOEventAdapter()) hub->LOEventAdapter()->SetAddiProvider(this);
-}
-
-void TownManager::LinkCamera(bool link) {
-    if (link == _isTownCamLinked) return;
-    _isTownCamLinked = link;
-    TownCameraManager& camera = CameraManager();
-    if (!link) {
-        camera.SelectTownCallback.DisconnectOwner(*this);
-        camera.SelectTownLotCallback.DisconnectOwner(*this);
-        camera.SelectBuildingCallback.DisconnectOwner(*this);
-        camera.SelectNothingCallback.DisconnectOwner(*this);
-        return;
-    }
-    camera.SelectTownCallback.Connect(*this, [this](TownView* t) { OnCameraSelectTown(t); });
-    camera.SelectTownLotCallback.Connect(*this, [this](TownLotView* l) { OnCameraSelectTownLot(l); });
-    camera.SelectBuildingCallback.Connect(*this, [this](Building* b) { OnCameraManagerSelectBuilding(b); });
-    camera.SelectNothingCallback.Connect(*this, [this] { OnCameraSelectNothing(); });
 }
 
 }  // namespace game

@@ -127,12 +127,8 @@ void TownManager::OnBirthChoicePicked(TownBirthChoiceItem& item, GameItemType co
     auto* hub = GameManager::Instance();
     if (!hub || !_focusTown || !_birthChoiceView->IsShown()) return;
     const CoinRVPayOption& option = hub->TownManager().PersonPayOption;
-    const PaySide side = costType == GameItemType::Coin  ? PaySide::Coins
-                         : costType == GameItemType::Ads ? PaySide::Advert
-                                                         : PaySide::Free;
-    const GameItem cost = side == PaySide::Coins    ? GameItem(GameItemType::Coin, option.CoinCost())
-                          : side == PaySide::Advert ? GameItem(GameItemType::Ads, 1)
-                                                    : GameItem(GameItemType::None, 0);
+    const BirthPick pick = BirthPickOf(option, costType);
+    const GameItem cost = pick.cost;
     // The payment belongs to this town and this candidate: an advert that
     // pays out later must not give a birth elsewhere, or a second one.
     engine::Ref<TownView> town(*_focusTown);
@@ -140,7 +136,7 @@ void TownManager::OnBirthChoicePicked(TownBirthChoiceItem& item, GameItemType co
     AddiData payload = AddiData::Object();
     FillAddiMissionData(payload, {});
     hub->Pay(
-        PayRequest::Of(option, side, "pick_town_person", payload),
+        PayRequest::Of(option, pick.side, "pick_town_person", payload),
         [self = engine::Ref<TownManager>(*this), town, record, cost] {
             // The grant outlives the screen: it acts only on what it still reaches.
             TownManager* me = self.Get();
@@ -181,10 +177,7 @@ TownPerson& TownManager::CreateAndAddTownPerson(TownView& town, const TownPerson
     if (hub) hub->InventoryManager().AddItem(GameItemType::Hammer, -static_cast<int64_t>(cost));
     Town& t = town.GetTown();
     t.AddBirthCount(1);
-    TownPerson& card = _personFactory->CreatePerson(record, _personBar->PersonParent());
-    _personBar->AddPerson(card);
-    _persons.emplace_back(card);
-    RenamePersonCards();
+    TownPerson& card = AddPersonCard(record);
     UpdateTownLotNotif(&town);
     std::vector<GameItem> spent{GameItem(GameItemType::Hammer, cost)};
     if (pickCost.ItemType != GameItemType::None) spent.push_back(pickCost);

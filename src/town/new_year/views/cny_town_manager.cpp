@@ -52,7 +52,7 @@ ui::Label& CompleteLabel(engine::Node& parent) {
 }  // namespace
 
 CNYTownManager::CNYTownManager(TownWorld& world, std::string name)
-    : Node(std::move(name), engine::Fill()),
+    : TownContentBase(std::move(name)),
       _world(world),
       _menuGO(Add<engine::Node>("CNYTownMenu", engine::Fill())),
       _townNameText(_menuGO.Add<ui::Image>("NamePlate", theme::Ribbon, engine::Top(190, {600, 116}))
@@ -315,23 +315,6 @@ void CNYTownManager::ShowTutorialPopup() {
     if (AnimTutorialPopup* tutorial = TutorialPopup()) tutorial->AnimateShow();
     _isTutorialShown = true;
     engine::prefs::SetInt(PrefKeyIsTutorialShown, 1);
-}
-
-void CNYTownManager::LinkCamera(bool link) {
-    if (link == _isTownCamLinked) return;
-    _isTownCamLinked = link;
-    TownCameraManager& camera = CameraManager();
-    if (!link) {
-        camera.SelectTownCallback.DisconnectOwner(*this);
-        camera.SelectTownLotCallback.DisconnectOwner(*this);
-        camera.SelectBuildingCallback.DisconnectOwner(*this);
-        camera.SelectNothingCallback.DisconnectOwner(*this);
-        return;
-    }
-    camera.SelectTownCallback.Connect(*this, [this](TownView*) { OnCameraSelectNothing(); });
-    camera.SelectTownLotCallback.Connect(*this, [this](TownLotView* l) { OnCameraSelectTownLot(l); });
-    camera.SelectBuildingCallback.Connect(*this, [this](Building* b) { OnCameraManagerSelectBuilding(b); });
-    camera.SelectNothingCallback.Connect(*this, [this] { OnCameraSelectNothing(); });
 }
 
 void CNYTownManager::OnCameraSelectNothing() { HideAllBalloons(); }
