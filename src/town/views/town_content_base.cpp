@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/log.h"
 #include "engine/ui/image.h"
 #include "hub/foundation/audio_manager.h"
 #include "hub/foundation/pay_button.h"
@@ -156,6 +157,46 @@ void TownContentBase::RenamePersonCards() {
 void TownContentBase::FilterPersons(TownPersonBarTab& tab, bool isActive) {
     if (!isActive) return;
     for (TownPerson* card : LivePersonCards()) card->SetActive(tab.IsPersonValid(*card));
+}
+
+// ---- births -----------------------------------------------------------------------
+
+bool TownContentBase::OpenBirthChoice(const std::function<std::vector<TownPersonData>()>& draw, std::string_view who) {
+    if (_townPersonChoices.size() < 3) {
+        _townPersonChoices = draw();
+        // Fewer than three come back only when no portrait fits at all: nothing to offer.
+        if (_townPersonChoices.size() < 3) {
+            engine::log::Error(std::string(who) + ": fewer than three candidates could be drawn");
+            _townPersonChoices.clear();
+            return false;
+        }
+    }
+    _birthChoiceView->SetupView(_townPersonChoices);
+    auto* hub = GameManager::Instance();
+    const CoinRVPayOption option = hub ? hub->TownManager().PersonPayOption : CoinRVPayOption();
+    _birthChoiceView->Items().front()->UpdatePayButtons(option);
+    _birthChoiceView->AnimateShow(true, false);
+    return true;
+}
+
+bool TownContentBase::IsBirthChoiceOffered(const TownPersonData& record) const {
+    return std::any_of(_townPersonChoices.begin(), _townPersonChoices.end(),
+                       [&](const TownPersonData& c) { return c.ID() == record.ID(); });
+}
+
+TownPerson* TownContentBase::BirthChoiceCard(const TownPersonData& record) const {
+    TownPerson* candidate = nullptr;
+    for (TownBirthChoiceItem* item : _birthChoiceView->Items())
+        if (item->PersonData.ID() == record.ID()) candidate = &item->Person();
+    return candidate;
+}
+
+void TownContentBase::ShowBirthCost(int cost, int held) {
+    _addPersonButton->SetCostText(cost);
+    if (held >= cost)
+        _addPersonButton->StartScaleTween();
+    else
+        _addPersonButton->StopScaleTween();
 }
 
 TownContentBase::BirthPick TownContentBase::BirthPickOf(const CoinRVPayOption& option, GameItemType costType) {

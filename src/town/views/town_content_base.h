@@ -6,8 +6,10 @@
 // bar into a balloon slot and taking one back, and the link to the camera's
 // taps. Each content keeps what differs: its town, its prices and dialogs,
 // its guide and what a tap on a lot or a building does.
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math.h"
@@ -99,6 +101,16 @@ protected:
     /// The focus lot's person in `slot` goes back to the bar, flying there.
     void ReturnSlotPersonToBar(int slot);
 
+    /// Opens the birth choice on the cached candidates, drawn with `draw`
+    /// when fewer than three are cached; false, logged under `who`, when no
+    /// three can be drawn.
+    bool OpenBirthChoice(const std::function<std::vector<TownPersonData>()>& draw, std::string_view who);
+    /// Whether the candidate is still among those offered (a late payment asks).
+    bool IsBirthChoiceOffered(const TownPersonData& record) const;
+    /// The choice's card showing the candidate, where a birth's flight starts; null when gone.
+    TownPerson* BirthChoiceCard(const TownPersonData& record) const;
+    /// The add-person button's price, pulsing while `held` pays it.
+    void ShowBirthCost(int cost, int held);
     /// How a birth choice's pick is paid for `costType` (coins, an advert or
     /// nothing), and what it costs: the same in both towns.
     struct BirthPick {

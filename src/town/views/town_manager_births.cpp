@@ -48,12 +48,7 @@ NotEnoughHammerPopup* TownManager::RequestPlayPopup() {
 void TownManager::RefreshAddPersonButton() {
     TownView* latest = LatestTown();
     if (!latest || !_addPersonButton) return;
-    const int cost = BirthCostOf(*latest);
-    _addPersonButton->SetCostText(cost);
-    if (Hammers() >= cost)
-        _addPersonButton->StartScaleTween();
-    else
-        _addPersonButton->StopScaleTween();
+    ShowBirthCost(BirthCostOf(*latest), Hammers());
 }
 
 bool TownManager::IsTownBirthReqFulfilled(const TownView* town) const {
@@ -72,26 +67,16 @@ void TownManager::OnAddPersonButtonClicked() {
 void TownManager::ShowBirthChoiceView() {
     if (!_focusTown) return;
     Town& town = _focusTown->GetTown();
-    if (_townPersonChoices.size() < 3) {
-        const int limit = IsBuildUseStep ? town.GetCurrentBuildStep() : Town::NoStepLimit;
-        // The guide draws for its own building only, without the town's occupations.
-        _townPersonChoices =
-            _tutorialManager->IsOverrideAddPerson()
-                ? GetBirthChoices(_tutorialManager->GetAddPersonReqs())
-                : GetBirthChoices(town_people::GetUnfulfilledReqs(town.GetPersonReqs(limit), PersonRecords()));
-        // Fewer than three come back only when no portrait fits at all: nothing to offer.
-        if (_townPersonChoices.size() < 3) {
-            engine::log::Error("Town births: fewer than three candidates could be drawn");
-            _townPersonChoices.clear();
-            return;
-        }
-    }
-    _birthChoiceView->SetupView(_townPersonChoices);
-    auto* hub = GameManager::Instance();
-    const CoinRVPayOption option = hub ? hub->TownManager().PersonPayOption : CoinRVPayOption();
-    _birthChoiceView->Items().front()->UpdatePayButtons(option);
-    _birthChoiceView->AnimateShow(true, false);
-    _tutorialManager->HandlePersonChoiceShowStart();
+    const bool shown = OpenBirthChoice(
+        [&] {
+            const int limit = IsBuildUseStep ? town.GetCurrentBuildStep() : Town::NoStepLimit;
+            // The guide draws for its own building only, without the town's occupations.
+            return _tutorialManager->IsOverrideAddPerson()
+                       ? GetBirthChoices(_tutorialManager->GetAddPersonReqs())
+                       : GetBirthChoices(town_people::GetUnfulfilledReqs(town.GetPersonReqs(limit), PersonRecords()));
+        },
+        "Town births");
+    if (shown) _tutorialManager->HandlePersonChoiceShowStart();
 }
 
 std::vector<TownPersonData> TownManager::GetBirthChoices(std::vector<BuildingPersonReq> reqs) {
@@ -142,10 +127,8 @@ void TownManager::OnBirthChoicePicked(TownBirthChoiceItem& item, GameItemType co
             TownManager* me = self.Get();
             TownView* t = town.Get();
             if (!me || !t) return;
-            const auto& offered = me->_townPersonChoices;
-            const bool stillOffered = std::any_of(offered.begin(), offered.end(),
-                                                  [&](const TownPersonData& c) { return c.ID() == record.ID(); });
-            if (t != me->_focusTown || !stillOffered || !me->IsTownBirthReqFulfilled(t) || t->GetTown().IsCompleted()) {
+            if (t != me->_focusTown || !me->IsBirthChoiceOffered(record) || !me->IsTownBirthReqFulfilled(t) ||
+                t->GetTown().IsCompleted()) {
                 engine::log::Warning("Town births: a payment arrived for a choice no longer offered: dropped");
                 return;
             }
@@ -158,9 +141,7 @@ void TownManager::OnBirthChoicePicked(TownBirthChoiceItem& item, GameItemType co
 
 void TownManager::DoPickBirthChoice(TownView& town, const TownPersonData& record, const GameItem& pickCost) {
     // The card shown for this candidate is where the flight starts.
-    TownPerson* candidate = nullptr;
-    for (TownBirthChoiceItem* item : _birthChoiceView->Items())
-        if (item->PersonData.ID() == record.ID()) candidate = &item->Person();
+    TownPerson* candidate = BirthChoiceCard(record);
     TownPerson& card = CreateAndAddTownPerson(town, record, pickCost);
     const bool highlight = pickCost.ItemType != GameItemType::None;
     TownPerson& from = candidate ? *candidate : card;

@@ -99,12 +99,7 @@ void CNYTownManager::UpdatePeopleViews() {
 
 void CNYTownManager::RefreshAddPersonButton() {
     if (!_addPersonButton) return;
-    const int cost = GetBirthCost();
-    _addPersonButton->SetCostText(cost);
-    if (Ingots() >= cost)
-        _addPersonButton->StartScaleTween();
-    else
-        _addPersonButton->StopScaleTween();
+    ShowBirthCost(GetBirthCost(), Ingots());
 }
 
 // ---- births -----------------------------------------------------------------------
@@ -121,25 +116,16 @@ void CNYTownManager::OnAddPersonButtonClicked() {
 void CNYTownManager::ShowBirthChoiceView() {
     if (!_town) return;
     Town& town = _town->GetTown();
-    if (_townPersonChoices.size() < 3) {
-        std::vector<TownPersonData> bar;
-        for (const TownPersonRef& p : _persons) bar.push_back(*p);
-        const int limit = _isBuildUseStep ? town.GetCurrentBuildStep() : Town::NoStepLimit;
-        std::vector<BuildingPersonReq> reqs = town_people::GetUnfulfilledReqs(town.GetPersonReqs(limit), bar);
-        if (reqs.empty()) reqs.push_back(BuildingPersonReq::CreateNoReq());
-        _townPersonChoices = _personFactory->CreateChoicesData(reqs, town.GetOccPersonReqs(limit));
-        // Fewer than three come back only when no portrait fits at all: nothing to offer.
-        if (_townPersonChoices.size() < 3) {
-            engine::log::Error("Event town births: fewer than three candidates could be drawn");
-            _townPersonChoices.clear();
-            return;
-        }
-    }
-    _birthChoiceView->SetupView(_townPersonChoices);
-    auto* hub = GameManager::Instance();
-    const CoinRVPayOption option = hub ? hub->TownManager().PersonPayOption : CoinRVPayOption();
-    _birthChoiceView->Items().front()->UpdatePayButtons(option);
-    _birthChoiceView->AnimateShow(true, false);
+    OpenBirthChoice(
+        [&] {
+            std::vector<TownPersonData> bar;
+            for (const TownPersonRef& p : _persons) bar.push_back(*p);
+            const int limit = _isBuildUseStep ? town.GetCurrentBuildStep() : Town::NoStepLimit;
+            std::vector<BuildingPersonReq> reqs = town_people::GetUnfulfilledReqs(town.GetPersonReqs(limit), bar);
+            if (reqs.empty()) reqs.push_back(BuildingPersonReq::CreateNoReq());
+            return _personFactory->CreateChoicesData(reqs, town.GetOccPersonReqs(limit));
+        },
+        "Event town births");
 }
 
 void CNYTownManager::OnBirthChoicePicked(TownBirthChoiceItem& item, GameItemType costType) {
@@ -158,10 +144,7 @@ void CNYTownManager::OnBirthChoicePicked(TownBirthChoiceItem& item, GameItemType
             // for a candidate still offered, with the ingots still there.
             CNYTownManager* me = self.Get();
             if (!me || !me->_town) return;
-            const auto& offered = me->_townPersonChoices;
-            const bool stillOffered = std::any_of(offered.begin(), offered.end(),
-                                                  [&](const TownPersonData& c) { return c.ID() == record.ID(); });
-            if (!stillOffered || !me->CanAddPerson()) {
+            if (!me->IsBirthChoiceOffered(record) || !me->CanAddPerson()) {
                 engine::log::Warning("Event town births: a payment arrived for a choice no longer offered: dropped");
                 return;
             }
@@ -176,9 +159,7 @@ void CNYTownManager::DoPickBirthChoice(const TownPersonData& record, const GameI
     Town& town = _town->GetTown();
     const int cost = GetBirthCost();
     town.AddBirthCount(1);
-    TownPerson* candidate = nullptr;
-    for (TownBirthChoiceItem* item : _birthChoiceView->Items())
-        if (item->PersonData.ID() == record.ID()) candidate = &item->Person();
+    TownPerson* candidate = BirthChoiceCard(record);
     TownPerson& card = AddPersonCard(record);
     UpdateTownLotNotif();
     std::vector<GameItem> spent{GameItem(GameItemType::Ingot, cost)};
