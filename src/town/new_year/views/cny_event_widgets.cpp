@@ -71,13 +71,8 @@ CNYTownButton::CNYTownButton(MainMenuContentManager* contents, FullLoadingViewHo
       _contentManager(contents),
       _loadingViewHolder(holder),
       _button(Add<ui::Button>("CNYTownOpenButton", theme::IconButton, engine::Top(0, {180, 180}))) {
-    ui::ButtonStyle red = theme::IconButton;
-    red.face.fill = theme::NewYearRed;
-    red.face.gradientTop = theme::NewYearRedTop;
-    red.face.lip = theme::NewYearRedLip;
-    red.face.stroke = theme::NewYearGold;
-    red.face.strokeWidth = 5;
-    _button.SetStyle(red);
+    _button.SetStyle(theme::Ringed(theme::IconButton, theme::NewYearRed, theme::NewYearRedTop, theme::NewYearRedLip,
+                                   theme::NewYearGold));
     _button.GetFace()
         .Add<ui::Image>("Lantern", engine::Sprite::Emoji("\U0001F3EE"), engine::Fill(26))
         .SetRaycastTarget(false);
