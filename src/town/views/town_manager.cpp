@@ -150,15 +150,15 @@ void TownManager::Initialize() {
     _buildFlow.LinkTaps();
     auto* hub = GameManager::Instance();
     if (hub) {
-        IsAutoFill = hub->TownManager().IsAutoFill;
-        IsBuildUseStep = hub->TownManager().IsBuildUsingStep;
+        IsAutoFill = hub->TownManager().IsAutoFill();
+        IsBuildUseStep = hub->TownManager().IsBuildUsingStep();
     }
     if (town_rules::TryFixTownCompletedFlags(_templates, Record()))
         PersonalDataManager::Instance().SavePersonalData<TownPersonalData>();
     _towns.clear();
     RegisterCommands();
     const int level = hub ? hub->MainLevelManager().LevelNumber() : 1;
-    const int unlockLevel = hub ? hub->TownManager().UnlockLevel : 1;
+    const int unlockLevel = hub ? hub->TownManager().UnlockLevel() : 1;
     _locked = level < unlockLevel;
     // Below the unlock level the painted town stays behind the home screen.
     _world.SetActive(!_locked);
@@ -173,7 +173,7 @@ void TownManager::Initialize() {
         return;
     }
     _towns.assign(_templates.size(), nullptr);
-    if (hub && hub->TownManager().TotalTownRating < 0)
+    if (hub && hub->TownManager().TotalTownRating() < 0)
         hub->TownManager().SetTotalTownRating(CalculateTotalTownRating());
     InitializePersons();
     TownView* latest = CreateTown(GetLatestTownIndex());
@@ -219,7 +219,7 @@ bool TownManager::IsTownUnlocked(const TownView* town) const {
     const TownView* prev = _towns[i - 1];
     if (prev) return prev->GetTown().IsCompleted();
     TownRef saved = Record().GetTownData(_templates[i - 1].TownId);
-    return !saved || saved->IsCompleted;
+    return !saved || saved->IsCompleted();
 }
 
 TownView* TownManager::CreateTown(int index) {
@@ -229,7 +229,7 @@ TownView* TownManager::CreateTown(int index) {
     view.SetPosition({PerTownDistance * TownCameraManager::UnitsPerWorld * static_cast<float>(index), 0});
     TownRef saved = Record().GetTownData(data.TownId);
     TownData entry = saved ? *saved : TownData(data.TownId);
-    for (const BuildingRef& b : entry.BuildingsData)
+    for (const BuildingRef& b : entry.BuildingsData())
         if (b)
             for (const TownPersonRef& p : b->PersonsData)
                 if (p) _personFactory->CompleteData(*p);
@@ -343,7 +343,7 @@ void TownManager::RefreshTownStoryButton() {
     auto* hub = GameManager::Instance();
     if (!hub) return;
     GameTownManager& service = hub->TownManager();
-    const int stars = std::max(0, service.TotalTownRating);
+    const int stars = std::max(0, service.TotalTownRating());
     const TownStoryData* target = service.GetProgressingTownStoryData(stars);
     if (!target) return;
     const TownStoryData* prev = service.GetPrevTownStoryData(*target);

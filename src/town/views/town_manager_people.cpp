@@ -55,7 +55,7 @@ void TownManager::InitializePeopleViews() {
 
 void TownManager::InitializePersons() {
     ClearPersonCards();
-    for (const TownPersonRef& saved : Record().PersonsData) {
+    for (const TownPersonRef& saved : Record().PersonsData()) {
         if (!saved || saved->IsEmpty()) continue;
         TownPersonData record = *saved;
         _personFactory->CompleteData(record);
@@ -99,8 +99,8 @@ void TownManager::RegisterPeopleCommands() {
             j.Set("id", d.ID());
             j.Set("portrait", d.PortraitName());
             j.Set("name", d.PersonName());
-            j.Set("gender", std::string(board::GenderName(d.Gender)));
-            j.Set("occupation", std::string(board::OccupationName(d.Occupation)));
+            j.Set("gender", std::string(board::GenderName(d.Gender())));
+            j.Set("occupation", std::string(board::OccupationName(d.Occupation())));
             return j;
         };
         auto bar = engine::Json::Array();

@@ -136,7 +136,7 @@ void CNYTownManager::Initialize() {
         OnProgressbarMilestoneClicked(index, isShow);
     });
     _completeView->ButtonClickedCallback.Connect(*this, [this] { ContinueAfterCompletion(); });
-    _isBuildUseStep = hub ? hub->TownManager().IsBuildUsingStep : false;
+    _isBuildUseStep = hub ? hub->TownManager().IsBuildUsingStep() : false;
     InitializePeopleViews();
     _isReclaimIngotPopupShown = engine::prefs::GetInt(PrefKeyIsReclaimIngotPopupShown) != 0;
     _reclaimIngotButton.ButtonClickedCallback.Connect(*this, [this] {
@@ -157,7 +157,7 @@ void CNYTownManager::Initialize() {
     if (AnimTutorialPopup* tutorial = TutorialPopup()) tutorial->ImmediateHide();
     // The persons born in the event town and not yet placed.
     _persons.clear();
-    for (const TownPersonRef& p : Record().PersonsData)
+    for (const TownPersonRef& p : Record().PersonsData())
         if (p && !p->IsEmpty()) {
             _personFactory->CompleteData(*p);
             _persons.push_back(p);
@@ -175,7 +175,7 @@ void CNYTownManager::CreateTown() {
     view.SetPosition({0, 0});
     TownRef saved = Record().GetTownData(_settings.Town.TownId);
     TownData entry = saved ? *saved : TownData(_settings.Town.TownId);
-    for (const BuildingRef& b : entry.BuildingsData)
+    for (const BuildingRef& b : entry.BuildingsData())
         if (b)
             for (const TownPersonRef& p : b->PersonsData)
                 if (p && !p->IsEmpty()) _personFactory->CompleteData(*p);

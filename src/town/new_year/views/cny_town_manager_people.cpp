@@ -251,8 +251,8 @@ void CNYTownManager::RegisterPeopleCommands() {
         auto person = [](const TownPersonData& d) {
             auto j = engine::Json::Object();
             j.Set("id", d.ID());
-            j.Set("gender", std::string(board::GenderName(d.Gender)));
-            j.Set("occupation", std::string(board::OccupationName(d.Occupation)));
+            j.Set("gender", std::string(board::GenderName(d.Gender())));
+            j.Set("occupation", std::string(board::OccupationName(d.Occupation())));
             return j;
         };
         auto bar = engine::Json::Array();

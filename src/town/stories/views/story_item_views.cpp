@@ -76,7 +76,7 @@ void StoryItemView::UpdateView(const StoryData& story, StoryItemState state, int
 }
 
 void StoryItemView::SetItemState(StoryItemState state) {
-    ItemState = state;
+    _itemState = state;
     _lockedGO.SetActive(state == StoryItemState::Locked);
     _unlockedGO.SetActive(state == StoryItemState::Unlocked);
     _completedGO.SetActive(state == StoryItemState::Completed);
@@ -101,7 +101,7 @@ void StoryItemView::SetScoreView(int current, int maximum) {
 }
 
 void StoryItemView::SetCoinRewardView(int value) {
-    _coinReward.SetActive(value > 0 && ItemState != StoryItemState::Locked);
+    _coinReward.SetActive(value > 0 && _itemState != StoryItemState::Locked);
     _coinReward.SetText(fmt::format("\U0001FA99 +{}", IntExtension::FormatNumber(value)));
 }
 

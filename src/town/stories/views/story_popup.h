@@ -41,7 +41,7 @@ public:
     void SetReplayCoinCost(int value);
     PayButton& ReplayButton() { return _completedButton; }
 
-    StoryItemState ItemState = StoryItemState::None;
+    StoryItemState ItemState() const { return _itemState; }
     StoryData Story;
     engine::Signal<StoryItemView&> ButtonClickedCallback;
 
@@ -57,6 +57,7 @@ private:
     ui::Label& _score;
     ui::Label& _coinReward;
     GameItemType _replayKind = GameItemType::Coin;
+    StoryItemState _itemState = StoryItemState::None;
 };
 
 /// "Retry this story?" with an advert and a coin button; neither hides it.

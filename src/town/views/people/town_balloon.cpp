@@ -157,7 +157,7 @@ void TownBalloon::SetAsLotView(float anchorX, float anchorY, const std::vector<B
         slot.SetCanvasGroupAlpha(1);
         slot.SetCanvasGrupBlockRaycast(true);
         slot.UnhighlightSlot();
-        slot.SetLabelText(reqs[i].LabelL10N.LocalizedValue());
+        slot.SetLabelText(reqs[i].LabelL10N().LocalizedValue());
         const TownPersonRef record = i < static_cast<int>(slots.size()) ? slots[i] : nullptr;
         if (!record || record->IsEmpty())
             EmptyPersonAndShowSlot(i);
