@@ -21,7 +21,6 @@ namespace game {
 
 class Building;
 class DockEdgeButton;
-class GameManager;
 class MainMenuContentManager;
 class Town;
 class TownBackground;
@@ -36,18 +35,9 @@ class TownStoryButton;
 class TownView;
 class StoryUnlockedPopup;
 class ScreenHost;
-class AddPersonButton;
 class NotEnoughHammerPopup;
-class TownBalloon;
-class TownBirthAnimator;
 class TownBirthChoiceItem;
-class TownBirthChoiceView;
 class TownPerson;
-class TownPersonBar;
-class TownPersonBarTab;
-class TownPersonDragger;
-class TownPersonReturner;
-class TownPersonSlot;
 class TownTutorialManager;
 class TownTutorialStep;
 class GameItem;
@@ -74,6 +64,9 @@ private:
 /// unlock level no town exists: showing the content then shows the locked
 /// notice, and the queries answer as for no town. Towns are made lazily (the
 /// latest and two neighbours each side of the focus) and live with the scene.
+/// The balloons open on a lot of the focus town once it is unlocked
+/// (`FocusLot`); a built building tapped that has no better model raises
+/// `BuildingSelectedCallback` (one that has opens its upgrade choice).
 class TownManager : public TownContentBase, public IMainMenuContent, public ITAAddiProvider {
 public:
     static constexpr const char* PrefKeyHasEnteredTown = "PrefKey_HasEnteredTown";
@@ -169,12 +162,6 @@ public:
     TownBuildFlow& BuildFlow() { return _buildFlow; }
     /// The controls that fade away while a completed town celebrates.
     std::vector<engine::Ref<engine::Node>> CompleteHideGroups;
-
-    // The lot or building a tap selected on the town screen (`FocusLot`,
-    // `FocusBuilding`) is a focus town's lot of an unlocked town; taps
-    // elsewhere clear it. `BuildingSelectedCallback` tells of a built
-    // building tapped that has no better model (one that has opens its
-    // upgrade choice instead).
 
     engine::Signal<> RequestPlayCallback;
 

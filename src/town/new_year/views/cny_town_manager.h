@@ -21,7 +21,6 @@
 
 namespace game {
 
-class AddPersonButton;
 class Building;
 class CNYTownPersonalData;
 class CNYTownProgressBar;
@@ -34,20 +33,12 @@ class ReclaimIngotPopup;
 class RewardPopup;
 class ScreenHost;
 class NotEnoughHammerPopup;
-class TownBalloon;
-class TownBirthAnimator;
 class TownBirthChoiceItem;
-class TownBirthChoiceView;
 class TownCameraManager;
 class TownCompleteView;
 class TownLotView;
 class TownPerson;
-class TownPersonBar;
-class TownPersonBarTab;
-class TownPersonDragger;
 class TownPersonFactory;
-class TownPersonReturner;
-class TownPersonSlot;
 enum class GameItemType : int32_t;
 class TownView;
 class TownWorld;
