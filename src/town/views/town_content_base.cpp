@@ -205,6 +205,16 @@ TownContentBase::BirthPick TownContentBase::BirthPickOf(const CoinRVPayOption& o
     return {PaySide::Free, GameItem(GameItemType::None, 0)};
 }
 
+engine::Json TownContentBase::PersonAnswer(const TownPersonData& d) {
+    auto j = engine::Json::Object();
+    j.Set("id", d.ID());
+    j.Set("portrait", d.PortraitName());
+    j.Set("name", d.PersonName());
+    j.Set("gender", std::string(board::GenderName(d.Gender())));
+    j.Set("occupation", std::string(board::OccupationName(d.Occupation())));
+    return j;
+}
+
 // ---- balloons ---------------------------------------------------------------------
 
 void TownContentBase::HideAllBalloons() {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/json.h"
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/signal.h"
@@ -118,6 +119,8 @@ protected:
         GameItem cost;
     };
     static BirthPick BirthPickOf(const CoinRVPayOption& option, GameItemType costType);
+    /// A person as the playtest answers show it: id, portrait, name, gender, occupation.
+    static engine::Json PersonAnswer(const TownPersonData& d);
 
     bool OnTownPersonDraggerSelectPerson(TownPerson& person);
     void OnTownPersonDraggerIdle();

@@ -94,20 +94,11 @@ void TownManager::RegisterPeopleCommands() {
     // `town_people`: the bar, the cached candidates, the balloon and the birth choice.
     engine::playtest::RegisterCommand(*this, "town_people", [this](const std::string&) {
         auto answer = engine::Json::Object();
-        auto person = [](const TownPersonData& d) {
-            auto j = engine::Json::Object();
-            j.Set("id", d.ID());
-            j.Set("portrait", d.PortraitName());
-            j.Set("name", d.PersonName());
-            j.Set("gender", std::string(board::GenderName(d.Gender())));
-            j.Set("occupation", std::string(board::OccupationName(d.Occupation())));
-            return j;
-        };
         auto bar = engine::Json::Array();
-        for (const TownPersonData& d : PersonRecords()) bar.Push(person(d));
+        for (const TownPersonData& d : PersonRecords()) bar.Push(PersonAnswer(d));
         answer.Set("bar", bar);
         auto choices = engine::Json::Array();
-        for (const TownPersonData& d : _townPersonChoices) choices.Push(person(d));
+        for (const TownPersonData& d : _townPersonChoices) choices.Push(PersonAnswer(d));
         answer.Set("choices", choices);
         answer.Set("choice_shown", _birthChoiceView->IsShown());
         NotEnoughHammerPopup* hammers = RequestPlayPopup();

@@ -41,12 +41,6 @@ int Ingots() {
     auto* hub = GameManager::Instance();
     return hub ? hub->InventoryManager().GetItemQuantity(GameItemType::Ingot) : 0;
 }
-/// The point over `world` in the balloon's parent, from its middle.
-engine::Vec2 Anchor(TownBalloon& balloon, engine::Vec2 world) {
-    engine::Node* parent = balloon.GetParent();
-    if (!parent) return {};
-    return parent->WorldToLocal(world) - parent->GetLocalRect().Center();
-}
 }  // namespace
 
 void CNYTownManager::BuildPeopleViews() {
@@ -217,7 +211,7 @@ void CNYTownManager::OnLotTapped(TownLotView& lot) {
         return;
     }
     // Persons placed earlier stay: only one dropped while the balloon is open can be taken back.
-    ShowLotBalloon(lot, Anchor(*_lotBalloon, lot.DescRefTransform().GetWorldPosition()), false);
+    ShowLotBalloon(lot, _lotBalloon->AnchorOver(lot.DescRefTransform().GetWorldPosition()), false);
     Play(AudioClipType::BalloonShow);
     SilentFeedback();
 }
@@ -231,9 +225,7 @@ void CNYTownManager::ShowBuildingBalloon(Building& building) {
         return;
     }
     _focusBuilding = &building;
-    const engine::Vec2 anchor = Anchor(*_buildingBalloon, view->LocalToWorld({0, view->GetSize().y * 0.5f}));
-    _buildingBalloon->SetAsBuildingView(anchor.x, anchor.y, building.PersonsData());
-    _buildingBalloon->AnimateShow();
+    _buildingBalloon->ShowOverBuilding(*view, building.PersonsData());
     Play(AudioClipType::BalloonShow);
     SilentFeedback();
 }
@@ -248,18 +240,11 @@ void CNYTownManager::RegisterPeopleCommands() {
     // `cny_people`: the bar, the candidates, the balloon and the birth choice.
     engine::playtest::RegisterCommand(*this, "cny_people", [this](const std::string&) {
         auto answer = engine::Json::Object();
-        auto person = [](const TownPersonData& d) {
-            auto j = engine::Json::Object();
-            j.Set("id", d.ID());
-            j.Set("gender", std::string(board::GenderName(d.Gender())));
-            j.Set("occupation", std::string(board::OccupationName(d.Occupation())));
-            return j;
-        };
         auto bar = engine::Json::Array();
-        for (const TownPersonRef& p : _persons) bar.Push(person(*p));
+        for (const TownPersonRef& p : _persons) bar.Push(PersonAnswer(*p));
         answer.Set("bar", bar);
         auto choices = engine::Json::Array();
-        for (const TownPersonData& d : _townPersonChoices) choices.Push(person(d));
+        for (const TownPersonData& d : _townPersonChoices) choices.Push(PersonAnswer(d));
         answer.Set("choices", choices);
         answer.Set("choice_shown", _birthChoiceView->IsShown());
         answer.Set("add_person", _addPersonButton->IsActiveInTree());

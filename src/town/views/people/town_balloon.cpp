@@ -168,6 +168,18 @@ void TownBalloon::SetAsLotView(float anchorX, float anchorY, const std::vector<B
     SetButtonInteractable(isBuildable);
 }
 
+engine::Vec2 TownBalloon::AnchorOver(engine::Vec2 world) const {
+    engine::Node* parent = GetParent();
+    if (!parent) return {};
+    return parent->WorldToLocal(world) - parent->GetLocalRect().Center();
+}
+
+engine::Tween TownBalloon::ShowOverBuilding(const engine::Node& buildingView, const std::vector<TownPersonRef>& slots) {
+    const engine::Vec2 anchor = AnchorOver(buildingView.LocalToWorld({0, buildingView.GetSize().y * 0.5f}));
+    SetAsBuildingView(anchor.x, anchor.y, slots);
+    return AnimateShow();
+}
+
 void TownBalloon::SetAsBuildingView(float anchorX, float anchorY, const std::vector<TownPersonRef>& slots) {
     const int n = std::min(static_cast<int>(slots.size()), MaxSlots);
     RepositionAndResize(anchorX, anchorY, n);
