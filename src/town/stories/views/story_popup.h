@@ -60,51 +60,51 @@ private:
     StoryItemState _itemState = StoryItemState::None;
 };
 
-/// "Retry this story?" with an advert and a coin button; neither hides it.
-class RetryStoryPopup : public Popup {
+/// What the dialogs about one story share: a frame with the story's icon and
+/// title at the top and a close button that hides it and tells
+/// `CloseClickedCallback`. It forgets the story as it hides.
+class StoryDialog : public Popup {
 public:
-    RetryStoryPopup();
     void UpdateContent(const StoryData* story);
-    void UpdatePayButtons(const CoinRVPayOption& option);
     const StoryData* GetStory() const { return _hasStory ? &_story : nullptr; }
-    /// Whether it offers a retry for coins (then the coin counter must show).
-    bool AsksCoins() const;
     engine::Signal<> CloseClickedCallback;
-    engine::Signal<GameItemType> ButtonClickedCallback;
 
 protected:
+    StoryDialog(std::string name, float height, const std::string& title);
     void OnPopupPrehide() override { _hasStory = false; }
 
-private:
     DialogFrame& _frame;
+
+private:
     ui::Image& _storyIcon;
     ui::Label& _storyText;
-    PayButton& _adButton;
-    PayButton& _coinButton;
     StoryData _story;
     bool _hasStory = false;
 };
 
-/// "A new story is open": the town shows it after a build that unlocked one;
-/// its button plays the story. It forgets the story as it hides.
-class StoryUnlockedPopup : public Popup {
+/// "Retry this story?" with an advert and a coin button; neither hides it.
+class RetryStoryPopup : public StoryDialog {
 public:
-    StoryUnlockedPopup();
-    void UpdateContent(const StoryData* story);
-    const StoryData* GetStory() const { return _hasStory ? &_story : nullptr; }
-    engine::Signal<> CloseClickedCallback;
-    engine::Signal<> ButtonClickedCallback;
-
-protected:
-    void OnPopupPrehide() override { _hasStory = false; }
+    RetryStoryPopup();
+    void UpdatePayButtons(const CoinRVPayOption& option);
+    /// Whether it offers a retry for coins (then the coin counter must show).
+    bool AsksCoins() const;
+    engine::Signal<GameItemType> ButtonClickedCallback;
 
 private:
-    DialogFrame& _frame;
-    ui::Image& _storyIcon;
-    ui::Label& _storyText;
+    PayButton& _adButton;
+    PayButton& _coinButton;
+};
+
+/// "A new story is open": the town shows it after a build that unlocked one;
+/// its button plays the story.
+class StoryUnlockedPopup : public StoryDialog {
+public:
+    StoryUnlockedPopup();
+    engine::Signal<> ButtonClickedCallback;
+
+private:
     ui::Button& _button;
-    StoryData _story;
-    bool _hasStory = false;
 };
 
 /// The one page that tells how stories are won: stars from the town. It
