@@ -12,6 +12,7 @@
 #include "hub/game_manager.h"
 #include "sdk/haptics.h"
 #include "services/ads/coin_rv_pay_option.h"
+#include "services/liveops_event_adapter_override.h"
 #include "town/objects/town.h"
 #include "town/rules/game_town_manager.h"
 #include "town/views/people/town_balloon.h"
@@ -37,6 +38,12 @@ void Play(AudioClipType clip) { AudioManagerExtension::PlayWithGlobalFallback(nu
 TownContentBase::TownContentBase(std::string name) : Node(std::move(name), engine::Fill()) {}
 
 TownContentBase::~TownContentBase() = default;
+
+void TownContentBase::ReleaseAddiProvider(const ITAAddiProvider& provider) {
+    if (auto* hub = GameManager::Instance())
+        if (auto* adapter = hub->LOEventAdapter(); adapter && adapter->AddiProvider() == &provider)
+            adapter->SetAddiProvider(nullptr);
+}
 
 void TownContentBase::BuildPeopleViewsOn(engine::Node& screen) {
     // Over the town, under the town's own buttons' dialogs: the bar along the

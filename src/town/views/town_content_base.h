@@ -24,6 +24,7 @@ namespace game {
 
 class AddPersonButton;
 class CoinRVPayOption;
+class ITAAddiProvider;
 enum class PaySide;
 class Building;
 class TownBalloon;
@@ -76,6 +77,9 @@ public:
 
 protected:
     explicit TownContentBase(std::string name);
+    /// The live-ops adapter outlives the menu: a content going away stops it
+    /// asking the content for analytics data.
+    static void ReleaseAddiProvider(const ITAAddiProvider& provider);
 
     void BuildPeopleViewsOn(engine::Node& screen);
     void LinkPeopleViews();

@@ -101,12 +101,7 @@ TownManager::TownManager(TownWorld& world, std::string name)
     _menuGO.SetActive(false);
 }
 
-TownManager::~TownManager() {
-    // The adapter outlives the menu: it must not keep asking a content that is gone.
-    if (auto* hub = GameManager::Instance())
-        if (auto* adapter = hub->LOEventAdapter(); adapter && adapter->AddiProvider() == this)
-            adapter->SetAddiProvider(nullptr);
-}
+TownManager::~TownManager() { ReleaseAddiProvider(*this); }
 
 TownCameraManager& TownManager::CameraManager() { return _world.Camera(); }
 

@@ -86,6 +86,20 @@ CNYTownButton::CNYTownButton(MainMenuContentManager* contents, FullLoadingViewHo
     _button.Clicked.Connect(*this, [this] { OnButtonClicked(); });
 }
 
+engine::Tween SwitchContentUnderCover(engine::Node& owner, FullLoadingView* cover, MainMenuContentManager* contents,
+                                      MainMenuContentType to) {
+    engine::Ref<FullLoadingView> view(cover);
+    auto seq = engine::Sequence(owner);
+    if (cover) seq.Append(cover->AnimateShow());
+    seq.AppendCallback([contents, to] {
+        if (contents) contents->SetActiveContent(to);
+    });
+    seq.AppendCallback([view] {
+        if (FullLoadingView* v = view.Get()) v->AnimateHide();
+    });
+    return seq;
+}
+
 void CNYTownButton::OnButtonClicked() {
     if (_openTween.IsPlaying()) return;
     FullLoadingView* view = nullptr;
@@ -93,16 +107,7 @@ void CNYTownButton::OnButtonClicked() {
         _loadingViewHolder->RechooseView();
         view = _loadingViewHolder->GetView();
     }
-    engine::Ref<FullLoadingView> cover(view);
-    auto seq = engine::Sequence(*this);
-    if (view) seq.Append(view->AnimateShow());
-    seq.AppendCallback([this] {
-        if (_contentManager) _contentManager->SetActiveContent(MainMenuContentType::CNYTown);
-    });
-    seq.AppendCallback([cover] {
-        if (FullLoadingView* v = cover.Get()) v->AnimateHide();
-    });
-    _openTween = seq;
+    _openTween = SwitchContentUnderCover(*this, view, _contentManager, MainMenuContentType::CNYTown);
     if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
 }
 

@@ -76,12 +76,7 @@ CNYTownManager::CNYTownManager(TownWorld& world, std::string name)
     _menuGO.SetActive(false);
 }
 
-CNYTownManager::~CNYTownManager() {
-    // The analytics adapter outlives the menu: it must not keep asking a content that is gone.
-    if (auto* hub = GameManager::Instance())
-        if (auto* adapter = hub->LOEventAdapter(); adapter && adapter->AddiProvider() == this)
-            adapter->SetAddiProvider(nullptr);
-}
+CNYTownManager::~CNYTownManager() { ReleaseAddiProvider(*this); }
 
 CNYTownPersonalData& CNYTownManager::Record() {
     return PersonalDataManager::Instance().GetPersonalData<CNYTownPersonalData>();
@@ -299,16 +294,7 @@ void CNYTownManager::SetContentActive(bool value) {
 }
 
 void CNYTownManager::TryCloseTownMenu() {
-    FullLoadingView* view = _loadingViewHolder.GetView();
-    engine::Ref<FullLoadingView> cover(view);
-    auto seq = engine::Sequence(*this);
-    if (view) seq.Append(view->AnimateShow());
-    seq.AppendCallback([this] {
-        if (ContentManager) ContentManager->SetActiveContent(MainMenuContentType::Home);
-    });
-    seq.AppendCallback([cover] {
-        if (FullLoadingView* v = cover.Get()) v->AnimateHide();
-    });
+    SwitchContentUnderCover(*this, _loadingViewHolder.GetView(), ContentManager, MainMenuContentType::Home);
 }
 
 void CNYTownManager::ShowTutorialPopup() {
