@@ -26,9 +26,6 @@
 namespace game {
 
 namespace {
-void Feedback() {
-    if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
-}
 void MediumHaptic() {
     if (auto* hub = GameManager::Instance()) hub->HapticManager().HapticMedium();
 }
@@ -38,6 +35,14 @@ void Play(AudioClipType clip) { AudioManagerExtension::PlayWithGlobalFallback(nu
 TownContentBase::TownContentBase(std::string name) : Node(std::move(name), engine::Fill()) {}
 
 TownContentBase::~TownContentBase() = default;
+
+void TownContentBase::Feedback() {
+    if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
+}
+
+void TownContentBase::SilentFeedback() {
+    if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedbackNoAudio();
+}
 
 void TownContentBase::ReleaseAddiProvider(const ITAAddiProvider& provider) {
     if (auto* hub = GameManager::Instance())
@@ -89,7 +94,7 @@ void TownContentBase::LinkPeopleViews() {
     for (TownBirthChoiceItem* item : _birthChoiceView->Items())
         item->PickCallback.Connect(*this, [this](TownBirthChoiceItem& it, GameItemType type) {
             // The pay flow sounds the payment itself.
-            if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedbackNoAudio();
+            SilentFeedback();
             OnBirthChoicePicked(it, type);
         });
     _birthChoiceView->CloseCallback.Connect(*this, [] { Feedback(); });

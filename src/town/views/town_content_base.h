@@ -77,6 +77,9 @@ public:
 
 protected:
     explicit TownContentBase(std::string name);
+    /// The hub's button feedback, with its sound or without (nothing without a hub).
+    static void Feedback();
+    static void SilentFeedback();
     /// The live-ops adapter outlives the menu: a content going away stops it
     /// asking the content for analytics data.
     static void ReleaseAddiProvider(const ITAAddiProvider& provider);

@@ -37,9 +37,6 @@
 namespace game {
 
 namespace {
-void Feedback() {
-    if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
-}
 ui::Button& ArrowButton(engine::Node& parent, std::string name, const engine::Layout& layout, const char* glyph) {
     auto& button = parent.Add<ui::Button>(std::move(name), theme::RoundButton, layout);
     button.GetFace().Add<ui::Image>("Arrow", engine::Sprite::Emoji(glyph), engine::Fill(22)).SetRaycastTarget(false);

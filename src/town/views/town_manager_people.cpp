@@ -24,12 +24,6 @@
 
 namespace game {
 
-namespace {
-void Feedback() {
-    if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
-}
-}  // namespace
-
 void TownManager::BuildPeopleViews() { BuildPeopleViewsOn(_menuGO); }
 
 void TownManager::InitializePeopleViews() {

@@ -40,10 +40,6 @@
 namespace game {
 
 namespace {
-void Feedback() {
-    if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
-}
-
 ui::Label& CompleteLabel(engine::Node& parent) {
     auto& label = parent.Add<ui::Label>("Completed", theme::Heading, engine::Top(520, {800, 80}));
     label.SetFontSize(52);

@@ -30,12 +30,6 @@
 namespace game {
 
 namespace {
-void Feedback() {
-    if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
-}
-void SilentFeedback() {
-    if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedbackNoAudio();
-}
 void Play(AudioClipType clip) { AudioManagerExtension::PlayWithGlobalFallback(nullptr, clip); }
 int Ingots() {
     auto* hub = GameManager::Instance();
