@@ -99,7 +99,6 @@ public:
     /// The town before it is missing or completed.
     bool IsTownUnlocked(const TownView* town) const;
     const std::vector<TownTemplate>& Templates() const { return _templates; }
-    int TownSlotCount() const { return static_cast<int>(_towns.size()); }
 
     TownView* CreateTown(int index);
     void PrepareNeighborTowns(TownView* town);

@@ -107,7 +107,6 @@ public:
     CNYTownProgressBar& ProgressBar() { return _progressBar; }
     ReclaimIngotButton& ReclaimButton() { return _reclaimIngotButton; }
     DockEdgeButton& CloseButton() { return _closeButton; }
-    ui::Button& TutorialButton() { return _tutorialButton; }
     FullLoadingViewHolder& LoadingViewHolder() { return _loadingViewHolder; }
     /// The bar persons of the event town, in order.
     std::vector<TownPersonRef>& Persons() { return _persons; }
