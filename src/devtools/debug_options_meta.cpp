@@ -17,7 +17,11 @@
 #include "menu/daily_reward/daily_reward_data.h"
 #include "menu/daily_reward/game_daily_reward_manager.h"
 #include "menu/energy/game_energy_manager.h"
+#include "menu/home/home_manager.h"
 #include "menu/piggy_bank/game_piggy_bank_manager.h"
+#include "menu/piggy_bank/piggy_bank_home_entry.h"
+#include "menu/piggy_bank/piggy_bank_views.h"
+#include "menu/shell/main_menu_manager.h"
 #include "menu/spin/game_spin_manager.h"
 
 namespace game {
@@ -164,10 +168,21 @@ void AddPiggyBank(DebugOptions& o) {
             return ReadHub([](GameManager& hub) { return hub.PiggyBankManager().GetPiggyBankData().CurrentValue; }, 0);
         },
         [](int v) { WithHub([&](GameManager& hub) { hub.PiggyBankManager().SetPiggyBankValue(v); }); });
-    // The payout needs the menu with its piggy-bank popup shown; this build's
-    // menu has no piggy-bank popup, so the break is refused everywhere.
-    o.Action(c, "BreakPiggyBank",
-             [] { engine::log::Error("PiggyBank Break Error: Must be in main menu and showing popup first!"); });
+    // Pays the piggy bank out as a bought break does, without the purchase:
+    // only over the menu with its piggy-bank popup open, where the reward
+    // dialog takes the popup's place. The panel closes to show it.
+    o.Action(c, "BreakPiggyBank", [] {
+        std::vector<MainMenuManager*> menus;
+        std::vector<PiggyBankPopup*> popups;
+        if (engine::Scene* scene = engine::scenes::Current()) scene->CollectAll(menus), scene->CollectAll(popups);
+        PiggyBankHomeEntry* entry = menus.empty() ? nullptr : menus.front()->Home().FindEntry<PiggyBankHomeEntry>();
+        if (!entry || popups.empty() || !popups.front()->IsShow()) {
+            engine::log::Error("PiggyBank Break Error: Must be in main menu and showing popup first!");
+            return;
+        }
+        entry->BreakPiggyBank();
+        if (DebugOptions* options = DebugOptions::Current()) options->HidePanelRequested.Emit();
+    });
 }
 
 void AddSpin(DebugOptions& o) {
