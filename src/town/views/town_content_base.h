@@ -23,10 +23,10 @@
 namespace game {
 
 class AddPersonButton;
+class Building;
 class CoinRVPayOption;
 class ITAAddiProvider;
 enum class PaySide;
-class Building;
 class TownBalloon;
 class TownBirthAnimator;
 class TownBirthChoiceItem;
