@@ -97,7 +97,7 @@ int BuildingPersonReq::GetReqPriority() const {
 }
 
 std::string BuildingPersonReq::ToString() const {
-    return fmt::format("{}:{}:{}", LabelL10N.Value, Gender == board::Gender::None ? "None" : board::GenderName(Gender),
+    return fmt::format("{}:{}:{}", _label.Value, Gender == board::Gender::None ? "None" : board::GenderName(Gender),
                        Occupation == board::Occupation::None ? "None" : board::OccupationName(Occupation));
 }
 
