@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets.h"
+#include "hub/foundation/node_extension.h"
 #include "hub/foundation/theme.h"
 #include "leagues/ui/league_leaderboard_screen.h"
 #include "sdk/reward_icons.h"
@@ -164,9 +165,7 @@ RewardBoxDisplay* RankRewardsDisplay::Box() const {
 
 // ---- helpers ----------------------------------------------------------------------
 
-void TransformUtils::DestroyChildren(engine::Node& node) {
-    for (int i = node.ChildCount() - 1; i >= 0; --i) node.GetChild(i).Destroy();
-}
+void TransformUtils::DestroyChildren(engine::Node& node) { NodeExtension::DestroyAllChilds(node); }
 
 void TransformUtils::DestroyChildrenImmediate(engine::Node& node, const std::vector<const engine::Node*>& keep) {
     for (int i = node.ChildCount() - 1; i >= 0; --i) {

@@ -40,7 +40,7 @@ private:
     BuyButton& _buyButton;
     const sdk::backend::StoreItem* _storeItem = nullptr;
     std::shared_ptr<const ChooseOneOfferData> _chooseOneOfferData;
-    std::unique_ptr<BalancyAssetLoader<RewardUIDataHolder>> _assetLoader;
+    RewardViewsLoader _assetLoader;
 };
 
 /// Stays open after a purchase while the offer runs; a purchase that ends it

@@ -84,15 +84,7 @@ void OfferButton::UpdateTimer() {
         return;
     }
     _timerTitle.SetActive(false);
-    std::weak_ptr<const OfferData> offer = _offerData;
-    _timer.InitTimer(
-        [offer] {
-            auto o = offer.lock();
-            return o ? static_cast<int>(
-                           std::clamp<int64_t>(o->GetSecondsLeftBeforeDeactivation(), 0, TimerView::Endless))
-                     : 0;
-        },
-        [this] { _timerBackground.SetActive(false); });
+    _timer.FollowOffer(_offerData, [this] { _timerBackground.SetActive(false); });
     _timerBackground.SetActive(_timer.IsTimerActive());
 }
 
