@@ -133,7 +133,7 @@ void AddPiggyBank(DebugOptions& o) {
     const std::string c = "Piggy Bank";
     o.Toggle(
         c, "IsPiggyBankActive",
-        [] { return ReadHub([](GameManager& hub) { return hub.PiggyBankManager().IsFeatureActive; }, false); },
+        [] { return ReadHub([](GameManager& hub) { return hub.PiggyBankManager().IsFeatureActive(); }, false); },
         [](bool v) {
             WithHub([&](GameManager& hub) {
                 hub.PiggyBankManager().SetFeatureActive(v);
@@ -142,7 +142,7 @@ void AddPiggyBank(DebugOptions& o) {
         });
     o.Int(
         c, "PiggyBankUnlockLevel",
-        [] { return ReadHub([](GameManager& hub) { return hub.PiggyBankManager().MinLevelReq; }, 0); },
+        [] { return ReadHub([](GameManager& hub) { return hub.PiggyBankManager().MinLevelReq(); }, 0); },
         [](int v) {
             WithHub([&](GameManager& hub) {
                 hub.PiggyBankManager().SetMinLevelReq(v);
@@ -151,7 +151,7 @@ void AddPiggyBank(DebugOptions& o) {
         });
     o.Int(
         c, "PiggyBankTargetValue",
-        [] { return ReadHub([](GameManager& hub) { return hub.PiggyBankManager().TargetValue; }, 0); },
+        [] { return ReadHub([](GameManager& hub) { return hub.PiggyBankManager().TargetValue(); }, 0); },
         [](int v) {
             WithHub([&](GameManager& hub) {
                 hub.PiggyBankManager().SetTargetValue(v);
@@ -174,7 +174,7 @@ void AddSpin(DebugOptions& o) {
     const std::string c = "Spin";
     o.Toggle(
         c, "IsSpinActive",
-        [] { return ReadHub([](GameManager& hub) { return hub.SpinManager().IsFeatureActive; }, false); },
+        [] { return ReadHub([](GameManager& hub) { return hub.SpinManager().IsFeatureActive(); }, false); },
         [](bool v) {
             WithHub([&](GameManager& hub) {
                 hub.SpinManager().SetFeatureActive(v);
@@ -182,7 +182,7 @@ void AddSpin(DebugOptions& o) {
             });
         });
     o.Int(
-        c, "SpinUnlockLevel", [] { return ReadHub([](GameManager& hub) { return hub.SpinManager().MinLevelReq; }, 0); },
+        c, "SpinUnlockLevel", [] { return ReadHub([](GameManager& hub) { return hub.SpinManager().MinLevelReq(); }, 0); },
         [](int v) {
             WithHub([&](GameManager& hub) {
                 hub.SpinManager().SetMinLevelReq(v);

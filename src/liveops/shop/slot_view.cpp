@@ -42,6 +42,12 @@ const QIV::Shop::ItemUI* ItemLook(const QIV::ViewUI* look, size_t index) {
     return &rewards->UI[std::min(index, rewards->UI.size() - 1)];
 }
 
+// The game's own description of a store item, or none.
+std::string ItemDescription(const sdk::backend::StoreItem* item) {
+    auto* described = dynamic_cast<const QIV::Items::MyStoreItem*>(item);
+    return described ? described->Description.Value() : std::string();
+}
+
 const sdk::backend::StoreItem* StoreItemOf(const TLOData* offer) {
     return offer ? offer->OfferTLO().StoreItem() : nullptr;
 }
@@ -176,9 +182,12 @@ void SlotView::SetDescription(const std::string& text) {
     if (!text.empty()) _slotDescription.SetText(text);
 }
 
-void SlotView::FallBackIcon(const sdk::backend::StoreItem& item) {
-    if (item.Reward.Items.empty()) return;
-    SetItemIcon(item.Reward.Items.front(), _icon);
+void SlotView::ShowItemPicture(const sdk::backend::StoreItem* item) {
+    if (!item) return;
+    if (!item->Sprite.Empty())
+        SetIcon(item->Sprite);
+    else if (!item->Reward.Items.empty())
+        SetItemIcon(item->Reward.Items.front(), _icon);
 }
 
 void SlotView::ArrangeBody(bool rewardsShown) {
@@ -196,12 +205,8 @@ void SlotView::InitShopSlot(const sdk::backend::Slot& slot) {
     _buyButton.Init(slot, look);
     _timerView.InitTimer({}, {});
     _shopSlotBadgeView.HandleSlotType(slot.Type);
-    auto* described = dynamic_cast<const QIV::Items::MyStoreItem*>(item);
-    SetDescription(described && !described->Description.Empty() ? described->Description.Value() : std::string());
-    if (item && !item->Sprite.Empty())
-        SetIcon(item->Sprite);
-    else if (item)
-        FallBackIcon(*item);
+    SetDescription(ItemDescription(item));
+    ShowItemPicture(item);
 }
 
 void SlotView::InitTloData(const std::shared_ptr<const TLOData>& tloData, const QIV::ViewUI* look,
@@ -216,12 +221,8 @@ void SlotView::InitTLOView(std::shared_ptr<const TLOData> tloData, const QIV::Vi
     if (tloData) SetName(tloData->GetOfferUnnyId());
     const sdk::backend::StoreItem* item = StoreItemOf(tloData.get());
     InitTloData(tloData, viewUI, item);
-    auto* described = dynamic_cast<const QIV::Items::MyStoreItem*>(item);
-    SetDescription(described && !described->Description.Empty() ? described->Description.Value() : std::string());
-    if (item && !item->Sprite.Empty())
-        SetIcon(item->Sprite);
-    else if (item)
-        FallBackIcon(*item);
+    SetDescription(ItemDescription(item));
+    ShowItemPicture(item);
 }
 
 void SlotView::InitTLOPopup(std::shared_ptr<const TLOData> tloData, const QIV::Offers::TLOPopupUI* popupUI) {
@@ -229,18 +230,12 @@ void SlotView::InitTLOPopup(std::shared_ptr<const TLOData> tloData, const QIV::O
     InitTloData(tloData, popupUI, item);
     if (!tloData) return;
     const auto& offer = tloData->OfferTLO();
-    std::string description = offer.Description.Value();
-    if (description.empty())
-        if (auto* described = dynamic_cast<const QIV::Items::MyStoreItem*>(item);
-            described && !described->Description.Empty())
-            description = described->Description.Value();
-    SetDescription(description);
+    const std::string description = offer.Description.Value();
+    SetDescription(description.empty() ? ItemDescription(item) : description);
     if (!offer.Sprite.Empty())
         SetIcon(offer.Sprite);
-    else if (item && !item->Sprite.Empty())
-        SetIcon(item->Sprite);
-    else if (item)
-        FallBackIcon(*item);
+    else
+        ShowItemPicture(item);
 }
 
 void SlotView::UpdateView(const sdk::backend::StoreItem& item, const QIV::ViewUI* look) {

@@ -82,8 +82,8 @@ private:
                      const sdk::backend::StoreItem* item);
     void UpdateView(const sdk::backend::StoreItem& item, const QIV::ViewUI* look);
     void DisplayOfferBadge(const QIV::OfferBadgeUI* badge);
-    /// With no picture of its own, a card shows its first reward's icon.
-    void FallBackIcon(const sdk::backend::StoreItem& item);
+    /// The item's own picture; with none, its first reward's icon.
+    void ShowItemPicture(const sdk::backend::StoreItem* item);
     void ArrangeBody(bool rewardsShown);
 
     ui::Image& _background;
