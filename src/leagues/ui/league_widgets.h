@@ -179,6 +179,16 @@ private:
     bool _subscribed = false;
 };
 
+/// The standings a league table is built with: the stored ones while a
+/// finished tournament waits, the current ones once joined, else the first ones.
+LeaderboardCalculatedData BuiltStandings(LeaguesManager& league);
+/// The standings a league table moves to when it refreshes: the stored ones
+/// while a finished tournament waits, else the current ones.
+LeaderboardCalculatedData RefreshedStandings(LeaguesManager& league);
+/// Builds `list` with `BuiltStandings`, the league's zones and its timing of
+/// the player's climb.
+void InitStandingsList(LeaderboardEntriesDisplay& list, LeaguesManager& league);
+
 /// A standings table to embed in another screen (the level result): built
 /// once the league engine is ready, refreshed, animated, each time it shows.
 class LeagueView : public engine::Node {

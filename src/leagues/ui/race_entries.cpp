@@ -17,14 +17,6 @@ namespace game::leagues {
 namespace {
 constexpr float LaneHeight = 48, LaneGap = 4, DotSize = 36;
 
-// A touch area that draws nothing.
-ui::ButtonStyle TapArea() {
-    ui::ButtonStyle s;
-    s.face = s.disabledFace = theme::Flat(theme::Clear);
-    s.pressScale = 1;
-    return s;
-}
-
 // The dot sits on the entry's top right corner, over everything else in it.
 engine::Node& AddDot(engine::Node& entry) {
     auto& dot = entry.Add<ui::Image>(UnreadNotification::UNREADSTRING, theme::Flat(theme::Badge, DotSize / 2),
@@ -58,7 +50,7 @@ RaceTrack::RaceTrack(std::string name, const engine::Layout& layout)
       _plate(Add<ui::Image>("Plate", theme::Flat(theme::Cream, 24), engine::Fill())),
       _parentTransform(
           Add<ui::LayoutGroup>("Lanes", ui::LayoutGroup::Kind::Column, engine::Fill(10, 10, 10, 10), LaneGap)),
-      _raceTrackButton(Add<ui::Button>("RaceTrackButton", TapArea(), engine::Fill())),
+      _raceTrackButton(Add<ui::Button>("RaceTrackButton", theme::TapArea, engine::Fill())),
       _notification(AddDot(*this)) {
     _plate.SetRaycastTarget(false);
     static_cast<ui::LayoutGroup&>(_parentTransform).SetStretchCross(true);

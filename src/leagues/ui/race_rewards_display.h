@@ -53,7 +53,4 @@ private:
     engine::Tween _hide;
 };
 
-/// A reward's picture: its own sprite, else its item's icon.
-engine::Sprite RaceRewardSprite(const LeaderboardReward& reward);
-
 }  // namespace game::leagues

@@ -5,12 +5,19 @@
 #include <functional>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/node.h"
+#include "engine/text.h"
 #include "engine/tween.h"
 #include "engine/ui/fwd.h"
 #include "leagues/engine/rank_rewards.h"
 
 namespace game::leagues {
+
+/// A reward's picture: its own sprite, else its item's icon.
+engine::Sprite RewardSprite(const LeaderboardReward& reward);
+/// The white figures, in a dark rim, of a reward's amount over its icon.
+engine::TextStyle RewardAmountStyle(float size);
 
 /// One reward: its icon (the reward's own sprite, else the item's icon) and
 /// its amount as a plain number, optionally over a turning light.
