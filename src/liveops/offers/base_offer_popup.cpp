@@ -3,7 +3,9 @@
 #include "engine/ui/button.h"
 #include "hub/foundation/back_key.h"
 #include "hub/foundation/kit_views.h"
+#include "liveops/live_ops_system.h"
 #include "liveops/offer_service.h"
+#include "liveops/purchase_service.h"
 
 namespace game {
 
@@ -25,6 +27,15 @@ void BaseOfferPopup::Init(const OfferPtr& offer, OfferService& offers, OfferPopu
     if (_offerData) offers.Tracking().TrackOfferImpression(*_offerData, SourceTypes::POPUP);
     AnimationExtensions::AnimateOrComplete<engine::Node>(_popupAppearAnimation.get(), _frame, nullptr);
 }
+
+void BaseOfferPopup::OnEnable() {
+    if (!LiveOpsSystem::IsInitialized()) return;
+    if (auto* purchases = LiveOpsSystem::Find<PurchaseService>())
+        _purchased = purchases->OnStoreItemPurchased.Connect(
+            *this, [this](const sdk::backend::StoreItem& item) { OnStoreItemPurchased(item); });
+}
+
+void BaseOfferPopup::OnDisable() { _purchased.Disconnect(); }
 
 bool BaseOfferPopup::IsOfferActive() const {
     return _offerData && _offerService && _offerService->IsOfferActive(*_offerData);

@@ -8,8 +8,6 @@
 #include "hub/foundation/countdown_label.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/theme.h"
-#include "liveops/live_ops_system.h"
-#include "liveops/purchase_service.h"
 #include "liveops/shop/buy_button.h"
 #include "liveops/shop/shop_badges.h"
 #include "liveops/shop/slot_view.h"
@@ -88,15 +86,6 @@ ChooseOnePopup::ChooseOnePopup()
     _unlockAllRewards.SetAlignment({0.5f, 0.5f});
     _offerBadgeView.SetActive(false);
 }
-
-void ChooseOnePopup::OnEnable() {
-    if (!LiveOpsSystem::IsInitialized()) return;
-    if (auto* purchases = LiveOpsSystem::Find<PurchaseService>())
-        _purchased = purchases->OnStoreItemPurchased.Connect(
-            *this, [this](const sdk::backend::StoreItem& item) { OnStoreItemPurchased(item); });
-}
-
-void ChooseOnePopup::OnDisable() { _purchased.Disconnect(); }
 
 sdk::backend::Reward ChooseOnePopup::CombineRewardsExceptLast(
     const std::vector<const sdk::backend::StoreItem*>& items) {

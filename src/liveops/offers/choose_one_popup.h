@@ -51,9 +51,7 @@ public:
     static constexpr int SlotCount = 2;
     ChooseOnePopup();
     void Init(const OfferPtr& offer, OfferService& offers, OfferPopupService& popups) override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnStoreItemPurchased(const sdk::backend::StoreItem& item);
+    void OnStoreItemPurchased(const sdk::backend::StoreItem& item) override;
 
     ChooseOneSlotView& Slot(int i) { return *_slots[static_cast<size_t>(i)]; }
     /// The slots bound to an option (the rest are hidden).
@@ -81,7 +79,6 @@ private:
     std::shared_ptr<const ChooseOneOfferData> _chooseOneOfferData;
     bool _isUnlockAll = false;
     int _shownSlots = 0;
-    engine::Connection _purchased;
 };
 
 }  // namespace game

@@ -10,10 +10,8 @@
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/node_extension.h"
 #include "hub/foundation/theme.h"
-#include "liveops/live_ops_system.h"
 #include "liveops/offer_service.h"
 #include "liveops/offers/co_popup_slot.h"
-#include "liveops/purchase_service.h"
 #include "liveops/shop/timer_view.h"
 #include "liveops/shop/ui_sprites.h"
 
@@ -63,15 +61,6 @@ COPopup::COPopup()
         back.SetAsFirstSibling();
     }
 }
-
-void COPopup::OnEnable() {
-    if (!LiveOpsSystem::IsInitialized()) return;
-    if (auto* purchases = LiveOpsSystem::Find<PurchaseService>())
-        _purchased = purchases->OnStoreItemPurchased.Connect(
-            *this, [this](const sdk::backend::StoreItem& item) { OnStoreItemPurchased(item); });
-}
-
-void COPopup::OnDisable() { _purchased.Disconnect(); }
 
 void COPopup::Init(const OfferPtr& offer, OfferService& offers, OfferPopupService& popups) {
     BaseOfferPopup::Init(offer, offers, popups);
