@@ -41,7 +41,6 @@ public:
     void SetNextLeagueIcon(const engine::Sprite& sprite);
     std::vector<ui::Image*> additionalIconImgs;
     ui::Image& IconImg() { return _iconImg; }
-    ui::Image& BackgroundImg() { return _backgroundImg; }
     engine::Node& CurrentExtraGO() { return _currentExtraGO; }
     RankRewardsDisplay& PromotionRewardDisplay() { return _promotionRewardDisplay; }
 

@@ -17,7 +17,6 @@ class SubRewardDisplay : public engine::Node {
 public:
     SubRewardDisplay(std::string name, const engine::Layout& layout);
     void SetProperties(const engine::Sprite& sprite, int amount);
-    ui::Image& RewardImg() { return _rewardImg; }
     ui::Label& AmountTxt() { return _amountTxt; }
 
 private:

@@ -26,7 +26,6 @@ public:
     RewardDisplay(std::string name, const engine::Layout& layout);
     void Init(const LeaderboardReward& reward, bool showRotatingLightBackground);
     ui::Image& IconImg() { return _iconImg; }
-    ui::Label& AmountLbl() { return _amountLbl; }
 
 private:
     ui::Image& _rotatingLight;
@@ -48,7 +47,6 @@ public:
     void OpenChest();
     const RankRewards& Rewards() const { return _rankRewards; }
     ui::Image& IconImg() { return _iconImg; }
-    ui::Image& RotatingLights() { return _rotatingLights; }
 
     float rotationSpeed = 10;
     float scaleDuration = 1;
