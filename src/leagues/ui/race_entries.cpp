@@ -194,23 +194,23 @@ void RaceButton::Update(float) {
 
 void RaceButton::UpdateButtonUI(const LeaderboardCalculatedData& standings) {
     SetPlayerIndex(standings);
-    const engine::Sprite badge = RaceRankSprite(playerIndex);
+    const engine::Sprite badge = RaceRankSprite(_playerIndex);
     const bool medal = !badge.GetName().empty();
     // Below the podium the place's number stands on a plain disc.
     _rankImg.SetShape(theme::Flat(medal ? theme::Clear : theme::Steel, 32));
     _rankImg.SetSprite(badge);
     _rankTxt.SetActive(!medal);
-    _rankTxt.SetText(std::to_string(playerIndex + 1));
+    _rankTxt.SetText(std::to_string(_playerIndex + 1));
     _rankImg.SetActive(true);
 }
 
 void RaceButton::SetPlayerIndex(const LeaderboardCalculatedData& standings) {
-    if (standings.playerIndex == playerIndex) return;
-    playerIndex = standings.playerIndex;
+    if (standings.playerIndex == _playerIndex) return;
+    _playerIndex = standings.playerIndex;
     const auto& rows = standings.participantDatas;
-    if (playerIndex >= 0 && playerIndex < static_cast<int>(rows.size()))
-        playerRankStartValue = rows[playerIndex].ProgressValue();
-    engine::log::Info(fmt::format("Rank Changed {} pl index: {}", playerRankStartValue, playerIndex));
+    if (_playerIndex >= 0 && _playerIndex < static_cast<int>(rows.size()))
+        _playerRankStartValue = rows[_playerIndex].ProgressValue();
+    engine::log::Info(fmt::format("Rank Changed {} pl index: {}", _playerRankStartValue, _playerIndex));
 }
 
 void RaceButton::CheckOnBtnClick() {
