@@ -182,7 +182,8 @@ void AddSpin(DebugOptions& o) {
             });
         });
     o.Int(
-        c, "SpinUnlockLevel", [] { return ReadHub([](GameManager& hub) { return hub.SpinManager().MinLevelReq(); }, 0); },
+        c, "SpinUnlockLevel",
+        [] { return ReadHub([](GameManager& hub) { return hub.SpinManager().MinLevelReq(); }, 0); },
         [](int v) {
             WithHub([&](GameManager& hub) {
                 hub.SpinManager().SetMinLevelReq(v);
