@@ -28,15 +28,6 @@ void BaseOfferPopup::Init(const OfferPtr& offer, OfferService& offers, OfferPopu
     AnimationExtensions::AnimateOrComplete<engine::Node>(_popupAppearAnimation.get(), _frame, nullptr);
 }
 
-void BaseOfferPopup::OnEnable() {
-    if (!LiveOpsSystem::IsInitialized()) return;
-    if (auto* purchases = LiveOpsSystem::Find<PurchaseService>())
-        _purchased = purchases->OnStoreItemPurchased.Connect(
-            *this, [this](const sdk::backend::StoreItem& item) { OnStoreItemPurchased(item); });
-}
-
-void BaseOfferPopup::OnDisable() { _purchased.Disconnect(); }
-
 bool BaseOfferPopup::IsOfferActive() const {
     return _offerData && _offerService && _offerService->IsOfferActive(*_offerData);
 }
@@ -61,5 +52,14 @@ void BaseOfferPopup::ClosePopup() {
     // Not (or no longer) the service's popup: nothing waits for it.
     Destroy();
 }
+
+void BaseOfferPopup::OnEnable() {
+    if (!LiveOpsSystem::IsInitialized()) return;
+    if (auto* purchases = LiveOpsSystem::Find<PurchaseService>())
+        _purchased = purchases->OnStoreItemPurchased.Connect(
+            *this, [this](const sdk::backend::StoreItem& item) { OnStoreItemPurchased(item); });
+}
+
+void BaseOfferPopup::OnDisable() { _purchased.Disconnect(); }
 
 }  // namespace game

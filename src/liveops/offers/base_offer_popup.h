@@ -55,11 +55,11 @@ protected:
 private:
     DialogFrame& _frame;
     std::unique_ptr<UIAnimation<engine::Node>> _popupAppearAnimation;
+    engine::Connection _purchased;
     OfferPtr _offerData;
     OfferService* _offerService = nullptr;
     engine::Ref<OfferPopupService> _offerPopupService;
     bool _closing = false;
-    engine::Connection _purchased;
 };
 
 }  // namespace game
