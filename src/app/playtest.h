@@ -76,6 +76,10 @@ private:
     /// from what is drawn behind it; `typeScale` turns a label's world type
     /// size into canvas pixels.
     void CheckContrast(const std::vector<ContrastText>& texts, float typeScale, engine::Json& problems);
+    /// Adds to `problems` each of `icons` (pictures that carry a meaning of
+    /// their own, tagged "icon") whose body does not stand out from what is
+    /// drawn behind it.
+    void CheckIconContrast(const std::vector<engine::Node*>& icons, engine::Json& problems);
 
     engine::App& _app;
     std::FILE* _out;

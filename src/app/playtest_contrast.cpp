@@ -7,7 +7,10 @@
 // An outlined text reads against its outline instead, but for type under the
 // large size only when the outline is as wide as its letters' strokes: on
 // small figures a thinner rim only softens the edge, and the letters are still
-// read against what lies behind them.
+// read against what lies behind them. A picture tagged "icon", one that says
+// something no text beside it says (a link's globe), needs 3:1 for its ink
+// (the pixels it changes, read from the frame drawn with and without it)
+// against what is drawn behind it.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -28,13 +31,15 @@ using engine::Rect;
 
 namespace {
 
-constexpr float LargeType = 36, LargeRatio = 3, NormalRatio = 4.5f;
+constexpr float LargeType = 36, LargeRatio = 3, NormalRatio = 4.5f, IconRatio = 3;
 // An outline this share of the type size or wider is the ground the letters
 // are read on (a bold face's strokes are about a tenth of its size).
 constexpr float GroundingOutline = 0.1f;
 // The share of a line's ground that may fall under the ratio: a few pixels of
 // a neighbouring frame or icon caught in the line's box are not its ground.
 constexpr float Tolerated = 0.1f;
+// A pixel an icon changes by less than this, in every channel, is not its ink.
+constexpr float InkDifference = 4.f / 255;
 
 float Channel(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
 
@@ -124,6 +129,41 @@ void Playtest::CheckContrast(const std::vector<ContrastText>& texts, float typeS
         if (worst < needed - 0.005f)
             problems.Push(fmt::format("\"{}\" reads at {:.1f}:1 ({} on {}), under {:.1f}:1", label.GetPlainText(),
                                       worst, Hex(worstText), Hex(worstGround), needed));
+    }
+}
+
+void Playtest::CheckIconContrast(const std::vector<Node*>& icons, Json& problems) {
+    if (icons.empty()) return;
+    std::unique_ptr<engine::Renderer> shown = _app.DrawOffscreen();
+    std::vector<float> opacity;
+    for (Node* icon : icons) opacity.push_back(icon->GetOpacity()), icon->SetOpacity(0);
+    std::unique_ptr<engine::Renderer> ground = _app.DrawOffscreen();
+    for (size_t i = 0; i < icons.size(); ++i) icons[i]->SetOpacity(opacity[i]);
+    if (!shown || !ground) return;
+    const float height = _app.ScreenSize().y;
+    for (Node* icon : icons) {
+        const Rect box = ScreenRect(*icon);
+        std::vector<std::pair<float, std::pair<Color, Color>>> samples;
+        const float step = std::max(1.f, std::min(box.w, box.h) / 24);
+        for (float y = box.y + step / 2; y < box.y + box.h; y += step)
+            for (float x = box.x + step / 2; x < box.x + box.w; x += step) {
+                Color ink, behind;
+                if (!shown->ReadPixel({x, height - 1 - y}, ink) || !ground->ReadPixel({x, height - 1 - y}, behind))
+                    continue;
+                // Where the figure leaves the ground as it is, there is no ink.
+                if (std::max({std::fabs(ink.r - behind.r), std::fabs(ink.g - behind.g), std::fabs(ink.b - behind.b)}) <
+                    InkDifference)
+                    continue;
+                samples.push_back({Ratio(ink, behind), {ink, behind}});
+            }
+        if (samples.empty()) continue;
+        const size_t middle = samples.size() / 2;
+        std::nth_element(samples.begin(), samples.begin() + static_cast<long>(middle), samples.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        const auto& [ratio, colours] = samples[middle];
+        if (ratio < IconRatio - 0.005f)
+            problems.Push(fmt::format("icon {} reads at {:.1f}:1 ({} on {}), under {:.1f}:1", icon->GetName(), ratio,
+                                      Hex(colours.first), Hex(colours.second), IconRatio));
     }
 }
 

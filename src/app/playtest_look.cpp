@@ -2,8 +2,9 @@
 // player sees now. A text must fit its box, be at least the theme's smallest
 // type size (in the 1080 x 1920 canvas's pixels), and lie on screen; a button a
 // player can reach must lie on screen (a side tab may tuck a little behind the left edge); two texts, two buttons, or a
-// text and a button that does not hold it, must not lie over one another; and a text must stand out from what is drawn
-// behind it (playtest_contrast.cpp).
+// text and a button that does not hold it, must not lie over one another; nothing but its own texts and buttons may
+// lie over a panel tagged "panel" (a card standing on a screen of its own, such as the home screen's daily card); and a
+// text must stand out from what is drawn behind it (playtest_contrast.cpp).
 #include <fmt/format.h>
 #include <functional>
 
@@ -251,6 +252,21 @@ Json Playtest::Look() {
     overlaps(texts, texts, true);
     overlaps(buttons, buttons, true);
     overlaps(texts, buttons, false);
+    // A panel keeps its own ground: a side button or caption reaching over its
+    // edge reads as part of it, or hides it. A panel under a dialog's shade is
+    // not seen, and what the dialog holds lies over it by design.
+    ForEachSceneNode([&](Node& panel) {
+        if (!panel.HasTag("panel") || !IsVisible(panel)) return;
+        const Rect area = seenPart(panel, ScreenRect(panel));
+        for (Node* hit : engine::input::RaycastAll(ToEngine(area.Center()))) {
+            if (Related(*hit, panel)) break;
+            if (coversScreen(*hit)) return;
+        }
+        for (const auto* shown : {&texts, &buttons})
+            for (const Shown& s : *shown)
+                if (!s.node->IsDescendantOf(panel) && Intersect(s.rect, area))
+                    problem(fmt::format("{} lies over the panel {}", Describe(*s.node), panel.GetName()));
+    });
     // A text is read against what is drawn behind it, not against what passes
     // over it: a picture drawn later (a stamp flying by, a tutorial's dim
     // layer, a finger) hides the part of the text it covers, whose pixels are
@@ -278,6 +294,15 @@ Json Playtest::Look() {
         shownTexts.push_back(std::move(text));
     }
     CheckContrast(shownTexts, pixelsPerWorld * canvasPixels, problems);
+    // Icons are read where a player can reach them: on a button or screen
+    // that no dialog's shade covers.
+    std::vector<Node*> icons;
+    ForEachSceneNode([&](Node& n) {
+        if (!n.HasTag("icon") || !IsVisible(n)) return;
+        if (ui::Button* b = HoldingButton(&n); b && !IsReachable(*b)) return;
+        icons.push_back(&n);
+    });
+    CheckIconContrast(icons, problems);
 
     Json answer = Json::Object();
     answer.Set("texts", static_cast<long long>(texts.size()));

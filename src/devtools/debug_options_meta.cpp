@@ -17,7 +17,11 @@
 #include "menu/daily_reward/daily_reward_data.h"
 #include "menu/daily_reward/game_daily_reward_manager.h"
 #include "menu/energy/game_energy_manager.h"
+#include "menu/home/home_manager.h"
 #include "menu/piggy_bank/game_piggy_bank_manager.h"
+#include "menu/piggy_bank/piggy_bank_home_entry.h"
+#include "menu/piggy_bank/piggy_bank_views.h"
+#include "menu/shell/main_menu_manager.h"
 #include "menu/spin/game_spin_manager.h"
 
 namespace game {
@@ -42,7 +46,7 @@ void InternalSetStarToBeforeMilestone(int chest) {
     const DateTime first = DateTime::From(std::max(shown.Year(), 1), std::max(shown.Month(), 1), 1);
     WithHub([&](GameManager& hub) {
         auto& manager = hub.DailyChallengeManager();
-        SetStarsToBeforeMilestone(manager.GetMonthProgress(first), manager.ChestMilestone, chest);
+        SetStarsToBeforeMilestone(manager.GetMonthProgress(first), manager.ChestMilestone(), chest);
     });
 }
 
@@ -56,12 +60,12 @@ void AddDailyChallenge(DebugOptions& o) {
         c, "DCTimerMode", TimerModeChoices(),
         [] {
             return std::string(engine::NameOf(
-                TimerModeNames, ReadHub([](GameManager& hub) { return hub.DailyChallengeManager().TimerMode; },
+                TimerModeNames, ReadHub([](GameManager& hub) { return hub.DailyChallengeManager().TimerMode(); },
                                         GameplayTimerMode::None)));
         },
         [](const std::string& name) {
             if (auto mode = engine::ParseName(TimerModeNames, name))
-                WithHub([&](GameManager& hub) { hub.DailyChallengeManager().TimerMode = *mode; });
+                WithHub([&](GameManager& hub) { hub.DailyChallengeManager().SetTimerMode(*mode); });
         });
     o.Action(c, "ResetClaimDailyChallengeChest", [] {
         WithHub([](GameManager& hub) {
@@ -86,23 +90,23 @@ void AddDailyReward(DebugOptions& o) {
     const std::string c = "Daily Reward";
     o.Toggle(
         c, "IsDailyRewardActive",
-        [] { return ReadHub([](GameManager& hub) { return hub.DailyRewardManager().IsFeatureActive; }, false); },
+        [] { return ReadHub([](GameManager& hub) { return hub.DailyRewardManager().IsFeatureActive(); }, false); },
         [](bool v) { WithHub([&](GameManager& hub) { hub.DailyRewardManager().SetFeatureActive(v); }); });
     o.Int(
         c, "DailyRewardUnlockLevel",
-        [] { return ReadHub([](GameManager& hub) { return hub.DailyRewardManager().MinLevelReq; }, 0); },
+        [] { return ReadHub([](GameManager& hub) { return hub.DailyRewardManager().MinLevelReq(); }, 0); },
         [](int v) { WithHub([&](GameManager& hub) { hub.DailyRewardManager().SetMinLevelReq(v); }); });
     o.Choice(
         c, "DailyRewardType", {"AllDaily", "Hexa"},
         [] {
             return std::string(
                 engine::NameOf(DailyRewardTypeNames,
-                               ReadHub([](GameManager& hub) { return hub.DailyRewardManager().ActiveStrategyType; },
+                               ReadHub([](GameManager& hub) { return hub.DailyRewardManager().ActiveStrategyType(); },
                                        DailyRewardType::AllDaily)));
         },
         [](const std::string& name) {
             if (auto type = engine::ParseName(DailyRewardTypeNames, name))
-                WithHub([&](GameManager& hub) { hub.DailyRewardManager().ActiveStrategyType = *type; });
+                WithHub([&](GameManager& hub) { hub.DailyRewardManager().SetActiveStrategy(*type); });
         });
     o.Action(c, "ResetClaimDailyRewardHistory", [] {
         WithHub([](GameManager& hub) {
@@ -116,7 +120,7 @@ void AddEnergy(DebugOptions& o) {
     const std::string c = "Energy";
     o.Toggle(
         c, "IsEnergyActive",
-        [] { return ReadHub([](GameManager& hub) { return hub.EnergyManager().IsSystemActive; }, false); },
+        [] { return ReadHub([](GameManager& hub) { return hub.EnergyManager().IsSystemActive(); }, false); },
         [](bool v) { WithHub([&](GameManager& hub) { hub.EnergyManager().SetIsSystemActive(v); }); });
     o.Action(c, "AddEnergy", [] { WithHub([](GameManager& hub) { hub.EnergyManager().AddCurrEnergy(1); }); });
     o.Action(c, "ReduceEnergy", [] { WithHub([](GameManager& hub) { hub.EnergyManager().UseEnergy(1); }); });
@@ -164,10 +168,21 @@ void AddPiggyBank(DebugOptions& o) {
             return ReadHub([](GameManager& hub) { return hub.PiggyBankManager().GetPiggyBankData().CurrentValue; }, 0);
         },
         [](int v) { WithHub([&](GameManager& hub) { hub.PiggyBankManager().SetPiggyBankValue(v); }); });
-    // The payout needs the menu with its piggy-bank popup shown; this build's
-    // menu has no piggy-bank popup, so the break is refused everywhere.
-    o.Action(c, "BreakPiggyBank",
-             [] { engine::log::Error("PiggyBank Break Error: Must be in main menu and showing popup first!"); });
+    // Pays the piggy bank out as a bought break does, without the purchase:
+    // only over the menu with its piggy-bank popup open, where the reward
+    // dialog takes the popup's place. The panel closes to show it.
+    o.Action(c, "BreakPiggyBank", [] {
+        std::vector<MainMenuManager*> menus;
+        std::vector<PiggyBankPopup*> popups;
+        if (engine::Scene* scene = engine::scenes::Current()) scene->CollectAll(menus), scene->CollectAll(popups);
+        PiggyBankHomeEntry* entry = menus.empty() ? nullptr : menus.front()->Home().FindEntry<PiggyBankHomeEntry>();
+        if (!entry || popups.empty() || !popups.front()->IsShow()) {
+            engine::log::Error("PiggyBank Break Error: Must be in main menu and showing popup first!");
+            return;
+        }
+        entry->BreakPiggyBank();
+        if (DebugOptions* options = DebugOptions::Current()) options->HidePanelRequested.Emit();
+    });
 }
 
 void AddSpin(DebugOptions& o) {

@@ -45,6 +45,7 @@ TownHomeEntry::TownHomeEntry(HomeEntryContext& context)
       _buildFinger(_buildButton.Add<ui::Image>("BuildFinger", engine::Sprite::Emoji("\U0001F449"),
                                                engine::Left(-110, {100, 100}))) {
     static_cast<ui::Image&>(_buildFinger).SetRaycastTarget(false);
+    _buildFinger.AddTag(HomeRailReachTag);
     // The finger says what it asks, in a balloon on its far side from the button.
     auto& balloon =
         _buildFinger.Add<ui::Image>("BuildHint", theme::Flat(theme::NightDeep, 36),

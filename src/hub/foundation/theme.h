@@ -81,7 +81,7 @@ constexpr Color CriminalMark = Rgb(0xff0000, 0.5f);  ///< the developers' mark o
 
 constexpr Color ProgressTrack = Rgb(0x0f1830);
 constexpr Color ProgressFill = Rgb(0x3fba55);
-constexpr Color Badge = Rgb(0xe23b33);         ///< a count over an icon
+constexpr Color Badge = Rgb(0xd6342d);         ///< a count over an icon (white reads on it at 4.5:1)
 constexpr Color ChestClaimed = Rgb(0xbfbfbf);  ///< the grey tint of a chest already opened
 
 // The town: lots of bare ground, greyed while locked, and the stone plates

@@ -84,7 +84,9 @@ DailyChallengeShortcutView::DailyChallengeShortcutView(std::string name, const e
       _button(Add<PayButton>("ShortcutPlay", PaySide::Free, engine::Bottom(28, {700, 130}))),
       _buttonAd(Add<PayButton>("ShortcutPlayAd", PaySide::Advert, engine::Bottom(28, {700, 130}))),
       _buttonCoin(Add<PayButton>("ShortcutPlayCoin", PaySide::Coins, engine::Bottom(28, {700, 130}))) {
-    // The card is a cream panel like the dialogs, so it reads over the town.
+    // The card is a cream panel like the dialogs, so it reads over the town;
+    // the look walk keeps the side buttons off it.
+    AddTag("panel");
     auto& panel = Add<ui::Image>("Panel", theme::Panel, engine::Fill());
     panel.SetAsFirstSibling();
     panel.SetRaycastTarget(true);

@@ -20,6 +20,11 @@ class ScreenHost;
 /// The two columns of side buttons at the screen's edges.
 enum class HomeRail { Left, Right };
 
+/// A shown child of a side button with this tag (a hint pointing at it)
+/// takes the room inwards of the button: a crowded rail puts no button of its
+/// second column there.
+inline constexpr const char* HomeRailReachTag = "rail_reach";
+
 /// The side buttons' slide: from anchored x `HideX` (off the edge) to `ShowX`
 /// over `Duration`, with a scale from `FromScale` joined `ScaleDelay` in. On
 /// the right rail x counts from the right edge inwards, and a button comes to

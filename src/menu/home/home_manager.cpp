@@ -7,6 +7,7 @@
 #include "board/level_template.h"
 #include "hub/foundation/game_constants.h"
 #include "hub/foundation/l10n_manager.h"
+#include "hub/foundation/theme.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
@@ -18,44 +19,83 @@ namespace game {
 
 namespace {
 // The rails hold side buttons of 200 x 200 with room for their time labels,
-// between the top bar and the level path.
-constexpr float RailSlotHeight = 260, RailTop = 190, RailBottom = 790;
+// between the top bar and what stands at the foot of the screen: the level
+// path, or the taller card in the path's slot that stands in for it.
+constexpr float RailSlotHeight = 260, RailTop = 170, PathTop = 790, PathSlotBottom = 530, PathSlotHeight = 340;
+// A second column stands this far in from the first.
+constexpr float RailColumnWidth = 230;
+// A crowded rail shrinks its buttons no further than keeps their small
+// captions (a countdown, a progress count) at the smallest type size.
+constexpr float RailMinScale = theme::TextMin / theme::TextSmall;
 
-engine::Layout RailLayout(float x) {
-    return {{x, 0}, {x, 1}, {x, 0.5f}, {0, (RailBottom - RailTop) * 0.5f}, {0, -(RailTop + RailBottom)}};
+engine::Layout RailLayout(float x, float bottom) {
+    return {{x, 0}, {x, 1}, {x, 0.5f}, {0, (bottom - RailTop) * 0.5f}, {0, -(RailTop + bottom)}};
+}
+
+bool SlotInUse(engine::Node& slot) {
+    for (int j = 0; j < slot.ChildCount(); ++j)
+        if (slot.GetChild(j).IsActiveSelf()) return true;
+    return false;
+}
+
+/// Whether something shown in the slot's button (a pointing hint) takes the
+/// room inwards of it.
+bool SlotReachesInwards(engine::Node& slot) {
+    for (int j = 0; j < slot.ChildCount(); ++j) {
+        engine::Node& button = slot.GetChild(j);
+        if (!button.IsActiveSelf()) continue;
+        for (int k = 0; k < button.ChildCount(); ++k)
+            if (button.GetChild(k).IsActiveSelf() && button.GetChild(k).HasTag(HomeRailReachTag)) return true;
+    }
+    return false;
 }
 
 /// A column of side-button slots, stacked downwards from its top. A slot
 /// whose buttons are all switched off takes no place, so features that never
 /// run together (a feature that an event switches off, and the event's own
 /// button) share a place on the rail without either knowing the other. When
-/// the slots in use outgrow the rail (a short screen), they shrink together,
-/// so no side button ever lies over the level path or the play button.
+/// the slots in use outgrow the rail (a short screen, a banner), they shrink
+/// together down to `RailMinScale`; past that the rail opens a second column
+/// inwards, filled from the top and passing the rows whose button points
+/// inwards, so no side button ever lies over the level path, the card in its
+/// place, the play button or a hint, and no caption gets too small to read.
 class SideRail : public engine::Node {
 public:
-    using Node::Node;
+    SideRail(std::string name, bool left) : Node(std::move(name), RailLayout(left ? 0.f : 1.f, PathTop)), _left(left) {}
+
     void LateUpdate() override {
-        int used = 0;
-        for (int i = 0; i < ChildCount(); ++i) used += SlotInUse(GetChild(i)) ? 1 : 0;
-        if (used == 0) return;
-        const float pitch = std::min(RailSlotHeight, GetSize().y / static_cast<float>(used));
+        _used.clear();
+        for (int i = 0; i < ChildCount(); ++i)
+            if (SlotInUse(GetChild(i))) _used.push_back(&GetChild(i));
+        if (_used.empty()) return;
+        const int used = static_cast<int>(_used.size());
+        const float height = GetSize().y;
+        const int rows = std::min(used, std::max(1, static_cast<int>(height / (RailSlotHeight * RailMinScale))));
+        const float pitch = std::min(RailSlotHeight, height / static_cast<float>(rows));
         const float scale = pitch / RailSlotHeight;
-        int index = 0;
-        for (int i = 0; i < ChildCount(); ++i) {
-            engine::Node& slot = GetChild(i);
-            if (!SlotInUse(slot)) continue;
-            const float y = -pitch * static_cast<float>(index++);
-            if (slot.GetPosition().y != y) slot.SetPosition({slot.GetPosition().x, y});
+        const float inwards = (_left ? 1.f : -1.f) * RailColumnWidth * scale;
+        auto place = [&](engine::Node& slot, int column, int row) {
+            const engine::Vec2 at{inwards * static_cast<float>(column), -pitch * static_cast<float>(row)};
+            if (slot.GetPosition() != at) slot.SetPosition(at);
             if (slot.GetScale().y != scale) slot.SetScale(scale);
+        };
+        auto open = [&](int row) { return !SlotReachesInwards(*_used[static_cast<size_t>(row)]); };
+        bool anyOpen = false;
+        for (int row = 0; row < rows; ++row) {
+            place(*_used[static_cast<size_t>(row)], 0, row);
+            anyOpen = anyOpen || open(row);
+        }
+        int column = 1, row = 0;
+        for (int i = rows; i < used; ++i) {
+            while (anyOpen && !open(row)) row = (row + 1) % rows, column += row == 0 ? 1 : 0;
+            place(*_used[static_cast<size_t>(i)], column, row);
+            row = (row + 1) % rows, column += row == 0 ? 1 : 0;
         }
     }
 
 private:
-    static bool SlotInUse(engine::Node& slot) {
-        for (int j = 0; j < slot.ChildCount(); ++j)
-            if (slot.GetChild(j).IsActiveSelf()) return true;
-        return false;
-    }
+    bool _left;
+    std::vector<engine::Node*> _used;
 };
 }  // namespace
 
@@ -64,10 +104,10 @@ HomeManager::HomeManager(std::string name)
       _menuGO(Add<engine::Node>("HomeMenu", engine::Fill())),
       _levelProgressView(_menuGO.Add<LevelProgressView>("LevelPath", engine::Bottom(560, {1080, 220}))),
       _playButton(_menuGO.Add<HomePlayButton>("Play", engine::Bottom(330, {640, 170}))),
-      _pathSlot(_menuGO.Add<engine::Node>("PathSlot", engine::Bottom(530, {1080, 340}))),
+      _pathSlot(_menuGO.Add<engine::Node>("PathSlot", engine::Bottom(PathSlotBottom, {1080, PathSlotHeight}))),
       // Below the top bar, clear of the level path.
-      _leftRail(_menuGO.Add<SideRail>("LeftRail", RailLayout(0))),
-      _rightRail(_menuGO.Add<SideRail>("RightRail", RailLayout(1))) {}
+      _leftRail(_menuGO.Add<SideRail>("LeftRail", true)),
+      _rightRail(_menuGO.Add<SideRail>("RightRail", false)) {}
 
 const board::LevelTemplate* HomeManager::LookUp(int level) const {
     auto* hub = GameManager::Instance();
@@ -84,7 +124,7 @@ void HomeManager::Initialize() {
 
     // The path shows unless an entry stands in for it (see `SetLevelPathShown`).
     const bool wonMain = hub && hub->GetGameplayMode() == GameplayMode::Main &&
-                         hub->PendingGameplayCompleteStatus == LevelCompleteStatus::Win;
+                         hub->PendingGameplayCompleteStatus() == LevelCompleteStatus::Win;
     const int entranceLevel = std::max(1, _level - 1);
     const bool needEntrance = wonMain && _level > 1;
     _levelProgressView.SetActive(true);
@@ -145,6 +185,10 @@ void HomeManager::InitializeEntries(GameManager& hub) {
 
 void HomeManager::SetLevelPathShown(bool shown) {
     _levelProgressView.SetActive(shown);
+    // The rails end above what stands at the foot: the path, or the card in its slot.
+    const float bottom = shown ? PathTop : PathSlotBottom + PathSlotHeight;
+    _leftRail.SetLayout(RailLayout(0, bottom));
+    _rightRail.SetLayout(RailLayout(1, bottom));
     // A path that does not show plays no entrance.
     if (!shown) _levelProgressView.SetEntranceData(false, _level);
 }

@@ -1,5 +1,7 @@
 #include "menu/shell/main_menu_tab.h"
 
+#include "engine/json.h"
+#include "engine/playtest.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -62,22 +64,36 @@ engine::Tween MainMenuTabItem::AnimateItemActive(bool value, float duration) {
     _tween.Kill();
     _itemActiveState = value;
     _nameText.SetActive(value);
+    // The raised plate moves at once, with the caption: the first frames of a
+    // content opened for the first time can be slow, and a fading plate left
+    // the tab just left looking chosen through them. The icon eases into place.
+    _activeBackground.SetOpacity(value ? 1.f : 0.f);
     const float d = duration >= 0 ? duration : AnimDuration;
     const IconRef& ref = value ? IconActiveRef : IconInactiveRef;
     _tween = engine::Sequence(*this)
-                 .Append(engine::tween::Fade(_activeBackground, value ? 1.f : 0.f, d).Eased(engine::Ease::Linear))
-                 .Join(engine::tween::AnchorMove(_icon, ref.position, d))
+                 .Append(engine::tween::AnchorMove(_icon, ref.position, d))
                  .Join(engine::tween::Size(_icon, ref.size, d))
                  .Join(engine::tween::Scale(_icon, ref.scale, d));
     ItemActiveChangedCallback.Emit(*this);
     return _tween;
 }
 
+bool MainMenuTabItem::IsRaised() const { return _activeBackground.GetOpacity() >= 0.99f; }
+
 void MainMenuTabItem::SetNotifActive(bool value) { _notif.SetActive(value); }
 void MainMenuTabItem::RefreshText() { _nameText.SetText(_caption.LocalizedValue()); }
 
 MainMenuTab::MainMenuTab(std::string name, const engine::Layout& layout) : engine::Node(std::move(name), layout) {
     Add<ui::Image>("Bar", theme::TabBar, engine::Fill()).SetRaycastTarget(true);
+    // `tabs`: the chosen item and the items that look chosen (their plate fully raised), for scripts.
+    engine::playtest::RegisterCommand(*this, "tabs", [this](const std::string&) {
+        std::string active, raised;
+        for (auto* item : _items) {
+            if (item->ItemActiveState()) active = item->GetName();
+            if (item->IsRaised()) raised += (raised.empty() ? "" : ",") + item->GetName();
+        }
+        return engine::Json::Object().Set("active", active).Set("raised", raised);
+    });
 }
 
 MainMenuTabItem& MainMenuTab::AddItem(MainMenuContentType type, engine::Sprite icon, L10NString caption) {

@@ -33,6 +33,8 @@ public:
     bool ItemActiveState() const { return _itemActiveState; }
     void SetItemActive(bool value);
     engine::Tween AnimateItemActive(bool value, float duration = -1);
+    /// Whether the item looks chosen: its plate fully raised.
+    bool IsRaised() const;
     /// Shows or hides the notification dot.
     void SetNotifActive(bool value);
     /// Re-reads the caption in the current language.

@@ -74,9 +74,14 @@ SettingPopup::SettingPopup(std::string name)
     SetContentPanel(_frame);
     _languageImage.SetRaycastTarget(false);
     // The privacy page opens in the browser: the globe says so before the tap.
-    _privacyButton.GetFace()
-        .Add<ui::Image>("LinkIcon", engine::Sprite::Emoji("\U0001F310"), engine::Right(36, {72, 72}))
-        .SetRaycastTarget(false);
+    // It stands on a dark disc, as the top bar's icons stand on their pills:
+    // its blue would melt into the button's.
+    auto& linkDisc = _privacyButton.GetFace().Add<ui::Image>("LinkDisc", theme::Flat(theme::NightDeep, 44),
+                                                             engine::Right(28, {88, 88}));
+    linkDisc.SetRaycastTarget(false);
+    auto& linkIcon = linkDisc.Add<ui::Image>("LinkIcon", engine::Sprite::Emoji("\U0001F310"), engine::Center({68, 68}));
+    linkIcon.SetRaycastTarget(false);
+    linkIcon.AddTag("icon");
     AddRowLabel("SoundLabel", {"UI/setting.sound", "Sound"}, 60);
     AddRowLabel("HapticLabel", {"UI/setting.haptic", "Vibration"}, 60 + RowHeight + 30);
     AddRowLabel("LanguageLabel", {"UI/setting.language", "Language"}, 60 + 2 * (RowHeight + 30));
