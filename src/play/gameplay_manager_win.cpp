@@ -58,7 +58,7 @@ void GameplayManager::SetLevelWinReward(board::Level& level) {
     std::vector<GameItem> reward = hub->MainLevelManager().GetLevelReward(level.Difficulty, _levelNumber);
     auto& piggy = hub->PiggyBankManager();
     if (piggy.GetPiggyBankData().IsStarted() && !piggy.GetPiggyBankData().IsClaimed())
-        reward.emplace_back(GameItemType::PiggyBankCoin, piggy.RewardValue);
+        reward.emplace_back(GameItemType::PiggyBankCoin, piggy.RewardValue());
     level.SetWinReward(std::move(reward));
 }
 

@@ -232,7 +232,7 @@ void RankDisplay::Tick() {
         UpdateRank(-1);
         return;
     }
-    UpdateRank(m->HasOutdatedScores() ? m->GetStoredScores().playerIndex : m->GetCurrentScores().playerIndex);
+    UpdateRank(RefreshedStandings(*m).playerIndex);
 }
 
 engine::Routine RankDisplay::Poll() {
@@ -340,6 +340,23 @@ void LeagueShowButton::OnClick() {
 
 // ---- an embedded table -----------------------------------------------------------
 
+LeaderboardCalculatedData BuiltStandings(LeaguesManager& league) {
+    return league.HasOutdatedScores() ? league.GetStoredScores()
+           : league.HasJoined()       ? league.GetCurrentScores()
+                                      : league.GetInitialScores();
+}
+
+LeaderboardCalculatedData RefreshedStandings(LeaguesManager& league) {
+    return league.HasOutdatedScores() ? league.GetStoredScores() : league.GetCurrentScores();
+}
+
+void InitStandingsList(LeaderboardEntriesDisplay& list, LeaguesManager& league) {
+    const int last = static_cast<int>(league.leagues.size()) - 1;
+    list.Init(BuiltStandings(league), league.promoteCount, league.CurrentLeague() < last, league.CurrentLeague() > 0,
+              league.animatePlayerOnly, league.perRankTime, league.maxPlayerAnimationTime,
+              league.minPlayerAnimationTime);
+}
+
 LeagueView::LeagueView(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
       _entriesDisplay(Add<LeaderboardEntriesDisplay>("Entries", engine::Fill(0, 130, 0, 0), false)),
@@ -362,12 +379,7 @@ void LeagueView::InitLeaderboard() {
     auto* m = LeaguesManager::Instance();
     if (!m) return;
     _isInitializing = true;
-    const LeaderboardCalculatedData data = m->HasOutdatedScores() ? m->GetStoredScores()
-                                           : m->HasJoined()       ? m->GetCurrentScores()
-                                                                  : m->GetInitialScores();
-    const int n = static_cast<int>(m->leagues.size());
-    _entriesDisplay.Init(data, m->promoteCount, m->CurrentLeague() < n - 1, m->CurrentLeague() > 0,
-                         m->animatePlayerOnly, m->perRankTime, m->maxPlayerAnimationTime, m->minPlayerAnimationTime);
+    InitStandingsList(_entriesDisplay, *m);
     _isInitializing = false;
     _built = true;
     _currentLeagueNameDisplay.Init(*m);
@@ -381,8 +393,7 @@ void LeagueView::UpdateData(bool focusOnPlayer, bool animated) {
     if (!m || !_built) return;
     engine::log::Crash("League: Update data on LeagueView script");
     engine::log::Info("Updating Leaderboard Data");
-    _entriesDisplay.UpdateData(m->HasOutdatedScores() ? m->GetStoredScores() : m->GetCurrentScores(), focusOnPlayer,
-                               animated);
+    _entriesDisplay.UpdateData(RefreshedStandings(*m), focusOnPlayer, animated);
 }
 
 void LeagueView::OnEnable() {

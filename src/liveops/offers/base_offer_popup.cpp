@@ -5,7 +5,9 @@
 #include "hub/foundation/back_key.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/pay_button.h"
+#include "liveops/live_ops_system.h"
 #include "liveops/offer_service.h"
+#include "liveops/purchase_service.h"
 
 namespace game {
 
@@ -57,5 +59,14 @@ void BaseOfferPopup::ClosePopup() {
     // Not (or no longer) the service's popup: nothing waits for it.
     Destroy();
 }
+
+void BaseOfferPopup::OnEnable() {
+    if (!LiveOpsSystem::IsInitialized()) return;
+    if (auto* purchases = LiveOpsSystem::Find<PurchaseService>())
+        _purchased = purchases->OnStoreItemPurchased.Connect(
+            *this, [this](const sdk::backend::StoreItem& item) { OnStoreItemPurchased(item); });
+}
+
+void BaseOfferPopup::OnDisable() { _purchased.Disconnect(); }
 
 }  // namespace game

@@ -173,8 +173,8 @@ void SpinPopup::UpdateView(const CycleProgressData& p) {
     _premiumSpinButton.SetActive(true);
     _premiumRejectButton.SetActive(true);
     if (_spin) {
-        _basicWheel.UpdateWheelItemViews(_spin->SpinRewardData);
-        _premiumWheel.UpdateWheelItemViews(_spin->PremiumRewardData);
+        _basicWheel.UpdateWheelItemViews(_spin->SpinRewardData());
+        _premiumWheel.UpdateWheelItemViews(_spin->PremiumRewardData());
     }
     _basicWheel.SetTurning(full);
     ShowCloseButton(!p.IsClaimable());
