@@ -253,7 +253,11 @@ void MainMenuManager::StartUp() {
         *this, [this](int from, int to) { OnTotalTownRatingChanged(from, to); });
     _stories.Popup().RequestPlayCallback.Connect(*this, [this] { GoToGameplay(); });
     _stories.Popup().IsLeaving = [this] { return _goingToGameplay; };
-    // 21: the banner keeps clear of the menu.
+    // 21: the banner keeps clear of the menu. The towns' cameras rise with it,
+    // so a town's foot keeps its place above the level path and the screen's
+    // foot instead of sliding under them.
+    _bannerRectHandler.AddSafeAreaRect(&_town.CameraManager(), false);
+    _bannerRectHandler.AddSafeAreaRect(&_cnyTown.CameraManager(), false);
     _bannerRectHandler.Initialize(hub->GetBannerAdManager());
     // 22: the first content.
     _contentManager->SetActiveContent(InitialContentType());
