@@ -80,7 +80,7 @@ void GameManager::GrantReward(RewardInfo& reward) {
     if (GameItem* pack = FirstOf(items, GameItemType::DailyChallengePassPack))
         pack->StringValue = PassLabel(_balancy->GetAdminTime());
     if (GameItem* single = FirstOf(items, GameItemType::DailyChallengePassSingle))
-        single->StringValue = PassLabel(_dailyChallenge->BuyPassCalDate);
+        single->StringValue = PassLabel(_dailyChallenge->BuyPassCalDate());
     ShowPurchaseSuccessPopup(items);
     ProcessGameItems(items);
 }

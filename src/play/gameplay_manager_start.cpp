@@ -159,7 +159,7 @@ void GameplayManager::StartLevel() {
     level->SetDefaultLife(hub->LevelDefLife());
     level->SetPlayScreen(&_views);
     level->Initialize();
-    level->SetIsWinWhenCriminalsFound(hub->IsWinWhenCriminalsFound);
+    level->SetIsWinWhenCriminalsFound(hub->IsWinWhenCriminalsFound());
     _questManager.SetSettings(&hub->LevelQuestManager());
     level->SetGPLevelQuestManager(&_questManager);
 
@@ -314,7 +314,7 @@ engine::Tween GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
         else if (lv->CheckLose())
             lv->CompleteLevel(false);
         // A level that has just completed does not also run out of time.
-        else if (timer && lv->TimerTick <= 1.17549435e-38f)
+        else if (timer && lv->TimerTick() <= 1.17549435e-38f)
             HandleLevelTimerTickEnd();
     });
     return seq;
@@ -387,7 +387,7 @@ void GameplayManager::OnDestroyed() {}
 
 std::function<std::unique_ptr<board::Slot>()> GameplayManager::GetOverrideSlotPrefab() {
     GameManager* hub = Hub();
-    if (!hub || !hub->IsUseTallCard) return {};
+    if (!hub || !hub->IsUseTallCard()) return {};
     return [] { return std::make_unique<board::SlotCardView>(board::SlotCardLayout::Tall()); };
 }
 

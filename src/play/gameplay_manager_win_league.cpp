@@ -17,7 +17,7 @@ engine::Tween GameplayManager::AnimateWinLevel() {
     board::LevelCard* level = CurrentLevel();
     int trophies = 0;
     if (level)
-        for (const auto& item : level->WinReward)
+        for (const auto& item : level->WinReward())
             if (item.ItemType == GameItemType::Trophy) trophies += item.IntValue;
     return trophies > 0 ? AnimateWinLevelWithLeague() : AnimateWinLevelDefault();
 }
@@ -63,7 +63,7 @@ engine::Tween GameplayManager::AnimateWinLevelWithLeague() {
         show.OnComplete([this, ref] {
             // The level's own reward flies (not the cards' answers); then the table climbs.
             std::vector<game::GameItem> winReward;
-            if (auto* lv = ref.Get()) winReward = lv->WinReward;
+            if (auto* lv = ref.Get()) winReward = lv->WinReward();
             auto trophy = _views.WinResult.AnimateTrophyEffect();
             // The rewards' flight is made as it starts: its counters come in with it.
             trophy.OnComplete([this, winReward] {

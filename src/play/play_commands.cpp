@@ -113,7 +113,7 @@ Json BoardAnswer(GameplayManager& gm) {
     a.Set("status", StatusName(level->CompleteStatus));
     a.Set("toggle", gm.IsOpenMode() ? "innocent" : "criminal");
     // Whole seconds left on a timed level (-1 without a timer), and whether frost shows.
-    a.Set("timer", level->IsUseTimer() ? static_cast<int>(level->TimerTick) : -1);
+    a.Set("timer", level->IsUseTimer() ? static_cast<int>(level->TimerTick()) : -1);
     a.Set("frost", gm.ViewManager().FreezeEffectGO.IsShow());
     // Where the boosters are: "none" outside a folding panel, else "open" or "folded".
     const auto& views = gm.ViewManager();

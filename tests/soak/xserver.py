@@ -66,10 +66,10 @@ class XServer:
             return None
         return proc.stdout if proc.returncode == 0 else None
 
-    def find(self, pid, seconds):
-        """The id of a visible window of process `pid`, waiting up to `seconds`; None if none came."""
+    def find(self, pid, seconds, alive=lambda: True):
+        """The id of a visible window of process `pid`, waiting up to `seconds` while `alive()`; None if none came."""
         deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
+        while time.monotonic() < deadline and alive():
             out = self.xdotool("search", "--onlyvisible", "--pid", pid, timeout=5)
             if out and out.split():
                 return out.split()[0]

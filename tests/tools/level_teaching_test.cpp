@@ -1,8 +1,10 @@
 // What a player has been told before a board asks it of them: the main
-// levels explain each kind of clue, liars and gaps in the board, and a daily
-// challenge or town story, reached at its earliest, uses none of them before.
+// levels explain each kind of clue, liars, gaps in the board and quest cards,
+// and a daily challenge, town story or Christmas story, reached at its
+// earliest, uses none of them before, unless its own intro explains it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -25,12 +27,13 @@ std::string Slurp(const fs::path& path) {
 }
 
 /// One shipped level as the player meets it: its kinds of clue, whether a
-/// card lies and whether the board has gaps.
+/// card lies, whether the board has gaps and whether a card gives a quest.
 struct Met {
     ReadLevel level;
     std::vector<bool> kinds = std::vector<bool>(kKindCount, false);
     bool liars = false;
     bool gaps = false;
+    bool quests = false;
 };
 
 Met Read(const std::string& name) {
@@ -48,6 +51,10 @@ Met Read(const std::string& name) {
     }
     met.liars = p.cast.liars != 0;
     met.gaps = p.board.Size() < p.board.rows * p.board.cols;
+    for (const ReadCard& card : met.level.cards) {
+        auto quest = card.data.find("isQuest");
+        met.quests = met.quests || (quest != card.data.end() && quest->second == "true");
+    }
     return met;
 }
 
@@ -56,6 +63,8 @@ struct Taught {
     std::vector<int> kinds = std::vector<int>(kKindCount, 1000);
     int liars = 1000;
     int gaps = 1000;
+    int quests = 1000;
+    int toggle = 1000;  ///< the level whose spotlight shows the innocent/criminal toggle
 };
 
 const Taught& MainPath() {
@@ -67,17 +76,34 @@ const Taught& MainPath() {
                 if (met.kinds[k]) t.kinds[k] = n;
             if (met.liars) t.liars = n;
             if (met.gaps) t.gaps = n;
+            if (met.quests) t.quests = n;
+            const auto& addons = met.level.addonTypes;
+            if (std::find(addons.begin(), addons.end(), "TutorialCardToggleIrisAddon") != addons.end()) t.toggle = n;
         }
         return t;
     }();
     return taught;
 }
 
-int DailyUnlockLevel() {
+/// The first whole number after `pattern` in a content file.
+int Number(const fs::path& file, const std::string& pattern) {
     std::smatch m;
-    const std::string meta = Slurp(kContent / "meta" / "daily_challenge.json");
-    EXPECT_TRUE(std::regex_search(meta, m, std::regex("\"unlock_level\":\\s*(\\d+)")));
+    const std::string text = Slurp(kContent / file);
+    EXPECT_TRUE(std::regex_search(text, m, std::regex(pattern + "\\s*(\\d+)"))) << file << ": " << pattern;
     return m.empty() ? 0 : std::stoi(m[1]);
+}
+
+int DailyUnlockLevel() { return Number(fs::path("meta") / "daily_challenge.json", "\"unlock_level\":"); }
+
+/// The main level from which the home screen shows, and with it the
+/// calendars: their days can be claimed at once (missed ones for an advert,
+/// all of them with a purchase), so every Christmas story can be played there.
+int HomeScreenLevel() { return Number(fs::path("remote") / "config.json", "\"ReturnMenuLevel\":"); }
+
+/// The main level from which any mode's fresh levels may get a quest card of
+/// their own, by the shipped tuning.
+int GeneratedQuestLevel() {
+    return Number(fs::path("remote") / "config.json", "\"Config.LevelQuest\"[^}]*\"MinMainLevelNumber\":");
 }
 
 /// A text with its no-break spaces read as spaces.
@@ -120,17 +146,26 @@ TEST(LevelTeaching, TheFirstBoardWithGapsExplainsThem) {
     }
 }
 
-// Every daily challenge can be met on the day the feature opens, and a town
-// story as soon as its stars can be had: neither uses a kind of clue, a liar
-// or a gap that the main levels before have not shown and explained.
-TEST(LevelTeaching, DailyAndStoryLevelsUseOnlyWhatTheMainLevelsTaught) {
+// Every daily challenge can be met on the day the feature opens, a town story
+// as soon as its stars can be had, and a Christmas story as soon as the home
+// screen shows: none uses a kind of clue, a liar, a gap or a quest card that
+// the main levels before have not shown and explained. The tutorial's kinds
+// say what they mean in their own words; the toggle, which the tutorial
+// also teaches, is named in the intro of a level reached before it.
+TEST(LevelTeaching, DailyAndStoryLevelsUseOnlyWhatThePlayerWasTold) {
     const Taught& taught = MainPath();
     auto expectTaught = [&](const std::string& name, int reach) {
         Met met = Read(name);
         for (int k = 0; k < kKindCount; ++k) {
-            if (!met.kinds[k]) continue;
+            if (!met.kinds[k] || taught.kinds[k] <= kTutorialLevels) continue;
             EXPECT_LT(taught.kinds[k], reach) << name << " uses " << KindName(static_cast<Kind>(k))
                                               << ", first explained on level " << taught.kinds[k];
+        }
+        if (reach <= taught.toggle && met.level.intro) {
+            EXPECT_NE(met.level.intro->en.find("😈"), std::string::npos) << name << ": " << met.level.intro->en;
+            EXPECT_NE(Spanish(met.level.intro->key).find("😈"), std::string::npos) << name;
+        } else {
+            EXPECT_GT(reach, taught.toggle) << name << " has no intro to name the toggle in";
         }
         if (met.liars) {
             EXPECT_LT(taught.liars, reach) << name << " has a liar";
@@ -138,11 +173,33 @@ TEST(LevelTeaching, DailyAndStoryLevelsUseOnlyWhatTheMainLevelsTaught) {
         if (met.gaps) {
             EXPECT_LT(taught.gaps, reach) << name << " has a gap";
         }
+        if (met.quests) {
+            EXPECT_LT(taught.quests, reach) << name << " has a quest card";
+        }
     };
     const int daily = DailyUnlockLevel();
     EXPECT_GT(daily, 1);
     for (int n = 1; n <= 62; ++n) expectTaught("Daily" + std::to_string(n), daily);
     for (int n = 1; n <= 12; ++n) expectTaught("Story" + std::to_string(n), StoryReach(n));
+    const int home = HomeScreenLevel();
+    EXPECT_GT(home, 1);
+    for (int n = 1; n <= 3; ++n) expectTaught("XmasStory" + std::to_string(n), home);
+}
+
+// The first quest card is on a level that explains it, with a spotlight on
+// the card; the quest cards that level play adds by itself, in every mode,
+// wait until that level is won.
+TEST(LevelTeaching, QuestCardsComeAfterTheirLesson) {
+    const int first = MainPath().quests;
+    ASSERT_LT(first, 1000);
+    Met met = Read("Level" + std::to_string(first));
+    EXPECT_NE(met.level.difficulty, "Hard");
+    ASSERT_TRUE(met.level.intro);
+    EXPECT_NE(met.level.intro->en.find("quest"), std::string::npos) << met.level.intro->en;
+    EXPECT_NE(std::find(met.level.addonTypes.begin(), met.level.addonTypes.end(), "TutorialQuestIrisLevelAddon"),
+              met.level.addonTypes.end());
+    EXPECT_GT(GeneratedQuestLevel(), first) << "a player on main level " << GeneratedQuestLevel()
+                                            << " may meet a quest card before level " << first << " explains it";
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST(ShippedLevels, ExplainEachKindOfClueWhereItFirstAppears) {
                 int& at = first[static_cast<int>(k)];
                 if (at) continue;
                 at = n;
-                if (FirstLevel(k) <= 3) continue;  // the tutorial levels teach by their steps
+                if (FirstLevel(k) <= kTutorialLevels) continue;  // the tutorial levels teach by their steps
                 EXPECT_EQ(n, FirstLevel(k)) << KindName(k) << " first on level " << n;
                 EXPECT_TRUE(level.intro && !level.intro->en.empty()) << KindName(k) << " first on level " << n;
                 EXPECT_NE(level.difficulty, "Hard") << KindName(k) << " first on level " << n;

@@ -23,6 +23,11 @@ Catalogue MakeCatalogue(uint64_t seed, int mainCount = 200, bool log = false);
 
 /// The hand-made first levels, which teach the game step by step.
 LevelDoc TutorialLevel(int number);
+inline constexpr int kTutorialLevels = 3;
+/// The tutorial level that teaches the innocent/criminal toggle.
+inline constexpr int kToggleLevel = 2;
+/// What an intro tells of the toggle to a player who has not played that level.
+Text ToggleExplanation();
 
 /// Main level `number` (4 and up) made from `seed`.
 LevelDoc MainLevel(int number, uint64_t seed);
@@ -30,13 +35,18 @@ LevelDoc MainLevel(int number, uint64_t seed);
 struct Plan;
 Plan MainPlan(int number, uint64_t seed);
 /// The main level on which a kind of clue first appears, and whose intro
-/// explains it (1 to 3: the tutorial teaches it).
+/// explains it (1 to 3: the tutorial shows it, and its words say it all).
 int FirstLevel(Kind kind);
 /// The first main level whose board has gaps; its intro says that a gap
 /// makes no edge or corner.
 inline constexpr int kHoleLevel = 9;
 /// The main level whose intro and ring explain liars.
 inline constexpr int kLiarLevel = 16;
+/// The earliest main level at which a player can play a Christmas story: the
+/// home screen, and with it the calendar, shows once the first level is won,
+/// and the calendar's days can all be claimed at once there (missed ones for
+/// an advert, every one with a purchase).
+inline constexpr int kXmasReach = 2;
 /// The earliest main level at which a player can play town story `number`:
 /// its stars bought with the hammers of main wins alone, at the best looks
 /// on offer. A story uses only what the main levels before it explain.

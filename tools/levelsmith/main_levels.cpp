@@ -223,7 +223,7 @@ void AddReward(LevelDoc& doc, Rng& rng) {
 }
 
 LevelDoc MainLevel(int n, uint64_t seed) {
-    if (n <= 3) return TutorialLevel(n);
+    if (n <= kTutorialLevels) return TutorialLevel(n);
     Rng rng(seed * 31 + n);
     for (int tries = 0; tries < 100; ++tries) {
         Plan plan = PlanFor(n, seed * 1000 + n * 7 + tries * 100003, rng);

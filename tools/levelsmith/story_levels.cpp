@@ -1,5 +1,7 @@
-// The daily challenge and the story levels: every kind of clue from the
-// start, with titles, icons and intros for the stories.
+// The daily challenge and the story levels, with titles, icons and intros
+// for the stories. The daily challenge opens after every kind of clue has
+// been explained; a story keeps to what a player who reaches it at its
+// earliest has been told.
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -86,7 +88,9 @@ Plan Open(uint64_t seed, Rng& rng, int target) {
 }
 
 /// Keeps a story's plan to what a player who reaches it at main level
-/// `reach` has been told: the kinds of clue, gaps, jobs and liars.
+/// `reach` has been told: the kinds of clue, gaps, jobs and liars. The
+/// tutorial's kinds (named cards, pairs, rows and columns) say what they
+/// mean in their own words, and the cards wear their row and column.
 void KeepToWhatIsTaught(Plan& plan, int reach) {
     for (int k = 0; k < kKindCount; ++k) plan.kinds[k] = plan.kinds[k] && FirstLevel(static_cast<Kind>(k)) < reach;
     if (reach <= kHoleLevel) plan.holes = 0;
@@ -111,7 +115,7 @@ LevelDoc DailyLevel(int number, uint64_t seed) {
         auto made = Generate(Open(seed * 5000 + number * 11 + tries * 7777, rng, 2));
         if (!made) continue;
         LevelDoc doc = FromMade(fmt::format("Daily{}", number), "DailyChallenge", *made, seed + 500 + number);
-        // The daily challenge opens before the main levels teach liars.
+        // A liar is pointed out again, as the daily challenge has no lesson of its own.
         if (made->puzzle.cast.liars)
             doc.intro =
                 KeepTogether(Text{doc.Key("intro"), "Careful: someone here is a liar. A liar's clue is always false.",
@@ -128,14 +132,22 @@ LevelDoc StoryLevel(int number, uint64_t seed, bool xmas) {
     Rng rng(seed * 89 + number + (xmas ? 1000 : 0));
     for (int tries = 0; tries < 20; ++tries) {
         Plan plan = Open(seed * 9000 + number * 13 + tries * 5555 + (xmas ? 77 : 0), rng, 2);
-        if (!xmas) KeepToWhatIsTaught(plan, StoryReach(number));
+        const int reach = xmas ? kXmasReach : StoryReach(number);
+        KeepToWhatIsTaught(plan, reach);
         auto made = Generate(plan);
         if (!made) continue;
         std::string name = fmt::format("{}{}", xmas ? "XmasStory" : "Story", number);
         LevelDoc doc = FromMade(name, "Story", *made, seed + (xmas ? 900 : 800) + number);
         doc.icon = story.icon;
         doc.title = Text{doc.Key("title"), story.titleEn, story.titleEs};
-        doc.intro = KeepTogether(Text{doc.Key("intro"), story.introEn, story.introEs});
+        Text intro{doc.Key("intro"), story.introEn, story.introEs};
+        // A player who has only played the first level has not met the toggle.
+        if (reach <= kToggleLevel && made->puzzle.cast.criminals) {
+            const Text toggle = ToggleExplanation();
+            intro.en += " " + toggle.en;
+            intro.es += " " + toggle.es;
+        }
+        doc.intro = KeepTogether(intro);
         if (made->puzzle.cast.liars) {
             doc.intro->en += " Beware: one of them always lies.";
             doc.intro->es += " Cuidado: alguien siempre miente.";

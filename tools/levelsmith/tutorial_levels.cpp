@@ -65,6 +65,10 @@ Json Tutorial(const Json& steps) { return Json{{"type", "TutorialCardLevelAddon"
 
 }  // namespace
 
+Text ToggleExplanation() {
+    return Text{"", "Tap 😈\u00A0Bad to open a criminal.", "Toca 😈\u00A0Malo para abrir a un criminal."};
+}
+
 LevelDoc TutorialLevel(int number) {
     const Gender M = Gender::Male, F = Gender::Female;
     if (number == 1) {
@@ -93,7 +97,7 @@ LevelDoc TutorialLevel(int number) {
         doc.addonsJson = addons.dump();
         return doc;
     }
-    if (number == 2) {
+    if (number == kToggleLevel) {
         // Two rows of three with one criminal: the toggle.
         Board b{2, 3, 0b111111};
         LevelDoc doc = Build(2, 2, 3, b.Cell(0, 0),
