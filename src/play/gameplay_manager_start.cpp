@@ -308,6 +308,9 @@ engine::Tween GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
         _views.SetBoardLit(true, 0.2f);
         lv->OnLevelIntroEnd(isProgressLoaded);
         for (BaseGameplayAddon* addon : _addons) addon->OnLevelIntroEnded(*this, isProgressLoaded);
+        // A booster's introduction that comes up now keeps the board dim
+        // until it is tapped away: only then does the board look ready.
+        if (_views.HintUnlockedView.IsShow() || _views.FreezeUnlockedView.IsShow()) _views.SetBoardLit(false);
         if (!isProgressLoaded) return;
         if (lv->CheckWin())
             lv->CompleteLevel(true);

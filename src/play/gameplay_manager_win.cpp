@@ -228,6 +228,7 @@ engine::Tween GameplayManager::AnimateWinLevelDefault() {
 void GameplayManager::PostWinResultAnimation() {
     // Adverts, offers and the buttons come at their own pace.
     _views.WinHurryView.End();
+    _views.WinResult.HideHurryHint();
     GameManager* hub = Hub();
     engine::Ref<GameplayManager> self(*this);
     auto showButtons = [self] {

@@ -118,6 +118,8 @@ Json BoardAnswer(GameplayManager& gm) {
     // Where the boosters are: "none" outside a folding panel, else "open" or "folded".
     const auto& views = gm.ViewManager();
     a.Set("panel", !views.IsUseBoosterPanel ? "none" : views.Panel.IsShow() ? "open" : "folded");
+    // Whether the board is lit (it is dimmed while it takes no taps).
+    a.Set("lit", !views.BoardDim.IsActiveSelf());
     Json cards = Json::Array();
     pt::Driver* driver = pt::GetDriver();
     for (auto [label, s] : AllCards(*level)) {
