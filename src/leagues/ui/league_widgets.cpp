@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "hub/foundation/l10n_string.h"
+#include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
 #include "leagues/ui/leaderboard_entries_display.h"
 #include "leagues/ui/league_screens.h"
@@ -168,7 +169,10 @@ void CurrentLeagueNameDisplay::InitializeValues() {
 
 void VEKCurrentLeagueNameDisplay::InitializeValues() {
     if (!_leaguesManager || _leaguesManager->leagues.empty()) return;
-    _text.SetText(LeagueNameByIndex(_leaguesManager->leagues, _leaguesManager->CurrentLeague()) + suffix);
+    std::string name = LeagueNameByIndex(_leaguesManager->leagues, _leaguesManager->CurrentLeague());
+    if (asHeading)
+        name = StringExtension::Format(L10NString("UI/league.table_heading", "{0} League").LocalizedValue(), {name});
+    _text.SetText(name + suffix);
 }
 
 RemainingTimeDisplay::RemainingTimeDisplay(std::string name, const engine::Layout& layout,
@@ -363,7 +367,10 @@ LeagueView::LeagueView(std::string name, const engine::Layout& layout)
       _remainingTime(Add<RemainingTimeDisplay>("RemainingTime", engine::TopStrip(72, 50),
                                                theme::Sized(theme::OnDark, theme::TextSmall))),
       _currentLeagueNameDisplay(
-          Add<VEKCurrentLeagueNameDisplay>("LeagueName", engine::TopStrip(0, 72), theme::Heading)) {}
+          Add<VEKCurrentLeagueNameDisplay>("LeagueName", engine::TopStrip(0, 72), theme::Heading)) {
+    // A table standing on another screen says whose table it is.
+    _currentLeagueNameDisplay.asHeading = true;
+}
 
 void LeagueView::OnFirstEnable() {
     auto* m = LeaguesManager::Instance();

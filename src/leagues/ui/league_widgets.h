@@ -94,11 +94,13 @@ protected:
     engine::Ref<LeaguesManager> _leaguesManager;
 };
 
-/// The game's current league name, localised by the league's place in the list.
+/// The game's current league name, localised by the league's place in the list;
+/// with `asHeading`, as a table's heading ("Bronze League").
 class VEKCurrentLeagueNameDisplay : public CurrentLeagueNameDisplay {
 public:
     using CurrentLeagueNameDisplay::CurrentLeagueNameDisplay;
     void InitializeValues() override;
+    bool asHeading = false;
 };
 
 /// Time left in the tournament, "Finished" once it ended, "JOIN" while the

@@ -78,6 +78,14 @@ void OfferButton::UpdateTimer() {
         _timer.InitTimer({}, {});
         _timerTitle.SetText(_buttonUI->TimerTitle.Value());
         _timerTitle.SetActive(true);
+        // A title is words, not a short count: under a side button its plate
+        // takes the button's whole width, so it reads large enough on a
+        // crowded rail too.
+        if (!_compactLayout) {
+            engine::Layout plate = _timerBackground.GetLayout();
+            plate.size.x = Size.x;
+            _timerBackground.SetLayout(plate);
+        }
         _timerBackground.SetActive(true);
         return;
     }
@@ -89,6 +97,7 @@ void OfferButton::UpdateTimer() {
 void OfferButton::SetTimerShift(float x) { _timerBackground.SetPosition({x, _timerBackground.GetPosition().y}); }
 
 void OfferButton::UseCompactLayout() {
+    _compactLayout = true;
     SetLayout(engine::Fill());
     _button.SetStyle(theme::Pill);
     _icon.SetLayout(engine::Left(6, {76, 76}));

@@ -60,6 +60,7 @@ private:
     engine::Ref<engine::Object> _popupOwner;
     OfferPopupService* _popupService = nullptr;
     std::string _placementName;
+    bool _compactLayout = false;
 };
 
 /// One button slot: shown exactly while it holds an offer.
