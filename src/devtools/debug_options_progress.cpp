@@ -98,22 +98,23 @@ void AddLeague(DebugOptions& o) {
 void AddTown(DebugOptions& o) {
     const std::string c = "Town (ONLY WORKS IN MENU)";
     o.Int(
-        c, "TownStar", [] { return ReadHub([](GameManager& hub) { return hub.TownManager().TotalTownRating; }, 0); },
+        c, "TownStar", [] { return ReadHub([](GameManager& hub) { return hub.TownManager().TotalTownRating(); }, 0); },
         [](int v) { WithHub([&](GameManager& hub) { hub.TownManager().SetTotalTownRating(v); }); });
     o.Int(
-        c, "TownUnlockLevel", [] { return ReadHub([](GameManager& hub) { return hub.TownManager().UnlockLevel; }, 0); },
+        c, "TownUnlockLevel",
+        [] { return ReadHub([](GameManager& hub) { return hub.TownManager().UnlockLevel(); }, 0); },
         [](int v) { WithHub([&](GameManager& hub) { hub.TownManager().SetUnlockLevel(v); }); });
     o.Toggle(
         c, "IsTownAutoFill",
-        [] { return ReadHub([](GameManager& hub) { return hub.TownManager().IsAutoFill; }, false); },
+        [] { return ReadHub([](GameManager& hub) { return hub.TownManager().IsAutoFill(); }, false); },
         [](bool v) { WithHub([&](GameManager& hub) { hub.TownManager().SetIsAutoFill(v); }); });
     o.Toggle(
         c, "IsTownBuildUseStep",
-        [] { return ReadHub([](GameManager& hub) { return hub.TownManager().IsBuildUsingStep; }, false); },
+        [] { return ReadHub([](GameManager& hub) { return hub.TownManager().IsBuildUsingStep(); }, false); },
         [](bool v) { WithHub([&](GameManager& hub) { hub.TownManager().SetIsBuildUsingStep(v); }); });
     o.Toggle(
         c, "IsTownTutorialGuideEnabled",
-        [] { return ReadHub([](GameManager& hub) { return hub.TownManager().IsTutorialGuideEnabled; }, false); },
+        [] { return ReadHub([](GameManager& hub) { return hub.TownManager().IsTutorialGuideEnabled(); }, false); },
         [](bool v) { WithHub([&](GameManager& hub) { hub.TownManager().SetIsTutorialGuideEnabled(v); }); });
     o.Toggle(
         c, "HasEnteredTownFlag", [] { return engine::prefs::GetInt(PrefKeyHasEnteredTown, 0) != 0; },

@@ -57,7 +57,7 @@ TownHomeEntry::TownHomeEntry(HomeEntryContext& context)
     _buildFinger.SetActive(false);
     _buildButton.ClickCallback.Connect(*this, [this] { TryGoToTown(); });
     const int level = context.Hub.MainLevelManager().LevelNumber();
-    _buildButton.SetActive(level >= context.Hub.TownManager().UnlockLevel);
+    _buildButton.SetActive(level >= context.Hub.TownManager().UnlockLevel());
     // `home_build`: what the build button shows.
     engine::playtest::RegisterCommand(*this, "home_build", [this](const std::string&) {
         auto answer = engine::Json::Object();
@@ -100,7 +100,7 @@ void TownHomeEntry::OnHomeActive(bool active) {
     // Until the player has been in the town, and while its guide waits to be
     // run, a finger points at the way in.
     _buildFinger.SetActive(!town->HasEnteredTown() && town->TutorialManager().CanRun() &&
-                           _context.Hub.TownManager().IsTutorialGuideEnabled);
+                           _context.Hub.TownManager().IsTutorialGuideEnabled());
     TownView* latest = town->LatestTown();
     _buildButton.UpdateView(latest ? &latest->GetTown() : nullptr);
     _buildButton.SetNotifActive(town->IsLatestTownHasNotif());

@@ -74,7 +74,7 @@ TEST_F(MetaContentTest, StoriesAndTownNameKnownLevels) {
     ASSERT_TRUE(xmas.LoadEditorData());
     game::GameTownManager town;
     ASSERT_TRUE(town.LoadEditorData());
-    EXPECT_FALSE(town.BirthCosts.empty());
+    EXPECT_FALSE(town.BirthCosts().empty());
     ASSERT_FALSE(town.TownStories.empty());
     int previous = 0;
     for (auto& s : town.TownStories) {

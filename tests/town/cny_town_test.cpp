@@ -230,7 +230,7 @@ TEST_F(CNYTownMenuTest, AChestIsPaidOnceEvenAfterTwoQuickBuildsAndTheLastAfterTh
     // The whole town and its chests are in the event's own record.
     auto saved = Record().GetTownData("cny_town");
     ASSERT_TRUE(saved);
-    EXPECT_TRUE(saved->IsCompleted);
+    EXPECT_TRUE(saved->IsCompleted());
 }
 
 TEST_F(CNYTownMenuTest, BrokenIngotsAreReclaimedByAdvertThenTheCooldownRuns) {

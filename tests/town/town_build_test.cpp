@@ -188,10 +188,10 @@ TEST_F(TownBuildTest, AFullBuildingOffersItsLooksAndTheFirstIsPaid) {
     EXPECT_EQ(Focus().GetTown().CoinSpent(), 50);
     EXPECT_TRUE(Building("bakery").IsBuilt());
     EXPECT_EQ(Building("bakery").BuiltModelName(), "bakery_gold");
-    EXPECT_EQ(hub->TownManager().TotalTownRating, 4);
+    EXPECT_EQ(hub->TownManager().TotalTownRating(), 4);
     game::BuildingRef saved = Record().GetTownData("town_1")->GetBuildingData("bakery");
     ASSERT_TRUE(saved);
-    EXPECT_TRUE(saved->IsBuilt);
+    EXPECT_TRUE(saved->IsBuilt());
     EXPECT_EQ(events,
               (std::vector<std::string>{"Start town_1 1", "Progress town_1 1 tutorial", "Pick bakery 1001 meta_1"}));
 
@@ -221,7 +221,7 @@ TEST_F(TownBuildTest, AnUpgradeOffersOnlyBetterLooksAndALatePayoutNeverDowngrade
     Seconds(1);
     Flow().PickBuildingChoice(Lot("cottage"), "cottage_plain", game::GameItem(GameItemType::None, 0));
     Seconds(3);
-    EXPECT_EQ(hub->TownManager().TotalTownRating, 1);
+    EXPECT_EQ(hub->TownManager().TotalTownRating(), 1);
 
     // A tap on the built cottage opens its upgrades only, and puts an open balloon away.
     Town().AnimateShowLotBalloon(Lot("bakery"), false);
@@ -234,14 +234,14 @@ TEST_F(TownBuildTest, AnUpgradeOffersOnlyBetterLooksAndALatePayoutNeverDowngrade
     EXPECT_EQ(Choice().BannerPlacement(), "select_building") << "one of them is not exclusive";
     Choice().Items()[1]->FreeButton().Click();
     EXPECT_EQ(Building("cottage").BuiltModelName(), "cottage_fine");
-    EXPECT_EQ(hub->TownManager().TotalTownRating, 2);
+    EXPECT_EQ(hub->TownManager().TotalTownRating(), 2);
     EXPECT_EQ(Focus().GetTown().GetBuiltCount(), 1);
     Seconds(3);
 
     // An advert's reward for the plain look, arriving now, is dropped.
     Flow().BuildPaidChoice("town_1", "cottage", "cottage_plain", game::GameItem(GameItemType::Ads, 1));
     EXPECT_EQ(Building("cottage").BuiltModelName(), "cottage_fine");
-    EXPECT_EQ(hub->TownManager().TotalTownRating, 2);
+    EXPECT_EQ(hub->TownManager().TotalTownRating(), 2);
     // ... as is one for a building emptied meanwhile.
     Flow().BuildPaidChoice("town_1", "bakery", "bakery_gold", game::GameItem(GameItemType::Ads, 1));
     EXPECT_FALSE(Building("bakery").IsBuilt());
@@ -337,7 +337,7 @@ TEST_F(TownBuildTest, TheLastBuildingCompletesTheTownAndMovesOn) {
     EXPECT_EQ(events[events.size() - 3], "Progress town_1 6");
     EXPECT_EQ(events[events.size() - 2], "Complete town_1 6");
     EXPECT_TRUE(Focus().GetTown().IsCompleted());
-    EXPECT_TRUE(Record().GetTownData("town_1")->IsCompleted);
+    EXPECT_TRUE(Record().GetTownData("town_1")->IsCompleted());
 
     // Fireworks, then the view; a tap before its line comes in does nothing.
     Seconds(5);

@@ -64,7 +64,7 @@ TEST_F(TownContentTest, EveryNameIsTranslated) {
             for (const auto& b : t.Buildings) {
                 EXPECT_TRUE(texts.Has(b.BuildingNameL10N.Key)) << lang << " " << b.BuildingNameL10N.Key;
                 for (const auto& r : b.PersonReqs)
-                    EXPECT_TRUE(texts.Has(r.LabelL10N.Key)) << lang << " " << r.LabelL10N.Key;
+                    EXPECT_TRUE(texts.Has(r.LabelL10N().Key)) << lang << " " << r.LabelL10N().Key;
             }
         }
     }
@@ -133,9 +133,9 @@ TEST_F(TownContentTest, ASlotTakesTheDesignersLabelOrItsTradesName) {
     ASSERT_EQ(parsed.size(), 1u);
     const auto& reqs = parsed[0].Buildings.at(0).PersonReqs;
     ASSERT_EQ(reqs.size(), 2u);
-    EXPECT_EQ(reqs[0].LabelL10N.Key, "UI/town.req_head_cook");
+    EXPECT_EQ(reqs[0].LabelL10N().Key, "UI/town.req_head_cook");
     EXPECT_EQ(reqs[0].Occupation, board::Occupation::Chef);
-    EXPECT_EQ(reqs[1].LabelL10N.Key,
+    EXPECT_EQ(reqs[1].LabelL10N().Key,
               game::BuildingPersonReq::DefaultLabel(board::Gender::None, board::Occupation::Chef).Key);
 }
 
@@ -167,14 +167,14 @@ TEST_F(TownContentTest, BirthChoicesAreThreeWithTheExclusiveFirst) {
     for (int round = 0; round < 20; ++round) {
         auto choices = factory.CreateChoicesData({game::BuildingPersonReq::CreateNoReq()}, {chef});
         ASSERT_EQ(choices.size(), 3u);
-        EXPECT_EQ(choices[0].Occupation, board::Occupation::Chef);  // the exclusive choice takes the occupation
-        EXPECT_EQ(choices[0].ReqLabelL10N.Key, chef.LabelL10N.Key);
+        EXPECT_EQ(choices[0].Occupation(), board::Occupation::Chef);  // the exclusive choice takes the occupation
+        EXPECT_EQ(choices[0].ReqLabelL10N().Key, chef.LabelL10N().Key);
         for (const auto& p : choices) {
             EXPECT_EQ(p.ID().size(), 8u);
             EXPECT_FALSE(p.PortraitSprite.empty());
             EXPECT_FALSE(p.PersonName().empty());
         }
-        EXPECT_EQ(choices[1].Occupation, board::Occupation::None);
+        EXPECT_EQ(choices[1].Occupation(), board::Occupation::None);
     }
     // A saved person whose portrait is gone keeps id and name and takes a plain portrait.
     game::TownPersonData lost("abc", "no_such_portrait", "Mia");
@@ -182,7 +182,7 @@ TEST_F(TownContentTest, BirthChoicesAreThreeWithTheExclusiveFirst) {
     EXPECT_EQ(lost.ID(), "abc");
     EXPECT_EQ(lost.PersonName(), "Mia");
     EXPECT_NE(lost.PortraitName(), "no_such_portrait");
-    EXPECT_EQ(lost.Occupation, board::Occupation::None);
+    EXPECT_EQ(lost.Occupation(), board::Occupation::None);
 }
 
 }  // namespace

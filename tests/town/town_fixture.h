@@ -17,8 +17,8 @@ inline game::BuildingPersonReq Req(board::Gender g, board::Occupation o = board:
 inline game::TownPersonData Person(board::Gender g, board::Occupation o = board::Occupation::None,
                                    std::string id = "p") {
     game::TownPersonData p(std::move(id), "portrait", "name");
-    p.Gender = g;
-    p.Occupation = o;
+    p.SetGender(g);
+    p.SetOccupation(o);
     return p;
 }
 

@@ -74,22 +74,22 @@ TEST_F(TownMenuTest, BelowTheUnlockLevelTheHomeKeepsItsPaintedTown) {
 
 TEST_F(TownMenuTest, WhileLockedTheStoriesReadNoStarsAndUnlockingAllOnlyChangesTheRecord) {
     OpenAtLevel(2);
-    ASSERT_EQ(hub->TownManager().TotalTownRating, -1);
+    ASSERT_EQ(hub->TownManager().TotalTownRating(), -1);
     menu->ContentManager().SetActiveContent(MainMenuContentType::Story);
     Seconds(0.2f);
     auto* bar = dynamic_cast<game::StoryProgressBar*>(Stories().Find("StoryProgress"));
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->Text(), "0 / 2");
     ASSERT_EQ(Stories().Items().size(), 12u);
-    EXPECT_EQ(Stories().Item("story_1")->ItemState, game::StoryItemState::Locked);
+    EXPECT_EQ(Stories().Item("story_1")->ItemState(), game::StoryItemState::Locked);
 
     Town().UnlockAllTowns();
     EXPECT_EQ(Town().LatestTown(), nullptr);
     // Buildings put up by the action stand in their default look, worth no star.
-    EXPECT_EQ(hub->TownManager().TotalTownRating, 0);
+    EXPECT_EQ(hub->TownManager().TotalTownRating(), 0);
     for (const char* id : {"town_1", "town_2", "town_3"}) {
         ASSERT_TRUE(Record().GetTownData(id)) << id;
-        EXPECT_TRUE(Record().GetTownData(id)->IsCompleted) << id;
+        EXPECT_TRUE(Record().GetTownData(id)->IsCompleted()) << id;
     }
     EXPECT_FALSE(Record().GetTownData("town_soon"));
 }

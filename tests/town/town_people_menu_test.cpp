@@ -123,7 +123,7 @@ TEST_F(TownPeopleTest, ABornCardCannotBeTakenUntilItLandsAndASavedPersonKeepsIts
     EXPECT_TRUE(card.IsInFlight());
     Seconds(1.5f);
     EXPECT_FALSE(card.IsInFlight());
-    const auto& saved = game::PersonalDataManager::Instance().GetPersonalData<game::TownPersonalData>().PersonsData;
+    const auto& saved = game::PersonalDataManager::Instance().GetPersonalData<game::TownPersonalData>().PersonsData();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0]->ID(), picked.ID());
     EXPECT_EQ(saved[0]->PortraitName(), picked.PortraitName());
@@ -138,8 +138,8 @@ TEST_F(TownPeopleTest, ABornCardCannotBeTakenUntilItLandsAndASavedPersonKeepsIts
     const game::TownPerson& back = *Town().Persons().front();
     EXPECT_EQ(back.ID(), picked.ID());
     EXPECT_EQ(back.ToData().PortraitName(), picked.PortraitName());
-    EXPECT_EQ(back.Gender(), picked.Gender);
-    EXPECT_EQ(back.Occupation(), picked.Occupation);
+    EXPECT_EQ(back.Gender(), picked.Gender());
+    EXPECT_EQ(back.Occupation(), picked.Occupation());
 }
 
 // Memory files that note, at each file saved (renamed into place) or line

@@ -263,8 +263,8 @@ TEST_F(ViewTest, ACardKeepsItsRecordAndTheBarFiltersByGenderOrAnyTrade) {
     bar.AddPerson(card);
     const TownPersonData back = card.ToData();
     EXPECT_EQ(back.PortraitName(), "woman_chef_03") << "the saved name, not the picture's";
-    EXPECT_EQ(back.Gender, Gender::Female);
-    EXPECT_EQ(back.Occupation, Occupation::Chef);
+    EXPECT_EQ(back.Gender(), Gender::Female);
+    EXPECT_EQ(back.Occupation(), Occupation::Chef);
     const auto& tabs = bar.Tabs();
     ASSERT_EQ(tabs.size(), 4u);
     EXPECT_TRUE(tabs[0]->IsPersonValid(card));

@@ -250,8 +250,8 @@ TEST_F(TownKillTest, ABirthCutOffBeforeItsPriceIsPaidAtTheNextStartOnce) {
     Start();
     EXPECT_EQ(Held(GameItemType::Hammer), hammers);
     EXPECT_EQ(Held(GameItemType::Coin), coins);
-    ASSERT_EQ(Record().PersonsData.size(), 1u);
-    EXPECT_EQ(Record().PersonsData[0]->ID(), id);
+    ASSERT_EQ(Record().PersonsData().size(), 1u);
+    EXPECT_EQ(Record().PersonsData()[0]->ID(), id);
     // And the start after it takes nothing more.
     Seconds(2);
     Start();
@@ -280,7 +280,7 @@ TEST_F(TownKillTest, ABuildCutOffBeforeItsPriceIsPaidAtTheNextStartOnce) {
     EXPECT_EQ(Held(GameItemType::Coin), 30);
     game::BuildingRef saved = Record().GetTownData("town_1")->GetBuildingData("bakery");
     ASSERT_TRUE(saved);
-    EXPECT_TRUE(saved->IsBuilt);
+    EXPECT_TRUE(saved->IsBuilt());
     Seconds(2);
     Start();
     EXPECT_EQ(Held(GameItemType::Coin), 30);

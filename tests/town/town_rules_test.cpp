@@ -120,7 +120,7 @@ TEST(TownTown, BuildStepsReloadAndCounts) {
     EXPECT_EQ(reloaded.GetBuilding("a")->BuiltModelName(), "gold");
     EXPECT_EQ(reloaded.AddBirthCount(-5), 0);
     EXPECT_FLOAT_EQ(reloaded.GetBuiltPct(), 1.f);
-    EXPECT_EQ(reloaded.ToData().BuildingsData.size(), 3u);
+    EXPECT_EQ(reloaded.ToData().BuildingsData().size(), 3u);
 }
 
 class TownRulesTest : public meta_test::MetaTest {
@@ -136,9 +136,12 @@ protected:
         auto entry = std::make_shared<TownData>(id);
         for (const auto& t : towns)
             if (t.TownId == id)
-                for (const auto& b : t.Buildings)
-                    entry->BuildingsData.push_back(
+                for (const auto& b : t.Buildings) {
+                    auto buildings = entry->BuildingsData();
+                    buildings.push_back(
                         std::make_shared<BuildingData>(b.BuildingId, false, "", std::vector<game::TownPersonRef>{}));
+                    entry->SetBuildingsData(std::move(buildings));
+                }
         if (into) {
             into->AddOrUpdateTownData(entry);
             return entry;
@@ -163,8 +166,8 @@ TEST_F(TownRulesTest, CompletionFlagsAreRepairedUpToTheLastTownWithProgress) {
     Entry("B");  // no progress
     Entry("C")->BirthCount = 1;
     EXPECT_TRUE(game::town_rules::TryFixTownCompletedFlags(towns, record));
-    EXPECT_TRUE(record.GetTownData("B")->IsCompleted);
-    EXPECT_FALSE(record.GetTownData("C")->IsCompleted);
+    EXPECT_TRUE(record.GetTownData("B")->IsCompleted());
+    EXPECT_FALSE(record.GetTownData("C")->IsCompleted());
     EXPECT_FALSE(game::town_rules::TryFixTownCompletedFlags(towns, record));  // nothing left to change
 
     game::TownPersonalData quiet;
@@ -174,15 +177,15 @@ TEST_F(TownRulesTest, CompletionFlagsAreRepairedUpToTheLastTownWithProgress) {
 
 TEST_F(TownRulesTest, StarsCountBuiltModelsAndUnlockingAllBuildsEverything) {
     auto a = Entry("A");
-    a->BuildingsData = {std::make_shared<BuildingData>("a1", true, "fine", std::vector<game::TownPersonRef>{})};
+    a->SetBuildingsData({std::make_shared<BuildingData>("a1", true, "fine", std::vector<game::TownPersonRef>{})});
     auto c = Entry("C");
-    c->BuildingsData = {std::make_shared<BuildingData>("c1", true, "", std::vector<game::TownPersonRef>{}),
-                        std::make_shared<BuildingData>("c2", false, "gold", std::vector<game::TownPersonRef>{})};
+    c->SetBuildingsData({std::make_shared<BuildingData>("c1", true, "", std::vector<game::TownPersonRef>{}),
+                         std::make_shared<BuildingData>("c2", false, "gold", std::vector<game::TownPersonRef>{})});
     EXPECT_EQ(game::town_rules::CalculateTotalTownRating(towns, record), 3);  // "" rates as default (0)
     game::town_rules::UnlockAllTowns(towns, record);
     for (const char* id : {"A", "B", "C"}) {
         ASSERT_TRUE(record.GetTownData(id)) << id;
-        EXPECT_TRUE(record.GetTownData(id)->IsCompleted) << id;
+        EXPECT_TRUE(record.GetTownData(id)->IsCompleted()) << id;
         EXPECT_TRUE(record.GetTownData(id)->IsAllBuildingBuilt()) << id;
     }
     EXPECT_FALSE(record.GetTownData("soon"));

@@ -73,7 +73,7 @@ TEST_F(TownTest, TownRecordRoundTripsWithEmptySlots) {
     record.AddOrUpdateTownData(std::make_shared<game::TownData>("t2"));
     record.AddOrUpdateTownData(std::make_shared<game::TownData>("t1", true, std::vector<game::BuildingRef>{}, 0, 0));
     EXPECT_EQ(*record.TownsData[0]->TownId, "t1");  // replaced in place
-    EXPECT_TRUE(record.TownsData[0]->IsCompleted);
+    EXPECT_TRUE(record.TownsData[0]->IsCompleted());
     record.TownsData[0]->SetBuildingsData({b1, b2});
     record.SetPersonsData({filled});
     auto text = record.Serialize();
@@ -110,26 +110,26 @@ TEST_F(TownTest, ARecordSavedTodayLoadsEveryField) {
     record.Deserialize(saved);
     const game::TownRef town = record.GetTownData("town_1");
     ASSERT_TRUE(town);
-    EXPECT_FALSE(town->IsCompleted);
+    EXPECT_FALSE(town->IsCompleted());
     EXPECT_EQ(town->BirthCount, 3);
     EXPECT_EQ(town->CoinSpent, 40);
     const game::BuildingRef cottage = town->GetBuildingData("cottage");
     ASSERT_TRUE(cottage);
-    EXPECT_TRUE(cottage->IsBuilt);
+    EXPECT_TRUE(cottage->IsBuilt());
     EXPECT_EQ(cottage->BuiltModelName, "cottage_fine");
     ASSERT_EQ(cottage->PersonsData.size(), 2u);
     EXPECT_EQ(cottage->PersonsData[0]->PortraitName(), "woman_3");
     EXPECT_EQ(cottage->PersonsData[0]->PersonName(), "Mia");
     EXPECT_TRUE(cottage->PersonsData[1]->IsEmpty());
-    ASSERT_EQ(record.PersonsData.size(), 1u);
-    EXPECT_EQ(record.PersonsData[0]->ID(), "k2Lm9QzA");
+    ASSERT_EQ(record.PersonsData().size(), 1u);
+    EXPECT_EQ(record.PersonsData()[0]->ID(), "k2Lm9QzA");
     EXPECT_EQ(record.Serialize(), saved);
 }
 
 TEST_F(TownTest, RequirementsMatchGenderAndOccupation) {
     TownPersonData chef("x", "p", "n");
-    chef.Gender = board::Gender::Female;
-    chef.Occupation = board::Occupation::Chef;
+    chef.SetGender(board::Gender::Female);
+    chef.SetOccupation(board::Occupation::Chef);
     EXPECT_TRUE(chef.IsReqValid(board::Gender::None, board::Occupation::None));
     EXPECT_TRUE(chef.IsReqValid(board::Gender::Female, board::Occupation::Chef));
     EXPECT_FALSE(chef.IsReqValid(board::Gender::Male, board::Occupation::None));

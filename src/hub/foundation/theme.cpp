@@ -50,6 +50,22 @@ ui::ShapeStyle Flat(Color fill, float radius) {
     return s;
 }
 
+ui::ButtonStyle Ringed(ui::ButtonStyle base, Color fill, Color top, Color lip, Color ring) {
+    base.face.fill = fill;
+    base.face.gradientTop = top;
+    base.face.lip = lip;
+    base.face.stroke = ring;
+    base.face.strokeWidth = 5;
+    return base;
+}
+
+ui::ShapeStyle Glow(float alpha) {
+    ui::ShapeStyle s;
+    s.circle = true;
+    s.fill = GoldTop.WithAlpha(alpha);
+    return s;
+}
+
 const TextStyle Body = [] {
     TextStyle s = Text(TextBody, Ink);
     s.autoSize = true;

@@ -167,5 +167,10 @@ extern const ui::ShapeStyle BadgeDot;       ///< red count badge
 /// A plain fill with corners of `radius` (0: square; a large radius gives a
 /// pill), for the plates and boxes a view draws itself.
 ui::ShapeStyle Flat(Color fill, float radius = 0);
+/// `base` repainted: a face of `fill` lightening to `top`, a `lip` under it
+/// and a ring of `ring` (the chests of a progress bar, the event's buttons).
+ui::ButtonStyle Ringed(ui::ButtonStyle base, Color fill, Color top, Color lip, Color ring);
+/// A round gold glow of `alpha` behind a reward that appears.
+ui::ShapeStyle Glow(float alpha);
 
 }  // namespace theme

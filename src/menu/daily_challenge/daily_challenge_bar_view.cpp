@@ -29,13 +29,7 @@ engine::TextStyle Small(engine::Color color) {
 }
 
 ui::ButtonStyle NodeStyle() {
-    ui::ButtonStyle s = theme::RoundButton;
-    s.face.fill = theme::Cream;
-    s.face.gradientTop = theme::Cream;
-    s.face.lip = theme::CreamShade;
-    s.face.stroke = theme::GoldLip;
-    s.face.strokeWidth = 5;
-    return s;
+    return theme::Ringed(theme::RoundButton, theme::Cream, theme::Cream, theme::CreamShade, theme::GoldLip);
 }
 }  // namespace
 

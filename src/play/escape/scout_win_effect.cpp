@@ -8,14 +8,6 @@ namespace play {
 
 namespace {
 
-ui::ShapeStyle Glow() {
-    ui::ShapeStyle ring;
-    ring.circle = true;
-    ring.fill = theme::GoldTop;
-    ring.fill.a = 0.3f;
-    return ring;
-}
-
 ui::Particles::Settings Burst() {
     ui::Particles::Settings s;
     s.colors = {theme::Gold, theme::GoldTop, theme::White, theme::Cream};
@@ -30,7 +22,7 @@ ui::Particles::Settings Burst() {
 
 ScoutWinSpawnEffect::ScoutWinSpawnEffect()
     : BaseSpawnEffect("ScoutWinSpawnEffect", engine::Center({0, 0}, {520, 520})),
-      _glow(Add<ui::Image>("Glow", Glow(), engine::Fill())),
+      _glow(Add<ui::Image>("Glow", theme::Glow(0.3f), engine::Fill())),
       _door(Add<ui::Image>("Door", engine::Sprite::Emoji("\U0001F6AA"), engine::Center({0, 0}, {320, 320}))),
       _burst(Add<ui::Particles>("Burst", Burst(), engine::Center({0, 0}, {10, 10}))) {
     SetTouchable(false);

@@ -55,7 +55,7 @@ game::CoinRVPayOption GameplayStoryManager::GetRevivePayOption() {
 
 bool GameplayStoryManager::IsLevelNoAdsOfferEligible() {
     game::GameManager* hub = Hub();
-    return hub && hub->StoryManager().IsNoAdsOfferEligible;
+    return hub && hub->StoryManager().IsNoAdsOfferEligible();
 }
 
 std::string GameplayStoryManager::GetBuyBoosterBannerOfferPlacement(game::GameItemType type) {

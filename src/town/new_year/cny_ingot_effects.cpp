@@ -7,21 +7,9 @@
 
 namespace game {
 
-namespace {
-
-ui::ShapeStyle Shine() {
-    ui::ShapeStyle ring;
-    ring.circle = true;
-    ring.fill = theme::GoldTop;
-    ring.fill.a = 0.45f;
-    return ring;
-}
-
-}  // namespace
-
 SlotIngotSpawnEffect::SlotIngotSpawnEffect()
     : BaseSpawnEffect("SlotIngotSpawnEffect", engine::Center({0, 0}, {160, 160})),
-      ShineImage(Add<ui::Image>("Shine", Shine(), engine::Fill(-30))),
+      ShineImage(Add<ui::Image>("Shine", theme::Glow(0.45f), engine::Fill(-30))),
       IngotImage(Add<ui::Image>("Ingot", RewardCollect::CurrencySprite(GameItemType::Ingot),
                                 engine::Center({0, 0}, {130, 130}))) {
     SetTouchable(false);

@@ -18,7 +18,7 @@ std::vector<TownPersonRef>& Building::PersonsData() {
 }
 
 void Building::ReloadFromData(const BuildingData& data) {
-    _isBuilt = data.IsBuilt;
+    _isBuilt = data.IsBuilt();
     _builtModelName = data.BuiltModelName.value_or("");
     _personsData = data.PersonsData;
 }
@@ -132,12 +132,12 @@ Town::Town(const TownTemplate& data) : _template(&data) {
 }
 
 void Town::ReloadFromData(const TownData& data) {
-    _isCompleted = data.IsCompleted;
+    _isCompleted = data.IsCompleted();
     _birthCount = data.BirthCount;
     _coinSpent = data.CoinSpent;
     for (Building& b : _buildings) {
         BuildingRef saved = data.GetBuildingData(b.BuildingId());
-        if (_isCompleted && (!saved || !saved->IsBuilt)) {
+        if (_isCompleted && (!saved || !saved->IsBuilt())) {
             // A completed town always shows every building built.
             BuildingData made = b.ToData();
             if (saved) made = *saved;

@@ -25,18 +25,18 @@ bool TownPersonData::IsSame(const TownPersonData& other) const {
 }
 
 bool TownPersonData::IsReqValid(board::Gender gender, board::Occupation occupation) const {
-    if (gender != board::Gender::None && gender != Gender) return false;
-    return occupation == board::Occupation::None || occupation == Occupation;
+    if (gender != board::Gender::None && gender != _gender) return false;
+    return occupation == board::Occupation::None || occupation == _occupation;
 }
 
 std::string TownPersonData::BirthLabel() const {
-    if (Occupation == board::Occupation::None) return "";
-    if (!ReqLabelL10N.IsEmpty()) return ReqLabelL10N.LocalizedValue();
-    return board::OccupationExtension::ToDisplayName(Occupation);
+    if (_occupation == board::Occupation::None) return "";
+    if (!_reqLabel.IsEmpty()) return _reqLabel.LocalizedValue();
+    return board::OccupationExtension::ToDisplayName(_occupation);
 }
 
 std::string TownPersonData::ToString() const {
-    return fmt::format("{}:{}:{}", ID(), board::GenderName(Gender), board::OccupationName(Occupation));
+    return fmt::format("{}:{}:{}", ID(), board::GenderName(_gender), board::OccupationName(_occupation));
 }
 
 engine::Json TownPersonData::Serialize() const {
@@ -57,7 +57,7 @@ void TownPersonData::Deserialize(const engine::Json& json) {
 // ---- building ------------------------------------------------------------------
 
 bool BuildingData::HasProgress() const {
-    if (IsBuilt) return true;
+    if (_isBuilt) return true;
     for (auto& p : PersonsData)
         if (p && !p->IsEmpty()) return true;
     return false;
@@ -66,7 +66,7 @@ bool BuildingData::HasProgress() const {
 engine::Json BuildingData::Serialize() const {
     auto j = engine::Json::Object();
     j.Set(KeyBuildingId, BuildingId.value_or(""));
-    j.Set(KeyIsBuilt, IsBuilt);
+    j.Set(KeyIsBuilt, _isBuilt);
     j.Set(KeyBuiltModelName, BuiltModelName.value_or(""));
     auto persons = engine::Json::Array();
     for (auto& p : PersonsData) persons.Push(p ? p->Serialize() : TownPersonData("", "", "").Serialize());
@@ -77,7 +77,7 @@ engine::Json BuildingData::Serialize() const {
 void BuildingData::Deserialize(const engine::Json& json) {
     RequireObject(json, "building");
     ReadText(json, KeyBuildingId, BuildingId);
-    json.Get(KeyIsBuilt, IsBuilt);
+    json.Get(KeyIsBuilt, _isBuilt);
     ReadText(json, KeyBuiltModelName, BuiltModelName);
     if (json.Has(KeyPersons)) {
         PersonsData.clear();
@@ -90,22 +90,22 @@ void BuildingData::Deserialize(const engine::Json& json) {
 // ---- town ----------------------------------------------------------------------
 
 BuildingRef TownData::GetBuildingData(const std::string& buildingId) const {
-    for (auto& b : BuildingsData)
+    for (auto& b : _buildingsData)
         if (b && b->BuildingId == buildingId) return b;
     return nullptr;
 }
 
 int TownData::GetBuiltCount() const {
     int n = 0;
-    for (auto& b : BuildingsData) n += b && b->IsBuilt ? 1 : 0;
+    for (auto& b : _buildingsData) n += b && b->IsBuilt() ? 1 : 0;
     return n;
 }
 
-bool TownData::IsAllBuildingBuilt() const { return GetBuiltCount() == static_cast<int>(BuildingsData.size()); }
+bool TownData::IsAllBuildingBuilt() const { return GetBuiltCount() == static_cast<int>(_buildingsData.size()); }
 
 bool TownData::HasProgress() const {
     if (BirthCount > 0 || CoinSpent > 0) return true;
-    for (auto& b : BuildingsData)
+    for (auto& b : _buildingsData)
         if (b && b->HasProgress()) return true;
     return false;
 }
@@ -113,9 +113,9 @@ bool TownData::HasProgress() const {
 engine::Json TownData::Serialize() const {
     auto j = engine::Json::Object();
     j.Set(KeyTownId, TownId.value_or(""));
-    j.Set(KeyIsCompleted, IsCompleted);
+    j.Set(KeyIsCompleted, _isCompleted);
     auto buildings = engine::Json::Array();
-    for (auto& b : BuildingsData) buildings.Push(b ? b->Serialize() : BuildingData().Serialize());
+    for (auto& b : _buildingsData) buildings.Push(b ? b->Serialize() : BuildingData().Serialize());
     j.Set(KeyBuildings, buildings);
     j.Set(KeyBirthCount, BirthCount);
     j.Set(KeyCoinSpent, CoinSpent);
@@ -125,11 +125,11 @@ engine::Json TownData::Serialize() const {
 void TownData::Deserialize(const engine::Json& json) {
     RequireObject(json, "town");
     ReadText(json, KeyTownId, TownId);
-    json.Get(KeyIsCompleted, IsCompleted);
+    json.Get(KeyIsCompleted, _isCompleted);
     if (json.Has(KeyBuildings)) {
-        BuildingsData.clear();
+        _buildingsData.clear();
         json[KeyBuildings].ForEach([&](const std::string&, const engine::Json& b) {
-            BuildingsData.push_back(std::make_shared<BuildingData>(b));
+            _buildingsData.push_back(std::make_shared<BuildingData>(b));
         });
     }
     json.Get(KeyBirthCount, BirthCount);
@@ -166,7 +166,7 @@ engine::Json TownPersonalData::SerializeJSON() const {
     for (auto& t : TownsData) towns.Push(t ? t->Serialize() : TownData().Serialize());
     j.Set(KeyTowns, towns);
     auto persons = engine::Json::Array();
-    for (auto& p : PersonsData) persons.Push(p ? p->Serialize() : TownPersonData("", "", "").Serialize());
+    for (auto& p : _personsData) persons.Push(p ? p->Serialize() : TownPersonData("", "", "").Serialize());
     j.Set(KeyPersons, persons);
     // Written only while a price is noted: a record without one reads as it
     // always has, in this game and in earlier ones.
@@ -190,9 +190,9 @@ void TownPersonalData::DeserializeJSON(const engine::Json& json) {
             [&](const std::string&, const engine::Json& t) { TownsData.push_back(std::make_shared<TownData>(t)); });
     }
     if (json.Has(KeyPersons)) {
-        PersonsData.clear();
+        _personsData.clear();
         json[KeyPersons].ForEach([&](const std::string&, const engine::Json& p) {
-            PersonsData.push_back(std::make_shared<TownPersonData>(p));
+            _personsData.push_back(std::make_shared<TownPersonData>(p));
         });
     }
     if (json.Has(KeyUnpaidPrices)) {

@@ -44,16 +44,16 @@ public:
     std::string PersonName() const { return _personName.value_or(""); }
     void SetPortraitName(std::string v) { _portraitName = std::move(v); }
     void SetPersonName(std::string v) { _personName = std::move(v); }
-    void SetGender(board::Gender v) { Gender = v; }
-    void SetOccupation(board::Occupation v) { Occupation = v; }
+    board::Gender Gender() const { return _gender; }
+    board::Occupation Occupation() const { return _occupation; }
     /// The requirement a birth choice was drawn for (its title).
-    void SetReqLabel(L10NString v) { ReqLabelL10N = std::move(v); }
-    board::Gender Gender = board::Gender::None;
-    board::Occupation Occupation = board::Occupation::None;
+    const L10NString& ReqLabelL10N() const { return _reqLabel; }
+    void SetGender(board::Gender v) { _gender = v; }
+    void SetOccupation(board::Occupation v) { _occupation = v; }
+    void SetReqLabel(L10NString v) { _reqLabel = std::move(v); }
     /// Background tint (RGBA) and picture name of the card; derived, never saved.
     float BackgroundColor[4] = {1, 1, 1, 1};
     std::string PortraitSprite;
-    L10NString ReqLabelL10N;
     /// "{id}:{gender}:{occupation}", for logs.
     std::string ToString() const;
 
@@ -62,6 +62,9 @@ public:
 
 private:
     std::optional<std::string> _id, _portraitName, _personName;
+    board::Gender _gender = board::Gender::None;
+    board::Occupation _occupation = board::Occupation::None;
+    L10NString _reqLabel;
 };
 
 using TownPersonRef = std::shared_ptr<TownPersonData>;
@@ -75,21 +78,24 @@ public:
     static constexpr const char* KeyPersons = "persons";
 
     std::optional<std::string> BuildingId;
-    bool IsBuilt = false;
     std::optional<std::string> BuiltModelName;
     std::vector<TownPersonRef> PersonsData;
 
     BuildingData() = default;
     BuildingData(std::string id, bool isBuilt, std::string modelName, std::vector<TownPersonRef> persons)
         : BuildingId(std::move(id)),
-          IsBuilt(isBuilt),
           BuiltModelName(std::move(modelName)),
-          PersonsData(std::move(persons)) {}
+          PersonsData(std::move(persons)),
+          _isBuilt(isBuilt) {}
     explicit BuildingData(const engine::Json& json) { Deserialize(json); }
     bool HasProgress() const;
-    void SetIsBuilt(bool value) { IsBuilt = value; }
+    bool IsBuilt() const { return _isBuilt; }
+    void SetIsBuilt(bool value) { _isBuilt = value; }
     engine::Json Serialize() const;
     void Deserialize(const engine::Json& json);
+
+private:
+    bool _isBuilt = false;
 };
 
 using BuildingRef = std::shared_ptr<BuildingData>;
@@ -104,8 +110,6 @@ public:
     static constexpr const char* KeyCoinSpent = "coin_spent";
 
     std::optional<std::string> TownId;
-    bool IsCompleted = false;
-    std::vector<BuildingRef> BuildingsData;
     int32_t BirthCount = 0;
     int32_t CoinSpent = 0;
 
@@ -115,21 +119,27 @@ public:
     TownData(std::string townId, bool isCompleted, std::vector<BuildingRef> buildings, int32_t birthCount,
              int32_t coinSpent)
         : TownId(std::move(townId)),
-          IsCompleted(isCompleted),
-          BuildingsData(std::move(buildings)),
           BirthCount(birthCount),
-          CoinSpent(coinSpent) {}
+          CoinSpent(coinSpent),
+          _isCompleted(isCompleted),
+          _buildingsData(std::move(buildings)) {}
     explicit TownData(const engine::Json& json) { Deserialize(json); }
 
     BuildingRef GetBuildingData(const std::string& buildingId) const;
     int GetBuiltCount() const;
-    bool IsBuildingCompleted() const { return GetBuiltCount() >= static_cast<int>(BuildingsData.size()); }
+    bool IsBuildingCompleted() const { return GetBuiltCount() >= static_cast<int>(_buildingsData.size()); }
     bool IsAllBuildingBuilt() const;
     bool HasProgress() const;
-    void SetIsCompleted(bool value) { IsCompleted = value; }
-    void SetBuildingsData(std::vector<BuildingRef> buildings) { BuildingsData = std::move(buildings); }
+    bool IsCompleted() const { return _isCompleted; }
+    const std::vector<BuildingRef>& BuildingsData() const { return _buildingsData; }
+    void SetIsCompleted(bool value) { _isCompleted = value; }
+    void SetBuildingsData(std::vector<BuildingRef> buildings) { _buildingsData = std::move(buildings); }
     engine::Json Serialize() const;
     void Deserialize(const engine::Json& json);
+
+private:
+    bool _isCompleted = false;
+    std::vector<BuildingRef> _buildingsData;
 };
 
 using TownRef = std::shared_ptr<TownData>;
@@ -167,7 +177,6 @@ public:
     static constexpr const char* KeyUnpaidPrices = "unpaid_prices";
 
     std::vector<TownRef> TownsData;
-    std::vector<TownPersonRef> PersonsData;
     /// Prices taken (and chest rewards given) for changes of this record whose
     /// preferences may not be written yet; oldest first.
     std::vector<TownPrice> UnpaidPrices;
@@ -178,7 +187,9 @@ public:
     TownRef GetTownData(const std::string& townId) const;
     /// Replaces the entry of the same id in place, or appends. Does not save.
     void AddOrUpdateTownData(TownRef town);
-    void SetPersonsData(std::vector<TownPersonRef> persons) { PersonsData = std::move(persons); }
+    /// The persons waiting in the person bar, in bar order.
+    const std::vector<TownPersonRef>& PersonsData() const { return _personsData; }
+    void SetPersonsData(std::vector<TownPersonRef> persons) { _personsData = std::move(persons); }
     /// A record's text from the cloud with its unpaid prices emptied: they
     /// count against another device's preferences, never against these. A
     /// text that is not a JSON object comes back as it is, for the reader to
@@ -188,6 +199,9 @@ public:
 protected:
     engine::Json SerializeJSON() const;
     void DeserializeJSON(const engine::Json& json);
+
+private:
+    std::vector<TownPersonRef> _personsData;
 };
 
 }  // namespace game

@@ -19,15 +19,15 @@ namespace game {
 /// A slot's requirement: a gender and an occupation, None meaning any. Both
 /// None is a no requirement.
 struct BuildingPersonReq {
-    L10NString LabelL10N;
     board::Gender Gender = board::Gender::None;
     board::Occupation Occupation = board::Occupation::None;
 
     BuildingPersonReq() = default;
     BuildingPersonReq(L10NString label, board::Gender gender, board::Occupation occupation)
-        : LabelL10N(std::move(label)), Gender(gender), Occupation(occupation) {}
+        : Gender(gender), Occupation(occupation), _label(std::move(label)) {}
     static BuildingPersonReq CreateNoReq() { return {}; }
-    void SetLabelL10N(L10NString label) { LabelL10N = std::move(label); }
+    const L10NString& LabelL10N() const { return _label; }
+    void SetLabelL10N(L10NString label) { _label = std::move(label); }
     /// The label a slot of this gender and occupation shows: the occupation's
     /// name, else the gender's, else "Anyone".
     static L10NString DefaultLabel(board::Gender gender, board::Occupation occupation);
@@ -36,6 +36,9 @@ struct BuildingPersonReq {
     int GetReqPriority() const;
     /// "{label}:{gender}:{occupation}".
     std::string ToString() const;
+
+private:
+    L10NString _label;
 };
 
 /// One look of a building, worth `TownRating` stars when built.

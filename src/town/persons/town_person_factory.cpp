@@ -167,7 +167,7 @@ BuildingPersonReq TownPersonFactory::GetExclusivePersonReq(
                        (n.Gender == board::Gender::None || n.Gender == c->GetGender()) &&
                        (o.Occupation == board::Occupation::None || o.Occupation == c->GetOccupation());
             });
-            if (exists) return BuildingPersonReq(o.LabelL10N, n.Gender, o.Occupation);
+            if (exists) return BuildingPersonReq(o.LabelL10N(), n.Gender, o.Occupation);
         }
         return Pick(noOcc);
     }
@@ -197,7 +197,7 @@ std::vector<TownPersonData> TownPersonFactory::CreateChoicesData(
             return;
         }
         TownPersonData data = MakeData(*config, GetNameFromPool(*config, male, female));
-        data.SetReqLabel(req.LabelL10N);
+        data.SetReqLabel(req.LabelL10N());
         out.insert(front ? out.begin() : out.end(), std::move(data));
     };
     std::vector<TownPersonData> out;

@@ -14,10 +14,10 @@ namespace game {
 bool GameTownManager::LoadEditorData() {
     engine::Json j;
     if (!engine::assets::ReadJson("meta", "town", j)) return false;
-    UnlockLevel = j["unlock_level"].AsInt(UnlockLevel);
+    _unlockLevel = j["unlock_level"].AsInt(_unlockLevel);
     ReshuffleCoinPrice = j["reshuffle_coin_price"].AsInt(ReshuffleCoinPrice);
-    BirthCosts.clear();
-    j["birth_costs"].ForEach([&](const std::string&, const engine::Json& v) { BirthCosts.push_back(v.AsInt()); });
+    _birthCosts.clear();
+    j["birth_costs"].ForEach([&](const std::string&, const engine::Json& v) { _birthCosts.push_back(v.AsInt()); });
     TownStories.clear();
     j["town_stories"].ForEach([&](const std::string&, const engine::Json& s) {
         TownStories.push_back({s["id"].AsString(), s["stars"].AsInt()});
@@ -34,14 +34,14 @@ bool GameTownManager::LoadEditorData() {
 
 void GameTownManager::AddTotalTownRating(int delta) {
     if (delta == 0) return;
-    int old = TotalTownRating;
-    TotalTownRating = old + delta;
-    TotalTownRatingChangedCallback.Emit(old, TotalTownRating);
+    int old = _totalTownRating;
+    _totalTownRating = old + delta;
+    TotalTownRatingChangedCallback.Emit(old, _totalTownRating);
 }
 
 void GameTownManager::SetTotalTownRating(int value) {
-    int old = TotalTownRating;
-    TotalTownRating = value;
+    int old = _totalTownRating;
+    _totalTownRating = value;
     TotalTownRatingChangedCallback.Emit(old, value);
 }
 
@@ -54,11 +54,11 @@ int GameTownManager::GetBirthCost(const TownData* town) const {
 }
 
 int GameTownManager::GetBirthCost(int birthCount) const {
-    if (BirthCosts.empty()) {
+    if (_birthCosts.empty()) {
         engine::log::Error("GameTownManager: birth costs are not filled!");
         return 1;
     }
-    return BirthCosts[std::clamp(birthCount, 0, static_cast<int>(BirthCosts.size()) - 1)];
+    return _birthCosts[std::clamp(birthCount, 0, static_cast<int>(_birthCosts.size()) - 1)];
 }
 
 int GameTownManager::GetTownStoryIndex(const std::string& storyId) const {

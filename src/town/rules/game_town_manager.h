@@ -22,14 +22,8 @@ class GameTownManager : public engine::Object, public ICloudSaveClient {
 public:
     static constexpr const char* CloudKey = "vek_town";
 
-    bool IsTutorialGuideEnabled = true;
-    int32_t UnlockLevel = 4;
-    int32_t TotalTownRating = -1;
-    std::vector<int32_t> BirthCosts;
     int32_t ReshuffleCoinPrice = 30;
     CoinRVPayOption PersonPayOption, BuildingPayOption;
-    bool IsAutoFill = false;
-    bool IsBuildUsingStep = false;
     std::vector<TownStoryData> TownStories;
     engine::Signal<int, int> TotalTownRatingChangedCallback;
 
@@ -37,12 +31,19 @@ public:
     /// Birth costs, prices and town stories from "meta/town"; false when missing.
     bool LoadEditorData();
 
-    void SetBirthCosts(std::vector<int32_t> costs) { BirthCosts = std::move(costs); }
-    void SetUnlockLevel(int32_t v) { UnlockLevel = v; }
-    void SetIsTutorialGuideEnabled(bool v) { IsTutorialGuideEnabled = v; }
-    void SetIsAutoFill(bool v) { IsAutoFill = v; }
-    void SetIsBuildUsingStep(bool v) { IsBuildUsingStep = v; }
+    bool IsTutorialGuideEnabled() const { return _isTutorialGuideEnabled; }
+    int32_t UnlockLevel() const { return _unlockLevel; }
+    const std::vector<int32_t>& BirthCosts() const { return _birthCosts; }
+    bool IsAutoFill() const { return _isAutoFill; }
+    bool IsBuildUsingStep() const { return _isBuildUsingStep; }
+    void SetBirthCosts(std::vector<int32_t> costs) { _birthCosts = std::move(costs); }
+    void SetUnlockLevel(int32_t v) { _unlockLevel = v; }
+    void SetIsTutorialGuideEnabled(bool v) { _isTutorialGuideEnabled = v; }
+    void SetIsAutoFill(bool v) { _isAutoFill = v; }
+    void SetIsBuildUsingStep(bool v) { _isBuildUsingStep = v; }
 
+    /// -1 until the towns are counted.
+    int32_t TotalTownRating() const { return _totalTownRating; }
     void AddTotalTownRating(int delta);
     void SetTotalTownRating(int value);
 
@@ -70,6 +71,12 @@ public:
 
 private:
     GameStoryManager* _storyManager = nullptr;
+    bool _isTutorialGuideEnabled = true;
+    int32_t _unlockLevel = 4;
+    int32_t _totalTownRating = -1;
+    std::vector<int32_t> _birthCosts;
+    bool _isAutoFill = false;
+    bool _isBuildUsingStep = false;
 };
 
 }  // namespace game

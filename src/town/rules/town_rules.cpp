@@ -10,7 +10,7 @@ int GetLatestTownIndex(const std::vector<TownTemplate>& towns, const TownPersona
         if (towns[i].IsPlaceholder) continue;
         lastReal = static_cast<int>(i);
         TownRef saved = record.GetTownData(towns[i].TownId);
-        if (!saved || !saved->IsCompleted) return lastReal;
+        if (!saved || !saved->IsCompleted()) return lastReal;
     }
     return lastReal;
 }
@@ -22,7 +22,7 @@ int CalculateTotalTownRating(const std::vector<TownTemplate>& towns, const TownP
         if (!saved) continue;
         for (const BuildingTemplate& bt : t.Buildings) {
             BuildingRef b = saved->GetBuildingData(bt.BuildingId);
-            if (!b || !b->IsBuilt) continue;
+            if (!b || !b->IsBuilt()) continue;
             Building building(bt);
             if (const BuildingModelData* model = building.GetModel(b->BuiltModelName.value_or("")))
                 total += model->TownRating;
@@ -37,7 +37,7 @@ bool TryFixTownCompletedFlags(const std::vector<TownTemplate>& towns, TownPerson
         if (towns[i].IsPlaceholder) continue;
         TownRef saved = record.GetTownData(towns[i].TownId);
         if (!saved) continue;
-        if (saved->IsCompleted || saved->IsAllBuildingBuilt()) {
+        if (saved->IsCompleted() || saved->IsAllBuildingBuilt()) {
             boundary = i;
             break;
         }
@@ -50,7 +50,7 @@ bool TryFixTownCompletedFlags(const std::vector<TownTemplate>& towns, TownPerson
     for (int i = 0; i <= boundary; ++i) {
         if (towns[i].IsPlaceholder) continue;
         TownRef saved = record.GetTownData(towns[i].TownId);
-        if (saved && !saved->IsCompleted) {
+        if (saved && !saved->IsCompleted()) {
             saved->SetIsCompleted(true);
             changed = true;
         }

@@ -23,7 +23,6 @@ public:
 
     std::vector<StoryGroupData> StoryGroups;
     CoinRVPayOption RevivePayOption, RetryPayOption, ReplayPayOption;
-    bool IsNoAdsOfferEligible = false;
 
     void SetLinks(FeatureLinks links) { _links = std::move(links); }
     /// The catalogue, win reward and prices from "meta/stories"; false when missing.
@@ -60,7 +59,8 @@ public:
     void SetWinLevelRewardCoin(int value);
     std::vector<GameItem> GetLevelReward() const;
     GameItem GetReplayCostItem() const;
-    void SetIsNoAdsOfferEligible(bool value) { IsNoAdsOfferEligible = value; }
+    bool IsNoAdsOfferEligible() const { return _isNoAdsOfferEligible; }
+    void SetIsNoAdsOfferEligible(bool value) { _isNoAdsOfferEligible = value; }
 
     std::string CloudClientkey() const override { return CloudKey; }
     std::string GetCloudClientData() override;
@@ -72,6 +72,7 @@ private:
     FeatureLinks _links;
     std::string _playStoryId;
     std::vector<GameItemGen> _winRewardGens;
+    bool _isNoAdsOfferEligible = false;
 };
 
 }  // namespace game

@@ -37,9 +37,6 @@
 namespace game {
 
 namespace {
-void Feedback() {
-    if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
-}
 ui::Button& ArrowButton(engine::Node& parent, std::string name, const engine::Layout& layout, const char* glyph) {
     auto& button = parent.Add<ui::Button>(std::move(name), theme::RoundButton, layout);
     button.GetFace().Add<ui::Image>("Arrow", engine::Sprite::Emoji(glyph), engine::Fill(22)).SetRaycastTarget(false);
@@ -56,7 +53,7 @@ TownWorld::TownWorld(std::string name)
 }
 
 TownManager::TownManager(TownWorld& world, std::string name)
-    : Node(std::move(name), engine::Fill()),
+    : TownContentBase(std::move(name)),
       _world(world),
       _menuGO(Add<engine::Node>("TownMenu", engine::Fill())),
       _townNameText(_menuGO.Add<ui::Image>("NamePlate", theme::Ribbon, engine::Top(200, {620, 120}))
@@ -101,12 +98,7 @@ TownManager::TownManager(TownWorld& world, std::string name)
     _menuGO.SetActive(false);
 }
 
-TownManager::~TownManager() {
-    // The adapter outlives the menu: it must not keep asking a content that is gone.
-    if (auto* hub = GameManager::Instance())
-        if (auto* adapter = hub->LOEventAdapter(); adapter && adapter->AddiProvider() == this)
-            adapter->SetAddiProvider(nullptr);
-}
+TownManager::~TownManager() { ReleaseAddiProvider(*this); }
 
 TownCameraManager& TownManager::CameraManager() { return _world.Camera(); }
 
@@ -150,15 +142,15 @@ void TownManager::Initialize() {
     _buildFlow.LinkTaps();
     auto* hub = GameManager::Instance();
     if (hub) {
-        IsAutoFill = hub->TownManager().IsAutoFill;
-        IsBuildUseStep = hub->TownManager().IsBuildUsingStep;
+        IsAutoFill = hub->TownManager().IsAutoFill();
+        IsBuildUseStep = hub->TownManager().IsBuildUsingStep();
     }
     if (town_rules::TryFixTownCompletedFlags(_templates, Record()))
         PersonalDataManager::Instance().SavePersonalData<TownPersonalData>();
     _towns.clear();
     RegisterCommands();
     const int level = hub ? hub->MainLevelManager().LevelNumber() : 1;
-    const int unlockLevel = hub ? hub->TownManager().UnlockLevel : 1;
+    const int unlockLevel = hub ? hub->TownManager().UnlockLevel() : 1;
     _locked = level < unlockLevel;
     // Below the unlock level the painted town stays behind the home screen.
     _world.SetActive(!_locked);
@@ -173,7 +165,7 @@ void TownManager::Initialize() {
         return;
     }
     _towns.assign(_templates.size(), nullptr);
-    if (hub && hub->TownManager().TotalTownRating < 0)
+    if (hub && hub->TownManager().TotalTownRating() < 0)
         hub->TownManager().SetTotalTownRating(CalculateTotalTownRating());
     InitializePersons();
     TownView* latest = CreateTown(GetLatestTownIndex());
@@ -219,7 +211,7 @@ bool TownManager::IsTownUnlocked(const TownView* town) const {
     const TownView* prev = _towns[i - 1];
     if (prev) return prev->GetTown().IsCompleted();
     TownRef saved = Record().GetTownData(_templates[i - 1].TownId);
-    return !saved || saved->IsCompleted;
+    return !saved || saved->IsCompleted();
 }
 
 TownView* TownManager::CreateTown(int index) {
@@ -229,7 +221,7 @@ TownView* TownManager::CreateTown(int index) {
     view.SetPosition({PerTownDistance * TownCameraManager::UnitsPerWorld * static_cast<float>(index), 0});
     TownRef saved = Record().GetTownData(data.TownId);
     TownData entry = saved ? *saved : TownData(data.TownId);
-    for (const BuildingRef& b : entry.BuildingsData)
+    for (const BuildingRef& b : entry.BuildingsData())
         if (b)
             for (const TownPersonRef& p : b->PersonsData)
                 if (p) _personFactory->CompleteData(*p);
@@ -343,7 +335,7 @@ void TownManager::RefreshTownStoryButton() {
     auto* hub = GameManager::Instance();
     if (!hub) return;
     GameTownManager& service = hub->TownManager();
-    const int stars = std::max(0, service.TotalTownRating);
+    const int stars = std::max(0, service.TotalTownRating());
     const TownStoryData* target = service.GetProgressingTownStoryData(stars);
     if (!target) return;
     const TownStoryData* prev = service.GetPrevTownStoryData(*target);
@@ -388,23 +380,6 @@ void TownManager::SetContentActive(bool value) {
     _overrideActiveFocusTown = nullptr;
     LinkCamera(true);
     if (hub && hub->LOEventAdapter()) hub->LOEventAdapter()->SetAddiProvider(this);
-}
-
-void TownManager::LinkCamera(bool link) {
-    if (link == _isTownCamLinked) return;
-    _isTownCamLinked = link;
-    TownCameraManager& camera = CameraManager();
-    if (!link) {
-        camera.SelectTownCallback.DisconnectOwner(*this);
-        camera.SelectTownLotCallback.DisconnectOwner(*this);
-        camera.SelectBuildingCallback.DisconnectOwner(*this);
-        camera.SelectNothingCallback.DisconnectOwner(*this);
-        return;
-    }
-    camera.SelectTownCallback.Connect(*this, [this](TownView* t) { OnCameraSelectTown(t); });
-    camera.SelectTownLotCallback.Connect(*this, [this](TownLotView* l) { OnCameraSelectTownLot(l); });
-    camera.SelectBuildingCallback.Connect(*this, [this](Building* b) { OnCameraManagerSelectBuilding(b); });
-    camera.SelectNothingCallback.Connect(*this, [this] { OnCameraSelectNothing(); });
 }
 
 }  // namespace game

@@ -15,12 +15,12 @@
 #include "services/analytics/addi_provider.h"
 #include "town/objects/town_personal_data.h"
 #include "town/objects/town_template.h"
+#include "town/views/town_content_base.h"
 
 namespace game {
 
 class Building;
 class DockEdgeButton;
-class GameManager;
 class MainMenuContentManager;
 class Town;
 class TownBackground;
@@ -35,18 +35,9 @@ class TownStoryButton;
 class TownView;
 class StoryUnlockedPopup;
 class ScreenHost;
-class AddPersonButton;
 class NotEnoughHammerPopup;
-class TownBalloon;
-class TownBirthAnimator;
 class TownBirthChoiceItem;
-class TownBirthChoiceView;
 class TownPerson;
-class TownPersonBar;
-class TownPersonBarTab;
-class TownPersonDragger;
-class TownPersonReturner;
-class TownPersonSlot;
 class TownTutorialManager;
 class TownTutorialStep;
 class GameItem;
@@ -73,7 +64,10 @@ private:
 /// unlock level no town exists: showing the content then shows the locked
 /// notice, and the queries answer as for no town. Towns are made lazily (the
 /// latest and two neighbours each side of the focus) and live with the scene.
-class TownManager : public engine::Node, public IMainMenuContent, public ITAAddiProvider {
+/// The balloons open on a lot of the focus town once it is unlocked
+/// (`FocusLot`); a built building tapped that has no better model raises
+/// `BuildingSelectedCallback` (one that has opens its upgrade choice).
+class TownManager : public TownContentBase, public IMainMenuContent, public ITAAddiProvider {
 public:
     static constexpr const char* PrefKeyHasEnteredTown = "PrefKey_HasEnteredTown";
     static constexpr const char* PrefKeyHasExitTown = "PrefKey_HasExitTown";
@@ -105,7 +99,6 @@ public:
     /// The town before it is missing or completed.
     bool IsTownUnlocked(const TownView* town) const;
     const std::vector<TownTemplate>& Templates() const { return _templates; }
-    int TownSlotCount() const { return static_cast<int>(_towns.size()); }
 
     TownView* CreateTown(int index);
     void PrepareNeighborTowns(TownView* town);
@@ -120,7 +113,7 @@ public:
     void RefreshCloseFingerActive();
 
     /// Writes the record, then the preferences holding the items it cost.
-    void SaveTown();
+    void SaveTown() override;
     /// Notes in the record what a change just took from the items, so that it
     /// is taken again at the next start should the preferences not follow
     /// the record to disk. Call it as the items change, before `SaveTown`.
@@ -148,7 +141,7 @@ public:
     void FillAddiEconomyData(AddiData& addiData) override;
 
     TownWorld& World() { return _world; }
-    TownCameraManager& CameraManager();
+    TownCameraManager& CameraManager() override;
     TownPersonFactory& PersonFactory() { return *_personFactory; }
     /// Where a screen element over a world point stands, from the town
     /// screen's middle (the balloons over lots and buildings). Only while the
@@ -174,31 +167,15 @@ public:
     /// The controls that fade away while a completed town celebrates.
     std::vector<engine::Ref<engine::Node>> CompleteHideGroups;
 
-    /// The lot or building a tap selected on the town screen (a focus town's
-    /// lot of an unlocked town; taps elsewhere clear it). The balloons open from here.
-    TownLotView* FocusLot() const { return _focusLot.Get(); }
-    Building* FocusBuilding() const { return _focusBuilding; }
-    engine::Signal<TownLotView&> LotSelectedCallback;
-    /// A built building was tapped that has no better model (one that has
-    /// opens its upgrade choice instead).
-    engine::Signal<Building&> BuildingSelectedCallback;
-
     engine::Signal<> RequestPlayCallback;
 
     // ---- the town's people: births, the person bar, balloons, placing ------
     // (town_manager_births.cpp, town_manager_placing.cpp)
 
     /// The cards waiting in the person bar, in bar order.
-    std::vector<TownPerson*> Persons() const;
-    TownPersonBar& PersonBar() { return *_personBar; }
-    AddPersonButton& GetAddPersonButton() { return *_addPersonButton; }
-    TownBalloon& LotBalloon() { return *_lotBalloon; }
-    TownBalloon& BuildingBalloon() { return *_buildingBalloon; }
-    TownBirthChoiceView& BirthChoiceView() { return *_birthChoiceView; }
-    /// The hammer dialog; null without a host.
+    std::vector<TownPerson*> Persons() const { return LivePersonCards(); }
+    /// The hammer dialog; null without a host. Its play button emits `RequestPlayMainCallback`.
     NotEnoughHammerPopup* RequestPlayPopup();
-    /// The hammer dialog's play button: the menu starts the next main level.
-    engine::Signal<> RequestPlayMainCallback;
     /// A building of the focus town had its last slot filled by the town
     /// itself (auto-fill), with the lot balloon up on it: the model choice
     /// opens from here for that lot.
@@ -206,17 +183,14 @@ public:
 
     void RefreshAddPersonButton();
     bool IsTownBirthReqFulfilled(const TownView* town) const;
-    void OnAddPersonButtonClicked();
+    void OnAddPersonButtonClicked() override;
     void ShowBirthChoiceView();
     void HandleReshuffleBirthChoice();
-    void OnBirthChoicePicked(TownBirthChoiceItem& item, GameItemType costType);
+    void OnBirthChoicePicked(TownBirthChoiceItem& item, GameItemType costType) override;
     /// Fills and shows the lot balloon over the lot (also for auto-fill).
     engine::Tween AnimateShowLotBalloon(TownLotView& lot, bool fireTutorialEvents);
-    void HideAllBalloons();
-    void OnLotBalloonClearSlotClicked(int slot);
-    void FilterPersons(TownPersonBarTab& tab, bool isActive);
+    void OnLotBalloonClearSlotClicked(int slot) override;
     void FillPersonToBuildingSlot(TownPerson& person, Building& building, int slot, bool isAutoSave);
-    void RemovePerson(const TownPersonData& record);
     bool InitializeAutoFillTown();
 
 private:
@@ -226,39 +200,18 @@ private:
     void UpdatePeopleViews(TownView* town);
     /// What a birth choice or a balloon may not outlive: a move to another town.
     void ClosePeopleChoices();
-    void RenamePersonCards();
-    std::vector<TownPersonData> PersonRecords() const;
     /// Three candidates for the requirements, the exclusive one first.
     std::vector<TownPersonData> GetBirthChoices(std::vector<BuildingPersonReq> reqs);
     void DoPickBirthChoice(TownView& town, const TownPersonData& record, const GameItem& pickCost);
     TownPerson& CreateAndAddTownPerson(TownView& town, const TownPersonData& record, const GameItem& pickCost);
     engine::Tween AnimateBirthDefault(TownPerson& candidate, TownPerson& person, bool isBirthHighlight);
     engine::Tween AnimateBirthAutoFill(TownPerson& candidate, TownPerson& person, bool isBirthHighlight);
-    bool IsFocusLotOfFocusTown() const;
-    /// Whether a placed person shows the X that takes them back to the bar.
-    bool CanClearSlots() const;
-    bool OnTownPersonDraggerSelectPerson(TownPerson& person);
-    void OnTownPersonDraggerIdle();
-    void OnTownPersonDraggerDrag(engine::Vec2 position);
-    void OnTownPersonDraggerStartDrag(TownPerson& person, engine::Vec2 position);
-    void OnTownPersonDraggerEnterSlot(TownPersonSlot& slot);
-    void OnTownPersonDraggerExitSlot(TownPersonSlot& slot);
-    void OnTownPersonDraggerEndDrag(TownPerson* person, TownPersonSlot* slot);
+    TownView* BalloonTown() const override { return _focusTown; }
+    /// Auto-fill keeps everyone where it put them, and the guide keeps its building's people.
+    bool CanClearSlots() const override;
+    void OnPersonDropped(Building& building) override;
+    void RefreshLotNotifs() override { UpdateTownLotNotif(_focusTown); }
     void RegisterPeopleCommands();
-
-    std::vector<engine::Ref<TownPerson>> _persons;
-    std::vector<TownPersonData> _townPersonChoices;
-    TownPersonBar* _personBar = nullptr;
-    AddPersonButton* _addPersonButton = nullptr;
-    TownBalloon* _lotBalloon = nullptr;
-    TownBalloon* _buildingBalloon = nullptr;
-    TownBirthChoiceView* _birthChoiceView = nullptr;
-    TownPersonDragger* _townPersonDragger = nullptr;
-    TownPerson* _dummyDragPerson = nullptr;
-    engine::Node* _flyLayer = nullptr;
-    std::unique_ptr<TownBirthAnimator> _birthAnimator;
-    std::unique_ptr<TownPersonReturner> _personReturner;
-    engine::Tween _birthTween;
 
 private:
     // (town_manager_tutorial.cpp)
@@ -280,11 +233,10 @@ private:
 private:
     TownPersonalData& Record() const;
     int CalculateTotalTownRating() const;
-    void OnCameraSelectNothing();
-    void OnCameraSelectTown(TownView* town);
-    void OnCameraSelectTownLot(TownLotView* lot);
-    void OnCameraManagerSelectBuilding(Building* building);
-    void LinkCamera(bool link);
+    void OnCameraSelectNothing() override;
+    void OnCameraSelectTown(TownView* town) override;
+    void OnCameraSelectTownLot(TownLotView* lot) override;
+    void OnCameraManagerSelectBuilding(Building* building) override;
     void RegisterCommands();
 
     TownWorld& _world;
@@ -304,12 +256,10 @@ private:
     DockEdgeButton& _closeButton;
     engine::Node& _closeFingerGO;
     TownLocked* _lockedNotice = nullptr;
-    engine::Ref<TownLotView> _focusLot;
-    Building* _focusBuilding = nullptr;
     TownBuildFlow& _buildFlow;
     PopupQueue _popupQueues;
     engine::Tween _focusTownTween, _cameraTween;
-    bool _initialized = false, _locked = false, _isTownCamLinked = false;
+    bool _initialized = false, _locked = false;
     bool _hasEnteredTown = false, _hasExitTown = false;
 };
 

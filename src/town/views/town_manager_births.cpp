@@ -48,12 +48,7 @@ NotEnoughHammerPopup* TownManager::RequestPlayPopup() {
 void TownManager::RefreshAddPersonButton() {
     TownView* latest = LatestTown();
     if (!latest || !_addPersonButton) return;
-    const int cost = BirthCostOf(*latest);
-    _addPersonButton->SetCostText(cost);
-    if (Hammers() >= cost)
-        _addPersonButton->StartScaleTween();
-    else
-        _addPersonButton->StopScaleTween();
+    ShowBirthCost(BirthCostOf(*latest), Hammers());
 }
 
 bool TownManager::IsTownBirthReqFulfilled(const TownView* town) const {
@@ -72,26 +67,16 @@ void TownManager::OnAddPersonButtonClicked() {
 void TownManager::ShowBirthChoiceView() {
     if (!_focusTown) return;
     Town& town = _focusTown->GetTown();
-    if (_townPersonChoices.size() < 3) {
-        const int limit = IsBuildUseStep ? town.GetCurrentBuildStep() : Town::NoStepLimit;
-        // The guide draws for its own building only, without the town's occupations.
-        _townPersonChoices =
-            _tutorialManager->IsOverrideAddPerson()
-                ? GetBirthChoices(_tutorialManager->GetAddPersonReqs())
-                : GetBirthChoices(town_people::GetUnfulfilledReqs(town.GetPersonReqs(limit), PersonRecords()));
-        // Fewer than three come back only when no portrait fits at all: nothing to offer.
-        if (_townPersonChoices.size() < 3) {
-            engine::log::Error("Town births: fewer than three candidates could be drawn");
-            _townPersonChoices.clear();
-            return;
-        }
-    }
-    _birthChoiceView->SetupView(_townPersonChoices);
-    auto* hub = GameManager::Instance();
-    const CoinRVPayOption option = hub ? hub->TownManager().PersonPayOption : CoinRVPayOption();
-    _birthChoiceView->Items().front()->UpdatePayButtons(option);
-    _birthChoiceView->AnimateShow(true, false);
-    _tutorialManager->HandlePersonChoiceShowStart();
+    const bool shown = OpenBirthChoice(
+        [&] {
+            const int limit = IsBuildUseStep ? town.GetCurrentBuildStep() : Town::NoStepLimit;
+            // The guide draws for its own building only, without the town's occupations.
+            return _tutorialManager->IsOverrideAddPerson()
+                       ? GetBirthChoices(_tutorialManager->GetAddPersonReqs())
+                       : GetBirthChoices(town_people::GetUnfulfilledReqs(town.GetPersonReqs(limit), PersonRecords()));
+        },
+        "Town births");
+    if (shown) _tutorialManager->HandlePersonChoiceShowStart();
 }
 
 std::vector<TownPersonData> TownManager::GetBirthChoices(std::vector<BuildingPersonReq> reqs) {
@@ -127,12 +112,8 @@ void TownManager::OnBirthChoicePicked(TownBirthChoiceItem& item, GameItemType co
     auto* hub = GameManager::Instance();
     if (!hub || !_focusTown || !_birthChoiceView->IsShown()) return;
     const CoinRVPayOption& option = hub->TownManager().PersonPayOption;
-    const PaySide side = costType == GameItemType::Coin  ? PaySide::Coins
-                         : costType == GameItemType::Ads ? PaySide::Advert
-                                                         : PaySide::Free;
-    const GameItem cost = side == PaySide::Coins    ? GameItem(GameItemType::Coin, option.CoinCost())
-                          : side == PaySide::Advert ? GameItem(GameItemType::Ads, 1)
-                                                    : GameItem(GameItemType::None, 0);
+    const BirthPick pick = BirthPickOf(option, costType);
+    const GameItem cost = pick.cost;
     // The payment belongs to this town and this candidate: an advert that
     // pays out later must not give a birth elsewhere, or a second one.
     engine::Ref<TownView> town(*_focusTown);
@@ -140,16 +121,14 @@ void TownManager::OnBirthChoicePicked(TownBirthChoiceItem& item, GameItemType co
     AddiData payload = AddiData::Object();
     FillAddiMissionData(payload, {});
     hub->Pay(
-        PayRequest::Of(option, side, "pick_town_person", payload),
+        PayRequest::Of(option, pick.side, "pick_town_person", payload),
         [self = engine::Ref<TownManager>(*this), town, record, cost] {
             // The grant outlives the screen: it acts only on what it still reaches.
             TownManager* me = self.Get();
             TownView* t = town.Get();
             if (!me || !t) return;
-            const auto& offered = me->_townPersonChoices;
-            const bool stillOffered = std::any_of(offered.begin(), offered.end(),
-                                                  [&](const TownPersonData& c) { return c.ID() == record.ID(); });
-            if (t != me->_focusTown || !stillOffered || !me->IsTownBirthReqFulfilled(t) || t->GetTown().IsCompleted()) {
+            if (t != me->_focusTown || !me->IsBirthChoiceOffered(record) || !me->IsTownBirthReqFulfilled(t) ||
+                t->GetTown().IsCompleted()) {
                 engine::log::Warning("Town births: a payment arrived for a choice no longer offered: dropped");
                 return;
             }
@@ -162,9 +141,7 @@ void TownManager::OnBirthChoicePicked(TownBirthChoiceItem& item, GameItemType co
 
 void TownManager::DoPickBirthChoice(TownView& town, const TownPersonData& record, const GameItem& pickCost) {
     // The card shown for this candidate is where the flight starts.
-    TownPerson* candidate = nullptr;
-    for (TownBirthChoiceItem* item : _birthChoiceView->Items())
-        if (item->PersonData.ID() == record.ID()) candidate = &item->Person();
+    TownPerson* candidate = BirthChoiceCard(record);
     TownPerson& card = CreateAndAddTownPerson(town, record, pickCost);
     const bool highlight = pickCost.ItemType != GameItemType::None;
     TownPerson& from = candidate ? *candidate : card;
@@ -186,10 +163,7 @@ TownPerson& TownManager::CreateAndAddTownPerson(TownView& town, const TownPerson
     }
     Town& t = town.GetTown();
     t.AddBirthCount(1);
-    TownPerson& card = _personFactory->CreatePerson(record, _personBar->PersonParent());
-    _personBar->AddPerson(card);
-    _persons.emplace_back(card);
-    RenamePersonCards();
+    TownPerson& card = AddPersonCard(record);
     UpdateTownLotNotif(&town);
     std::vector<GameItem> spent{GameItem(GameItemType::Hammer, cost)};
     if (pickCost.ItemType != GameItemType::None) spent.push_back(pickCost);

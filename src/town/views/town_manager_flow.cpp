@@ -201,8 +201,8 @@ void TownManager::RegisterCommands() {
         auto answer = engine::Json::Object();
         auto* hub = GameManager::Instance();
         answer.Set("locked", _locked);
-        answer.Set("unlock_level", hub ? hub->TownManager().UnlockLevel : 0);
-        answer.Set("stars", hub ? hub->TownManager().TotalTownRating : -1);
+        answer.Set("unlock_level", hub ? hub->TownManager().UnlockLevel() : 0);
+        answer.Set("stars", hub ? hub->TownManager().TotalTownRating() : -1);
         answer.Set("shown", IsContentActive());
         answer.Set("pose", PoseName(CameraManager()));
         answer.Set("camera_x", CameraManager().CameraX());

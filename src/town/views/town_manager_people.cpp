@@ -24,65 +24,15 @@
 
 namespace game {
 
-namespace {
-void Feedback() {
-    if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
-}
-}  // namespace
-
-void TownManager::BuildPeopleViews() {
-    // Over the town, under the town's own buttons' dialogs: the bar along the
-    // bottom, the balloons above the lots, the choice over everything, and a
-    // layer on top where cards fly.
-    _personBar = &_menuGO.Add<TownPersonBar>("PersonBar", engine::BottomStrip(222, 270, 20));
-    // The add-person button stands at the bar's right end (alone, with auto-fill).
-    _addPersonButton = &_menuGO.Add<AddPersonButton>("AddPerson", engine::BottomRight({42, 252}, {260, 210}));
-    _lotBalloon = &_menuGO.Add<TownBalloon>("LotBalloon");
-    _buildingBalloon = &_menuGO.Add<TownBalloon>("BuildingBalloon");
-    _birthChoiceView = &_menuGO.Add<TownBirthChoiceView>();
-    _flyLayer = &_menuGO.Add<engine::Node>("PersonFlyLayer", engine::Fill());
-    auto& shine =
-        _flyLayer->Add<ui::Image>("BirthShine", engine::Sprite::Emoji("\U0001F31F"), engine::Center({420, 420}));
-    shine.SetRaycastTarget(false);
-    _dummyDragPerson =
-        &_flyLayer->Add<TownPerson>("DragPerson", engine::Center({TownPerson::Width, TownPerson::Height}));
-    _dummyDragPerson->SetCanvasGroupClickable(false);
-    _dummyDragPerson->SetCanvasGroupAlpha(0);
-    _townPersonDragger = &Add<TownPersonDragger>();
-    _birthAnimator = std::make_unique<TownBirthAnimator>(*_flyLayer, shine);
-    _personReturner = std::make_unique<TownPersonReturner>(*_dummyDragPerson, *_flyLayer, *_personBar);
-}
+void TownManager::BuildPeopleViews() { BuildPeopleViewsOn(_menuGO); }
 
 void TownManager::InitializePeopleViews() {
-    _lotBalloon->ShowStateChangedCallback.Connect(*this, [this](bool shown) {
-        if (!shown) _focusLot = {};
-    });
-    _lotBalloon->ClearSlotClickedCallback.Connect(*this, [this](int slot) {
-        Feedback();
-        OnLotBalloonClearSlotClicked(slot);
-    });
-    _buildingBalloon->ShowStateChangedCallback.Connect(*this, [this](bool shown) {
-        if (!shown) _focusBuilding = nullptr;
-    });
-    _addPersonButton->ClickedCallback.Connect(*this, [this] {
-        Feedback();
-        OnAddPersonButtonClicked();
-    });
-    _personBar->TabClickedCallback.Connect(*this, [](TownPersonBarTab&) { Feedback(); });
-    _personBar->TabActiveChangedCallback.Connect(
-        *this, [this](TownPersonBarTab& tab, bool active) { FilterPersons(tab, active); });
-    for (TownBirthChoiceItem* item : _birthChoiceView->Items())
-        item->PickCallback.Connect(*this, [this](TownBirthChoiceItem& it, GameItemType type) {
-            if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedbackNoAudio();
-            OnBirthChoicePicked(it, type);
-        });
-    _birthChoiceView->CloseCallback.Connect(*this, [] { Feedback(); });
+    LinkPeopleViews();
     _birthChoiceView->ReshuffleCallback.Connect(*this, [this] {
         Feedback();
         HandleReshuffleBirthChoice();
     });
     if (auto* hub = GameManager::Instance()) {
-        _birthChoiceView->SetReshuffleCostText(hub->TownManager().ReshuffleCoinPrice);
         hub->InventoryManager().ItemChangedCallback.Connect(*this, [this](const GameItem& item) {
             if (item.ItemType == GameItemType::Hammer && IsContentActive()) RefreshAddPersonButton();
         });
@@ -94,51 +44,17 @@ void TownManager::InitializePeopleViews() {
             RequestPlayMainCallback.Emit();
         });
     }
-    _lotBalloon->ImmediateHide();
-    _buildingBalloon->ImmediateHide();
-    _birthChoiceView->ImmediateHide();
-    _birthAnimator->Initialize();
-    _townPersonDragger->Initialize(*_flyLayer);
-    _townPersonDragger->IdleCallback = [this] { OnTownPersonDraggerIdle(); };
-    _townPersonDragger->SelectPersonFunc = [this](TownPerson& p) { return OnTownPersonDraggerSelectPerson(p); };
-    _townPersonDragger->StartDragCallback = [this](TownPerson& p, engine::Vec2 at) {
-        OnTownPersonDraggerStartDrag(p, at);
-    };
-    _townPersonDragger->DragCallback = [this](engine::Vec2 at) { OnTownPersonDraggerDrag(at); };
-    _townPersonDragger->EnterSlotCallback = [this](TownPersonSlot& s) { OnTownPersonDraggerEnterSlot(s); };
-    _townPersonDragger->ExitSlotCallback = [this](TownPersonSlot& s) { OnTownPersonDraggerExitSlot(s); };
-    _townPersonDragger->EndDragCallback = [this](TownPerson* p, TownPersonSlot* s) {
-        OnTownPersonDraggerEndDrag(p, s);
-    };
     RegisterPeopleCommands();
 }
 
 void TownManager::InitializePersons() {
-    for (const engine::Ref<TownPerson>& p : _persons)
-        if (TownPerson* card = p.Get()) card->DestroyPerson();
-    _persons.clear();
-    for (const TownPersonRef& saved : Record().PersonsData) {
+    ClearPersonCards();
+    for (const TownPersonRef& saved : Record().PersonsData()) {
         if (!saved || saved->IsEmpty()) continue;
         TownPersonData record = *saved;
         _personFactory->CompleteData(record);
-        TownPerson& card = _personFactory->CreatePerson(record, _personBar->PersonParent());
-        _personBar->AddPerson(card);
-        _persons.emplace_back(card);
+        AddPersonCard(record);
     }
-    RenamePersonCards();
-}
-
-std::vector<TownPerson*> TownManager::Persons() const {
-    std::vector<TownPerson*> out;
-    for (const engine::Ref<TownPerson>& p : _persons)
-        if (TownPerson* card = p.Get(); card && !card->IsDestroying()) out.push_back(card);
-    return out;
-}
-
-std::vector<TownPersonData> TownManager::PersonRecords() const {
-    std::vector<TownPersonData> out;
-    for (TownPerson* card : Persons()) out.push_back(card->ToData());
-    return out;
 }
 
 void TownManager::UpdatePeopleViews(TownView* town) {
@@ -152,20 +68,9 @@ void TownManager::UpdatePeopleViews(TownView* town) {
     RenamePersonCards();
 }
 
-void TownManager::RenamePersonCards() {
-    // The cards are found by their place in the bar: "PersonCard_<n>".
-    int n = 0;
-    for (TownPerson* card : Persons()) card->SetName("PersonCard_" + std::to_string(n++));
-}
-
 void TownManager::ClosePeopleChoices() {
     if (_birthChoiceView && _birthChoiceView->IsShown()) _birthChoiceView->ImmediateHide();
     HideAllBalloons();
-}
-
-void TownManager::HideAllBalloons() {
-    if (_lotBalloon && _lotBalloon->IsShow()) _lotBalloon->AnimateHide();
-    if (_buildingBalloon && _buildingBalloon->IsShow()) _buildingBalloon->AnimateHide();
 }
 
 bool TownManager::CanClearSlots() const {
@@ -175,34 +80,19 @@ bool TownManager::CanClearSlots() const {
 }
 
 engine::Tween TownManager::AnimateShowLotBalloon(TownLotView& lot, bool) {
-    _focusLot = engine::Ref<TownLotView>(lot);
-    _focusBuilding = nullptr;
-    Building& building = lot.GetBuilding();
-    building.LazyInitializePersonsData();
-    const engine::Vec2 anchor = ViewportTransformer().GetViewportPos(lot.DescRefTransform().GetWorldPosition());
-    _lotBalloon->SetAsLotView(anchor.x, anchor.y, building.PersonReqs(), building.PersonsData(), CanClearSlots(),
-                              building.IsAllPersonFilled());
-    return _lotBalloon->AnimateShow();
+    return ShowLotBalloon(lot, ViewportTransformer().GetViewportPos(lot.DescRefTransform().GetWorldPosition()),
+                          CanClearSlots());
 }
 
 void TownManager::RegisterPeopleCommands() {
     // `town_people`: the bar, the cached candidates, the balloon and the birth choice.
     engine::playtest::RegisterCommand(*this, "town_people", [this](const std::string&) {
         auto answer = engine::Json::Object();
-        auto person = [](const TownPersonData& d) {
-            auto j = engine::Json::Object();
-            j.Set("id", d.ID());
-            j.Set("portrait", d.PortraitName());
-            j.Set("name", d.PersonName());
-            j.Set("gender", std::string(board::GenderName(d.Gender)));
-            j.Set("occupation", std::string(board::OccupationName(d.Occupation)));
-            return j;
-        };
         auto bar = engine::Json::Array();
-        for (const TownPersonData& d : PersonRecords()) bar.Push(person(d));
+        for (const TownPersonData& d : PersonRecords()) bar.Push(PersonAnswer(d));
         answer.Set("bar", bar);
         auto choices = engine::Json::Array();
-        for (const TownPersonData& d : _townPersonChoices) choices.Push(person(d));
+        for (const TownPersonData& d : _townPersonChoices) choices.Push(PersonAnswer(d));
         answer.Set("choices", choices);
         answer.Set("choice_shown", _birthChoiceView->IsShown());
         NotEnoughHammerPopup* hammers = RequestPlayPopup();

@@ -1,15 +1,12 @@
-// The town content's placing of persons: dragging a card from the bar into a
-// balloon slot, taking a placed person back, and auto-fill, which puts every
-// born person into the best free slot by itself.
+// The town content's placing of persons: what a drop tells the guide, taking
+// a placed person back, and auto-fill, which puts every born person into the
+// best free slot by itself. The drag itself is the town contents' shared one.
 #include <fmt/format.h>
 
 #include <algorithm>
 
 #include "engine/log.h"
-#include "hub/foundation/audio_manager.h"
 #include "hub/foundation/l10n_string.h"
-#include "hub/game_manager.h"
-#include "sdk/haptics.h"
 #include "town/objects/town.h"
 #include "town/persons/town_person_factory.h"
 #include "town/rules/town_people_rules.h"
@@ -18,121 +15,21 @@
 #include "town/views/people/town_birth_choice_view.h"
 #include "town/views/people/town_person.h"
 #include "town/views/people/town_person_bar.h"
-#include "town/views/people/town_person_dragger.h"
 #include "town/views/town_manager.h"
 #include "town/views/town_view.h"
 
 namespace game {
 
-namespace {
-void Feedback() {
-    if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
+// ---- dropping and taking a person back -------------------------------------------
+
+void TownManager::OnPersonDropped(Building& building) {
+    _tutorialManager->HandleAddPersonToBuilding(nullptr, building);
 }
-void MediumHaptic() {
-    if (auto* hub = GameManager::Instance()) hub->HapticManager().HapticMedium();
-}
-void Play(AudioClipType clip) { AudioManagerExtension::PlayWithGlobalFallback(nullptr, clip); }
-}  // namespace
-
-bool TownManager::IsFocusLotOfFocusTown() const {
-    TownLotView* lot = _focusLot.Get();
-    if (!lot || !_focusTown) return false;
-    const auto& lots = _focusTown->Lots();
-    return std::find(lots.begin(), lots.end(), lot) != lots.end();
-}
-
-// ---- dragging ---------------------------------------------------------------------
-
-bool TownManager::OnTownPersonDraggerSelectPerson(TownPerson& person) {
-    // A card still waiting for its flight to land is not in the player's hand yet.
-    if (person.IsInFlight() || person.IsDestroying()) return false;
-    return std::any_of(_persons.begin(), _persons.end(),
-                       [&](const engine::Ref<TownPerson>& p) { return p.Get() == &person; });
-}
-
-void TownManager::OnTownPersonDraggerIdle() { _personBar->SetScrollRectEnabled(true); }
-
-void TownManager::OnTownPersonDraggerDrag(engine::Vec2 position) { _dummyDragPerson->SetPosition(position); }
-
-void TownManager::OnTownPersonDraggerStartDrag(TownPerson& person, engine::Vec2 position) {
-    Feedback();
-    _personReturner->CompleteDragReturn();
-    _personBar->SetScrollRectEnabled(false);
-    _dummyDragPerson->SetPosition(position);
-    _dummyDragPerson->SetCanvasGroupAlpha(1);
-    _dummyDragPerson->SetFromData(person.ToData());
-    _dummyDragPerson->SetAsLastSibling();
-    person.SetCanvasGroupAlpha(0);
-}
-
-void TownManager::OnTownPersonDraggerEnterSlot(TownPersonSlot& slot) {
-    const int index = _lotBalloon->GetSlotIndex(slot);
-    if (index < 0 || !IsFocusLotOfFocusTown()) return;
-    const TownPersonData record = _dummyDragPerson->ToData();
-    // Held for the preview only: nothing saves until the drop.
-    _focusLot->GetBuilding().SetPersonData(index, std::make_shared<TownPersonData>(record));
-    _lotBalloon->UpdateSlotDragView(index, record);
-    _dummyDragPerson->SetCanvasGroupAlpha(0);
-}
-
-void TownManager::OnTownPersonDraggerExitSlot(TownPersonSlot& slot) {
-    const int index = _lotBalloon->GetSlotIndex(slot);
-    if (index < 0 || !IsFocusLotOfFocusTown()) return;
-    _focusLot->GetBuilding().SetPersonData(index, TownPersonData::NewEmpty());
-    _lotBalloon->ClearSlotView(index);
-    _dummyDragPerson->SetCanvasGroupAlpha(1);
-}
-
-void TownManager::OnTownPersonDraggerEndDrag(TownPerson* person, TownPersonSlot* slot) {
-    if (!person) {
-        _dummyDragPerson->SetCanvasGroupAlpha(0);
-        return;
-    }
-    const int index = slot ? _lotBalloon->GetSlotIndex(*slot) : -1;
-    if (index < 0 || !IsFocusLotOfFocusTown()) {
-        _personReturner->AnimateDragPersonReturn(*person);
-        return;
-    }
-    Building& building = _focusLot->GetBuilding();
-    const BuildingPersonReq& req = building.PersonReqs()[static_cast<size_t>(index)];
-    if (person->IsReqValid(req)) {
-        const TownPersonData record = person->ToData();
-        building.SetPersonData(index, std::make_shared<TownPersonData>(record));
-        _lotBalloon->UpdateSlotPutView(index, record, CanClearSlots());
-        _lotBalloon->SetButtonInteractable(building.IsAllPersonFilled());
-        _dummyDragPerson->SetCanvasGroupAlpha(0);
-        RemovePerson(record);
-        _tutorialManager->HandleAddPersonToBuilding(nullptr, building);
-        Play(AudioClipType::Correct);
-        SaveTown();
-    } else {
-        _dummyDragPerson->SetCanvasGroupAlpha(1);
-        building.SetPersonData(index, TownPersonData::NewEmpty());
-        _lotBalloon->ClearSlotView(index);
-        slot->AnimateLabelShake();
-        Play(AudioClipType::Wrong);
-        _personReturner->AnimateDragPersonReturn(*person);
-    }
-    MediumHaptic();
-}
-
-// ---- taking a person back ---------------------------------------------------------
 
 void TownManager::OnLotBalloonClearSlotClicked(int slot) {
-    if (!IsFocusLotOfFocusTown() || !IsTownUnlocked(_focusTown) || !_tutorialManager->CanClearLotBalloonSlot()) return;
-    Building& building = _focusLot->GetBuilding();
-    if (building.IsBuilt() || building.IsPersonEmpty(slot)) return;
-    const TownPersonData record = *building.PersonsData()[static_cast<size_t>(slot)];
-    building.SetPersonData(slot, TownPersonData::NewEmpty());
-    _lotBalloon->ClearSlotView(slot);
-    TownPerson& card = _personFactory->CreatePerson(record, _personBar->PersonParent());
-    _personBar->AddPerson(card);
-    _persons.emplace_back(card);
-    RenamePersonCards();
-    _personReturner->AnimateSlotPersonReturn(*_lotBalloon->Persons()[static_cast<size_t>(slot)], card);
-    _lotBalloon->SetButtonInteractable(building.IsAllPersonFilled());
-    UpdateTownLotNotif(_focusTown);
-    SaveTown();
+    if (!IsFocusLotOfBalloonTown() || !IsTownUnlocked(_focusTown) || !_tutorialManager->CanClearLotBalloonSlot())
+        return;
+    ReturnSlotPersonToBar(slot);
 }
 
 // ---- placing ----------------------------------------------------------------------
@@ -150,24 +47,6 @@ void TownManager::FillPersonToBuildingSlot(TownPerson& person, Building& buildin
     building.SetPersonData(slot, std::make_shared<TownPersonData>(record));
     RemovePerson(record);
     if (isAutoSave) SaveTown();
-}
-
-void TownManager::RemovePerson(const TownPersonData& record) {
-    for (size_t i = _persons.size(); i-- > 0;) {
-        TownPerson* card = _persons[i].Get();
-        if (!card || card->ID() != record.ID()) continue;
-        _persons.erase(_persons.begin() + static_cast<std::ptrdiff_t>(i));
-        card->DestroyPerson();
-        break;
-    }
-    std::erase_if(_persons, [](const engine::Ref<TownPerson>& p) { return !p.Get() || p.Get()->IsDestroying(); });
-    RenamePersonCards();
-    UpdateTownLotNotif(_focusTown);
-}
-
-void TownManager::FilterPersons(TownPersonBarTab& tab, bool isActive) {
-    if (!isActive) return;
-    for (TownPerson* card : Persons()) card->SetActive(tab.IsPersonValid(*card));
 }
 
 // ---- auto-fill --------------------------------------------------------------------
@@ -258,7 +137,7 @@ engine::Tween TownManager::AnimateBirthAutoFill(TownPerson& candidate, TownPerso
 }
 
 bool TownManager::InitializeAutoFillTown() {
-    if (!IsAutoFill || _persons.empty() || !_focusTown) return false;
+    if (!IsAutoFill || _personCards.empty() || !_focusTown) return false;
     bool changed = false;
     const std::vector<TownPerson*> cards = Persons();
     for (size_t i = cards.size(); i-- > 0;) {

@@ -71,13 +71,8 @@ CNYTownButton::CNYTownButton(MainMenuContentManager* contents, FullLoadingViewHo
       _contentManager(contents),
       _loadingViewHolder(holder),
       _button(Add<ui::Button>("CNYTownOpenButton", theme::IconButton, engine::Top(0, {180, 180}))) {
-    ui::ButtonStyle red = theme::IconButton;
-    red.face.fill = theme::NewYearRed;
-    red.face.gradientTop = theme::NewYearRedTop;
-    red.face.lip = theme::NewYearRedLip;
-    red.face.stroke = theme::NewYearGold;
-    red.face.strokeWidth = 5;
-    _button.SetStyle(red);
+    _button.SetStyle(theme::Ringed(theme::IconButton, theme::NewYearRed, theme::NewYearRedTop, theme::NewYearRedLip,
+                                   theme::NewYearGold));
     _button.GetFace()
         .Add<ui::Image>("Lantern", engine::Sprite::Emoji("\U0001F3EE"), engine::Fill(26))
         .SetRaycastTarget(false);
@@ -91,6 +86,20 @@ CNYTownButton::CNYTownButton(MainMenuContentManager* contents, FullLoadingViewHo
     _button.Clicked.Connect(*this, [this] { OnButtonClicked(); });
 }
 
+engine::Tween SwitchContentUnderCover(engine::Node& owner, FullLoadingView* cover, MainMenuContentManager* contents,
+                                      MainMenuContentType to) {
+    engine::Ref<FullLoadingView> view(cover);
+    auto seq = engine::Sequence(owner);
+    if (cover) seq.Append(cover->AnimateShow());
+    seq.AppendCallback([contents, to] {
+        if (contents) contents->SetActiveContent(to);
+    });
+    seq.AppendCallback([view] {
+        if (FullLoadingView* v = view.Get()) v->AnimateHide();
+    });
+    return seq;
+}
+
 void CNYTownButton::OnButtonClicked() {
     if (_openTween.IsPlaying()) return;
     FullLoadingView* view = nullptr;
@@ -98,16 +107,7 @@ void CNYTownButton::OnButtonClicked() {
         _loadingViewHolder->RechooseView();
         view = _loadingViewHolder->GetView();
     }
-    engine::Ref<FullLoadingView> cover(view);
-    auto seq = engine::Sequence(*this);
-    if (view) seq.Append(view->AnimateShow());
-    seq.AppendCallback([this] {
-        if (_contentManager) _contentManager->SetActiveContent(MainMenuContentType::CNYTown);
-    });
-    seq.AppendCallback([cover] {
-        if (FullLoadingView* v = cover.Get()) v->AnimateHide();
-    });
-    _openTween = seq;
+    _openTween = SwitchContentUnderCover(*this, view, _contentManager, MainMenuContentType::CNYTown);
     if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
 }
 

@@ -11,12 +11,19 @@
 #include "engine/ui/fwd.h"
 #include "hub/foundation/loading_views.h"
 #include "hub/foundation/popup.h"
+#include "menu/shell/main_menu_content.h"
 #include "town/views/people/town_birth_choice_view.h"
 
 namespace game {
 
 class DialogFrame;
 class MainMenuContentManager;
+
+/// The move between the event town and the home screen behind a loading
+/// view: it closes over the screen, the menu shows `to`, it opens again
+/// (without a view, only the switch). The sequence belongs to `owner`.
+engine::Tween SwitchContentUnderCover(engine::Node& owner, FullLoadingView* cover, MainMenuContentManager* contents,
+                                      MainMenuContentType to);
 
 /// Whether the calendar event of that name runs now: false without a hub or
 /// without that calendar.

@@ -40,10 +40,6 @@
 namespace game {
 
 namespace {
-void Feedback() {
-    if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
-}
-
 ui::Label& CompleteLabel(engine::Node& parent) {
     auto& label = parent.Add<ui::Label>("Completed", theme::Heading, engine::Top(520, {800, 80}));
     label.SetFontSize(52);
@@ -52,7 +48,7 @@ ui::Label& CompleteLabel(engine::Node& parent) {
 }  // namespace
 
 CNYTownManager::CNYTownManager(TownWorld& world, std::string name)
-    : Node(std::move(name), engine::Fill()),
+    : TownContentBase(std::move(name)),
       _world(world),
       _menuGO(Add<engine::Node>("CNYTownMenu", engine::Fill())),
       _townNameText(_menuGO.Add<ui::Image>("NamePlate", theme::Ribbon, engine::Top(190, {600, 116}))
@@ -76,12 +72,7 @@ CNYTownManager::CNYTownManager(TownWorld& world, std::string name)
     _menuGO.SetActive(false);
 }
 
-CNYTownManager::~CNYTownManager() {
-    // The analytics adapter outlives the menu: it must not keep asking a content that is gone.
-    if (auto* hub = GameManager::Instance())
-        if (auto* adapter = hub->LOEventAdapter(); adapter && adapter->AddiProvider() == this)
-            adapter->SetAddiProvider(nullptr);
-}
+CNYTownManager::~CNYTownManager() { ReleaseAddiProvider(*this); }
 
 CNYTownPersonalData& CNYTownManager::Record() {
     return PersonalDataManager::Instance().GetPersonalData<CNYTownPersonalData>();
@@ -136,7 +127,7 @@ void CNYTownManager::Initialize() {
         OnProgressbarMilestoneClicked(index, isShow);
     });
     _completeView->ButtonClickedCallback.Connect(*this, [this] { ContinueAfterCompletion(); });
-    _isBuildUseStep = hub ? hub->TownManager().IsBuildUsingStep : false;
+    _isBuildUseStep = hub ? hub->TownManager().IsBuildUsingStep() : false;
     InitializePeopleViews();
     _isReclaimIngotPopupShown = engine::prefs::GetInt(PrefKeyIsReclaimIngotPopupShown) != 0;
     _reclaimIngotButton.ButtonClickedCallback.Connect(*this, [this] {
@@ -157,7 +148,7 @@ void CNYTownManager::Initialize() {
     if (AnimTutorialPopup* tutorial = TutorialPopup()) tutorial->ImmediateHide();
     // The persons born in the event town and not yet placed.
     _persons.clear();
-    for (const TownPersonRef& p : Record().PersonsData)
+    for (const TownPersonRef& p : Record().PersonsData())
         if (p && !p->IsEmpty()) {
             _personFactory->CompleteData(*p);
             _persons.push_back(p);
@@ -175,7 +166,7 @@ void CNYTownManager::CreateTown() {
     view.SetPosition({0, 0});
     TownRef saved = Record().GetTownData(_settings.Town.TownId);
     TownData entry = saved ? *saved : TownData(_settings.Town.TownId);
-    for (const BuildingRef& b : entry.BuildingsData)
+    for (const BuildingRef& b : entry.BuildingsData())
         if (b)
             for (const TownPersonRef& p : b->PersonsData)
                 if (p && !p->IsEmpty()) _personFactory->CompleteData(*p);
@@ -299,39 +290,13 @@ void CNYTownManager::SetContentActive(bool value) {
 }
 
 void CNYTownManager::TryCloseTownMenu() {
-    FullLoadingView* view = _loadingViewHolder.GetView();
-    engine::Ref<FullLoadingView> cover(view);
-    auto seq = engine::Sequence(*this);
-    if (view) seq.Append(view->AnimateShow());
-    seq.AppendCallback([this] {
-        if (ContentManager) ContentManager->SetActiveContent(MainMenuContentType::Home);
-    });
-    seq.AppendCallback([cover] {
-        if (FullLoadingView* v = cover.Get()) v->AnimateHide();
-    });
+    SwitchContentUnderCover(*this, _loadingViewHolder.GetView(), ContentManager, MainMenuContentType::Home);
 }
 
 void CNYTownManager::ShowTutorialPopup() {
     if (AnimTutorialPopup* tutorial = TutorialPopup()) tutorial->AnimateShow();
     _isTutorialShown = true;
     engine::prefs::SetInt(PrefKeyIsTutorialShown, 1);
-}
-
-void CNYTownManager::LinkCamera(bool link) {
-    if (link == _isTownCamLinked) return;
-    _isTownCamLinked = link;
-    TownCameraManager& camera = CameraManager();
-    if (!link) {
-        camera.SelectTownCallback.DisconnectOwner(*this);
-        camera.SelectTownLotCallback.DisconnectOwner(*this);
-        camera.SelectBuildingCallback.DisconnectOwner(*this);
-        camera.SelectNothingCallback.DisconnectOwner(*this);
-        return;
-    }
-    camera.SelectTownCallback.Connect(*this, [this](TownView*) { OnCameraSelectNothing(); });
-    camera.SelectTownLotCallback.Connect(*this, [this](TownLotView* l) { OnCameraSelectTownLot(l); });
-    camera.SelectBuildingCallback.Connect(*this, [this](Building* b) { OnCameraManagerSelectBuilding(b); });
-    camera.SelectNothingCallback.Connect(*this, [this] { OnCameraSelectNothing(); });
 }
 
 void CNYTownManager::OnCameraSelectNothing() { HideAllBalloons(); }

@@ -17,10 +17,10 @@
 #include "services/analytics/addi_provider.h"
 #include "town/new_year/cny_town_data.h"
 #include "town/objects/town_personal_data.h"
+#include "town/views/town_content_base.h"
 
 namespace game {
 
-class AddPersonButton;
 class Building;
 class CNYTownPersonalData;
 class CNYTownProgressBar;
@@ -33,20 +33,12 @@ class ReclaimIngotPopup;
 class RewardPopup;
 class ScreenHost;
 class NotEnoughHammerPopup;
-class TownBalloon;
-class TownBirthAnimator;
 class TownBirthChoiceItem;
-class TownBirthChoiceView;
 class TownCameraManager;
 class TownCompleteView;
 class TownLotView;
 class TownPerson;
-class TownPersonBar;
-class TownPersonBarTab;
-class TownPersonDragger;
 class TownPersonFactory;
-class TownPersonReturner;
-class TownPersonSlot;
 enum class GameItemType : int32_t;
 class TownView;
 class TownWorld;
@@ -57,7 +49,7 @@ class TownWorld;
 /// build is immediate and free once a lot's slots are full; chests are paid
 /// when reached, each once: a claim asks again, as it pays, whether its chest
 /// is still unclaimed and reached.
-class CNYTownManager : public engine::Node, public IMainMenuContent, public ITAAddiProvider {
+class CNYTownManager : public TownContentBase, public IMainMenuContent, public ITAAddiProvider {
 public:
     static constexpr const char* PrefKeyIsTutorialShown = "PrefKey_CNYTutorialShown";
     static constexpr const char* PrefKeyIsReclaimIngotPopupShown = "PrefKey_ReclaimIngotPopupShown";
@@ -89,12 +81,7 @@ public:
     /// slot filled is built at once with its first buildable model, free.
     void OnBuildFocusLot();
     engine::Tween BuildBuilding(Building& building, const BuildingModelData& model);
-    void SaveTown();
-    /// The lot or building a tap selected, where the balloons open.
-    TownLotView* FocusLot() const { return _focusLot.Get(); }
-    Building* FocusBuilding() const { return _focusBuilding; }
-    engine::Signal<TownLotView&> LotSelectedCallback;
-    engine::Signal<Building&> BuildingSelectedCallback;
+    void SaveTown() override;
     /// The completion's continue: chests still waiting are paid from here.
     void ContinueAfterCompletion();
     bool IsCompletionShown() const;
@@ -116,11 +103,10 @@ public:
     void FillAddiMissionData(AddiData& addiData, const engine::Json& extraData) override;
     void FillAddiEconomyData(AddiData& addiData) override;
 
-    TownCameraManager& CameraManager();
+    TownCameraManager& CameraManager() override;
     CNYTownProgressBar& ProgressBar() { return _progressBar; }
     ReclaimIngotButton& ReclaimButton() { return _reclaimIngotButton; }
     DockEdgeButton& CloseButton() { return _closeButton; }
-    ui::Button& TutorialButton() { return _tutorialButton; }
     FullLoadingViewHolder& LoadingViewHolder() { return _loadingViewHolder; }
     /// The bar persons of the event town, in order.
     std::vector<TownPersonRef>& Persons() { return _persons; }
@@ -128,20 +114,14 @@ public:
     // ---- births and placing (cny_town_manager_people.cpp) ----------------------
     /// A birth needs the current cost in ingots: the choice opens, or the
     /// not-enough dialog when they run short.
-    void OnAddPersonButtonClicked();
+    void OnAddPersonButtonClicked() override;
     void ShowBirthChoiceView();
-    void OnBirthChoicePicked(TownBirthChoiceItem& item, GameItemType costType);
+    void OnBirthChoicePicked(TownBirthChoiceItem& item, GameItemType costType) override;
     void RefreshAddPersonButton();
-    TownPersonBar& PersonBar() { return *_personBar; }
-    AddPersonButton& GetAddPersonButton() { return *_addPersonButton; }
-    TownBalloon& LotBalloon() { return *_lotBalloon; }
-    TownBalloon& BuildingBalloon() { return *_buildingBalloon; }
-    TownBirthChoiceView& BirthChoiceView() { return *_birthChoiceView; }
     TownCompleteView& CompleteView() { return *_completeView; }
-    /// The event's own not-enough dialog (ingots, not hammers); null without a host.
+    /// The event's own not-enough dialog (ingots, not hammers); null without a
+    /// host. Its play button emits `RequestPlayMainCallback`.
     NotEnoughHammerPopup* RequestPlayPopup();
-    /// The not-enough dialog's play button: the menu starts the next main level.
-    engine::Signal<> RequestPlayMainCallback;
 
 private:
     static CNYTownPersonalData& Record();
@@ -152,10 +132,9 @@ private:
     void UpdateTownLotNotif();
     void ClaimChestIfAny(float delay);
     engine::Tween AnimateCompleteTown();
-    void LinkCamera(bool link);
-    void OnCameraSelectNothing();
-    void OnCameraSelectTownLot(TownLotView* lot);
-    void OnCameraManagerSelectBuilding(Building* building);
+    void OnCameraSelectNothing() override;
+    void OnCameraSelectTownLot(TownLotView* lot) override;
+    void OnCameraManagerSelectBuilding(Building* building) override;
     ReclaimIngotPopup* ReclaimPopup();
     RewardPopup* ChestRewardPopup();
     AnimTutorialPopup* TutorialPopup();
@@ -164,19 +143,15 @@ private:
     void InitializePeopleViews();
     void InitializePersonCards();
     void UpdatePeopleViews();
-    void HideAllBalloons();
-    bool IsFocusLotOfTown() const;
-    void AddPersonCard(const TownPersonData& record);
-    void RemovePerson(const TownPersonData& record);
-    void RenamePersonCards();
+    TownView* BalloonTown() const override { return _town; }
+    void RefreshLotNotifs() override { UpdateTownLotNotif(); }
+    /// The card, and the record that the event's saved bar holds.
+    TownPerson& AddPersonCard(const TownPersonData& record) override;
+    void RemovePerson(const TownPersonData& record) override;
     void DoPickBirthChoice(const TownPersonData& record, const GameItem& pickCost);
     void OnLotTapped(TownLotView& lot);
     void ShowBuildingBalloon(Building& building);
-    void OnLotBalloonClearSlotClicked(int slot);
-    void OnDraggerStartDrag(TownPerson& person, engine::Vec2 position);
-    void OnDraggerEnterSlot(TownPersonSlot& slot);
-    void OnDraggerExitSlot(TownPersonSlot& slot);
-    void OnDraggerEndDrag(TownPerson* person, TownPersonSlot* slot);
+    void OnLotBalloonClearSlotClicked(int slot) override;
     void RegisterPeopleCommands();
 
     TownWorld& _world;
@@ -193,27 +168,11 @@ private:
     ReclaimIngotButton& _reclaimIngotButton;
     DockEdgeButton& _closeButton;
     TownCompleteView* _completeView = nullptr;
-    // The people views, as on the main town's screen.
-    std::vector<engine::Ref<TownPerson>> _personCards;
-    std::vector<TownPersonData> _townPersonChoices;
-    TownPersonBar* _personBar = nullptr;
-    AddPersonButton* _addPersonButton = nullptr;
-    TownBalloon* _lotBalloon = nullptr;
-    TownBalloon* _buildingBalloon = nullptr;
-    TownBirthChoiceView* _birthChoiceView = nullptr;
-    TownPersonDragger* _townPersonDragger = nullptr;
-    TownPerson* _dummyDragPerson = nullptr;
-    engine::Node* _flyLayer = nullptr;
-    std::unique_ptr<TownBirthAnimator> _birthAnimator;
-    std::unique_ptr<TownPersonReturner> _personReturner;
     engine::Ref<NotEnoughHammerPopup> _notEnoughPopup;
-    engine::Tween _birthTween;
     FullLoadingViewHolder _loadingViewHolder;
-    engine::Ref<TownLotView> _focusLot;
-    Building* _focusBuilding = nullptr;
     PopupQueue _popupQueues;
     engine::Tween _focusTownTween, _cameraTween, _buildTween, _claimTween, _completeTween;
-    bool _initialized = false, _isTownCamLinked = false;
+    bool _initialized = false;
     bool _isTutorialShown = false, _isReclaimIngotPopupShown = false;
     bool _isClaiming = false, _isBuildUseStep = false;
 };

@@ -32,13 +32,8 @@ ui::ShapeStyle TrackStyle() {
 }
 
 ui::ButtonStyle ChestButtonStyle() {
-    ui::ButtonStyle s = theme::RoundButton;
-    s.face.fill = theme::NewYearRed;
-    s.face.gradientTop = theme::NewYearRedTop;
-    s.face.lip = theme::NewYearRedLip;
-    s.face.stroke = theme::NewYearGold;
-    s.face.strokeWidth = 5;
-    return s;
+    return theme::Ringed(theme::RoundButton, theme::NewYearRed, theme::NewYearRedTop, theme::NewYearRedLip,
+                         theme::NewYearGold);
 }
 }  // namespace
 

@@ -20,13 +20,8 @@ namespace game {
 namespace {
 
 ui::ButtonStyle ReclaimStyle() {
-    ui::ButtonStyle s = theme::IconButton;
-    s.face.fill = theme::NewYearRed;
-    s.face.gradientTop = theme::NewYearRedTop;
-    s.face.lip = theme::NewYearRedLip;
-    s.face.stroke = theme::NewYearGold;
-    s.face.strokeWidth = 5;
-    return s;
+    return theme::Ringed(theme::IconButton, theme::NewYearRed, theme::NewYearRedTop, theme::NewYearRedLip,
+                         theme::NewYearGold);
 }
 
 // A broken ingot: the ingot greyed, with a crack over it.

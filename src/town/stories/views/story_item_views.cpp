@@ -76,7 +76,7 @@ void StoryItemView::UpdateView(const StoryData& story, StoryItemState state, int
 }
 
 void StoryItemView::SetItemState(StoryItemState state) {
-    ItemState = state;
+    _itemState = state;
     _lockedGO.SetActive(state == StoryItemState::Locked);
     _unlockedGO.SetActive(state == StoryItemState::Unlocked);
     _completedGO.SetActive(state == StoryItemState::Completed);
@@ -101,7 +101,7 @@ void StoryItemView::SetScoreView(int current, int maximum) {
 }
 
 void StoryItemView::SetCoinRewardView(int value) {
-    _coinReward.SetActive(value > 0 && ItemState != StoryItemState::Locked);
+    _coinReward.SetActive(value > 0 && _itemState != StoryItemState::Locked);
     _coinReward.SetText(fmt::format("\U0001FA99 +{}", IntExtension::FormatNumber(value)));
 }
 
@@ -117,30 +117,35 @@ void StoryItemView::SetReplayCoinCost(int value) {
 
 // ---- retry ---------------------------------------------------------------------
 
-RetryStoryPopup::RetryStoryPopup()
-    : Popup("RetryStoryPopup"),
-      _frame(Add<DialogFrame>("Frame", engine::Center({0, 40}, {820, 880}),
-                              L10NString("UI/story.retry_title", "Try again?").LocalizedValue())),
+// ---- one story's dialogs --------------------------------------------------------
+
+StoryDialog::StoryDialog(std::string name, float height, const std::string& title)
+    : Popup(std::move(name)),
+      _frame(Add<DialogFrame>("Frame", engine::Center({0, 40}, {820, height}), title)),
       _storyIcon(
           Decor(_frame.Content(), "StoryIcon", engine::Sprite::Emoji("\U0001F4D6"), engine::Top(20, {200, 200}))),
-      _storyText(_frame.Content().Add<ui::Label>("StoryTitle", theme::Body, engine::Top(240, {700, 110}))),
-      _adButton(_frame.Content().Add<PayButton>("RetryAd", PaySide::Advert, engine::Top(380, {620, 140}))),
-      _coinButton(_frame.Content().Add<PayButton>("RetryCoin", PaySide::Coins, engine::Top(560, {620, 140}))) {
+      _storyText(_frame.Content().Add<ui::Label>("StoryTitle", theme::Body, engine::Top(240, {700, 110}))) {
     SetContentPanel(_frame);
     _frame.GetCloseButton()->Clicked.Connect(*this, [this] {
         AnimateHide();
         CloseClickedCallback.Emit();
     });
-    _adButton.Pressed.Connect(*this, [this] { ButtonClickedCallback.Emit(GameItemType::Ads); });
-    _coinButton.Pressed.Connect(*this, [this] { ButtonClickedCallback.Emit(GameItemType::Coin); });
 }
 
-void RetryStoryPopup::UpdateContent(const StoryData* story) {
+void StoryDialog::UpdateContent(const StoryData* story) {
     _hasStory = story != nullptr;
     if (!story) return;
     _story = *story;
     _storyIcon.SetSprite(engine::Sprite::Named(story_texts::Icon(*story)));
     _storyText.SetText(story_texts::Title(*story));
+}
+
+RetryStoryPopup::RetryStoryPopup()
+    : StoryDialog("RetryStoryPopup", 880, L10NString("UI/story.retry_title", "Try again?").LocalizedValue()),
+      _adButton(_frame.Content().Add<PayButton>("RetryAd", PaySide::Advert, engine::Top(380, {620, 140}))),
+      _coinButton(_frame.Content().Add<PayButton>("RetryCoin", PaySide::Coins, engine::Top(560, {620, 140}))) {
+    _adButton.Pressed.Connect(*this, [this] { ButtonClickedCallback.Emit(GameItemType::Ads); });
+    _coinButton.Pressed.Connect(*this, [this] { ButtonClickedCallback.Emit(GameItemType::Coin); });
 }
 
 bool RetryStoryPopup::AsksCoins() const { return _coinButton.IsActiveSelf(); }
@@ -153,34 +158,15 @@ void RetryStoryPopup::UpdatePayButtons(const CoinRVPayOption& option) {
     const int shown = (option.IsRVActive() ? 1 : 0) + (option.IsCoinActive() ? 1 : 0);
     _coinButton.SetLayout(engine::Top(option.IsRVActive() ? 560.f : 380.f, {620, 140}));
     _frame.SetLayout(engine::Center({0, 40}, {820, 880 - 180.f * static_cast<float>(2 - shown)}));
-    _coinButton.SetLayout(engine::Top(option.IsRVActive() ? 560.f : 380.f, {620, 140}));
 }
 
 // ---- unlocked ------------------------------------------------------------------
 
 StoryUnlockedPopup::StoryUnlockedPopup()
-    : Popup("StoryUnlockedPopup"),
-      _frame(Add<DialogFrame>("Frame", engine::Center({0, 40}, {820, 820}),
-                              L10NString("UI/story.unlocked_title", "New story!").LocalizedValue())),
-      _storyIcon(
-          Decor(_frame.Content(), "StoryIcon", engine::Sprite::Emoji("\U0001F4D6"), engine::Top(20, {200, 200}))),
-      _storyText(_frame.Content().Add<ui::Label>("StoryTitle", theme::Body, engine::Top(240, {700, 110}))),
+    : StoryDialog("StoryUnlockedPopup", 820, L10NString("UI/story.unlocked_title", "New story!").LocalizedValue()),
       _button(_frame.Content().Add<ui::Button>("PlayUnlockedStory", theme::GoldButton, engine::Top(400, {620, 140}),
                                                L10NString("UI/general.play", "Play").LocalizedValue())) {
-    SetContentPanel(_frame);
-    _frame.GetCloseButton()->Clicked.Connect(*this, [this] {
-        AnimateHide();
-        CloseClickedCallback.Emit();
-    });
     _button.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(); });
-}
-
-void StoryUnlockedPopup::UpdateContent(const StoryData* story) {
-    _hasStory = story != nullptr;
-    if (!story) return;
-    _story = *story;
-    _storyIcon.SetSprite(engine::Sprite::Named(story_texts::Icon(*story)));
-    _storyText.SetText(story_texts::Title(*story));
 }
 
 // ---- tutorial ------------------------------------------------------------------

@@ -103,7 +103,7 @@ void StoryPopup::ImmediateShow(std::function<void()> onHide) {
 int StoryPopup::Stars() const {
     // While the town is still locked no star total was ever counted: that is none.
     auto* hub = GameManager::Instance();
-    return hub ? std::max(0, hub->TownManager().TotalTownRating) : 0;
+    return hub ? std::max(0, hub->TownManager().TotalTownRating()) : 0;
 }
 
 void StoryPopup::RefreshView() {
@@ -187,10 +187,10 @@ void StoryPopup::HandleItemClicked(StoryItemView& item) {
     engine::Json addi;
     FillAddiMissionData(addi);
     const std::string id = item.Story.StoryId;
-    if (item.ItemState == StoryItemState::Completed) {
+    if (item.ItemState() == StoryItemState::Completed) {
         PayThenPlay(id, stories.ReplayPayOption, stories.GetReplayCostItem().ItemType == GameItemType::Ads,
                     "replay_story", addi);
-    } else if (item.ItemState == StoryItemState::Unlocked) {
+    } else if (item.ItemState() == StoryItemState::Unlocked) {
         CoinRVPayOption retry = stories.RetryPayOption;
         if (stories.GetAttemptCount(id) > 0 && (retry.IsCoinActive() || retry.IsRVActive())) {
             CoinRVPayOptionExtension::OverrideNewEconomy(retry, "retry_story");

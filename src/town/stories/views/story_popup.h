@@ -41,7 +41,7 @@ public:
     void SetReplayCoinCost(int value);
     PayButton& ReplayButton() { return _completedButton; }
 
-    StoryItemState ItemState = StoryItemState::None;
+    StoryItemState ItemState() const { return _itemState; }
     StoryData Story;
     engine::Signal<StoryItemView&> ButtonClickedCallback;
 
@@ -57,53 +57,54 @@ private:
     ui::Label& _score;
     ui::Label& _coinReward;
     GameItemType _replayKind = GameItemType::Coin;
+    StoryItemState _itemState = StoryItemState::None;
+};
+
+/// What the dialogs about one story share: a frame with the story's icon and
+/// title at the top and a close button that hides it and tells
+/// `CloseClickedCallback`. It forgets the story as it hides.
+class StoryDialog : public Popup {
+public:
+    void UpdateContent(const StoryData* story);
+    const StoryData* GetStory() const { return _hasStory ? &_story : nullptr; }
+    engine::Signal<> CloseClickedCallback;
+
+protected:
+    StoryDialog(std::string name, float height, const std::string& title);
+    void OnPopupPrehide() override { _hasStory = false; }
+
+    DialogFrame& _frame;
+
+private:
+    ui::Image& _storyIcon;
+    ui::Label& _storyText;
+    StoryData _story;
+    bool _hasStory = false;
 };
 
 /// "Retry this story?" with an advert and a coin button; neither hides it.
-class RetryStoryPopup : public Popup {
+class RetryStoryPopup : public StoryDialog {
 public:
     RetryStoryPopup();
-    void UpdateContent(const StoryData* story);
     void UpdatePayButtons(const CoinRVPayOption& option);
-    const StoryData* GetStory() const { return _hasStory ? &_story : nullptr; }
     /// Whether it offers a retry for coins (then the coin counter must show).
     bool AsksCoins() const;
-    engine::Signal<> CloseClickedCallback;
     engine::Signal<GameItemType> ButtonClickedCallback;
 
-protected:
-    void OnPopupPrehide() override { _hasStory = false; }
-
 private:
-    DialogFrame& _frame;
-    ui::Image& _storyIcon;
-    ui::Label& _storyText;
     PayButton& _adButton;
     PayButton& _coinButton;
-    StoryData _story;
-    bool _hasStory = false;
 };
 
 /// "A new story is open": the town shows it after a build that unlocked one;
-/// its button plays the story. It forgets the story as it hides.
-class StoryUnlockedPopup : public Popup {
+/// its button plays the story.
+class StoryUnlockedPopup : public StoryDialog {
 public:
     StoryUnlockedPopup();
-    void UpdateContent(const StoryData* story);
-    const StoryData* GetStory() const { return _hasStory ? &_story : nullptr; }
-    engine::Signal<> CloseClickedCallback;
     engine::Signal<> ButtonClickedCallback;
 
-protected:
-    void OnPopupPrehide() override { _hasStory = false; }
-
 private:
-    DialogFrame& _frame;
-    ui::Image& _storyIcon;
-    ui::Label& _storyText;
     ui::Button& _button;
-    StoryData _story;
-    bool _hasStory = false;
 };
 
 /// The one page that tells how stories are won: stars from the town. It

@@ -202,27 +202,25 @@ engine::Tween BuildingChoiceView::AnimateShow(bool canClose) {
     return seq;
 }
 
-engine::Tween BuildingChoiceView::AnimateHide() {
+bool BuildingChoiceView::StopShowing(bool clearSparkles) {
     _showSequence.Kill();
     _hideTween.Kill();
     const bool was = _shown;
     _shown = false;
     SetInteractable(false);
     SetBlocksTouches(false);
-    _blinkParticle.Stop();
-    if (was) ShownChangedCallback.Emit(false);
+    _blinkParticle.Stop(clearSparkles);
+    return was;
+}
+
+engine::Tween BuildingChoiceView::AnimateHide() {
+    if (StopShowing(false)) ShownChangedCallback.Emit(false);
     _hideTween = tw::Fade(*this, 0, HideDuration).Eased(Ease::Linear);
     return _hideTween;
 }
 
 void BuildingChoiceView::ImmediateHide() {
-    _showSequence.Kill();
-    _hideTween.Kill();
-    const bool was = _shown;
-    _shown = false;
-    SetInteractable(false);
-    SetBlocksTouches(false);
-    _blinkParticle.Stop(true);
+    const bool was = StopShowing(true);
     SetOpacity(0);
     if (was) ShownChangedCallback.Emit(false);
 }

@@ -89,6 +89,9 @@ public:
     engine::Signal<bool> ShownChangedCallback;
 
 private:
+    /// Stops the show and the sparkles and takes the touches away; whether it was shown.
+    bool StopShowing(bool clearSparkles);
+
     engine::Node& _barRectTransform;
     ui::Label& _title;
     StoryProgressBar& _storyProgressBar;

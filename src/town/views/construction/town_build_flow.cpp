@@ -142,7 +142,7 @@ void TownBuildFlow::ShowBuildingChoiceView(TownLotView& lot) {
             items[i]->SetFreeOnly();
     }
     if (service) {
-        const int stars = std::max(0, service->TotalTownRating);
+        const int stars = std::max(0, service->TotalTownRating());
         if (const TownStoryData* target = service->GetProgressingTownStoryData(stars)) {
             const TownStoryData* prev = service->GetPrevTownStoryData(*target);
             _choiceView.GetStoryProgressBar().SetProgress(prev ? prev->StarReq : 0, stars, target->StarReq);
@@ -269,7 +269,7 @@ std::pair<int, bool> TownBuildFlow::BuildBuildingOnLot(TownView& town, TownLotVi
     Building& building = lot.GetBuilding();
     GameTownManager* service = Service();
     lot.SetLotActive(false);
-    const int fromStars = service ? std::max(0, service->TotalTownRating) : 0;
+    const int fromStars = service ? std::max(0, service->TotalTownRating()) : 0;
     const town_build_rules::BuildOutcome outcome = town_build_rules::BuildBuilding(town.GetTown(), building, modelName);
     if (BuildingView* view = town.GetBuildingView(building)) {
         view->SetBuildingActive(true);

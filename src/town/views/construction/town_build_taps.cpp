@@ -18,13 +18,6 @@ namespace {
 void SilentFeedback() {
     if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedbackNoAudio();
 }
-
-/// The point over `world` in the balloon's parent, from its middle.
-engine::Vec2 Anchor(TownBalloon& balloon, engine::Vec2 world) {
-    engine::Node* parent = balloon.GetParent();
-    if (!parent) return {};
-    return parent->WorldToLocal(world) - parent->GetLocalRect().Center();
-}
 }  // namespace
 
 bool TownBuildFlow::IsAutofillLinearConfig() const { return _town.IsAutoFill && _town.IsBuildUseStep; }
@@ -79,9 +72,7 @@ void TownBuildFlow::ShowBuildingBalloon(Building& building) {
     // In linear auto-fill a building without upgrades answers nothing.
     if (IsAutofillLinearConfig()) return;
     if (_town.LotBalloon().IsShow()) _town.LotBalloon().AnimateHide();
-    const engine::Vec2 anchor = Anchor(balloon, view->LocalToWorld({0, view->GetSize().y * 0.5f}));
-    balloon.SetAsBuildingView(anchor.x, anchor.y, building.PersonsData());
-    balloon.AnimateShow();
+    balloon.ShowOverBuilding(*view, building.PersonsData());
     _shownBuilding = building.BuildingId();
     AudioManagerExtension::PlayWithGlobalFallback(nullptr, AudioClipType::BalloonShow);
     SilentFeedback();

@@ -157,7 +157,7 @@ void TownBalloon::SetAsLotView(float anchorX, float anchorY, const std::vector<B
         slot.SetCanvasGroupAlpha(1);
         slot.SetCanvasGrupBlockRaycast(true);
         slot.UnhighlightSlot();
-        slot.SetLabelText(reqs[i].LabelL10N.LocalizedValue());
+        slot.SetLabelText(reqs[i].LabelL10N().LocalizedValue());
         const TownPersonRef record = i < static_cast<int>(slots.size()) ? slots[i] : nullptr;
         if (!record || record->IsEmpty())
             EmptyPersonAndShowSlot(i);
@@ -166,6 +166,18 @@ void TownBalloon::SetAsLotView(float anchorX, float anchorY, const std::vector<B
     }
     SetButtonActive(true);
     SetButtonInteractable(isBuildable);
+}
+
+engine::Vec2 TownBalloon::AnchorOver(engine::Vec2 world) const {
+    engine::Node* parent = GetParent();
+    if (!parent) return {};
+    return parent->WorldToLocal(world) - parent->GetLocalRect().Center();
+}
+
+engine::Tween TownBalloon::ShowOverBuilding(const engine::Node& buildingView, const std::vector<TownPersonRef>& slots) {
+    const engine::Vec2 anchor = AnchorOver(buildingView.LocalToWorld({0, buildingView.GetSize().y * 0.5f}));
+    SetAsBuildingView(anchor.x, anchor.y, slots);
+    return AnimateShow();
 }
 
 void TownBalloon::SetAsBuildingView(float anchorX, float anchorY, const std::vector<TownPersonRef>& slots) {

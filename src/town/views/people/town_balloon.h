@@ -55,6 +55,11 @@ public:
     void SetAsLotView(float anchorX, float anchorY, const std::vector<BuildingPersonReq>& reqs,
                       const std::vector<TownPersonRef>& slots, bool canClear, bool isBuildable);
     void SetAsBuildingView(float anchorX, float anchorY, const std::vector<TownPersonRef>& slots);
+    /// The anchor of a world point: where it stands in the balloon's parent,
+    /// from the parent's middle (zero while the balloon has no parent).
+    engine::Vec2 AnchorOver(engine::Vec2 world) const;
+    /// Shows who lives in the building, over the top middle of its view.
+    engine::Tween ShowOverBuilding(const engine::Node& buildingView, const std::vector<TownPersonRef>& slots);
     void EmptyPersonAndShowSlot(int index);
     void UpdateSlotPutView(int index, const TownPersonData& record, bool canClear);
     void UpdateSlotDragView(int index, const TownPersonData& record);

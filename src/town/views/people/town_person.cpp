@@ -65,7 +65,7 @@ TownPerson& CreatePersonCard(engine::Node& parent, const TownPersonData& data, s
 
 void TownPerson::SetFromData(const TownPersonData& data) {
     _data = data;
-    _data.ReqLabelL10N = {};
+    _data.SetReqLabel({});
     const auto& c = data.BackgroundColor;
     SetBackgroundColor({c[0], c[1], c[2], c[3]});
     SetPortraitSprite(data.PortraitSprite);

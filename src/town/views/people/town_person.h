@@ -38,8 +38,8 @@ public:
     static TownPerson* GetFromRaycastResult(engine::Node* hit);
 
     std::string ID() const { return _data.ID(); }
-    board::Gender Gender() const { return _data.Gender; }
-    board::Occupation Occupation() const { return _data.Occupation; }
+    board::Gender Gender() const { return _data.Gender(); }
+    board::Occupation Occupation() const { return _data.Occupation(); }
     const std::string& PortraitSpriteName() const { return _data.PortraitSprite; }
 
     void SetCanvasGroupAlpha(float alpha) { SetOpacity(alpha); }

@@ -117,8 +117,8 @@ bool TownTutorialStep::IsStepCompleted() const {
     if (IsGuideOff) return true;
     TownRef saved = PersonalDataManager::Instance().GetPersonalData<TownPersonalData>().GetTownData(TownId);
     if (!saved) return false;
-    for (const BuildingRef& b : saved->BuildingsData)
-        if (b && b->BuildingId == BuildingId) return b->IsBuilt;
+    for (const BuildingRef& b : saved->BuildingsData())
+        if (b && b->BuildingId == BuildingId) return b->IsBuilt();
     return false;
 }
 
