@@ -449,13 +449,16 @@ board::GameplayIrisMask* GameplayViewManager::CardSpotlight(std::string_view id)
 void GameplayViewManager::ShowShop(bool isBottomScroll) { LevelShop.Open(isBottomScroll); }
 
 void GameplayViewManager::ShowComboFloatingText(board::Slot& card, int count, bool instantly) {
+    // Every text rises in the same band beside the board, and the counter
+    // under the top bar already reads the new count: an older text still
+    // showing would print over this one and tell a count that has passed.
     ComboFloatingText* text = nullptr;
     for (auto* t : _comboTextPool)
-        if (!t->IsActiveSelf()) {
+        if (t->IsActiveSelf())
+            t->GiveWay();
+        else if (!text)
             text = t;
-            break;
-        }
-    // The pool only grows: a text still rising keeps its place.
+    // The pool only grows: a text still fading out keeps its place.
     if (!text) _comboTextPool.push_back(text = &EffectParentTransform.Add<ComboFloatingText>());
     // The text rises beside the board rather than from the card, so that it
     // covers none of the names, clues and counters the player is reading.

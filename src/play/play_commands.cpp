@@ -11,8 +11,10 @@
 #include "board/views/witness_view.h"
 #include "board/witness_cards.h"
 #include "engine/enum_names.h"
+#include "engine/input.h"
 #include "engine/playtest.h"
 #include "engine/scene.h"
+#include "engine/ui/label.h"
 #include "hub/game_manager.h"
 #include "play/gameplay_manager.h"
 #include "play/gameplay_view_manager.h"
@@ -198,6 +200,57 @@ void RegisterGlobalPlayCommands() {
         for (board::Slot* s : gm->CurrentLevel()->GetSlots())
             if (s->IsClosed()) return pt::Fail("card " + s->GetGridLabelText() + " stayed closed");
         return BoardAnswer(*gm);
+    });
+    // The combo counts a player can read now: the counter under the top bar
+    // and every rising text ("" for the counter while it is away).
+    pt::RegisterCommand("combo", [](const std::string&) -> Json {
+        pt::Driver* d = pt::GetDriver();
+        engine::Scene* scene = engine::scenes::Current();
+        if (!d || !scene) return pt::Fail("no scene");
+        std::vector<engine::Node*> all;
+        scene->CollectAll(all, false);
+        Json floats = Json::Array();
+        std::string bar;
+        for (engine::Node* n : all) {
+            const bool text = n->GetName() == "ComboText", counter = n->GetName() == "ComboCounter";
+            if (!text && !counter) continue;
+            const auto* count = dynamic_cast<const ui::Label*>(n->Find("Count"));
+            if (!count || !d->IsVisible(*n) || !d->IsVisible(*count)) continue;
+            if (counter)
+                bar = count->GetText();
+            else
+                floats.Push(count->GetText());
+        }
+        Json a = Json::Object();
+        a.Set("bar", bar);
+        a.Set("floats", floats);
+        return a;
+    });
+    // "on_screen NAME..." fails when a visible node of one of those names
+    // reaches past the screen's edge (a mark of a card in the last column).
+    pt::RegisterCommand("on_screen", [](const std::string& args) -> Json {
+        pt::Driver* d = pt::GetDriver();
+        engine::Scene* scene = engine::scenes::Current();
+        if (!d || !scene) return pt::Fail("no scene");
+        std::istringstream in(args);
+        std::vector<std::string> names;
+        for (std::string name; in >> name;) names.push_back(name);
+        if (names.empty()) return pt::Fail("usage: on_screen NAME...");
+        std::vector<engine::Node*> all;
+        scene->CollectAll(all, false);
+        const engine::Vec2 screen = engine::input::ScreenSize();
+        int checked = 0;
+        for (engine::Node* n : all) {
+            if (std::find(names.begin(), names.end(), n->GetName()) == names.end() || !d->IsVisible(*n)) continue;
+            const engine::Rect r = d->ScreenRect(*n);
+            if (r.x < -0.5f || r.y < -0.5f || r.x + r.w > screen.x + 0.5f || r.y + r.h > screen.y + 0.5f)
+                return pt::Fail(fmt::format("{} [{:.0f},{:.0f},{:.0f},{:.0f}] reaches past the {:.0f}x{:.0f} screen",
+                                            n->GetName(), r.x, r.y, r.w, r.h, screen.x, screen.y));
+            ++checked;
+        }
+        Json a = Json::Object();
+        a.Set("checked", checked);
+        return a;
     });
     // "clear_of NAME..." fails when a card of the board overlaps a visible node
     // of one of those names (the bars, the toggle, the witness, the banner).

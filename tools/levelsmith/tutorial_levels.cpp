@@ -116,10 +116,10 @@ LevelDoc TutorialLevel(int number) {
         steps.push_back(TutorialStep(
             doc, "toggle", {b.Cell(0, 2)}, "This clue names a criminal! Tap 😈\u00A0Bad first, then tap the card.",
             "¡Esta pista señala a un criminal! Toca 😈\u00A0Malo primero y luego toca la carta."));
-        steps.push_back(TutorialStep(
-            doc, "step3", {b.Cell(1, 1), b.Cell(1, 2)},
-            "Even criminals tell the truth here. Tap 😇\u00A0Good again, then open both cards.",
-            "Aquí hasta los criminales dicen la verdad. Vuelve a tocar 😇\u00A0Bueno y abre las dos cartas."));
+        steps.push_back(
+            TutorialStep(doc, "step3", {b.Cell(1, 1), b.Cell(1, 2)},
+                         "Even criminals tell the truth here: open both cards with 😇\u00A0Good.",
+                         "Aquí hasta los criminales dicen la verdad: abre las dos cartas con 😇\u00A0Bueno."));
         Json addons =
             Json::array({Json{{"type", "HideCoinLevelAddon"}}, Json{{"type", "HideMenuLevelAddon"}}, Tutorial(steps),
                          Json{{"type", "TutorialCardToggleIrisAddon"}, {"stepName", "toggle"}}});

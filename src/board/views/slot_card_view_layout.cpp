@@ -51,8 +51,10 @@ SlotCardView::SlotCardView(const SlotCardLayout& layout)
       _clueBox(Decoration(_card.Add<ui::Image>("ClueBox", theme::Flat(theme::CardClue, 10), engine::Fill()))),
       _clueText(_clueBox.Add<ui::Label>("Clue", Fitting(theme::Clue, layout.clueTextSize, layout.clueMinSize),
                                         engine::Fill(6, 4, 6, 4))),
+      // The tick hangs below the card but keeps inside its right edge: a card
+      // of the board's last column stands close to the screen's edge.
       _clearStamp(Decoration(_card.Add<ui::Image>("ClearStamp", engine::Sprite::Named("emoji:✅"),
-                                                  engine::BottomRight({-14, -14}, {36, 36})))),
+                                                  engine::BottomRight({4, -14}, {36, 36})))),
       _namePlate(Decoration(_card.Add<ui::Image>(
           "NamePlate", theme::Flat(theme::CardNamePlate, 10),
           engine::BottomStrip(theme::CardBorderWidth, layout.namePlateHeight, theme::CardBorderWidth)))),

@@ -75,6 +75,14 @@ void ComboFloatingText::Hide() {
     seq.AppendCallback([this] { SetActive(false); });
 }
 
+void ComboFloatingText::GiveWay() {
+    _move.Kill();
+    _fade.Kill();
+    _move = engine::Sequence(*this);
+    _move.Append(engine::tween::Fade(*this, 0, 0.1f));
+    _move.AppendCallback([this] { SetActive(false); });
+}
+
 ComboCounterFloatingBar::ComboCounterFloatingBar(const engine::Layout& layout, engine::Node* stand_in_for)
     : Node("ComboCounter", layout),
       _textComboCount(Add<ui::Label>("Count", theme::Sized(theme::Title, 44), engine::Top(0, {240, 58}))),

@@ -18,6 +18,9 @@ public:
     /// At a world position; `instant` skips the show delay.
     void Show(engine::Vec2 world, int count, bool instant);
     void Hide();
+    /// Gives way to a newer text: its own animation stops and it fades out
+    /// at once, so two counts never stand in one place.
+    void GiveWay();
     float DelayShowInSec = 1, AnimationDuration = 1, AnimationDistanceY = 50;
     engine::Vec2 ShowPositionOffset{0, 100};
 
