@@ -91,7 +91,7 @@ bool Level::CheckWin() const {
     const auto slots = GetSlots();
     const bool isScoutLevel = std::any_of(slots.begin(), slots.end(), [](Slot* s) { return s->IsScoutCard(); });
     if (isScoutLevel) {
-        auto win = std::find_if(slots.begin(), slots.end(), [](Slot* s) { return s->IsScoutWinCard; });
+        auto win = std::find_if(slots.begin(), slots.end(), [](Slot* s) { return s->IsScoutWinCard(); });
         if (win != slots.end() && (*win)->IsOpened()) return true;
     }
     if (!_isWinWhenCriminalsFound) return IsAllSlotOpened();
@@ -178,7 +178,7 @@ std::vector<Slot*> Level::GetSlotsWithState(SlotState state) const {
 }
 std::vector<Slot*> Level::GetScoutNumberedSlots(const std::vector<int>& numbers) const {
     return Filter(GetSlots(), [&](const Slot& s) {
-        return std::find(numbers.begin(), numbers.end(), s.ScoutNumber) != numbers.end();
+        return std::find(numbers.begin(), numbers.end(), s.ScoutNumber()) != numbers.end();
     });
 }
 
@@ -286,8 +286,8 @@ SlotState Level::PrepareOpenSlot(Slot& slot, SlotOpenType type, bool isCorrect) 
 }
 
 float Level::TimerTickPct() const {
-    if (TimerDuration <= 0) return 0;
-    return std::clamp(TimerTick / TimerDuration, 0.f, 1.f);
+    if (_timerDuration <= 0) return 0;
+    return std::clamp(_timerTick / _timerDuration, 0.f, 1.f);
 }
 
 void Level::AddWitnessShown(int n) {
@@ -300,15 +300,15 @@ void Level::SetWitnessShown(int n) {
     WitnessShownCountChangedCallback.Emit(_witnessShownCount);
 }
 
-bool Level::CanShowMoreWitness() const { return WitnessLimitCount > 0 && !GetClosedSlots().empty(); }
+bool Level::CanShowMoreWitness() const { return _witnessLimitCount > 0 && !GetClosedSlots().empty(); }
 
 void Level::AddWinReward(const game::GameItem& item) {
-    for (auto& r : WinReward)
+    for (auto& r : _winReward)
         if (r.ItemType == item.ItemType) {
             r.AddIntValue(item.IntValue);
             return;
         }
-    WinReward.push_back(item);
+    _winReward.push_back(item);
 }
 
 std::vector<game::GameItem> Level::GetClaimedCorrectRewards() const {

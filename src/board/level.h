@@ -172,25 +172,30 @@ public:
     SlotState PrepareOpenSlot(Slot& slot, SlotOpenType type, bool isCorrect);
 
     // ---- timer -----------------------------------------------------------------------------
-    bool IsUseTimer() const { return TimerDuration > 0.01f; }
+    float TimerDuration() const { return _timerDuration; }
+    float TimerTick() const { return _timerTick; }
+    bool IsUseTimer() const { return _timerDuration > 0.01f; }
     float TimerTickPct() const;
-    void SetTimerData(float seconds) { TimerDuration = TimerTick = _levelTimerSeconds = seconds; }
+    void SetTimerData(float seconds) { _timerDuration = _timerTick = _levelTimerSeconds = seconds; }
     /// The level's time has grown past what it was given (time bought at its start).
-    bool IsTimerExtended() const { return TimerDuration > _levelTimerSeconds + 0.01f; }
-    void SetTimerDuration(float s) { TimerDuration = s; }
-    void SetTimerTick(float s) { TimerTick = s; }
-    void AddTimerDuration(float s) { TimerDuration += s; }
-    void AddTimerTick(float s) { TimerTick += s; }
+    bool IsTimerExtended() const { return _timerDuration > _levelTimerSeconds + 0.01f; }
+    void SetTimerDuration(float s) { _timerDuration = s; }
+    void SetTimerTick(float s) { _timerTick = s; }
+    void AddTimerDuration(float s) { _timerDuration += s; }
+    void AddTimerTick(float s) { _timerTick += s; }
 
     // ---- witnesses ---------------------------------------------------------------------------
-    void SetWitnessLimitCount(int n) { WitnessLimitCount = n; }
+    /// Witnesses the board may still show; below 0 until the level play sets it.
+    int WitnessLimitCount() const { return _witnessLimitCount; }
+    void SetWitnessLimitCount(int n) { _witnessLimitCount = n; }
     void AddWitnessShown(int n);
     void SetWitnessShown(int n);
     int WitnessShownCount() const { return _witnessShownCount; }
     bool CanShowMoreWitness() const;
 
     // ---- rewards -------------------------------------------------------------------------------
-    void SetWinReward(std::vector<game::GameItem> items) { WinReward = std::move(items); }
+    const std::vector<game::GameItem>& WinReward() const { return _winReward; }
+    void SetWinReward(std::vector<game::GameItem> items) { _winReward = std::move(items); }
     void AddWinReward(const game::GameItem& item);
     std::vector<game::GameItem> GetClaimedCorrectRewards() const;
 
@@ -251,10 +256,6 @@ public:
     L10NString InnocentToggleL10N, CriminalToggleL10N;
     std::string InnocentToggleSprite, CriminalToggleSprite;
     engine::Color InnocentOverrideBGTint{0, 0, 0, 0}, CriminalOverrideBGTint{0, 0, 0, 0};
-    int WitnessLimitCount = -1;
-    float TimerDuration = 0;
-    float TimerTick = 0;
-    std::vector<game::GameItem> WinReward;
     int InitOpenedSlotCount = 0;
 
     engine::Signal<int> LifeChangedCallback;
@@ -277,6 +278,10 @@ protected:
     std::vector<engine::Ref<Slot>> _cellIndex;
 
 private:
+    int _witnessLimitCount = -1;
+    float _timerDuration = 0;
+    float _timerTick = 0;
+    std::vector<game::GameItem> _winReward;
     void RemoveAddonNow(BaseLevelAddon& addon);
 
     SlotFactory _slotPrefab;

@@ -183,7 +183,7 @@ std::string LevelCard::ParseSlotVarWord(const std::string& variable) const {
     if (!slot) return {};
     const std::string upper = UpperCase(variable);
     if (upper.find(":LABEL") != std::string::npos) return slot->GetGridLabelText();
-    if (upper.find(":SCOUT") != std::string::npos) return std::to_string(slot->ScoutNumber);
+    if (upper.find(":SCOUT") != std::string::npos) return std::to_string(slot->ScoutNumber());
     if (const auto* card = dynamic_cast<const SlotCard*>(slot)) return card->GetPersonName();
     return {};
 }
@@ -264,7 +264,7 @@ game::GameItem LevelCard::GetWitnessCardCost(const game::CoinRVPayOption& pay) {
 }
 
 void LevelCard::InitializeLevelWitnessCard(const game::CoinRVPayOption& payOption) {
-    if (WitnessLimitCount <= 0) return;
+    if (WitnessLimitCount() <= 0) return;
     auto& group = Add<WitnessCardGroup>();
     if (_witnessCardPrefab) group.SetWitnessCardPrefab(_witnessCardPrefab);
     WitnessCardGroupRef.Reset(&group);

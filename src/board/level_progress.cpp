@@ -13,9 +13,9 @@ engine::Json Level::GetBaseProgressJSON() const {
     auto json = engine::Json::Object();
     json.Set(PrefKeySaveLevelName, GetName());
     json.Set(PrefKeySaveLife, _life);
-    if (TimerDuration > 0.01f) {
-        json.Set(PrefKeySaveTimerDuration, TimerDuration);
-        json.Set(PrefKeySaveTimerTick, TimerTick);
+    if (_timerDuration > 0.01f) {
+        json.Set(PrefKeySaveTimerDuration, _timerDuration);
+        json.Set(PrefKeySaveTimerTick, _timerTick);
     }
     auto rewards = engine::Json::Object();
     for (Slot* s : GetSlots())
@@ -61,8 +61,8 @@ void Level::InternalLoadLevelProgress(const engine::Json& record) {
     int life = 0;
     if (record.Get(PrefKeySaveLife, life)) _life = life;
     float seconds = 0;
-    if (record.Get(PrefKeySaveTimerDuration, seconds)) TimerDuration = seconds;
-    if (record.Get(PrefKeySaveTimerTick, seconds)) TimerTick = seconds;
+    if (record.Get(PrefKeySaveTimerDuration, seconds)) _timerDuration = seconds;
+    if (record.Get(PrefKeySaveTimerTick, seconds)) _timerTick = seconds;
     const engine::Json rewards = record[PrefKeySlotCorrectRewards];
     if (!rewards.IsObject()) return;
     for (Slot* s : GetSlots())

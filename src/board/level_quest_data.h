@@ -46,19 +46,24 @@ struct LevelQuestData {
 /// The game's quest settings (held by the hub; tuned remotely).
 class GameLevelQuestManager {
 public:
-    bool IsFeatureEnabled = false;
-    int MinMainLevelNumber = 19;
-    int GenCardInterval = 60;
     std::vector<LevelQuestGenData> GenDataList;
 
-    void SetIsFeatureEnabled(bool v) { IsFeatureEnabled = v; }
-    void SetMinMainLevelNumber(int v) { MinMainLevelNumber = v; }
-    void SetGenCardInterval(int v) { GenCardInterval = v; }
+    bool IsFeatureEnabled() const { return _isFeatureEnabled; }
+    int MinMainLevelNumber() const { return _minMainLevelNumber; }
+    int GenCardInterval() const { return _genCardInterval; }
+    void SetIsFeatureEnabled(bool v) { _isFeatureEnabled = v; }
+    void SetMinMainLevelNumber(int v) { _minMainLevelNumber = v; }
+    void SetGenCardInterval(int v) { _genCardInterval = v; }
     void SetDurationPerTarget(float v);
     void SetRewardPerTarget(int v);
     /// Reads the generator rows of content/quests/level_quests.json.
     void LoadFromContent();
     void FromJSON(const engine::Json& json);
+
+private:
+    bool _isFeatureEnabled = false;
+    int _minMainLevelNumber = 19;
+    int _genCardInterval = 60;
 };
 
 }  // namespace board

@@ -29,7 +29,7 @@ bool Slot::IsCompleted() const {
 bool Slot::IsClearable() const { return _slotState == SlotState::Opened && !_slotQuest && IsCompleted(); }
 
 std::string Slot::GetSlotLabel() const {
-    if (ScoutNumber >= 0) return std::to_string(ScoutNumber);
+    if (_scoutNumber >= 0) return std::to_string(_scoutNumber);
     std::string label;
     label += static_cast<char>('A' + _slotIndex.column);
     label += static_cast<char>('1' + _slotIndex.row);
@@ -78,10 +78,10 @@ void Slot::SetAnswerSlots(const std::vector<Slot*>& slots) {
 }
 
 void Slot::SetMechanism(MechanismType type, std::string password, std::string right, std::string wrong) {
-    Mechanism = type;
-    MechanismPassword = std::move(password);
-    MechanismRightText = std::move(right);
-    MechanismWrongText = std::move(wrong);
+    _mechanism = type;
+    _mechanismPassword = std::move(password);
+    _mechanismRightText = std::move(right);
+    _mechanismWrongText = std::move(wrong);
 }
 
 engine::Json Slot::GetCorrectRewardJSON() const {

@@ -42,7 +42,7 @@ public:
     bool IsClosed() const { return IsClosedState(_slotState); }
     bool IsOpened() const { return IsOpenedState(_slotState); }
     bool IsEmptySlot() const { return _slotState == SlotState::Empty; }
-    bool IsScoutCard() const { return ScoutNumber >= 0; }
+    bool IsScoutCard() const { return _scoutNumber >= 0; }
     bool HasCorrectReward() const;
     /// True when the toggle's side matches the card: innocent mode (true) on an
     /// innocent, criminal mode on a criminal.
@@ -82,8 +82,15 @@ public:
     void SetDataString(std::string data) { _dataString = std::move(data); }
     void SetOpenReward(game::GameItem item) { _openReward = std::move(item); }
     void SetIsCorrectRewardClaimed(bool v) { _isCorrectRewardClaimed = v; }
-    void SetScoutNumber(int n) { ScoutNumber = n; }
-    void SetIsScoutWinCard(bool v) { IsScoutWinCard = v; }
+    /// An escape-room card's number; -1 on any other card.
+    int ScoutNumber() const { return _scoutNumber; }
+    bool IsScoutWinCard() const { return _isScoutWinCard; }
+    MechanismType Mechanism() const { return _mechanism; }
+    const std::string& MechanismPassword() const { return _mechanismPassword; }
+    const std::string& MechanismRightText() const { return _mechanismRightText; }
+    const std::string& MechanismWrongText() const { return _mechanismWrongText; }
+    void SetScoutNumber(int n) { _scoutNumber = n; }
+    void SetIsScoutWinCard(bool v) { _isScoutWinCard = v; }
     void SetMechanism(MechanismType type, std::string password, std::string right, std::string wrong);
     engine::Json GetCorrectRewardJSON() const;
     void SetCorrectRewardJSON(const engine::Json& json);
@@ -128,17 +135,16 @@ public:
     engine::Signal<Slot&> HighlightCriminalCallback;
     engine::Signal<Slot&, SlotState, SlotState> SlotStateChangedCallback;
 
-    int ScoutNumber = -1;
-    bool IsScoutWinCard = false;
-    MechanismType Mechanism = MechanismType::None;
-    std::string MechanismPassword, MechanismRightText, MechanismWrongText;
-
 protected:
     virtual void InternalSetStateTo(SlotState) {}
     virtual engine::Tween InternalAnimateChangeState(SlotState, SlotState) { return engine::Sequence(*this); }
     void OnDestroyed() override;
 
 private:
+    int _scoutNumber = -1;
+    bool _isScoutWinCard = false;
+    MechanismType _mechanism = MechanismType::None;
+    std::string _mechanismPassword, _mechanismRightText, _mechanismWrongText;
     void ClearSlotQuest();
 
     std::string _slotId;

@@ -191,11 +191,11 @@ std::vector<Slot*> GetShuffledCandidates(const Level& level, bool isCriminal) {
 
 bool CheckSlotGivingQuest(const Level& level, const Slot* slot, int counter, const GameLevelQuestManager* settings,
                           int mainLevelNumber) {
-    return slot && settings && settings->IsFeatureEnabled &&
+    return slot && settings && settings->IsFeatureEnabled() &&
            level.GetName() != engine::prefs::GetString(PrefKeyLastLevelName) &&
-           mainLevelNumber >= settings->MinMainLevelNumber &&
+           mainLevelNumber >= settings->MinMainLevelNumber() &&
            static_cast<int>(level.Difficulty) >= static_cast<int>(game::LevelDifficulty::Normal) &&
-           counter >= settings->GenCardInterval;
+           counter >= settings->GenCardInterval();
 }
 
 Slot* GenerateLevelQuestGiver(Level& level, const GameLevelQuestManager* settings, int mainLevelNumber) {

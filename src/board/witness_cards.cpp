@@ -87,7 +87,7 @@ void WitnessCardGroup::Initialize(LevelCard& level, const std::vector<WitnessCar
             if (!c->IsPartsHasSprites(PortraitPartType::FullBody, onBoard)) candidates.push_back(c);
         engine::random::Get().Shuffle(candidates);
     }
-    const int count = std::min(level.WitnessLimitCount, static_cast<int>(candidates.size()));
+    const int count = std::min(level.WitnessLimitCount(), static_cast<int>(candidates.size()));
     const auto names = level.GetSlotNames();
     const PersonNameRepo empty;
     const PersonNameRepo& nameRepo = level.Content().Names ? *level.Content().Names : empty;

@@ -40,7 +40,8 @@ public:
     WitnessCard() = default;
     virtual void SetPersonName(const std::string& name) { _personName = name; }
     const std::string& GetPersonName() const { return _personName; }
-    void SetAskCost(const game::GameItem& item) { AskCost = item; }
+    const game::GameItem& AskCost() const { return _askCost; }
+    void SetAskCost(const game::GameItem& item) { _askCost = item; }
     /// An Ads price shows the advert look; any other the coin look and amount.
     virtual void SetCostView(const game::GameItem&) {}
     virtual void SetPayViewEnabled(bool) {}
@@ -51,9 +52,8 @@ public:
     void SetWitnessData(const std::vector<Slot*>& targets, const L10NString& clueTemplate);
     WitnessCardData ToData(const PortraitRepo* repo) const;
 
-    game::GameItem AskCost;
-
 private:
+    game::GameItem _askCost;
     std::string _personName;
     std::optional<PortraitModel> _portrait;
 };

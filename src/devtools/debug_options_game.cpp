@@ -77,7 +77,7 @@ void AddGame(DebugOptions& o) {
         [](int v) { WithHub([&](GameManager& hub) { hub.SetLevelDefLife(v); }); });
     struct Flag {
         const char* name;
-        bool GameManager::*field;
+        bool (GameManager::*get)() const;
         void (GameManager::*set)(bool);
     };
     for (Flag flag :
@@ -87,10 +87,10 @@ void AddGame(DebugOptions& o) {
           Flag{"IsNoAdsOfferBeforeInt", &GameManager::IsNoAdsOfferBeforeInt, &GameManager::SetIsNoAdsOfferBeforeInt},
           Flag{"IsUseTallCard", &GameManager::IsUseTallCard, &GameManager::SetIsUseTallCard}})
         o.Toggle(
-            c, flag.name, [flag] { return ReadHub([flag](GameManager& hub) { return hub.*flag.field; }, false); },
+            c, flag.name, [flag] { return ReadHub([flag](GameManager& hub) { return (hub.*flag.get)(); }, false); },
             [flag](bool v) { WithHub([&](GameManager& hub) { (hub.*flag.set)(v); }); });
     o.Int(
-        c, "DebugIsEconomyV1", [] { return ReadHub([](GameManager& hub) { return hub.DebugIsEconomyV1; }, 0); },
+        c, "DebugIsEconomyV1", [] { return ReadHub([](GameManager& hub) { return hub.DebugIsEconomyV1(); }, 0); },
         [](int v) { WithHub([&](GameManager& hub) { hub.SetDebugIsEconomyV1(v); }); });
     o.Action(c, "MarkCriminalCards", MarkCriminalCards);
 }
@@ -124,7 +124,7 @@ void AddMainLevels(DebugOptions& o) {
         [] {
             return std::string(engine::NameOf(
                 TimerModeNames,
-                ReadHub([](GameManager& hub) { return hub.MainLevelManager().TimerMode; }, GameplayTimerMode::None)));
+                ReadHub([](GameManager& hub) { return hub.MainLevelManager().TimerMode(); }, GameplayTimerMode::None)));
         },
         [](const std::string& name) {
             if (auto mode = engine::ParseName(TimerModeNames, name))
@@ -136,14 +136,14 @@ void AddWitness(DebugOptions& o) {
     const std::string c = "Witness";
     o.Toggle(
         c, "WitnessActiveFlag",
-        [] { return ReadHub([](GameManager& hub) { return hub.MainLevelManager().WitnessActiveFlag; }, false); },
+        [] { return ReadHub([](GameManager& hub) { return hub.MainLevelManager().WitnessActiveFlag(); }, false); },
         [](bool v) { WithHub([&](GameManager& hub) { hub.MainLevelManager().SetWitnessActive(v); }); });
     o.Choice(
         c, "WitnessViewType", {"UI", "Card"},
         [] {
             return std::string(engine::NameOf(
-                WitnessViewTypeNames,
-                ReadHub([](GameManager& hub) { return hub.MainLevelManager().WitnessViewType; }, WitnessViewType::UI)));
+                WitnessViewTypeNames, ReadHub([](GameManager& hub) { return hub.MainLevelManager().WitnessViewType(); },
+                                              WitnessViewType::UI)));
         },
         [](const std::string& name) {
             if (auto type = engine::ParseName(WitnessViewTypeNames, name))
@@ -169,7 +169,7 @@ void AddGameDebugOptions(DebugOptions& options) {
     AddInventory(options);
     options.Toggle(
         "LevelQuest", "IsLevelQuestEnabled",
-        [] { return ReadHub([](GameManager& hub) { return hub.LevelQuestManager().IsFeatureEnabled; }, false); },
+        [] { return ReadHub([](GameManager& hub) { return hub.LevelQuestManager().IsFeatureEnabled(); }, false); },
         [](bool v) { WithHub([&](GameManager& hub) { hub.LevelQuestManager().SetIsFeatureEnabled(v); }); });
     AddMainLevels(options);
     AddWitness(options);

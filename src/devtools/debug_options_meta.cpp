@@ -46,7 +46,7 @@ void InternalSetStarToBeforeMilestone(int chest) {
     const DateTime first = DateTime::From(std::max(shown.Year(), 1), std::max(shown.Month(), 1), 1);
     WithHub([&](GameManager& hub) {
         auto& manager = hub.DailyChallengeManager();
-        SetStarsToBeforeMilestone(manager.GetMonthProgress(first), manager.ChestMilestone, chest);
+        SetStarsToBeforeMilestone(manager.GetMonthProgress(first), manager.ChestMilestone(), chest);
     });
 }
 
@@ -60,12 +60,12 @@ void AddDailyChallenge(DebugOptions& o) {
         c, "DCTimerMode", TimerModeChoices(),
         [] {
             return std::string(engine::NameOf(
-                TimerModeNames, ReadHub([](GameManager& hub) { return hub.DailyChallengeManager().TimerMode; },
+                TimerModeNames, ReadHub([](GameManager& hub) { return hub.DailyChallengeManager().TimerMode(); },
                                         GameplayTimerMode::None)));
         },
         [](const std::string& name) {
             if (auto mode = engine::ParseName(TimerModeNames, name))
-                WithHub([&](GameManager& hub) { hub.DailyChallengeManager().TimerMode = *mode; });
+                WithHub([&](GameManager& hub) { hub.DailyChallengeManager().SetTimerMode(*mode); });
         });
     o.Action(c, "ResetClaimDailyChallengeChest", [] {
         WithHub([](GameManager& hub) {
@@ -90,23 +90,23 @@ void AddDailyReward(DebugOptions& o) {
     const std::string c = "Daily Reward";
     o.Toggle(
         c, "IsDailyRewardActive",
-        [] { return ReadHub([](GameManager& hub) { return hub.DailyRewardManager().IsFeatureActive; }, false); },
+        [] { return ReadHub([](GameManager& hub) { return hub.DailyRewardManager().IsFeatureActive(); }, false); },
         [](bool v) { WithHub([&](GameManager& hub) { hub.DailyRewardManager().SetFeatureActive(v); }); });
     o.Int(
         c, "DailyRewardUnlockLevel",
-        [] { return ReadHub([](GameManager& hub) { return hub.DailyRewardManager().MinLevelReq; }, 0); },
+        [] { return ReadHub([](GameManager& hub) { return hub.DailyRewardManager().MinLevelReq(); }, 0); },
         [](int v) { WithHub([&](GameManager& hub) { hub.DailyRewardManager().SetMinLevelReq(v); }); });
     o.Choice(
         c, "DailyRewardType", {"AllDaily", "Hexa"},
         [] {
             return std::string(
                 engine::NameOf(DailyRewardTypeNames,
-                               ReadHub([](GameManager& hub) { return hub.DailyRewardManager().ActiveStrategyType; },
+                               ReadHub([](GameManager& hub) { return hub.DailyRewardManager().ActiveStrategyType(); },
                                        DailyRewardType::AllDaily)));
         },
         [](const std::string& name) {
             if (auto type = engine::ParseName(DailyRewardTypeNames, name))
-                WithHub([&](GameManager& hub) { hub.DailyRewardManager().ActiveStrategyType = *type; });
+                WithHub([&](GameManager& hub) { hub.DailyRewardManager().SetActiveStrategy(*type); });
         });
     o.Action(c, "ResetClaimDailyRewardHistory", [] {
         WithHub([](GameManager& hub) {
@@ -120,7 +120,7 @@ void AddEnergy(DebugOptions& o) {
     const std::string c = "Energy";
     o.Toggle(
         c, "IsEnergyActive",
-        [] { return ReadHub([](GameManager& hub) { return hub.EnergyManager().IsSystemActive; }, false); },
+        [] { return ReadHub([](GameManager& hub) { return hub.EnergyManager().IsSystemActive(); }, false); },
         [](bool v) { WithHub([&](GameManager& hub) { hub.EnergyManager().SetIsSystemActive(v); }); });
     o.Action(c, "AddEnergy", [] { WithHub([](GameManager& hub) { hub.EnergyManager().AddCurrEnergy(1); }); });
     o.Action(c, "ReduceEnergy", [] { WithHub([](GameManager& hub) { hub.EnergyManager().UseEnergy(1); }); });

@@ -37,11 +37,11 @@ void AddEscapeRoom(DebugOptions& o) {
     const std::string c = "EscapeRoom";
     o.Toggle(
         c, "IsFeatureActive",
-        [] { return ReadHub([](GameManager& hub) { return hub.ScoutCaseManager().IsFeatureActive; }, false); },
+        [] { return ReadHub([](GameManager& hub) { return hub.ScoutCaseManager().IsFeatureActive(); }, false); },
         [](bool v) { WithHub([&](GameManager& hub) { hub.ScoutCaseManager().SetIsFeatureActive(v); }); });
     o.Int(
         c, "UnlockLevel",
-        [] { return ReadHub([](GameManager& hub) { return hub.ScoutCaseManager().UnlockLevelNumber; }, 0); },
+        [] { return ReadHub([](GameManager& hub) { return hub.ScoutCaseManager().UnlockLevelNumber(); }, 0); },
         [](int v) { WithHub([&](GameManager& hub) { hub.ScoutCaseManager().SetUnlockLevelNumber(v); }); });
     o.Toggle(
         c, "HasWonAndProgressed",

@@ -33,7 +33,7 @@ bool TweenCore::OwnerAlive() const {
     // Tweens run on the main thread only: while the token has not expired it
     // stands, and is read through a plain pointer rather than a locked copy
     // (this is asked several times a frame for every tween).
-    return !owner.expired() && ownerLife && ownerLife->object;
+    return !_owner.expired() && _ownerLife && _ownerLife->object;
 }
 
 float TweenCore::SpanInParent() const { return LoopDuration() * static_cast<float>(loops < 0 ? 1 : loops); }
@@ -225,7 +225,7 @@ int KillTweensOf(const Object& owner, bool complete) {
     int n = 0;
     const auto list = detail::M().tweens;  // kill callbacks may make new tweens
     for (auto& c : list) {
-        if (c->killed || c->parent || !same(c->owner)) continue;
+        if (c->killed || c->parent || !same(c->Owner())) continue;
         ++n;
         if (complete)
             c->CompleteNow();

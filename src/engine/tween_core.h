@@ -19,12 +19,12 @@ public:
     virtual ~TweenCore() = default;
 
     // settings
-    std::weak_ptr<Object::Life> owner;
-    const Object::Life* ownerLife = nullptr;  // what `owner` watches, read while it stands
     void SetOwner(const Object& o) {
-        owner = o.GetLife();
-        ownerLife = o.GetLife().get();
+        _owner = o.GetLife();
+        _ownerLife = o.GetLife().get();
     }
+    /// The life token of the object the tween ends with.
+    const std::weak_ptr<Object::Life>& Owner() const { return _owner; }
     float duration = 0;
     float delay = 0;
     int loops = 1;
@@ -78,6 +78,10 @@ protected:
     virtual void StartLoop(int loop) {}
     virtual void KillChildren() {}
     void FireStart();
+
+private:
+    std::weak_ptr<Object::Life> _owner;
+    const Object::Life* _ownerLife = nullptr;  // what `_owner` watches, read while it stands
 };
 
 /// A tween of up to four floats between a start (read when it begins) and an end.

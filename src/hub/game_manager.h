@@ -26,6 +26,7 @@ class GameComboManager;
 namespace sdk {
 class BaseHapticManager;
 struct AdInfo;
+enum class PurchaseFailureReason : int;
 }  // namespace sdk
 
 namespace game {
@@ -138,23 +139,26 @@ public:
     // ---- state across scenes ---------------------------------------------
     bool IsReady() const { return _isReady; }
     GameplayMode GetGameplayMode() const { return _gameplayMode; }
-    LevelCompleteStatus PendingGameplayCompleteStatus = LevelCompleteStatus::None;
-    void SetPendingGameplayCompleteStatus(LevelCompleteStatus status) { PendingGameplayCompleteStatus = status; }
+    LevelCompleteStatus PendingGameplayCompleteStatus() const { return _pendingGameplayCompleteStatus; }
+    void SetPendingGameplayCompleteStatus(LevelCompleteStatus status) { _pendingGameplayCompleteStatus = status; }
     void SwitchGameplayToMain() { _gameplayMode = GameplayMode::Main; }
     void SwitchGameplayToDailyChallenge(const DateTime& playDate);
     void SwitchGameplayToScoutCase(int chapter, int level);
     void SwitchGameplayToStory(const std::string& storyId, GameplayMode mode);
 
     // ---- remote flags ------------------------------------------------------
-    bool IsWinWhenCriminalsFound = false, IsIntAdAfterEnd = false, IsNoAdsOfferBeforeInt = false, IsUseTallCard = false;
-    void SetIsWinWhenCriminalsFound(bool v) { IsWinWhenCriminalsFound = v; }
-    void SetIsIntAdAfterEnd(bool v) { IsIntAdAfterEnd = v; }
-    void SetIsNoAdsOfferBeforeInt(bool v) { IsNoAdsOfferBeforeInt = v; }
-    void SetIsUseTallCard(bool v) { IsUseTallCard = v; }
+    bool IsWinWhenCriminalsFound() const { return _isWinWhenCriminalsFound; }
+    bool IsIntAdAfterEnd() const { return _isIntAdAfterEnd; }
+    bool IsNoAdsOfferBeforeInt() const { return _isNoAdsOfferBeforeInt; }
+    bool IsUseTallCard() const { return _isUseTallCard; }
+    void SetIsWinWhenCriminalsFound(bool v) { _isWinWhenCriminalsFound = v; }
+    void SetIsIntAdAfterEnd(bool v) { _isIntAdAfterEnd = v; }
+    void SetIsNoAdsOfferBeforeInt(bool v) { _isNoAdsOfferBeforeInt = v; }
+    void SetIsUseTallCard(bool v) { _isUseTallCard = v; }
     int LevelDefLife() const { return _levelDefLife; }
     void SetLevelDefLife(int v) { _levelDefLife = v; }
-    int DebugIsEconomyV1 = 0;
-    void SetDebugIsEconomyV1(int v) { DebugIsEconomyV1 = v; }
+    int DebugIsEconomyV1() const { return _debugIsEconomyV1; }
+    void SetDebugIsEconomyV1(int v) { _debugIsEconomyV1 = v; }
     /// The debug offset of the game clock; 0 outside debug builds.
     int DebugSecondAdd() const;
     void SetDebugSecondAdd(int seconds);
@@ -220,6 +224,10 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
+    LevelCompleteStatus _pendingGameplayCompleteStatus = LevelCompleteStatus::None;
+    int _debugIsEconomyV1 = 0;
+    bool _isWinWhenCriminalsFound = false, _isIntAdAfterEnd = false, _isNoAdsOfferBeforeInt = false,
+         _isUseTallCard = false;
     void StartUp();
     PayLinks MakePayLinks();
     void OnTavoCoreInitialized();
@@ -227,7 +235,7 @@ private:
     void OnRemoteShopStatusChanged();
     void HandlePurchaseStart(const std::string& productId);
     void HandlePurchaseSuccess(const std::string& productId);
-    void HandlePurchaseFail(const std::string& productId);
+    void HandlePurchaseFail(const std::string& productId, sdk::PurchaseFailureReason reason);
     void OnRVAdManagerShow(RVAdManager& manager);
     void OnRVAdManagerReceiveReward(RVAdManager& manager);
     void OnRVAdManagerEnd(RVAdManager& manager);

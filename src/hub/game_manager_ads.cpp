@@ -46,8 +46,8 @@ bool GameManager::TryShowBanner() { return TryShowBanner(GameConstants::BannerAd
 
 bool GameManager::TryShowBanner(const std::string& placement) {
     if (IsShopOpened) return false;
-    if (_bannerAds->IsShow && _bannerAds->CurrentPlacement == placement) return false;
-    if (_mainLevels->LevelNumber() <= _mainLevels->IntAdMinLevel) return false;
+    if (_bannerAds->IsShow() && _bannerAds->CurrentPlacement == placement) return false;
+    if (_mainLevels->LevelNumber() <= _mainLevels->IntAdMinLevel()) return false;
     _bannerAds->Show(placement);
     return true;
 }
@@ -115,7 +115,7 @@ void GameManager::OnApplicationResumed() {
                 engine::log::Info("VEK: app is resumed but TavoCore is not initialized yet!");
             } else if (ignored) {
                 engine::log::Info("VEK: app is paused from another ignorable pauser, abort!");
-            } else if (_mainLevels->LevelNumber() < _mainLevels->IntAdMinLevel) {
+            } else if (_mainLevels->LevelNumber() < _mainLevels->IntAdMinLevel()) {
                 engine::log::Info("VEK: level is still below InterOpen ad requirement!");
             } else if (GetNoAdsDurationState().first) {
                 engine::log::Info("VEK: no ads purchased, abort InterOpen ad!");

@@ -8,6 +8,7 @@
 #include "hub/foundation/date_time_extension.h"
 #include "hub/foundation/l10n_manager.h"
 #include "hub/foundation/loading_views.h"
+#include "hub/foundation/personal_data.h"
 #include "hub/foundation/purchase_success_popup.h"
 #include "hub/foundation/tip_popup.h"
 #include "hub/hub_adapters.h"
@@ -40,21 +41,26 @@
 #include "services/publisher/store_review_manager.h"
 #include "town/new_year/cny_town_personal_data.h"
 #include "town/rules/game_town_manager.h"
+#include "town/rules/town_prices.h"
 #include "town/stories/game_story_manager.h"
 
 namespace game {
 
 void GameManager::StartUp() {
-    // 1-2: frame rate; the tween capacity needs no setting here.
+    // The frame rate; the tween capacity needs no setting here.
     engine::time::SetTargetFrameRate(60);
-    // 3-4: switches, without flushing.
+    // The sound and haptic switches, without flushing.
     SetSoundEnabled(engine::prefs::GetInt(PrefKeyAudioToggle, 1) != 0, false);
     SetHapticEnabled(engine::prefs::GetInt(PrefKeyHapticToggle, 1) != 0, false);
     DateTimeExtension::SetDebugSecondAdd(DebugSecondAdd());
-    // 5: inventory, then main levels.
+    // Inventory, then main levels.
     _inventory->Initialize();
+    // A town purchase or chest whose items a kill kept from the preferences is settled now.
+    auto& records = PersonalDataManager::Instance();
+    town_prices::Settle({&records.GetPersonalData<TownPersonalData>(), &records.GetPersonalData<CNYTownPersonalData>()},
+                        *_inventory);
     _mainLevels->Initialize();
-    // 6: the daily challenge (its pass callback first), energy, piggy bank, spin, league.
+    // The daily challenge (its pass callback first), energy, piggy bank, spin, league.
     _dailyChallenge->PassActivatedCallback.Connect(
         *this, [this](const std::vector<DateTime>& dates) { OnDailyChallengePassActivated(dates); });
     _dailyChallenge->Initialize();
@@ -62,9 +68,9 @@ void GameManager::StartUp() {
     _piggyBank->RefreshPiggyBankData();
     _spin->RefreshSpinData();
     _league->Initialize();
-    // 7: the combo rules, shared by every level-play controller.
+    // The combo rules, shared by every level-play controller.
     _comboManager = std::make_unique<play::GameComboManager>();
-    // 8: advert callbacks.
+    // Advert callbacks.
     _rvAds->GlobalShowCallback.Connect(*this, [this](RVAdManager& m) { OnRVAdManagerShow(m); });
     _rvAds->GlobalReceiveRewardEvent.Connect(*this, [this](RVAdManager& m) { OnRVAdManagerReceiveReward(m); });
     _rvAds->GlobalEndCallback.Connect(*this, [this](RVAdManager& m) { OnRVAdManagerEnd(m); });
@@ -75,13 +81,13 @@ void GameManager::StartUp() {
         *this, [this](IntAdManager& m, const sdk::AdInfo* i) { OnIntAdManagerRevenuePaid(m, i); });
     _appOpenAds->GlobalRevenuePaidCallback.Connect(
         *this, [this](AppOpenAdManager& m, const sdk::AdInfo* i) { OnAppOpenAdManagerRevenuePaid(m, i); });
-    // 9: the objects whose own adverts or purchases send the game to the background.
+    // The objects whose own adverts or purchases send the game to the background.
     _appOpenPauseIgnorers = {_rvAds.get(), _intAds, _iap.get(), _appOpenAds.get()};
-    // 10
+    // The interstitial cooldown, stretched by the other adverts; the banner's revenue.
     _intCooldownExtender->Initialize(_intAds, _rvAds.get(), _appOpenAds.get());
     _bannerAds->GlobalRevenuePaidCallback.Connect(
         *this, [this](BannerAdManager& m, const sdk::AdInfo* i) { OnBannerAdManagerRevenuePaid(m, i); });
-    // 11: the back-end bridge; the hub subscribes before it can answer (it answers on a later frame).
+    // The back-end bridge; the hub subscribes before it can answer (it answers on a later frame).
     _balancy->InitializedCallback.Connect(*this, [this] { _balancy->SetBalancyLanguage(_l10n->ActiveLanguage()); });
     _balancy->SmartObjectsInitializedCallback.Connect(*this, [this] { CheckReady(); });
     _balancy->Initialize();
@@ -92,7 +98,7 @@ void GameManager::StartUp() {
         service->OnProfileLoaded.Connect(*this, [this] { UpdateBalancyLevelProfile(); });
         service->OnSmartObjectsInitialized.Connect(*this, [this] { UpdateBalancyConfigs(); });
     }
-    // 12: cloud-save clients, in order.
+    // Cloud-save clients, in order.
     _cloudSave->AddClient(*_inventory);
     _cloudSave->AddClient(*_mainLevels);
     _cloudSave->AddClient(*_dailyChallenge);
@@ -107,11 +113,11 @@ void GameManager::StartUp() {
     _cloudSave->AddClient(*_calendar);
     _cloudSave->AddClient(*_cnyTownCloud);
     if (_cloudSave->IsICloudAvailable()) _cloudSave->ForceSync();
-    // 13
+    // The texts.
     _l10n->Initialize();
-    // 14
+    // A progress wipe confirmed in the publisher's dialog.
     sdk::TavoCore::OnDeleteProgressConfirmed().Connect(*this, [this] { OnGameDeleteProgress(); });
-    // 15-17: live-ops services.
+    // The live-ops services.
     _noAdsService = &LiveOpsSystem::Get<NoAdsService>();
     _remoteShopService = &LiveOpsSystem::Get<RemoteShopService>();
     _remoteShopService->OnRemoteShopStatusChanged.Connect(*this, [this] { OnRemoteShopStatusChanged(); });
@@ -120,10 +126,10 @@ void GameManager::StartUp() {
     GameIAPManager::OnPurchaseStart().Connect(*this, [this](const std::string& id) { HandlePurchaseStart(id); });
     GameIAPManager::OnPurchaseSuccess().Connect(*this, [this](const std::string& id) { HandlePurchaseSuccess(id); });
     GameIAPManager::OnPurchaseFailure().Connect(
-        *this, [this](const std::string& id, sdk::PurchaseFailureReason) { HandlePurchaseFail(id); });
+        *this, [this](const std::string& id, sdk::PurchaseFailureReason reason) { HandlePurchaseFail(id, reason); });
     _purchaseService->Initialize(*_iap);
     LiveOpsSystem::Get<RewardService>().Initialize(*_rewardAdapter);
-    // 18: the game's live-ops event adapter reports purchases with mission data.
+    // The game's live-ops event adapter reports purchases with mission data.
     auto adapter = std::make_unique<LiveOpsEventAdapterOverride>();
     adapter->Initialize(_analytics);
     _loEventAdapter = adapter.get();
@@ -142,14 +148,14 @@ void GameManager::StartUp() {
         *this, {[this] { return IsEconomyV1(); },
                 [this] { return static_cast<int32_t>(_inventory->GetItemQuantity(GameItemType::Coin)); },
                 [this](std::string_view placement) { return _rvCaps->IsCapReached(std::string(placement)); }});
-    // 19: adverts and the store review.
+    // Adverts and the store review.
     _storeReview->Initialize();
     _rvAds->Initialize();
     _rvCaps->Initialize();
     _intAds->Initialize();
     _bannerAds->Initialize();
     _appOpenAds->Initialize();
-    // 20-22: the hub's own views start hidden.
+    // The hub's own views start hidden.
     _purchaseLoadingView->SetActive(true);
     _purchaseLoadingView->ImmediateHide();
     _purchaseSuccessPopup->SetActive(true);
@@ -160,7 +166,7 @@ void GameManager::StartUp() {
     _tipPopup->CloseClickedCallback.Connect(*this, [this] { TriggerButtonFeedback(); });
     _tipPopup->ButtonClickedCallback.Connect(*this, [this] { TriggerButtonFeedback(); });
     _tipPopup->ImmediateHide();
-    // 23: the publisher core.
+    // The publisher core.
     if (sdk::TavoCore::IsInitialized())
         OnTavoCoreInitialized();
     else

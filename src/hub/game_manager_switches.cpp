@@ -39,12 +39,13 @@ void GameManager::SetDebugSecondAdd(int seconds) {
 int GameManager::DebugSecondAdd() const { return engine::app::IsDebug() ? _debugSecondAdd : 0; }
 
 bool GameManager::IsEconomyV1() const {
-    if (engine::app::IsDebug() && DebugIsEconomyV1 != 0) return DebugIsEconomyV1 > 0;
+    if (engine::app::IsDebug() && _debugIsEconomyV1 != 0) return _debugIsEconomyV1 > 0;
     return _balancy->IsInSegment(BalancyManager::EconomyV1UnnyId);
 }
 
 bool GameManager::IsAnyLevelUseTimer() const {
-    return _mainLevels->TimerMode != GameplayTimerMode::None || _dailyChallenge->TimerMode != GameplayTimerMode::None;
+    return _mainLevels->TimerMode() != GameplayTimerMode::None ||
+           _dailyChallenge->TimerMode() != GameplayTimerMode::None;
 }
 
 bool GameManager::IsSoundEnabled() const { return !engine::audio::IsMuted(); }

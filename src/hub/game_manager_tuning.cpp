@@ -71,7 +71,7 @@ void GameManager::UpdateBalancyConfigs() {
     if (!dailyEconomy) Missing("UpdateBalancyConfigs: DataEditor-DailyChallenge is null!");
     GameMainLevelManager& levels = *_mainLevels;
 
-    // 1. Game
+    // Game
     if (game) {
         // A level's lives are a handful of hearts; a value out of all reason
         // is a broken configuration, and the lives known so far stay.
@@ -80,12 +80,12 @@ void GameManager::UpdateBalancyConfigs() {
         else
             engine::log::Error(fmt::format("UpdateBalancyConfigs: LevelLife {} is out of range; {} kept",
                                            game->LevelLife, _levelDefLife));
-        IsUseTallCard = game->IsUseTallCard;
-        IsWinWhenCriminalsFound = game->IsWinWhenCriminalsFound;
-        IsIntAdAfterEnd = game->IsIntAdAfterEnd;
-        IsNoAdsOfferBeforeInt = game->IsNoAdsOfferBeforeInt;
+        SetIsUseTallCard(game->IsUseTallCard);
+        SetIsWinWhenCriminalsFound(game->IsWinWhenCriminalsFound);
+        SetIsIntAdAfterEnd(game->IsIntAdAfterEnd);
+        SetIsNoAdsOfferBeforeInt(game->IsNoAdsOfferBeforeInt);
     }
-    // 2. MainLevel
+    // MainLevel
     if (main) {
         levels.SetWinHardRewardCoin(main->CoinHard);
         levels.SetWinNonHardRewardCoin(main->CoinNonHard);
@@ -96,37 +96,37 @@ void GameManager::UpdateBalancyConfigs() {
         UpdatePayOption(levels.RevivePayOption, main->RevivePayOption());
         UpdatePayOption(levels.ReviveHardPayOption, main->ReviveHardPayOption());
     }
-    // 3. Booster
+    // Booster
     if (booster) {
-        levels.HintUnlockLevel = booster->HintUnlockLevel;
+        levels.SetHintUnlockLevel(booster->HintUnlockLevel);
         UpdatePayOption(levels.HintPayOption, booster->HintPayOption());
-        levels.TimeFreezeUnlockLevel = booster->TimeFreezeUnlockLevel;
+        levels.SetTimeFreezeUnlockLevel(booster->TimeFreezeUnlockLevel);
         UpdatePayOption(levels.TimeFreezePayOption, booster->TimeFreezePayOption());
-        levels.TimeFreezeDuration = booster->TimeFreezeDuration;
+        levels.SetTimeFreezeDuration(booster->TimeFreezeDuration);
     }
-    // 4. Witness price
+    // Witness price
     if (witness) UpdatePayOption(levels.WitnessAskPayOption, witness->AskPayOption());
-    // 5. MainLevel timers, durations, retries, double win
+    // MainLevel timers, durations, retries, double win
     if (main) {
-        levels.TimerMode = static_cast<GameplayTimerMode>(main->TimerMode);
+        levels.SetTimerMode(static_cast<GameplayTimerMode>(main->TimerMode));
         UpdatePayOption(levels.TimerStartPayOption, main->TimerStartPayOption());
         UpdatePayOption(levels.TimerEndPayOption, main->TimerEndPayOption());
         levels.DurationManager.FillRemoteDuration(main->LevelDurations);
-        levels.IsOpenMoreOnRetry = main->IsOpenMoreOnRetry;
-        levels.DoubleWinActiveFlag = main->IsDoubleWinActive;
-        levels.DoubleWinMinLevel = main->DoubleWinMinLevel;
+        levels.SetIsOpenMoreOnRetry(main->IsOpenMoreOnRetry);
+        levels.SetDoubleWinActive(main->IsDoubleWinActive);
+        levels.SetDoubleWinMinLevel(main->DoubleWinMinLevel);
     }
-    // 6. Witness switches
+    // Witness switches
     if (witness) {
-        levels.WitnessActiveFlag = witness->ActiveFlag;
-        levels.WitnessViewType = WitnessViewTypeExtension::ToWitnessViewType(static_cast<int>(witness->ViewType));
-        levels.WitnessMinLevel = witness->MinLevel;
-        levels.WitnessMaxCount = witness->CapPerLevel;
+        levels.SetWitnessActive(witness->ActiveFlag);
+        levels.SetWitnessViewType(WitnessViewTypeExtension::ToWitnessViewType(static_cast<int>(witness->ViewType)));
+        levels.SetWitnessMinLevel(witness->MinLevel);
+        levels.SetWitnessCapPerLevel(witness->CapPerLevel);
     }
-    // 7. Interstitial threshold
+    // Interstitial threshold
     const auto* interstitial = DataEditor::Get<Config::Ads::Interstitial>();
-    if (interstitial) levels.IntAdMinLevel = interstitial->MinMainLevelNumber;
-    // 8. Level quests
+    if (interstitial) levels.SetIntAdMinLevelNumber(interstitial->MinMainLevelNumber);
+    // Level quests
     if (const auto* quest = DataEditor::Get<Config::LevelQuest>()) {
         _levelQuests->SetIsFeatureEnabled(quest->IsEnabled);
         _levelQuests->SetMinMainLevelNumber(quest->MinMainLevelNumber);
@@ -134,7 +134,7 @@ void GameManager::UpdateBalancyConfigs() {
         _levelQuests->SetDurationPerTarget(quest->DurationPerTarget);
         _levelQuests->SetRewardPerTarget(quest->RewardPerTarget);
     }
-    // 9. Story
+    // Story
     if (const auto* story = DataEditor::Get<Config::Story>()) {
         _story->SetWinLevelRewardCoin(story->WinCoin);
         UpdatePayOption(_story->RevivePayOption, story->RevivePayOption());
@@ -142,7 +142,7 @@ void GameManager::UpdateBalancyConfigs() {
         UpdatePayOption(_story->ReplayPayOption, story->ReplayPayOption());
         _story->SetIsNoAdsOfferEligible(story->IsNoAdsOfferEligible);
     }
-    // 10. Daily challenge
+    // Daily challenge
     if (const auto* daily = DataEditor::Get<Config::DailyChallenge>()) {
         _dailyChallenge->SetWinLevelRewardCoin(daily->WinCoin);
         UpdatePayOption(_dailyChallenge->RevivePayOption, daily->RevivePayOption());
@@ -161,7 +161,7 @@ void GameManager::UpdateBalancyConfigs() {
         _dailyChallenge->SetStarsRequirements(daily->StarsReq);
         _dailyChallenge->SetChestMilestone(daily->Milestone);
     }
-    // 11. Escape room
+    // Escape room
     if (const auto* escape = DataEditor::Get<Config::EscapeRoom>()) {
         _scoutCases->SetUnlockLevelNumber(escape->UnlockLevelNumber);
         _scoutCases->SetIsFeatureActive(escape->IsFeatureActive);
@@ -169,7 +169,7 @@ void GameManager::UpdateBalancyConfigs() {
         _scoutCases->SetWinCoinReward(escape->WinCoin);
         _scoutCases->SetEscapeEventRef(escape->EscapeEventRef());
     }
-    // 12. Town
+    // Town
     if (const auto* town = DataEditor::Get<Config::Town>()) {
         _town->SetBirthCosts(std::vector<int32_t>(town->HammerCosts.begin(), town->HammerCosts.end()));
         UpdatePayOption(_town->PersonPayOption, town->PersonPayOption());
@@ -181,7 +181,7 @@ void GameManager::UpdateBalancyConfigs() {
     } else {
         Missing("UpdateBalancyConfigs: DataEditor-Town is null!");
     }
-    // 13. Energy
+    // Energy
     if (const auto* energy = DataEditor::Get<Config::Energy>()) {
         _energy->SetIsSystemActive(energy->IsActive);
         _energy->Data.SetRefillInterval(energy->RefillInterval);
@@ -189,7 +189,7 @@ void GameManager::UpdateBalancyConfigs() {
     } else {
         Missing("UpdateBalancyConfigs: DataEditor-Energy is null!");
     }
-    // 14. Piggy bank
+    // Piggy bank
     if (const auto* piggy = DataEditor::Get<Config::PiggyBank>()) {
         _piggyBank->SetFeatureActive(piggy->IsFeatureActive);
         _piggyBank->SetMinLevelReq(piggy->MinLevelReq);
@@ -199,7 +199,7 @@ void GameManager::UpdateBalancyConfigs() {
     } else {
         Missing("UpdateBalancyConfigs: DataEditor-PiggyBank is null!");
     }
-    // 15. Spin
+    // Spin
     if (const auto* spin = DataEditor::Get<Config::Spin>()) {
         _spin->SetFeatureActive(spin->IsFeatureActive);
         _spin->SetMinLevelReq(spin->MinLevelReq);
@@ -209,7 +209,7 @@ void GameManager::UpdateBalancyConfigs() {
     } else {
         Missing("UpdateBalancyConfigs: DataEditor-Spin is null!");
     }
-    // 16. Daily reward
+    // Daily reward
     if (const auto* reward = DataEditor::Get<Config::DailyReward>()) {
         _dailyReward->SetFeatureActive(reward->IsFeatureActive);
         _dailyReward->SetMinLevelReq(reward->MinLevelReq);
@@ -218,7 +218,7 @@ void GameManager::UpdateBalancyConfigs() {
     } else {
         Missing("UpdateBalancyConfigs: DataEditor-DailyReward is null!");
     }
-    // 17. Adverts
+    // Adverts
     if (const auto* interOpen = DataEditor::Get<Config::Ads::InterOpen>())
         _appOpenAds->SetMinPauseDuration(interOpen->MinPauseDuration);
     if (interstitial) {
@@ -226,17 +226,17 @@ void GameManager::UpdateBalancyConfigs() {
         _intCooldownExtender->SetRVExtendsData(interstitial->RVExtendsData);
     }
     if (const auto* rv = DataEditor::Get<Config::Ads::RV>()) _rvCaps->SetWatchCapConfigs(rv->CapConfig);
-    // 18. League
+    // League
     if (const auto* league = DataEditor::Get<Config::League>())
         _league->SetMinLevelReq(league->MinLevelReq);
     else
         Missing("UpdateBalancyConfigs: DataEditor-League is null!");
-    // 19. Event calendars
+    // Event calendars
     if (DataEditor::Get<Config::EventCalendarConfig>())
         _calendar->UpdateBalancyConfigs();
     else
         Missing("UpdateBalancyConfigs: DataEditor-EventCalendar is null!");
-    // 20. Combo
+    // Combo
     if (const auto* combo = DataEditor::Get<Config::Combo>())
         _comboManager->UpdateConfig(play::GameComboManager::FromModel(*combo));
 }

@@ -53,7 +53,7 @@ bool GameplayManager::CanGoToMenu() {
 
 bool GameplayManager::IsLevelIntAdEligible() {
     GameManager* hub = Hub();
-    return hub && _levelNumber >= hub->MainLevelManager().IntAdMinLevel;
+    return hub && _levelNumber >= hub->MainLevelManager().IntAdMinLevel();
 }
 
 std::string GameplayManager::GetBuyBoosterBannerOfferPlacement(GameItemType type) {
@@ -93,8 +93,8 @@ void GameplayManager::FillAddiMissionData(game::AddiData& data, const engine::Js
     // A day of the daily challenge played for stars reports the stars it holds.
     if (GameManager* hub = Hub(); hub && Mode() == game::GameplayMode::DailyChallenge) {
         auto& daily = hub->DailyChallengeManager();
-        if (daily.IsUsingStars && daily.PlayDate)
-            stars = daily.GetMonthProgress(*daily.PlayDate).GetStarsCount(daily.PlayDate->Day());
+        if (daily.IsUsingStars() && daily.PlayDate())
+            stars = daily.GetMonthProgress(*daily.PlayDate()).GetStarsCount(daily.PlayDate()->Day());
     }
     m.Set("stars_count", stars);
     m.Set("combo_max", Combo().IsFeatureEnabled() ? Combo().HighestComboCount : 0);

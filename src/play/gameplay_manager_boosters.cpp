@@ -36,8 +36,8 @@ bool GameplayManager::IsBoosterUnlocked(GameItemType type) {
     GameManager* hub = Hub();
     if (!hub) return false;
     const auto& levels = hub->MainLevelManager();
-    const int unlock = type == GameItemType::TimeFreeze ? levels.TimeFreezeUnlockLevel
-                       : type == GameItemType::Hint     ? levels.HintUnlockLevel
+    const int unlock = type == GameItemType::TimeFreeze ? levels.TimeFreezeUnlockLevel()
+                       : type == GameItemType::Hint     ? levels.HintUnlockLevel()
                                                         : 0;
     return _levelNumber >= unlock;
 }
@@ -75,7 +75,7 @@ void GameplayManager::OnBoosterButtonClicked(BoosterButton& button) {
                 // No stock: the purchase popup offers some.
                 game::CoinRVPayOption option = GetBoosterPayOption(button.ItemType()).NewClone();
                 game::CoinRVPayOptionExtension::OverrideNewEconomy(option, "buy_booster");
-                _views.BoosterBuy.SetupView(button.ItemType(), option, hub->MainLevelManager().TimeFreezeDuration);
+                _views.BoosterBuy.SetupView(button.ItemType(), option, hub->MainLevelManager().TimeFreezeDuration());
                 _views.BoosterBuy.BannerOffers.ActivateBanner(GetBuyBoosterBannerOfferPlacement(button.ItemType()));
                 _views.BoosterBuy.AnimateShow();
             }
@@ -116,7 +116,7 @@ void GameplayManager::OnBoosterButtonStateChanged() {
     GameManager* hub = Hub();
     board::LevelCard* level = CurrentLevel();
     if (freeze && freeze->State() == BoosterButtonState::Active && hub && level) {
-        const float duration = hub->MainLevelManager().TimeFreezeDuration;
+        const float duration = hub->MainLevelManager().TimeFreezeDuration();
         // A freeze that would stop nothing spends nothing.
         if (duration <= 0) {
             freeze->SetState(BoosterButtonState::Idle);

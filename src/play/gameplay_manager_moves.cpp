@@ -172,7 +172,7 @@ engine::Tween GameplayManager::AnimateOpenSlot(board::Slot& slot, board::SlotOpe
             });
         }
     }
-    if (slot.IsScoutWinCard && _views.ScoutWinSpawnPrefab) {
+    if (slot.IsScoutWinCard() && _views.ScoutWinSpawnPrefab) {
         // The way out shows itself over the card before the level turns to its result.
         auto& fx =
             static_cast<game::BaseSpawnEffect&>(_views.EffectParentTransform.Adopt(_views.ScoutWinSpawnPrefab()));

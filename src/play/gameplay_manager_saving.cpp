@@ -54,7 +54,7 @@ int GameplayManager::GetUpdatedLevelAttemptCount() {
 bool GameplayManager::OpenMoreSlotsOnRetry() {
     GameManager* hub = Hub();
     board::LevelCard* level = CurrentLevel();
-    if (!hub || !hub->MainLevelManager().IsOpenMoreOnRetry || !level ||
+    if (!hub || !hub->MainLevelManager().IsOpenMoreOnRetry() || !level ||
         level->Difficulty == game::LevelDifficulty::EasyStory || _levelAttemptCount < 2)
         return false;
     const game::RetryLevelData retry = game::RetryLevelData::NewFromPref();

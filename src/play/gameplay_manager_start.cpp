@@ -159,7 +159,7 @@ void GameplayManager::StartLevel() {
     level->SetDefaultLife(hub->LevelDefLife());
     level->SetPlayScreen(&_views);
     level->Initialize();
-    level->SetIsWinWhenCriminalsFound(hub->IsWinWhenCriminalsFound);
+    level->SetIsWinWhenCriminalsFound(hub->IsWinWhenCriminalsFound());
     _questManager.SetSettings(&hub->LevelQuestManager());
     level->SetGPLevelQuestManager(&_questManager);
 
@@ -308,13 +308,16 @@ engine::Tween GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
         _views.SetBoardLit(true, 0.2f);
         lv->OnLevelIntroEnd(isProgressLoaded);
         for (BaseGameplayAddon* addon : _addons) addon->OnLevelIntroEnded(*this, isProgressLoaded);
+        // A booster's introduction that comes up now keeps the board dim
+        // until it is tapped away: only then does the board look ready.
+        if (_views.HintUnlockedView.IsShow() || _views.FreezeUnlockedView.IsShow()) _views.SetBoardLit(false);
         if (!isProgressLoaded) return;
         if (lv->CheckWin())
             lv->CompleteLevel(true);
         else if (lv->CheckLose())
             lv->CompleteLevel(false);
         // A level that has just completed does not also run out of time.
-        else if (timer && lv->TimerTick <= 1.17549435e-38f)
+        else if (timer && lv->TimerTick() <= 1.17549435e-38f)
             HandleLevelTimerTickEnd();
     });
     return seq;
@@ -387,7 +390,7 @@ void GameplayManager::OnDestroyed() {}
 
 std::function<std::unique_ptr<board::Slot>()> GameplayManager::GetOverrideSlotPrefab() {
     GameManager* hub = Hub();
-    if (!hub || !hub->IsUseTallCard) return {};
+    if (!hub || !hub->IsUseTallCard()) return {};
     return [] { return std::make_unique<board::SlotCardView>(board::SlotCardLayout::Tall()); };
 }
 

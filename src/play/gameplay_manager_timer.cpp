@@ -31,8 +31,8 @@ std::pair<bool, float> GameplayManager::GetLevelTimerModeData(board::Level& leve
     if (!hub) return {false, 0};
     auto& levels = hub->MainLevelManager();
     const bool timed =
-        levels.TimerMode == game::GameplayTimerMode::All ||
-        (levels.TimerMode == game::GameplayTimerMode::HardOnly && level.Difficulty == game::LevelDifficulty::Hard);
+        levels.TimerMode() == game::GameplayTimerMode::All ||
+        (levels.TimerMode() == game::GameplayTimerMode::HardOnly && level.Difficulty == game::LevelDifficulty::Hard);
     if (level.Life() <= level.MaxLife() && timed) return {true, levels.DurationManager.GetDuration(level.GetName())};
     return {false, 0};
 }
@@ -58,7 +58,7 @@ void GameplayManager::ShowTimerOffer(bool progressLoaded) {
     auto& offer = _views.Timer.Offer();
     offer.SetTitleText(GetTimerOfferTitle());
     offer.UpdatePayButtons(GetTimerStartPayOption());
-    offer.SetTimerText(static_cast<int>(level->TimerDuration));
+    offer.SetTimerText(static_cast<int>(level->TimerDuration()));
     offer.SetButtonInteractable(true);
     _timerOfferClosing = false;
     engine::Ref<board::LevelCard> ref(level);
@@ -94,12 +94,12 @@ void GameplayManager::HandleTimerStartExtendSuccess(const GameItem& cost) {
     AddSpentItem(cost);
     const game::CoinRVPayOption option = GetTimerStartPayOption();
     const int pct = cost.ItemType == GameItemType::Ads ? option.RVRewardQty() : option.CoinRewardQty();
-    const float add = static_cast<float>(static_cast<int>(pct / 100.0 * level->TimerDuration));
-    level->SetTimerDuration(level->TimerDuration + add);
-    level->SetTimerTick(level->TimerDuration);
+    const float add = static_cast<float>(static_cast<int>(pct / 100.0 * level->TimerDuration()));
+    level->SetTimerDuration(level->TimerDuration() + add);
+    level->SetTimerTick(level->TimerDuration());
     _timerManager.RefreshTickView();
     hub->GetAnalyticManager().AddTimerStart(Mode(), GetAnalyticLevelName(), _levelAttemptCount, cost, MissionPayload());
-    _views.Timer.Offer().SetTimerText(static_cast<int>(level->TimerDuration));
+    _views.Timer.Offer().SetTimerText(static_cast<int>(level->TimerDuration()));
     auto seq = engine::Sequence(*this);
     seq.Append(_views.Timer.Offer().AnimateHighlightTimer());
     seq.AppendInterval(0.2f);
@@ -161,7 +161,7 @@ engine::Tween GameplayManager::AnimateTimerEndAdd(const GameItem& cost, int seco
     popup.SetButtonInteractable(false);
     AddSpentItem(cost);
     hub->GetAnalyticManager().AddTimerEnd(Mode(), GetAnalyticLevelName(), _levelAttemptCount, cost, MissionPayload());
-    seq.Append(popup.AnimateAddDuration(0, static_cast<int>(level->TimerTick)));
+    seq.Append(popup.AnimateAddDuration(0, static_cast<int>(level->TimerTick())));
     seq.AppendInterval(0.4f);
     seq.Append(popup.AnimateReturnTimer());
     seq.AppendCallback([this] {

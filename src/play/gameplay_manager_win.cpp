@@ -87,7 +87,7 @@ bool GameplayManager::CanDoubleReward() {
     GameManager* hub = Hub();
     if (!hub) return false;
     const auto& levels = hub->MainLevelManager();
-    return levels.DoubleWinActiveFlag && _levelNumber >= levels.DoubleWinMinLevel;
+    return levels.DoubleWinActiveFlag() && _levelNumber >= levels.DoubleWinMinLevel();
 }
 
 bool GameplayManager::CanShowStoreReview() {
@@ -105,7 +105,7 @@ std::vector<GameItem> GameplayManager::GetResultRewards() const {
     std::vector<GameItem> out;
     board::LevelCard* level = CurrentLevel();
     if (!level) return out;
-    for (const auto& item : level->WinReward) AddMerged(out, item);
+    for (const auto& item : level->WinReward()) AddMerged(out, item);
     for (const auto& item : level->GetClaimedCorrectRewards()) AddMerged(out, item);
     return out;
 }
@@ -141,7 +141,7 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
     if (closed > 0) Combo().AddAdditionalCombo(closed);
     Combo().StoreComboReward();
     FinalizeLevelWinReward();
-    std::vector<GameItem> reward = level->WinReward;
+    std::vector<GameItem> reward = level->WinReward();
     // A win that scores a trophy shows the league table, built here from the
     // standings before the trophy counts, so that the climb can be seen.
     for (const auto& item : reward)
@@ -154,7 +154,7 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
     _views.WinResult.HammerView().ImmediateValue(hammers);
     AnimateWinLevel();
     RecordGameplayWin();
-    hub->GetAnalyticManager().LevelComplete(Mode(), GetAnalyticLevelName(), _levelAttemptCount, level->WinReward,
+    hub->GetAnalyticManager().LevelComplete(Mode(), GetAnalyticLevelName(), _levelAttemptCount, level->WinReward(),
                                             level->Life(), FullPayload(false));
 }
 
@@ -228,6 +228,7 @@ engine::Tween GameplayManager::AnimateWinLevelDefault() {
 void GameplayManager::PostWinResultAnimation() {
     // Adverts, offers and the buttons come at their own pace.
     _views.WinHurryView.End();
+    _views.WinResult.HideHurryHint();
     GameManager* hub = Hub();
     engine::Ref<GameplayManager> self(*this);
     auto showButtons = [self] {
@@ -237,15 +238,15 @@ void GameplayManager::PostWinResultAnimation() {
         showButtons();
         return;
     }
-    if (hub->IsIntAdAfterEnd) {
+    if (hub->IsIntAdAfterEnd()) {
         // The interstitial comes after continue; offers may come first.
-        if (hub->IsNoAdsOfferBeforeInt && IsLevelNoAdsOfferEligible())
+        if (hub->IsNoAdsOfferBeforeInt() && IsLevelNoAdsOfferEligible())
             ShowLiveOpsOffers(game::GameConstants::LOOfferBeforeInterstitial, showButtons);
         else
             showButtons();
         return;
     }
-    if (!hub->IsNoAdsOfferBeforeInt) {
+    if (!hub->IsNoAdsOfferBeforeInt()) {
         PostWinResultTryShowIntWithOffer(game::GameConstants::LOOfferAfterInterstitial);
     } else if (!IsLevelNoAdsOfferEligible()) {
         PostWinResultTryShowIntWithOffer({});
@@ -331,14 +332,14 @@ void GameplayManager::EndLevel() {
         hub->SetPendingGameplayCompleteStatus(game::LevelCompleteStatus::Win);
         const game::AddiData payload = MissionPayload();
         engine::Ref<GameplayManager> self(*this);
-        if (hub->CanShowIntersttial() && IsLevelIntAdEligible() && hub->IsIntAdAfterEnd &&
+        if (hub->CanShowIntersttial() && IsLevelIntAdEligible() && hub->IsIntAdAfterEnd() &&
             hub->TryShowInterstitial(
                 "win_result",
                 [self] {
                     GameplayManager* me = self.Get();
                     GameManager* h = GameManager::Instance();
                     if (!me) return;
-                    if (!h || h->IsNoAdsOfferBeforeInt || !me->IsLevelNoAdsOfferEligible()) {
+                    if (!h || h->IsNoAdsOfferBeforeInt() || !me->IsLevelNoAdsOfferEligible()) {
                         me->EndLevelWin();
                         return;
                     }

@@ -17,7 +17,7 @@ engine::Tween GameplayManager::AnimateWinLevel() {
     board::LevelCard* level = CurrentLevel();
     int trophies = 0;
     if (level)
-        for (const auto& item : level->WinReward)
+        for (const auto& item : level->WinReward())
             if (item.ItemType == GameItemType::Trophy) trophies += item.IntValue;
     return trophies > 0 ? AnimateWinLevelWithLeague() : AnimateWinLevelDefault();
 }
@@ -63,28 +63,21 @@ engine::Tween GameplayManager::AnimateWinLevelWithLeague() {
         show.OnComplete([this, ref] {
             // The level's own reward flies (not the cards' answers); then the table climbs.
             std::vector<game::GameItem> winReward;
-            if (auto* lv = ref.Get()) winReward = lv->WinReward;
+            if (auto* lv = ref.Get()) winReward = lv->WinReward();
             auto trophy = _views.WinResult.AnimateTrophyEffect();
             // The rewards' flight is made as it starts: its counters come in with it.
             trophy.OnComplete([this, winReward] {
                 auto after = engine::Sequence(*this);
                 after.Append(_views.WinResult.AnimateWinReward(winReward));
                 after.AppendCallback([this] { _views.WinResult.StartLeagueAnimation(); });
+                // The buttons come while the player's row is still climbing:
+                // the table keeps its own pace, the player need not wait for it.
                 after.AppendInterval(1.4f);
-                after.AppendCallback([this] { AfterLeagueClimb(); });
+                after.AppendCallback([this] { PostWinResultAnimation(); });
             });
         });
     });
     return seq;
-}
-
-void GameplayManager::AfterLeagueClimb() {
-    // The buttons come once the player's row has reached its place.
-    if (!_views.WinResult.IsLeagueClimbing()) {
-        PostWinResultAnimation();
-        return;
-    }
-    engine::DelayedCall(*this, 0.1f, [this] { AfterLeagueClimb(); });
 }
 
 }  // namespace play

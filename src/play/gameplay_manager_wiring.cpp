@@ -70,7 +70,7 @@ void GameplayManager::WireScene() {
         banner.Initialize(hub->GetBannerAdManager());
         auto height = [] {
             GameManager* h = GameManager::Instance();
-            return h && h->GetBannerAdManager().IsShow ? h->GetBannerAdManager().GetBannerCanvasHeight() : 0.f;
+            return h && h->GetBannerAdManager().IsShow() ? h->GetBannerAdManager().GetBannerCanvasHeight() : 0.f;
         };
         for (auto* a : {&_introArranger, &_levelArranger, &_resultArranger}) a->BannerCanvasHeight = height;
     }
@@ -192,6 +192,7 @@ void GameplayManager::WireScene() {
         purchases->OnStoreItemPurchased.Connect(
             *this, [this](const sdk::backend::StoreItem& item) { OnPurchaseServiceStoreItemPurchased(item); });
     _views.WinResult.ContinueButtonCallback.Connect(*this, [this] { OnWinContinueClicked(); });
+    _views.WinHurryView.Hurried.Connect(*this, [this] { _views.WinResult.HideHurryHint(); });
     _views.WinResult.DoubleButtonCallback.Connect(*this, [this] { OnWinDoubleClicked(); });
     _views.WinResult.Balance = [this](game::GameItemType t) {
         GameManager* h = Hub();
@@ -206,9 +207,9 @@ void GameplayManager::WireScene() {
     for (BoosterButton* button : _views.AllBoosterButtons()) {
         if (hub) {
             const auto& levels = hub->MainLevelManager();
-            button->SetLockLevelText(button->ItemType() == game::GameItemType::Hint ? levels.HintUnlockLevel
+            button->SetLockLevelText(button->ItemType() == game::GameItemType::Hint ? levels.HintUnlockLevel()
                                      : button->ItemType() == game::GameItemType::TimeFreeze
-                                         ? levels.TimeFreezeUnlockLevel
+                                         ? levels.TimeFreezeUnlockLevel()
                                          : 0);
             button->SetQuantity(hub->InventoryManager().GetItemQuantity(button->ItemType()));
         }
@@ -261,7 +262,7 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     _views.EnergyPrompt.ImmediateHide();
     _views.CriminalBar.SetIcon(level.CriminalToggleSprite);
     UpdateCriminalCountText();
-    _views.UpdateTopBarView(_levelUsesTimer, hub && hub->IsWinWhenCriminalsFound);
+    _views.UpdateTopBarView(_levelUsesTimer, hub && hub->IsWinWhenCriminalsFound());
     _views.SettingButton.SetActive(true);
     _views.SettingPopup.SetQuitLevelButtonInteractable(CanGoToMenu());
     _views.WinResult.SetDoubleButtonActive(CanDoubleReward());

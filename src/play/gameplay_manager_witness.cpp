@@ -29,14 +29,14 @@ using game::GameManager;
 
 void GameplayManager::SetLevelWitness(board::LevelCard& level) {
     GameManager* hub = Hub();
-    if (!hub || level.WitnessLimitCount >= 0) return;
+    if (!hub || level.WitnessLimitCount() >= 0) return;
     const auto& levels = hub->MainLevelManager();
-    if (!levels.WitnessActiveFlag || _levelNumber < levels.WitnessMinLevel) {
+    if (!levels.WitnessActiveFlag() || _levelNumber < levels.WitnessMinLevel()) {
         level.SetWitnessLimitCount(0);
         return;
     }
     level.SetWitnessLimitCount(levels.GetWitnessCount(level.GetMaxProgressCount()));
-    if (levels.WitnessViewType == game::WitnessViewType::Card)
+    if (levels.WitnessViewType() == game::WitnessViewType::Card)
         level.InitializeLevelWitnessCard(levels.WitnessAskPayOption);
 }
 
@@ -54,7 +54,7 @@ void GameplayManager::HandleOpenWitnessCard(board::Slot& slot) {
         slot.AnimatePressAbort();
         return;
     }
-    const GameItem cost = card->AskCost;
+    const GameItem cost = card->AskCost();
     engine::Ref<board::Slot> ref(slot);
     engine::Ref<GameplayManager> self(*this);
     auto open = [self, ref, cost] {
@@ -95,7 +95,7 @@ void GameplayManager::OpenWitnessCard(board::LevelCard& level, board::WitnessCar
 
 bool GameplayManager::IsUIWitness() {
     GameManager* hub = Hub();
-    return hub && hub->MainLevelManager().WitnessViewType == game::WitnessViewType::UI;
+    return hub && hub->MainLevelManager().WitnessViewType() == game::WitnessViewType::UI;
 }
 
 void GameplayManager::AppendWitnessRefresh(engine::Tween& seq) {

@@ -127,7 +127,8 @@ GameplayManager& MakeController(Scene& scene, GameplaySceneParts parts) {
 }
 
 /// Covers the scene until the hub is ready, then starts the controller of
-/// the hub's mode (main levels here; a mode without a controller starts nothing).
+/// the hub's mode (main levels when it has none; a mode that is no longer the
+/// one the scene's controller was made for starts nothing).
 class GameplayGameInitHandler : public game::BaseGameInitHandler {
 public:
     GameplayGameInitHandler(game::FullLoadingView& loading, GameplayManager& main)
@@ -141,7 +142,7 @@ public:
         }
         if (hub->GetGameplayMode() == game::GameplayMode::Undefined) hub->SwitchGameplayToMain();
         if (hub->GetGameplayMode() != _main.Mode()) {
-            engine::log::Error("GameplayScene: this mode has no level play yet");
+            engine::log::Error("GameplayScene: the hub's mode is not the one this scene was built for");
             return;
         }
         _main.SetActive(true);

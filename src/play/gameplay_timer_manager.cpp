@@ -49,13 +49,13 @@ void GameplayTimerManager::Update(float dt) {
         level->AddTimerTick(-dt);
         level->TimerTickCallback.Emit();
         RefreshTickView();
-        if (level->TimerTick <= 0) level->TimerTickEndCallback.Emit();
+        if (level->TimerTick() <= 0) level->TimerTickEndCallback.Emit();
     }
 }
 
 void GameplayTimerManager::RefreshTickView() {
     board::Level* level = _level.Get();
-    const float tick = level ? level->TimerTick : 0;
+    const float tick = level ? level->TimerTick() : 0;
     // Truncated towards zero: -0.5 s still shows 0:00.
     _views.SetTimerText(FormatCountdown(static_cast<int>(tick)));
     _views.FillTimer(level ? level->TimerTickPct() : 0);

@@ -406,7 +406,7 @@ engine::Node* GameplayViewManager::GetToggleSide(bool isOpenMode) {
 
 bool GameplayViewManager::IsUseTallCard() const {
     const game::GameManager* hub = game::GameManager::Instance();
-    return hub && hub->IsUseTallCard;
+    return hub && hub->IsUseTallCard();
 }
 
 board::GameplayIrisMask* GameplayViewManager::GetSpotlight(std::string_view target) {

@@ -113,11 +113,13 @@ Json BoardAnswer(GameplayManager& gm) {
     a.Set("status", StatusName(level->CompleteStatus));
     a.Set("toggle", gm.IsOpenMode() ? "innocent" : "criminal");
     // Whole seconds left on a timed level (-1 without a timer), and whether frost shows.
-    a.Set("timer", level->IsUseTimer() ? static_cast<int>(level->TimerTick) : -1);
+    a.Set("timer", level->IsUseTimer() ? static_cast<int>(level->TimerTick()) : -1);
     a.Set("frost", gm.ViewManager().FreezeEffectGO.IsShow());
     // Where the boosters are: "none" outside a folding panel, else "open" or "folded".
     const auto& views = gm.ViewManager();
     a.Set("panel", !views.IsUseBoosterPanel ? "none" : views.Panel.IsShow() ? "open" : "folded");
+    // Whether the board is lit (it is dimmed while it takes no taps).
+    a.Set("lit", !views.BoardDim.IsActiveSelf());
     Json cards = Json::Array();
     pt::Driver* driver = pt::GetDriver();
     for (auto [label, s] : AllCards(*level)) {

@@ -77,21 +77,24 @@ void RegisterTuningPlayCommands() {
                                : mode == "hard" ? game::GameplayTimerMode::HardOnly
                                                 : game::GameplayTimerMode::None;
             if (what == "timer")
-                levels.TimerMode = timer;
+                levels.SetTimerMode(timer);
             else
                 hub->DailyChallengeManager().SetTimerMode(timer);
-        } else if (what == "freeze_duration")
-            ok = static_cast<bool>(in >> levels.TimeFreezeDuration);
-        else if (what == "double") {
-            int active = 0;
-            ok = static_cast<bool>(in >> active >> levels.DoubleWinMinLevel);
-            levels.DoubleWinActiveFlag = active != 0;
+        } else if (what == "freeze_duration") {
+            float seconds = 0;
+            ok = static_cast<bool>(in >> seconds);
+            if (ok) levels.SetTimeFreezeDuration(seconds);
+        } else if (what == "double") {
+            int active = 0, minLevel = 0;
+            ok = static_cast<bool>(in >> active >> minLevel);
+            if (ok) levels.SetDoubleWinMinLevel(minLevel);
+            levels.SetDoubleWinActive(active != 0);
         } else if (what == "witness") {
             std::string view;
             in >> view;
-            levels.WitnessViewType = view == "card" ? game::WitnessViewType::Card : game::WitnessViewType::UI;
-            levels.WitnessActiveFlag = view != "off";
-            levels.WitnessMinLevel = 1;
+            levels.SetWitnessViewType(view == "card" ? game::WitnessViewType::Card : game::WitnessViewType::UI);
+            levels.SetWitnessActive(view != "off");
+            levels.SetWitnessMinLevel(1);
         } else if (what == "tall_card") {
             int on = 0;
             ok = static_cast<bool>(in >> on);
@@ -100,11 +103,18 @@ void RegisterTuningPlayCommands() {
             ok = payOption(levels.WitnessAskPayOption);
         else if (what == "quests") {
             auto& q = hub->LevelQuestManager();
-            q.IsFeatureEnabled = true;
-            ok = static_cast<bool>(in >> q.MinMainLevelNumber >> q.GenCardInterval);
-        } else if (what == "interstitial")
-            ok = static_cast<bool>(in >> levels.IntAdMinLevel);
-        else if (what == "int_after_end" || what == "offers_before_int") {
+            int minLevel = 0, interval = 0;
+            ok = static_cast<bool>(in >> minLevel >> interval);
+            if (ok) {
+                q.SetIsFeatureEnabled(true);
+                q.SetMinMainLevelNumber(minLevel);
+                q.SetGenCardInterval(interval);
+            }
+        } else if (what == "interstitial") {
+            int minLevel = 0;
+            ok = static_cast<bool>(in >> minLevel);
+            if (ok) levels.SetIntAdMinLevelNumber(minLevel);
+        } else if (what == "int_after_end" || what == "offers_before_int") {
             // Where the win interstitial comes: "tune int_after_end 0" shows
             // it before the result's buttons; "tune offers_before_int 0"
             // puts the live-ops offers after it.
@@ -114,12 +124,17 @@ void RegisterTuningPlayCommands() {
                 hub->SetIsIntAdAfterEnd(on != 0);
             else
                 hub->SetIsNoAdsOfferBeforeInt(on != 0);
-        } else if (what == "unlock")
-            ok = static_cast<bool>(in >> levels.HintUnlockLevel >> levels.TimeFreezeUnlockLevel);
-        else if (what == "retry") {
+        } else if (what == "unlock") {
+            int hint = 0, freeze = 0;
+            ok = static_cast<bool>(in >> hint >> freeze);
+            if (ok) {
+                levels.SetHintUnlockLevel(hint);
+                levels.SetTimeFreezeUnlockLevel(freeze);
+            }
+        } else if (what == "retry") {
             int on = 0;
             ok = static_cast<bool>(in >> on);
-            levels.IsOpenMoreOnRetry = on != 0;
+            levels.SetIsOpenMoreOnRetry(on != 0);
         } else
             return pt::Fail("unknown tuning " + what);
         if (!ok) return pt::Fail("bad values for " + what);

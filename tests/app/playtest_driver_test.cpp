@@ -47,15 +47,27 @@ class PlaytestDriver : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(engine::text::Init(CASEBOOK_TEST_CONTENT));
-        engine::scenes::Register("Test", [] {
-            auto scene = std::make_unique<engine::Scene>("Test");
-            scene->GetCanvas().Add<Board>();
-            return scene;
-        });
-        engine::scenes::Load("Test");
-        engine::app::Get().Step(0);
+        ShowScene<Board>("Test");
     }
     void TearDown() override { engine::app::ResetGlobals(); }
+    /// Shows a scene `name` holding one `View`.
+    template <class View>
+    static void ShowScene(const char* name) {
+        engine::scenes::Register(name, [name] {
+            auto scene = std::make_unique<engine::Scene>(name);
+            scene->GetCanvas().Add<View>();
+            return scene;
+        });
+        engine::scenes::Load(name);
+        engine::app::Get().Step(0);
+    }
+    /// What `look` finds wrong on the shown scene, one line a fault.
+    std::vector<std::string> LookProblems() {
+        Json look = driver.Look();
+        std::vector<std::string> problems;
+        for (size_t i = 0; i < look["problems"].Size(); ++i) problems.push_back(look["problems"][i].AsString());
+        return problems;
+    }
     ~PlaytestDriver() override { std::fclose(out); }
 
     Json Run(const std::string& line) { return driver.Run(line); }
@@ -208,16 +220,8 @@ public:
 }  // namespace
 
 TEST_F(PlaytestDriver, LookNamesEachFaultOnce) {
-    engine::scenes::Register("Faults", [] {
-        auto scene = std::make_unique<engine::Scene>("Faults");
-        scene->GetCanvas().Add<Faults>();
-        return scene;
-    });
-    engine::scenes::Load("Faults");
-    engine::app::Get().Step(0);
-    Json look = driver.Look();
-    std::vector<std::string> problems;
-    for (size_t i = 0; i < look["problems"].Size(); ++i) problems.push_back(look["problems"][i].AsString());
+    ShowScene<Faults>("Faults");
+    const std::vector<std::string> problems = LookProblems();
     auto has = [&](const std::string& part) {
         return std::any_of(problems.begin(), problems.end(),
                            [&](const std::string& p) { return p.find(part) != std::string::npos; });
@@ -276,16 +280,9 @@ public:
 }  // namespace
 
 TEST_F(PlaytestDriver, LookMeasuresEachTextAgainstWhatLiesBehindIt) {
-    engine::scenes::Register("Contrast", [] {
-        auto scene = std::make_unique<engine::Scene>("Contrast");
-        scene->GetCanvas().Add<Contrast>();
-        return scene;
-    });
-    engine::scenes::Load("Contrast");
-    engine::app::Get().Step(0);
-    Json look = driver.Look();
+    ShowScene<Contrast>("Contrast");
     std::string all;
-    for (size_t i = 0; i < look["problems"].Size(); ++i) all += look["problems"][i].AsString() + "\n";
+    for (const std::string& problem : LookProblems()) all += problem + "\n";
     SCOPED_TRACE(all);
     for (const char* fault :
          {"\"Grey on grey\" reads at 1.6:1", "\"Small under\" reads at 3.", "\"Faded ink\" reads at"})

@@ -35,7 +35,7 @@ TEST_F(Progress, RoundTripRestoresCluesStatesLivesAndTimer) {
     level->SetTimerData(300);
     ASSERT_TRUE(level->TryLoadLevelProgress(saved));
     EXPECT_EQ(level->Life(), 2);
-    EXPECT_FLOAT_EQ(level->TimerTick, 187.5f);
+    EXPECT_FLOAT_EQ(level->TimerTick(), 187.5f);
     EXPECT_EQ(At("S0-0").GetState(), SlotState::Cleared);
     EXPECT_EQ(At("S0-0").GetClueText(), "own clue");
     EXPECT_EQ(At("S0-1").GetClueText(), "I did it.");
@@ -94,7 +94,7 @@ TEST_F(Progress, UntimedLevelsWriteNoTimerAndKeepTheirTimerOnRestore) {
     Build(data);
     level->SetTimerData(60);
     ASSERT_TRUE(level->TryLoadLevelProgress(saved));
-    EXPECT_FLOAT_EQ(level->TimerDuration, 60);
+    EXPECT_FLOAT_EQ(level->TimerDuration(), 60);
 }
 
 TEST_F(Progress, AMissingTemplateKeyFallsBackToARoleTemplate) {

@@ -156,8 +156,8 @@ TEST_F(Rules, TimerWitnessAndRewardBookkeeping) {
     lv.AddWinReward({game::GameItemType::Coin, 5});
     lv.AddWinReward({game::GameItemType::Hammer, 1});
     lv.AddWinReward({game::GameItemType::Coin, 7});
-    ASSERT_EQ(lv.WinReward.size(), 2u);
-    EXPECT_EQ(lv.WinReward[0].IntValue, 12);
+    ASSERT_EQ(lv.WinReward().size(), 2u);
+    EXPECT_EQ(lv.WinReward()[0].IntValue, 12);
     At("S0-0").SetCorrectReward({game::GameItemType::Coin, 2});
     At("S0-1").SetCorrectReward({game::GameItemType::Coin, 3});
     At("S0-0").SetIsCorrectRewardClaimed(true);

@@ -37,7 +37,7 @@ TEST_F(BoardSetup, ReadsRolesStateRewardsAndClueKeys) {
     EXPECT_EQ(At("S0-1").RawL10NString().Value, "");
     EXPECT_EQ(At("S10-3").RawL10NString().Key, "Levels/level12.s10_3");
     EXPECT_EQ(At("S10-3").GetGridLabelText(), "0");  // numbered cards show their number
-    EXPECT_EQ(At("S10-3").Mechanism, MechanismType::ClockSystem);
+    EXPECT_EQ(At("S10-3").Mechanism(), MechanismType::ClockSystem);
     EXPECT_EQ(At("S10-3").OpenReward().ItemType, game::GameItemType::None);  // not a JSON object
 }
 

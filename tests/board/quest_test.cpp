@@ -24,7 +24,7 @@ protected:
         criminals.RewardPerTarget = 5;
         criminals.TextTemplates = {{"Quest/c", "Find {TARGET} criminals in {DURATION} s"}};
         settings.GenDataList = {criminals};
-        settings.IsFeatureEnabled = true;
+        settings.SetIsFeatureEnabled(true);
     }
 
     LevelCard& BuildQuestLevel() {
@@ -134,8 +134,8 @@ TEST_F(Quests, AHugeRewardPerTargetSaturates) {
 }
 
 TEST_F(Quests, GeneratorMarksOneGiverOnlyWhenEveryConditionHolds) {
-    settings.GenCardInterval = 60;
-    settings.MinMainLevelNumber = 19;
+    settings.SetGenCardInterval(60);
+    settings.SetMinMainLevelNumber(19);
     engine::prefs::SetInt(PrefKeyCardCounter, 59);
     auto& lv = Build({"id: S0-0", "id: S0-1", "id: S0-2", "id: S1-0", "id: S1-1\ntext: mine", "id: S1-2", "id: S2-0",
                       "id: S2-1", "id: S2-2", "id: S3-0", "id: S3-1", "id: S3-2"});
@@ -159,7 +159,7 @@ TEST_F(Quests, GeneratorMarksOneGiverOnlyWhenEveryConditionHolds) {
     engine::prefs::SetInt(PrefKeyCardCounter, 0);
     EXPECT_EQ(GenerateLevelQuestGiver(lv, nullptr, 20), nullptr);  // no hub
     // With quests switched off the cards played still count towards the next giver.
-    settings.IsFeatureEnabled = false;
+    settings.SetIsFeatureEnabled(false);
     engine::prefs::SetString(PrefKeyLastLevelName, "Other");
     EXPECT_EQ(GenerateLevelQuestGiver(lv, &settings, 20), nullptr);
     EXPECT_EQ(engine::prefs::GetInt(PrefKeyCardCounter), 24);

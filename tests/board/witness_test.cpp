@@ -48,7 +48,7 @@ TEST_F(Witnesses, RowUsesFreshFacesAndNamesCentredUnderTheBoard) {
     for (auto* w : cards) {
         EXPECT_EQ(std::count(onBoard.begin(), onBoard.end(), w->FullBodySprite()), 0);
         EXPECT_EQ(std::count(boardNames.begin(), boardNames.end(), w->GetPersonName()), 0);
-        EXPECT_EQ(w->AskCost, game::GameItem(game::GameItemType::Coin, 40));
+        EXPECT_EQ(w->AskCost(), game::GameItem(game::GameItemType::Coin, 40));
         EXPECT_TRUE(w->IsClosed());
     }
     const float d = lv.SlotDistance().x;

@@ -63,7 +63,7 @@ TEST_F(DebugOptionsTest, StoresWhatTheFeatureSettersStore) {
         EXPECT_EQ(Read(c.name), c.stored) << c.name << " " << c.value;
     }
     EXPECT_EQ(hub->InventoryManager().GetItemQuantity(game::GameItemType::Coin), 250);
-    EXPECT_TRUE(hub->IsUseTallCard);
+    EXPECT_TRUE(hub->IsUseTallCard());
 }
 
 TEST_F(DebugOptionsTest, RefusesTextsItCannotRead) {

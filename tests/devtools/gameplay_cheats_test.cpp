@@ -65,9 +65,9 @@ TEST_F(GameplayCheatTest, TimerButtonAddsTenSeconds) {
     ASSERT_TRUE(level);
     auto* button = dynamic_cast<ui::Button*>(engine::scenes::Current()->Find("AddTimerTick"));
     ASSERT_TRUE(button);
-    const float before = level->TimerTick;
+    const float before = level->TimerTick();
     button->Click();
-    EXPECT_FLOAT_EQ(level->TimerTick, before + 10);
+    EXPECT_FLOAT_EQ(level->TimerTick(), before + 10);
 }
 
 TEST_F(GameplayCheatTest, DMovesTheGameClockBySeconds) {

@@ -10,6 +10,18 @@ namespace {
 bool Near(Color a, Color b, float tol = 0.02f) {
     return std::fabs(a.r - b.r) < tol && std::fabs(a.g - b.g) < tol && std::fabs(a.b - b.b) < tol;
 }
+
+/// Every pixel of two frames of `size` agrees within `tol`, but for a border
+/// of `margin` pixels, whose edge the rasteriser may clip apart.
+void ExpectSamePixels(Renderer& a, Renderer& b, Vec2 size, float tol, int margin, const char* what) {
+    for (int y = margin; y + margin < size.y; ++y)
+        for (int x = margin; x + margin < size.x; ++x) {
+            Color ca, cb;
+            const Vec2 at{x + 0.5f, y + 0.5f};
+            ASSERT_TRUE(a.ReadPixel(at, ca) && b.ReadPixel(at, cb));
+            ASSERT_TRUE(Near(ca, cb, tol)) << what << " at " << x << "," << y;
+        }
+}
 }  // namespace
 
 // Pictures are made within a share of each frame's time, at least one a
@@ -87,13 +99,7 @@ TEST(OffscreenRenderer, RedrawsOnlyWhatChangedToTheSamePixels) {
     ASSERT_TRUE(after.ChangedArea(before, area));
     partial->RenderArea(after, clear, area);
     whole->Render(after, clear);
-    for (int y = 0; y < 90; ++y)
-        for (int x = 0; x < 120; ++x) {
-            Color a, b;
-            const Vec2 at{x + 0.5f, y + 0.5f};
-            ASSERT_TRUE(partial->ReadPixel(at, a) && whole->ReadPixel(at, b));
-            ASSERT_TRUE(Near(a, b, 0.01f)) << "at " << x << "," << y;
-        }
+    ExpectSamePixels(*partial, *whole, {120, 90}, 0.01f, 0, "part redrawn");
 }
 
 // From its second frame on, the software renderer draws a shape it drew the
@@ -176,13 +182,7 @@ TEST(OffscreenRenderer, AGroupDrawnFromItsPictureMatchesItsDraws) {
     const Vec2 size{160, 120};
     const Color clear{0.05f, 0.05f, 0.1f, 1};
     auto expectSame = [&](Renderer& a, Renderer& b, const char* what) {
-        for (int y = 1; y + 1 < size.y; ++y)
-            for (int x = 1; x + 1 < size.x; ++x) {
-                Color ca, cb;
-                const Vec2 at{x + 0.5f, y + 0.5f};
-                ASSERT_TRUE(a.ReadPixel(at, ca) && b.ReadPixel(at, cb));
-                ASSERT_TRUE(Near(ca, cb, 0.015f)) << what << " at " << x << "," << y;
-            }
+        ExpectSamePixels(a, b, size, 0.015f, 1, what);
     };
     const Color green{0.2f, 0.8f, 0.3f, 0.7f}, blue{0.2f, 0.3f, 0.9f, 1};
     const DrawList still = frame(green, 4), changed = frame(blue, 4), moved = frame(blue, 40);
@@ -275,13 +275,7 @@ TEST(OffscreenRenderer, WhatACoverHidesIsPicturedNotDrawn) {
     cached->Render(open, clear);
     EXPECT_EQ(cached->CachedBytes(), pictured);  // drawn from them, none made
     fresh->Render(open, clear);
-    for (int y = 1; y + 1 < size.y; ++y)
-        for (int x = 1; x + 1 < size.x; ++x) {
-            Color a, b;
-            const Vec2 at{x + 0.5f, y + 0.5f};
-            ASSERT_TRUE(cached->ReadPixel(at, a) && fresh->ReadPixel(at, b));
-            ASSERT_TRUE(Near(a, b, 0.015f)) << x << "," << y;
-        }
+    ExpectSamePixels(*cached, *fresh, size, 0.015f, 1, "opened");
 }
 
 TEST(OffscreenRenderer, WhatLiesOffTheFrameIsNeitherDrawnNorPictured) {

@@ -1,11 +1,13 @@
 #pragma once
-// A headless frame loop and a shown scene for engine tests.
+// A headless frame loop and a shown scene for engine tests, and a test that
+// keeps the log lines it causes.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/app.h"
+#include "engine/log.h"
 #include "engine/scene.h"
 
 namespace enginetest {
@@ -28,6 +30,17 @@ protected:
         return *engine::scenes::Current();
     }
     engine::Node& Canvas() { return engine::scenes::Current()->GetCanvas(); }
+};
+
+/// Keeps every log line written while a test runs, in `lines`. A fixture
+/// that derives from it and overrides SetUp or TearDown calls them.
+class LogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::log::SetHook([this](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+    }
+    void TearDown() override { engine::log::SetHook({}); }
+    std::vector<std::string> lines;
 };
 
 /// A node that writes its hooks into a shared journal.

@@ -32,7 +32,7 @@ TEST_F(GameManagerTuningTest, ShippedTuningReachesTheManagersInPlace) {
     game::GameManager& hub = Hub();
     game::GameMainLevelManager& levels = hub.MainLevelManager();
     const game::CoinRVPayOption* revive = &levels.RevivePayOption;
-    EXPECT_FALSE(hub.IsIntAdAfterEnd);
+    EXPECT_FALSE(hub.IsIntAdAfterEnd());
     EXPECT_FALSE(hub.IsAnyLevelUseTimer());
     Step(20);
     engine::log::SetHook(nullptr);
@@ -43,10 +43,10 @@ TEST_F(GameManagerTuningTest, ShippedTuningReachesTheManagersInPlace) {
     const auto* main = game::DataEditor::Get<game::Config::MainLevel>();
     const auto* escape = game::DataEditor::Get<game::Config::EscapeRoom>();
     ASSERT_TRUE(game && main && escape);
-    EXPECT_EQ(hub.IsIntAdAfterEnd, game->IsIntAdAfterEnd);
+    EXPECT_EQ(hub.IsIntAdAfterEnd(), game->IsIntAdAfterEnd);
     EXPECT_EQ(hub.LevelDefLife(), game->LevelLife);
-    EXPECT_EQ(static_cast<int>(levels.TimerMode), static_cast<int>(main->TimerMode));
-    EXPECT_EQ(hub.IsAnyLevelUseTimer(), levels.TimerMode != game::GameplayTimerMode::None);
+    EXPECT_EQ(static_cast<int>(levels.TimerMode()), static_cast<int>(main->TimerMode));
+    EXPECT_EQ(hub.IsAnyLevelUseTimer(), levels.TimerMode() != game::GameplayTimerMode::None);
     EXPECT_EQ(levels.ReturnMenuMinLevel(), main->ReturnMenuLevel);
     EXPECT_EQ(levels.WinRewardHammers(), std::vector<int>(main->Hammer.begin(), main->Hammer.end()));
     auto reward = levels.GetLevelReward(game::LevelDifficulty::Normal, 1);
@@ -66,8 +66,8 @@ TEST_F(GameManagerTuningTest, ShippedTuningReachesTheManagersInPlace) {
     EXPECT_EQ(combo->IsFeatureEnabled(), comboModel->IsEnabled);
 
     game::GameScoutCaseManager& escapes = hub.ScoutCaseManager();
-    EXPECT_EQ(escapes.UnlockLevelNumber, escape->UnlockLevelNumber);
-    EXPECT_EQ(escapes.IsFeatureActive, escape->IsFeatureActive);
+    EXPECT_EQ(escapes.UnlockLevelNumber(), escape->UnlockLevelNumber);
+    EXPECT_EQ(escapes.IsFeatureActive(), escape->IsFeatureActive);
     EXPECT_EQ(escapes.GetLevelReward().at(0).IntValue, escape->WinCoin);
     EXPECT_EQ(escapes.PlayPayOption.CoinCost(), escape->PlayPayOption()->CoinCost);
 }
@@ -107,7 +107,7 @@ TEST_F(GameManagerTuningTest, AnUnknownWitnessViewTypeFallsBackToTheInterfaceWit
           std::pair{100, game::WitnessViewType::UI}, std::pair{-1, game::WitnessViewType::UI}}) {
         witness->ViewType = static_cast<game::Schema::WitnessViewType>(remote);
         hub.UpdateBalancyConfigs();
-        EXPECT_EQ(hub.MainLevelManager().WitnessViewType, expected) << remote;
+        EXPECT_EQ(hub.MainLevelManager().WitnessViewType(), expected) << remote;
     }
 }
 

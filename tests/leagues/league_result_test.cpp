@@ -27,25 +27,9 @@ namespace {
 using namespace game::leagues;
 using Mission = LeaguesAnalytics::MissionType;
 
-// Earns into the preferences, as the game's inventory keeps its counts.
-class PrefsPurse : public sdk::ITavoTransactionsInterface {
-public:
-    std::string TypeName() const override { return "PrefsPurse"; }
-    void Earn(const std::string& id, int amount) override {
-        engine::prefs::SetInt("purse_" + id, engine::prefs::GetInt("purse_" + id) + amount);
-    }
-    bool Spend(const std::string&, int) override { return false; }
-    bool CanSpend(const std::string&, int) override { return false; }
-};
-
-int Held(const std::string& id) { return engine::prefs::GetInt("purse_" + id); }
-
-LeaderboardCalculatedData Standings(int count, int player) {
-    LeaderboardCalculatedData d;
-    d.playerIndex = player;
-    for (int i = 0; i < count; ++i) d.participantDatas.emplace_back(100 - i, ParticipantProfile{"P", ""}, 0);
-    return d;
-}
+using leagues_test::Held;
+using leagues_test::PrefsPurse;
+using leagues_test::Standings;
 
 class LeagueResultRules : public leagues_test::LeaguesTest {
 protected:
@@ -108,19 +92,16 @@ TEST_F(LeagueResultRules, RewardsBecomeItemsAndTheirFlightsAreBounded) {
 
 // ---- the screen ----------------------------------------------------------------
 
-class LeagueResultScreen : public viewtest::ViewTest {
+class LeagueResultScreen : public leagues_test::LeagueScreensTest {
 protected:
     void SetUp() override {
-        ViewTest::SetUp();
+        LeagueScreensTest::SetUp();
         // Every write passes through a counter; `failWrites` makes them fail as a kill would.
         engine::files::Set(engine::MakeFailingFileSystem(*disk, [this](int, std::string_view op) {
             writes += op == "Write";
             return failWrites && op == "Write";
         }));
         engine::prefs::Reset();
-        auto manual = std::make_unique<engine::ManualClock>(0, 0);
-        manual->Set(game::DateTime::From(2024, 1, 23, 10, 20, 30).Millis1970() * 1000);
-        engine::clock::Set(std::move(manual));
         sdk::TavoGameInterfaces::SetTransactionsInterface(std::make_shared<PrefsPurse>());
         sdk::TavoCore::Start("1.0.0");
         if (!sdk::TavoCore::IsInitialized()) sdk::TavoCore::OnInitialized().Emit();
@@ -130,7 +111,6 @@ protected:
         league = std::make_unique<LeaguesManager>();
         leagues_test::LeaguesTest::FillLeagues(*league);
         for (auto& l : league->leagues) {
-            l.icon = "emoji:\U0001F3C6";
             l.promotionRewards = RankRewards();
             l.rewards.resize(1);
             l.rewards[0] = RankRewards();

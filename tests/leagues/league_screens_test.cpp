@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/app.h"
-#include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -11,7 +10,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets.h"
-#include "hub/foundation/view_fixture.h"
 #include "leagues/engine/leagues_manager.h"
 #include "leagues/ui/leaderboard_entries_display.h"
 #include "leagues/ui/leaderboard_entry_display.h"
@@ -20,6 +18,7 @@
 #include "leagues/ui/league_username.h"
 #include "leagues/ui/league_widgets.h"
 #include "leagues/ui/leagues_ui_manager.h"
+#include "leagues_fixture.h"
 #include "menu/shell/screen_host.h"
 #include "sdk/tavo_core.h"
 
@@ -27,40 +26,10 @@ namespace {
 
 using namespace game::leagues;
 
-LeaderboardCalculatedData Standings(int count, int player, int firstScore = 100) {
-    LeaderboardCalculatedData d;
-    d.playerIndex = player;
-    for (int i = 0; i < count; ++i)
-        d.participantDatas.emplace_back(firstScore - i,
-                                        ParticipantProfile{i == player ? "You" : "Bot" + std::to_string(i), ""}, 0);
-    return d;
-}
+using leagues_test::Standings;
 
-class LeagueViewTest : public viewtest::ViewTest {
+class LeagueViewTest : public leagues_test::LeagueScreensTest {
 protected:
-    void SetUp() override {
-        ViewTest::SetUp();
-        engine::files::Set(engine::MakeMemoryFileSystem());
-        engine::prefs::DeleteAll();
-        auto manual = std::make_unique<engine::ManualClock>(0, 0);
-        manual->Set(game::DateTime::From(2024, 1, 23, 10, 20, 30).Millis1970() * 1000);
-        engine::clock::Set(std::move(manual));
-    }
-    /// Five leagues of weekly tournaments from 15 January 2024; not started.
-    static void FillLeagues(LeaguesManager& m) {
-        m.startTime = "01/15/2024 00:00:00";
-        m.Duration = 7 * 86400;
-        m.promoteCount = 5;
-        m.Leaderboard.leaderboardData.leaderboardId = "leagues";
-        m.Leaderboard.leaderboardData.botNamesText = "Ann\nBo\nCy\nDee\nEd";
-        m.leagues.clear();
-        for (int i = 0; i < 5; ++i) {
-            League league;
-            league.name = "L" + std::to_string(i);
-            league.icon = "emoji:\U0001F3C6";
-            m.leagues.push_back(league);
-        }
-    }
     LeaderboardEntriesDisplay& List() {
         return Canvas().Add<LeaderboardEntriesDisplay>("List", engine::Fill(0, 200, 0, 200));
     }
@@ -164,7 +133,7 @@ TEST_F(LeagueViewTest, ATypedNameShowsAsTypedAndIsCut) {
 
 TEST_F(LeagueViewTest, ScreensWaitForASlowEngineThenShowTheStandings) {
     LeaguesManager league;
-    FillLeagues(league);
+    leagues_test::LeaguesTest::FillLeagues(league);
     league.SetHasJoined(true);
     RegisterLeagueScreens();
     auto& host = Canvas().Add<game::ScreenHost>("Dialogs");

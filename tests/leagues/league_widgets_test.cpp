@@ -2,45 +2,29 @@
 // countdown's words, the icons row, and the reward displays with their box.
 #include <memory>
 
-#include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "hub/foundation/view_fixture.h"
 #include "leagues/engine/leagues_manager.h"
 #include "leagues/ui/leaderboard_entries_display.h"
 #include "leagues/ui/leaderboard_entry_display.h"
 #include "leagues/ui/league_leaderboard_screen.h"
 #include "leagues/ui/league_widgets.h"
 #include "leagues/ui/reward_displays.h"
+#include "leagues_fixture.h"
 #include "sdk/tavo_core.h"
 
 namespace {
 
 using namespace game::leagues;
 
-class LeagueWidgetsTest : public viewtest::ViewTest {
+class LeagueWidgetsTest : public leagues_test::LeagueScreensTest {
 protected:
     void SetUp() override {
-        ViewTest::SetUp();
-        engine::files::Set(engine::MakeMemoryFileSystem());
-        engine::prefs::DeleteAll();
-        auto manual = std::make_unique<engine::ManualClock>(0, 0);
-        clock = manual.get();
-        clock->Set(game::DateTime::From(2024, 1, 23, 10, 20, 30).Millis1970() * 1000);
-        engine::clock::Set(std::move(manual));
-        league.startTime = "01/15/2024 00:00:00";
-        league.Duration = 7 * 86400;
+        LeagueScreensTest::SetUp();
+        leagues_test::LeaguesTest::FillLeagues(league);
         league.promoteCount = 3;
-        league.Leaderboard.leaderboardData.botNamesText = "Ann\nBo\nCy\nDee";
-        for (int i = 0; i < 5; ++i) {
-            League l;
-            l.name = "L" + std::to_string(i);
-            l.icon = "emoji:\U0001F3C6";
-            l.promotionRewards.Rewards().push_back(std::make_shared<LeaderboardReward>("Coin", 100));
-            league.leagues.push_back(l);
-        }
         sdk::TavoCore::Start("1.0.0");
         league.Start();
         if (!league.IsInitialized()) sdk::TavoCore::OnInitialized().Emit();
@@ -54,7 +38,6 @@ protected:
         r.Rewards().push_back(std::make_shared<LeaderboardReward>("Hint", 1));
         return r;
     }
-    engine::ManualClock* clock = nullptr;
     LeaguesManager league;
 };
 

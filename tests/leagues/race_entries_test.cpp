@@ -3,18 +3,17 @@
 // race, and both dots light while a finished race waits to be looked at.
 #include <memory>
 
-#include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "hub/foundation/view_fixture.h"
 #include "leagues/race/race_manager.h"
 #include "leagues/race/unread_notification.h"
 #include "leagues/ui/race_entries.h"
 #include "leagues/ui/race_rewards_display.h"
 #include "leagues/ui/race_screens.h"
+#include "leagues_fixture.h"
 #include "sdk/tavo_game_interfaces.h"
 
 namespace {
@@ -29,28 +28,13 @@ public:
     bool CanSpend(const std::string&, int) override { return false; }
 };
 
-class RaceEntries : public viewtest::ViewTest {
+class RaceEntries : public leagues_test::LeagueScreensTest {
 protected:
     void SetUp() override {
-        ViewTest::SetUp();
-        engine::files::Set(engine::MakeMemoryFileSystem());
-        engine::prefs::Reset();
-        auto manual = std::make_unique<engine::ManualClock>(0, 0);
-        manual->Set(game::DateTime::From(2024, 3, 4, 9, 0, 0).Millis1970() * 1000);
-        clock = manual.get();
-        engine::clock::Set(std::move(manual));
+        LeagueScreensTest::SetUp();
+        clock->Set(game::DateTime::From(2024, 3, 4, 9, 0, 0).Millis1970() * 1000);
         sdk::TavoGameInterfaces::SetTransactionsInterface(std::make_shared<NullPurse>());
-        RaceConfig c;
-        c.Duration = 1000;
-        auto& d = c.Leaderboard.leaderboardData;
-        d.leaderboardId = "race_entries_test";
-        d.totalScore = 100;
-        for (int i = 0; i < 4; ++i) {
-            DynamicScoreBotData bot;
-            bot.profile.name = "Bot" + std::to_string(i);
-            bot.animationCurve.keys = {{0, 0}, {1, 0.5f}};
-            d.bots.push_back(bot);
-        }
+        RaceConfig c = leagues_test::FourBotRace("race_entries_test", 0, 0.5f);
         RankRewards first;
         first.Rewards().push_back(std::make_shared<LeaderboardReward>("Coin", 40));
         first.Rewards().push_back(std::make_shared<LeaderboardReward>("Hint", 2));
@@ -60,7 +44,6 @@ protected:
         race.OverrideConfig(c);
     }
     RaceManager race;
-    engine::ManualClock* clock = nullptr;
 };
 
 TEST_F(RaceEntries, TheStandingsCountTheTimeLeftDownWhileTheyShow) {

@@ -2,13 +2,12 @@
 // reward line to a counter of its kind in turn, and offers the next race once.
 #include <memory>
 
-#include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/prefs.h"
 #include "hub/foundation/currency_view.h"
-#include "hub/foundation/view_fixture.h"
 #include "leagues/race/race_manager.h"
 #include "leagues/ui/race_screens.h"
+#include "leagues_fixture.h"
 #include "sdk/tavo_game_interfaces.h"
 
 namespace {
@@ -16,43 +15,18 @@ namespace {
 using namespace game::leagues;
 using game::GameItemType;
 
-class PrefsPurse : public sdk::ITavoTransactionsInterface {
-public:
-    std::string TypeName() const override { return "PrefsPurse"; }
-    void Earn(const std::string& id, int amount) override {
-        engine::prefs::SetInt("purse_" + id, engine::prefs::GetInt("purse_" + id) + amount);
-    }
-    bool Spend(const std::string&, int) override { return false; }
-    bool CanSpend(const std::string&, int) override { return false; }
-};
+using leagues_test::Held;
+using leagues_test::PrefsPurse;
 
-int Held(const std::string& id) { return engine::prefs::GetInt("purse_" + id); }
-
-class RaceClaimScreen : public viewtest::ViewTest {
+class RaceClaimScreen : public leagues_test::LeagueScreensTest {
 protected:
     void SetUp() override {
-        ViewTest::SetUp();
-        engine::files::Set(engine::MakeMemoryFileSystem());
-        engine::prefs::Reset();
-        auto manual = std::make_unique<engine::ManualClock>(0, 0);
-        manual->Set(game::DateTime::From(2024, 1, 23, 10, 20, 30).Millis1970() * 1000);
-        engine::clock::Set(std::move(manual));
+        LeagueScreensTest::SetUp();
         sdk::TavoGameInterfaces::SetTransactionsInterface(std::make_shared<PrefsPurse>());
     }
     /// A race of four bots whose first place earns 40 coins, 2 hammers and a kind the game does not know.
     void Finish(bool podium = true) {
-        RaceConfig c;
-        c.RaceTitle = "Sprint";
-        c.Duration = 1000;
-        auto& d = c.Leaderboard.leaderboardData;
-        d.leaderboardId = "race_screen_test";
-        d.totalScore = 100;
-        for (int i = 0; i < 4; ++i) {
-            DynamicScoreBotData bot;
-            bot.profile.name = "Bot" + std::to_string(i);
-            bot.animationCurve.keys = {{0, podium ? 0.f : 0.5f}, {1, 1}};
-            d.bots.push_back(bot);
-        }
+        RaceConfig c = leagues_test::FourBotRace("race_screen_test", podium ? 0.f : 0.5f, 1);
         RankRewards first;
         for (auto [id, n] : {std::pair{"Coin", 40}, {"Hammer", 2}, {"Sparkles", 3}})
             first.Rewards().push_back(std::make_shared<LeaderboardReward>(id, n));

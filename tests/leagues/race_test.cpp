@@ -20,16 +20,8 @@ public:
     std::map<std::string, int> earned;
 };
 
-// Earns into the preferences, as the game's inventory keeps its counts.
-class PrefsPurse : public sdk::ITavoTransactionsInterface {
-public:
-    std::string TypeName() const override { return "PrefsPurse"; }
-    void Earn(const std::string& id, int amount) override {
-        engine::prefs::SetInt("purse_" + id, engine::prefs::GetInt("purse_" + id) + amount);
-    }
-    bool Spend(const std::string&, int) override { return false; }
-    bool CanSpend(const std::string&, int) override { return false; }
-};
+using leagues_test::Held;
+using leagues_test::PrefsPurse;
 
 DynamicScoreBotData Bot(const std::string& name, float endShare, int pacer = -1, float closeness = 0) {
     DynamicScoreBotData b;
@@ -214,8 +206,8 @@ TEST_F(RaceTest, AKillDuringTheClaimKeepsEitherTheWholeClaimOrTheRaceToClaimAgai
         RaceManager again;
         again.OverrideConfig(c);
         again.Initialize();
-        EXPECT_EQ(engine::prefs::GetInt("purse_Coin"), fail ? 0 : 30);
-        EXPECT_EQ(engine::prefs::GetInt("purse_Hint"), fail ? 0 : 2);
+        EXPECT_EQ(Held("Coin"), fail ? 0 : 30);
+        EXPECT_EQ(Held("Hint"), fail ? 0 : 2);
         EXPECT_EQ(again.RaceFinished(), fail) << "unpaid, the race waits to be claimed; paid, it is gone";
         EXPECT_EQ(again.JoinedRace(), fail);
     }

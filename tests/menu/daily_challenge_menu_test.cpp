@@ -90,9 +90,9 @@ TEST(DailyChallengeMilestones, AListShorterThanTheChestsKeepsTheOldOne) {
     game::GameDailyChallengeManager daily;
     daily.SetChestMilestone({5, 12, 20});
     daily.SetChestMilestone({7, 9});
-    EXPECT_EQ(daily.ChestMilestone, (std::vector<int>{5, 12, 20}));
+    EXPECT_EQ(daily.ChestMilestone(), (std::vector<int>{5, 12, 20}));
     daily.SetChestMilestone({6, 14, 30, 40});
-    EXPECT_EQ(daily.ChestMilestone, (std::vector<int>{6, 14, 30, 40}));
+    EXPECT_EQ(daily.ChestMilestone(), (std::vector<int>{6, 14, 30, 40}));
 }
 
 class DailyChallengeCalendarTest : public ::testing::Test {
@@ -203,8 +203,8 @@ TEST_F(DailyChallengeScreenTest, ADoublePressOnACoinPricePaysOnce) {
     Seconds(0.1f);
     EXPECT_EQ(hub->InventoryManager().GetItemQuantity(game::GameItemType::Coin), coins - 50);
     EXPECT_EQ(hub->GetGameplayMode(), game::GameplayMode::DailyChallenge);
-    ASSERT_TRUE(Daily().PlayDate);
-    EXPECT_EQ(Daily().PlayDate->Day(), 16);
+    ASSERT_TRUE(Daily().PlayDate());
+    EXPECT_EQ(Daily().PlayDate()->Day(), 16);
     // The leaving menu takes no further press at all.
     EXPECT_TRUE(menu->IsGoingToGameplay());
 }
@@ -241,7 +241,7 @@ TEST_F(DailyChallengeScreenTest, AChestRewardDialogTakesTapsOverAHighlightedDay)
 
 TEST_F(DailyChallengeScreenTest, WithTheEnergySystemOffItsCounterStaysHiddenOnTheDailyTab) {
     OpenMenu();
-    hub->EnergyManager().IsSystemActive = false;
+    hub->EnergyManager().SetIsSystemActive(false);
     menu->ContentManager().SetActiveContent(game::MainMenuContentType::Home);
     Seconds(0.2f);
     EXPECT_FALSE(menu->EnergyView().IsActiveSelf());

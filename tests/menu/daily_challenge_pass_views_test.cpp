@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "hub/foundation/countdown_label.h"
 #include "hub/foundation/kit_views.h"
+#include "hub/foundation/manual_clock.h"
 #include "hub/foundation/pay_button.h"
 #include "hub/foundation/view_fixture.h"
 
@@ -23,10 +23,7 @@ class DailyChallengePassViewsTest : public viewtest::ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        auto manual = std::make_unique<engine::ManualClock>(0, 0);
-        clock = manual.get();
-        engine::clock::Set(std::move(manual));
-        clock->Set(DateTime::From(2027, 3, 17, 23, 0, 0).Millis1970() * 1000);
+        clock = testclock::Install(DateTime::From(2027, 3, 17, 23, 0, 0));
     }
     engine::ManualClock* clock = nullptr;
 };

@@ -99,7 +99,7 @@ TEST_F(DailyChallengeTest, PlayPriceFollowsTodayAttemptsAndPass) {
 TEST_F(DailyChallengeTest, StarsPayOnlyForNewlyEarnedStars) {
     dc.SetTimerMode(game::GameplayTimerMode::HardOnly);
     dc.SetIsUsingStars(true);
-    EXPECT_FALSE(dc.IsUsingStars);
+    EXPECT_FALSE(dc.IsUsingStars());
     dc.SetTimerMode(game::GameplayTimerMode::All);
     dc.SetIsUsingStars(true);
     dc.SetWinLevelRewardCoin(5);

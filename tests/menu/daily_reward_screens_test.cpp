@@ -3,9 +3,9 @@
 // gift, and the pieces a claimed gift sends flying.
 #include <gtest/gtest.h>
 
-#include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/prefs.h"
+#include "hub/foundation/manual_clock.h"
 #include "hub/foundation/pay_button.h"
 #include "hub/foundation/personal_data.h"
 #include "hub/foundation/view_fixture.h"
@@ -19,17 +19,23 @@ using game::DailyRewardItemState;
 using game::GameItem;
 using game::GameItemType;
 
+/// `count` gifts of coins: 10, 20, 30, ...
+std::string Coins(int count) {
+    std::string json = "[";
+    for (int i = 0; i < count; ++i)
+        json += (i ? "," : "") + std::string(R"({"type":"Coin","int":)") + std::to_string(10 * (i + 1)) + "}";
+    return json + "]";
+}
+
 class DailyRewardViews : public viewtest::ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
         engine::files::Set(engine::MakeMemoryFileSystem());
         game::PersonalDataManager::ResetInstance();
-        auto manual = std::make_unique<engine::ManualClock>(0, 0);
-        manual->Set(game::DateTime::From(2027, 3, 15, 12, 0, 0).Millis1970() * 1000);
-        engine::clock::Set(std::move(manual));
+        testclock::Install(game::DateTime::From(2027, 3, 15, 12, 0, 0));
         rewards.SetEconomyV1Source([] { return false; });
-        for (int i = 0; i < 7; ++i) rewards.Rewards.emplace_back(GameItemType::Coin, 10 * (i + 1));
+        rewards.SetRewards(Coins(7));
     }
     void TearDown() override {
         game::PersonalDataManager::ResetInstance();
@@ -58,7 +64,7 @@ TEST_F(DailyRewardViews, EveryGiftHasItsViewAndTheLinksLightAsTheRowOpens) {
     EXPECT_TRUE(popup.GetLinkView(0)->IsLinkActive());
     EXPECT_FALSE(popup.GetLinkView(1)->IsLinkActive());
     // A shorter list from the tuning: the views follow it.
-    rewards.Rewards.resize(3);
+    rewards.SetRewards(Coins(3));
     popup.UpdateViewByCurrentData(false);
     EXPECT_EQ(popup.ItemViewCount(), 3);
     EXPECT_FALSE(popup.GetLinkView(2));

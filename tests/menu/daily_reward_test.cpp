@@ -17,8 +17,8 @@ protected:
         MetaTest::SetUp();
         rewards.SetLinks(links);
         rewards.SetCalendarManager(&calendars);
-        rewards.Rewards = {GameItem(GameItemType::Coin, 25), GameItem(GameItemType::Hint, 1),
-                           GameItem(GameItemType::Coin, 50), GameItem(GameItemType::TimeFreeze, 1)};
+        rewards.SetRewards(R"([{"type":"Coin","int":25},{"type":"Hint","int":1},)"
+                           R"({"type":"Coin","int":50},{"type":"TimeFreeze","int":1}])");
         rewards.AvailabilityChangedCallback.Connect(owner, [this](bool v) { changes.push_back(v); });
     }
     std::vector<S> States() { return rewards.GetDailyRewardData().ItemStates; }
@@ -86,9 +86,9 @@ TEST_F(DailyRewardTest, AvailabilityCalendarsAndAdverts) {
     EXPECT_TRUE(rewards.IsRewardUseAds(0));
     rewards.SetRewards("[]");
     EXPECT_TRUE(Logged("Daily Reward: Reward data is empty!"));
-    EXPECT_EQ(rewards.Rewards.size(), 4u);
+    EXPECT_EQ(rewards.Rewards().size(), 4u);
     rewards.SetRewards(R"([{"type":"Coin","int":5}])");
-    EXPECT_EQ(rewards.Rewards, (std::vector<GameItem>{GameItem(GameItemType::Coin, 5)}));
+    EXPECT_EQ(rewards.Rewards(), (std::vector<GameItem>{GameItem(GameItemType::Coin, 5)}));
 }
 
 TEST_F(DailyRewardTest, RecordPadsAndKeepsEpochsForAnEmptyArray) {

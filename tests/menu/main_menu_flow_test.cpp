@@ -47,7 +47,7 @@ TEST_F(MenuTest, LaterStartsAskForTheOffersOfTheModeJustPlayed) {
         // Back from a town story the story list opens; from anything else, Home.
         EXPECT_EQ(menu->ContentManager().GetActiveContentType(),
                   c.mode == M::Story ? game::MainMenuContentType::Story : game::MainMenuContentType::Home);
-        EXPECT_EQ(hub->PendingGameplayCompleteStatus, R::None) << "the result is reported once";
+        EXPECT_EQ(hub->PendingGameplayCompleteStatus(), R::None) << "the result is reported once";
         EXPECT_EQ(hub->GetGameplayMode(), c.mode);
     }
 }
@@ -122,13 +122,13 @@ TEST_F(MenuTest, QuittingWithNoEnergyLeftIsReportedOnce) {
     };
     for (const Case& c : cases) {
         reports = 0;
-        energy.IsSystemActive = c.systemOn;
+        energy.SetIsSystemActive(c.systemOn);
         energy.Data.CurrEnergy = c.energy;
         energy.Data.RefillStartEpoch = c.refillStart;
         menu->OnApplicationQuit();
         EXPECT_EQ(reports, c.reports) << c.what;
     }
-    energy.IsSystemActive = true;
+    energy.SetIsSystemActive(true);
     energy.Data.CurrEnergy = 0;
     energy.Data.RefillStartEpoch = now;
     reports = 0;

@@ -26,7 +26,7 @@ TEST_F(MetaContentTest, MenuFeaturesLoadTheirData) {
     game::GameDailyChallengeManager dc;
     ASSERT_TRUE(dc.LoadEditorData());
     dc.Initialize();
-    EXPECT_EQ(dc.ChestMilestone.size(), 3u);
+    EXPECT_EQ(dc.ChestMilestone().size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(dc.GetChestReward(i).empty());
     EXPECT_FALSE(dc.GetLevelPrefab(game::DateTime::From(2027, 3, 15)).empty());
     EXPECT_GT(dc.DurationManager.GetDuration("Daily1"), 0);
@@ -39,7 +39,7 @@ TEST_F(MetaContentTest, MenuFeaturesLoadTheirData) {
 
     game::GameDailyRewardManager rewards;
     ASSERT_TRUE(rewards.LoadEditorData());
-    EXPECT_EQ(rewards.Rewards.size(), 5u);
+    EXPECT_EQ(rewards.Rewards().size(), 5u);
 
     game::GameEnergyManager energy;
     ASSERT_TRUE(energy.LoadEditorData());

@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "hub/foundation/date_time.h"
+#include "hub/foundation/manual_clock.h"
 #include "hub/foundation/personal_data.h"
 #include "menu/feature_links.h"
 #include "services/analytics/analytic_manager.h"
@@ -54,10 +55,7 @@ protected:
         engine::files::Set(engine::MakeMemoryFileSystem());
         engine::prefs::DeleteAll();
         game::PersonalDataManager::ResetInstance();
-        auto manual = std::make_unique<engine::ManualClock>(0, 0);
-        clock = manual.get();
-        engine::clock::Set(std::move(manual));
-        SetNow(2027, 3, 15, 12);
+        clock = testclock::Install(game::DateTime::From(2027, 3, 15, 12, 0, 0));
         analytics.AddClient<Recorder>(&events);
         links.Analytics = &analytics;
         links.MainLevelNumber = [this] { return mainLevel; };

@@ -41,7 +41,7 @@ protected:
     void Open(int energyHeld, int coins) {
         OpenMenu();
         hub->GetAnalyticManager().AddClient<RefillProbe>(&reports);
-        energy().IsSystemActive = true;
+        energy().SetIsSystemActive(true);
         energy().RefillPayOption = game::CoinRVPayOption(true, 1, 40, true, 1);
         energy().SetCurrEnergy(energyHeld);
         energy().Data.SetRefillStartEpoch(game::EnergyData::Now());
@@ -158,10 +158,10 @@ TEST_F(RefillTest, TheCounterShowsEnergyCountdownFullAndUnlimited) {
     EXPECT_EQ(view.CurrentValue(), 600);
 
     // With the system off the counter is hidden while the home screen shows.
-    energy().IsSystemActive = false;
+    energy().SetIsSystemActive(false);
     menu->Home().SetContentActive(true);
     EXPECT_FALSE(view.IsActiveSelf());
-    energy().IsSystemActive = true;
+    energy().SetIsSystemActive(true);
     menu->Home().SetContentActive(true);
     EXPECT_TRUE(view.IsActiveSelf());
 }

@@ -102,7 +102,7 @@ protected:
 };
 
 TEST_F(GameplayTest, TimedPlayKeepsTheBoostersInThePanelWhichAnArmedBoosterHoldsOpen) {
-    hub->MainLevelManager().TimerMode = game::GameplayTimerMode::All;
+    hub->MainLevelManager().SetTimerMode(game::GameplayTimerMode::All);
     Start(12);
     auto& views = gm->ViewManager();
     ASSERT_TRUE(views.IsUseBoosterPanel);
@@ -133,8 +133,8 @@ TEST_F(GameplayTest, TimedPlayKeepsTheBoostersInThePanelWhichAnArmedBoosterHolds
 }
 
 TEST_F(GameplayTest, UntimedPlayUsesTheButtonsOutsideThePanel) {
-    hub->MainLevelManager().TimerMode = game::GameplayTimerMode::None;
-    hub->DailyChallengeManager().TimerMode = game::GameplayTimerMode::None;
+    hub->MainLevelManager().SetTimerMode(game::GameplayTimerMode::None);
+    hub->DailyChallengeManager().SetTimerMode(game::GameplayTimerMode::None);
     Start(12);
     auto& views = gm->ViewManager();
     EXPECT_FALSE(views.IsUseBoosterPanel);
@@ -143,8 +143,8 @@ TEST_F(GameplayTest, UntimedPlayUsesTheButtonsOutsideThePanel) {
 }
 
 TEST_F(GameplayTest, TheFreezeCountsOnlyOnceItsMissileHasLanded) {
-    hub->MainLevelManager().TimerMode = game::GameplayTimerMode::All;
-    hub->MainLevelManager().TimeFreezeDuration = 1;
+    hub->MainLevelManager().SetTimerMode(game::GameplayTimerMode::All);
+    hub->MainLevelManager().SetTimeFreezeDuration(1);
     Start(12);
     auto& views = gm->ViewManager();
     gm->HandleOpenSlot(*FirstClosed());  // the first move starts the clock
@@ -156,27 +156,27 @@ TEST_F(GameplayTest, TheFreezeCountsOnlyOnceItsMissileHasLanded) {
     Seconds(0.5f);
     auto& freeze = Button(GameItemType::TimeFreeze);
     freeze.GetButton().Click();
-    const float clock = level->TimerTick;
+    const float clock = level->TimerTick();
     EXPECT_EQ(hub->InventoryManager().GetItemQuantity(GameItemType::TimeFreeze), freezes - 1);
     EXPECT_EQ(freeze.State(), BoosterButtonState::Disabled);
     // In flight (0.1 s, 0.45 s, then 0.3 s of burst): the clock stands and no frost shows.
     Seconds(0.75f);
-    EXPECT_FLOAT_EQ(level->TimerTick, clock);
+    EXPECT_FLOAT_EQ(level->TimerTick(), clock);
     EXPECT_FALSE(views.FreezeEffectGO.IsShow());
     // Landed: one second of freeze counts from here, not from the tap.
     Seconds(0.25f);
     EXPECT_TRUE(views.FreezeEffectGO.IsShow());
     Seconds(0.75f);
     EXPECT_TRUE(views.FreezeEffectGO.IsShow()) << "1.75 s after the tap, 0.9 s after the landing";
-    EXPECT_FLOAT_EQ(level->TimerTick, clock);
+    EXPECT_FLOAT_EQ(level->TimerTick(), clock);
     Seconds(0.5f);
     EXPECT_FALSE(views.FreezeEffectGO.IsShow());
     EXPECT_EQ(freeze.State(), BoosterButtonState::Idle) << "a later freeze can be used";
-    EXPECT_LT(level->TimerTick, clock);
+    EXPECT_LT(level->TimerTick(), clock);
 }
 
 TEST_F(GameplayTest, TheWitnessIntroductionShowsOnEveryFreshStartButNotOnAResumedLevel) {
-    const int level = hub->MainLevelManager().WitnessMinLevel;
+    const int level = hub->MainLevelManager().WitnessMinLevel();
     Start(level);
     auto& blocker = gm->ViewManager().IrisBlocker;
     Seconds(0.5f);
@@ -207,7 +207,7 @@ TEST_F(GameplayTest, TheWitnessIntroductionShowsOnEveryFreshStartButNotOnAResume
 }
 
 TEST_F(GameplayTest, TheWitnessIntroductionKeepsToItsLevel) {
-    Start(hub->MainLevelManager().WitnessMinLevel + 1);
+    Start(hub->MainLevelManager().WitnessMinLevel() + 1);
     Seconds(1);
     EXPECT_FALSE(gm->ViewManager().IrisBlocker.IsShow());
 }

@@ -78,13 +78,13 @@ protected:
 
 TEST_F(TimerTest, CountsOnlyAfterTheFirstMoveAndNotUnderADialog) {
     Step(8, 0.25f);
-    EXPECT_FLOAT_EQ(level->TimerTick, 40);
+    EXPECT_FLOAT_EQ(level->TimerTick(), 40);
     timer->SetIsLevelStarted(true);
     Step(8, 0.25f);
-    EXPECT_FLOAT_EQ(level->TimerTick, 38);
+    EXPECT_FLOAT_EQ(level->TimerTick(), 38);
     timer->SetIsSettingPopupShow(true);
     Step(8, 0.25f);
-    EXPECT_FLOAT_EQ(level->TimerTick, 38);
+    EXPECT_FLOAT_EQ(level->TimerTick(), 38);
     timer->SetIsSettingPopupShow(false);
     EXPECT_FALSE(views->TimerWarningEffect().IsActiveSelf());
     Step(36, 0.25f);  // 29 s left
@@ -100,14 +100,14 @@ TEST_F(TimerTest, AFreezeStopsTheCountdownAndCountsOnlyOnceStarted) {
     timer->SetIsLevelStarted(true);
     timer->StartFreeze(2, false);
     Step(8, 0.25f);  // pending: neither clock moves
-    EXPECT_FLOAT_EQ(level->TimerTick, 40);
+    EXPECT_FLOAT_EQ(level->TimerTick(), 40);
     EXPECT_TRUE(changes.empty());
     timer->SetIsFreezeStarted(true);
     Step(8, 0.25f);
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
-    EXPECT_FLOAT_EQ(level->TimerTick, 40);
+    EXPECT_FLOAT_EQ(level->TimerTick(), 40);
     Step(4, 0.25f);
-    EXPECT_FLOAT_EQ(level->TimerTick, 39);
+    EXPECT_FLOAT_EQ(level->TimerTick(), 39);
 }
 
 }  // namespace

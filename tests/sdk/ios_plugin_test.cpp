@@ -2,18 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/log.h"
+#include "engine/engine_fixture.h"
 
 namespace {
 
-class IOSPluginTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::log::SetHook([this](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
-    }
-    void TearDown() override { engine::log::SetHook({}); }
-    std::vector<std::string> lines;
-};
+using IOSPluginTest = enginetest::LogTest;
 
 TEST_F(IOSPluginTest, TheOtherPlatformsServicesAnswerNothingAndSaySo) {
     EXPECT_EQ(sdk::iOSPlugin::GetBatteryLevel(), "");

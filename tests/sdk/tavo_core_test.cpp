@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/app.h"
+#include "engine/engine_fixture.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/routine.h"
@@ -18,16 +19,16 @@ namespace {
 
 using sdk::TavoCore;
 
-class TavoCoreTest : public ::testing::Test {
+class TavoCoreTest : public enginetest::LogTest {
 protected:
     void SetUp() override {
         engine::prefs::Reset();  // a fresh install
         TavoCore::Reset();
         sdk::TavoGameInterfaces::Reset();
-        engine::log::SetHook([this](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+        LogTest::SetUp();
     }
     void TearDown() override {
-        engine::log::SetHook({});
+        LogTest::TearDown();
         TavoCore::Reset();
         sdk::TavoGameInterfaces::Reset();
     }
@@ -40,7 +41,6 @@ protected:
         return false;
     }
     engine::App& app = engine::app::Get();
-    std::vector<std::string> lines;
 };
 
 TEST_F(TavoCoreTest, InitialisesOnALaterFrameAndRecordsTheInstallVersion) {

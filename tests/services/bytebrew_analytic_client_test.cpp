@@ -1,7 +1,5 @@
 #include "services/analytics/bytebrew_analytic_client.h"
 
-#include <functional>
-
 #include "sdk/bytebrew.h"
 #include "services_test_support.h"
 
@@ -26,18 +24,12 @@ protected:
     game::BaseAnalyticClient& events = client;  // with the default payload
 };
 
-struct Case {
-    const char* what;
-    std::function<void(game::BaseAnalyticClient&)> call;
-    std::vector<std::string> sent;
-};
-
 const GameItem Coins{GameItemType::Coin, 50};
 const GameItem Advert{GameItemType::Ads, 1};
 const GameItem Hint{GameItemType::Hint, 1};
 
 TEST_F(BytebrewClientTest, MapsEachEventOntoItsByteBrewEvent) {
-    const std::vector<Case> cases = {
+    const std::vector<services_test::ClientCase> cases = {
         {"level start pads the number",
          [](auto& c) { c.LevelStart(GameplayMode::Main, "7", 1); },
          {"progression type=started environment=Main stage=07"}},
@@ -157,10 +149,7 @@ TEST_F(BytebrewClientTest, MapsEachEventOntoItsByteBrewEvent) {
     };
     client.Initialize();
     Frames(2);
-    for (auto& c : cases) {
-        c.call(events);
-        EXPECT_EQ(Take("bytebrew"), c.sent) << c.what;
-    }
+    ExpectEachSent(events, "bytebrew", cases);
 }
 
 TEST_F(BytebrewClientTest, DeferredEventsWaitForTheSdkAndReadTheRecordWhenSent) {

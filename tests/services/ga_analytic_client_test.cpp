@@ -1,7 +1,5 @@
 #include "services/analytics/ga_analytic_client.h"
 
-#include <functional>
-
 #include "sdk/game_analytics.h"
 #include "services_test_support.h"
 
@@ -36,12 +34,7 @@ TEST(GAParseLevelNameNum, PadsCapsOrKeepsTheName) {
 }
 
 TEST_F(GAClientTest, MapsEachEventOntoItsGameAnalyticsEvent) {
-    struct Case {
-        const char* what;
-        std::function<void(game::BaseAnalyticClient&)> call;
-        std::vector<std::string> sent;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<services_test::ClientCase> cases = {
         {"level start",
          [](auto& c) { c.LevelStart(GameplayMode::Main, "7", 1); },
          {"progression status=start progression1=Main progression2=07"}},
@@ -116,10 +109,7 @@ TEST_F(GAClientTest, MapsEachEventOntoItsGameAnalyticsEvent) {
          {}},
     };
     client.Initialize();
-    for (auto& c : cases) {
-        c.call(events);
-        EXPECT_EQ(Take("gameanalytics"), c.sent) << c.what;
-    }
+    ExpectEachSent(events, "gameanalytics", cases);
 }
 
 TEST_F(GAClientTest, CalendarClaimsArePaddedAndSpaced) {

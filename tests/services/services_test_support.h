@@ -3,6 +3,7 @@
 // the local outside services write, for the services tests.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "sdk/tavo_ads.h"
 #include "sdk/tavo_analytics.h"
 #include "sdk/tavo_core.h"
+#include "services/analytics/base_analytic_client.h"
 
 namespace services_test {
 
@@ -41,6 +43,14 @@ inline std::string Brief(const engine::Json& j, bool top = true) {
     });
     return top ? s : "{" + s + "}";
 }
+
+/// One row of an analytics client's table: what the game reports, and the
+/// records the client's service gets for it, in order.
+struct ClientCase {
+    const char* what;
+    std::function<void(game::BaseAnalyticClient&)> call;
+    std::vector<std::string> sent;
+};
 
 /// A feature's cycle record as the analytics see it (a piggy bank, a spin).
 struct CycleRecord {
@@ -98,6 +108,14 @@ protected:
         }
         records = std::move(kept);
         return out;
+    }
+    /// Reports each case to `client` and expects exactly its records of `service`.
+    void ExpectEachSent(game::BaseAnalyticClient& client, std::string_view service,
+                        const std::vector<ClientCase>& cases) {
+        for (auto& c : cases) {
+            c.call(client);
+            EXPECT_EQ(Take(service), c.sent) << c.what;
+        }
     }
     bool Logged(std::string_view text) const {
         for (auto& l : logLines)

@@ -1,7 +1,5 @@
 #include "services/analytics/tavo_analytic_client.h"
 
-#include <functional>
-
 #include "services_test_support.h"
 
 namespace {
@@ -32,12 +30,7 @@ const std::string Nothing = "{items=[] virtual_currencies=[]}";
 const std::string FiftyCoins = "{items=[] virtual_currencies=[{name=coin type=soft amount=50}]}";
 
 TEST_F(TavoClientTest, MapsTheGameEventsOntoMissionsEconomyAndInteractions) {
-    struct Case {
-        const char* what;
-        std::function<void(game::BaseAnalyticClient&)> call;
-        std::vector<std::string> sent;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<services_test::ClientCase> cases = {
         {"level complete without a score",
          [](auto& c) { c.LevelComplete(GameplayMode::Main, "5", 2, {}, std::nullopt); },
          {"mission_completed is_tutorial=false mission_type=main mission_name=main_5 mission_id=5 mission_attempt=2 "
@@ -132,10 +125,7 @@ TEST_F(TavoClientTest, MapsTheGameEventsOntoMissionsEconomyAndInteractions) {
          {}},
     };
     StartCore();
-    for (auto& c : cases) {
-        c.call(events);
-        EXPECT_EQ(Take("publisher"), c.sent) << c.what;
-    }
+    ExpectEachSent(events, "publisher", cases);
 }
 
 TEST_F(TavoClientTest, ForwardsThePayloadAndLevelStartsWaitForTheCore) {

@@ -255,6 +255,9 @@ def CNY_BUILD(lot):
 
 
 EVENT = "offers off\ntune interstitial 99\nstart main 9\nsolve\nuntil ClaimFree 30\nwait 1\n"
+# The event town opened past its calendar's first box, its guide read.
+CNY_TOWN = (EVENT + "tap Close\nwait 1\ntap Close\nwait 1\ngive Ingot 20\ntap CNYTownOpenButton\n"
+            "until CNYTutorialOk 5\nwait 1\ntap CNYTutorialOk\nwait 1\n")
 # The town as a player finds it after level 3, its guide done: a birth picked
 # from the add-person choice, a person placed in the cottage, and the cottage
 # built in its first look for coins.
@@ -271,11 +274,13 @@ PURCHASES = {
     "daily_reward": ("2027-03-02 10:00:00", MENU + "tap DailyRewardOpenButton\nwait 1.5",
                      "tap ClaimButton\nwait 4"),
     "calendar": (NEW_YEAR, EVENT, "tap ClaimFree\nwait 8"),
-    "chest": (NEW_YEAR, EVENT + "tap Close\nwait 1\ntap Close\nwait 1\ngive Ingot 20\ntap CNYTownOpenButton\n"
-                        "until CNYTutorialOk 5\nwait 1\ntap CNYTutorialOk\nwait 1\n" + CNY_BUILD("cny_gate")
-              + CNY_BUILD("cny_dumplings"),
-              CNY_BUILD("cny_lanterns") + "wait 5"),
+    # The third building reaches the first chest. Its places are filled
+    # before: the kill falls in the build and the claim it brings.
+    "chest": (NEW_YEAR, CNY_TOWN + CNY_BUILD("cny_gate") + CNY_BUILD("cny_dumplings") + "cny_fill cny_lanterns\n",
+              "tap Lot_cny_lanterns\nwait 0.5\ntap BalloonBuild\nwait 6"),
     "town_birth": ("2027-03-02 10:00:00", TOWN + TOWN_BIRTH, "tap PickFree_1\nwait 2.5"),
+    # A birth in the event town, paid in ingots.
+    "cny_birth": (NEW_YEAR, CNY_TOWN + TOWN_BIRTH, "tap PickFree_1\nwait 2.5"),
     "town_place": ("2027-03-02 10:00:00", TOWN + TOWN_BIRTH + "tap PickFree_1\nwait 2.5\ntap Lot_cottage\nwait 0.5",
                    "drag PersonCard_0 Slot_0\nwait 1"),
     "town_build": ("2027-03-02 10:00:00", TOWN + "town_pay_option 1 500 0\ntown_fill cottage\nwait 1.2",
@@ -288,8 +293,10 @@ PURCHASES = {
 }
 # Where a purchase's next start differs from a plain one: its wall clock and
 # what it does before the items are counted. The league's settles the result
-# the kill may have cut short, so it must find the prize granted, once.
-RESTART = {"league": ("2027-03-10 12:00:00", "until Tab60 30\nwait 3\ntap Tab60\nwait 3")}
+# the kill may have cut short, so it must find the prize granted, once; the
+# chest's opens the event town, which pays a chest reached but not yet paid.
+RESTART = {"league": ("2027-03-10 12:00:00", "until Tab60 30\nwait 3\ntap Tab60\nwait 3"),
+           "chest": (NEW_YEAR, "until CNYTownOpenButton 30\nwait 1\ntap Close\nwait 1\ntap CNYTownOpenButton\nwait 6")}
 
 
 def _restart_items(playtest, content, data, name):
@@ -302,14 +309,18 @@ def _restart_items(playtest, content, data, name):
     finally:
         if s.proc.poll() is None:
             s.kill()
-    # What the town holds counts as granted too: its people and its buildings.
-    items["town"] = _town_state(data)
+    # What the towns hold counts as granted too: their people and their buildings.
+    for key, record in TOWN_RECORDS.items():
+        items[key] = _town_state(data, record)
     return items
 
 
-def _town_state(data):
+TOWN_RECORDS = {"town": "TownPersonalData.dat", "cny_town": "CNYTownPersonalData.dat"}
+
+
+def _town_state(data, record_file):
     try:
-        with open(os.path.join(data, "TownPersonalData.dat"), encoding="utf-8") as f:
+        with open(os.path.join(data, record_file), encoding="utf-8") as f:
             record = json.load(f)
     except FileNotFoundError:
         return None
@@ -348,45 +359,51 @@ def _purchase_run(r, name, kill_after):
     return data, seconds
 
 
-# The town's purchases land in two files: the town's record, then the
-# preferences that hold the hammers and coins paid. Each is saved whole, the
-# preferences at once after the record, but a kill between the two saves
-# keeps the birth or the building without its price (never a price without
-# what it bought). Such an outcome is counted apart; any other still fails.
-TWO_FILES = ("town_birth", "town_build")
+# The towns' purchases land in two files: the town's record, then the
+# preferences that hold the hammers and coins paid. The record notes the price
+# until the preferences follow, and the next start takes a price the kill kept
+# from them: a birth or a building kept without its price is a fault.
+TWO_FILES = ("town_birth", "cny_birth", "town_build")
 
 
 def _unpaid(untouched, granted, found):
-    """The town as granted, the items as before: bought, not yet paid."""
-    return found.get("town") == granted.get("town") and all(
-        found.get(k) == untouched.get(k) for k in set(found) | set(untouched) if k != "town")
+    """The town as granted, the items as before: bought, not paid."""
+    return all(found.get(k) == granted.get(k) for k in TOWN_RECORDS) and all(
+        found.get(k) == untouched.get(k) for k in set(found) | set(untouched) if k not in TOWN_RECORDS)
 
 
-def check_kill_purchases(r, kills, rng):
-    """SIGKILLs during each purchase and claim: gives (cases, outcomes) or raises Fault."""
-    outcomes = {"before": 0, "granted": 0, "unpaid": 0}
-    for name in PURCHASES:
+def check_kill_purchases(r, kills, rng, names=None):
+    """SIGKILLs during each purchase and claim (or those named): gives
+    (cases, outcomes, seconds each purchase took) or raises Fault."""
+    outcomes = {"before": 0, "granted": 0}
+    took = {}
+    for name in names or PURCHASES:
         untouched = _restart_items(r.playtest, r.content, _purchase_run(r, name, -1)[0], name)
         data, seconds = _purchase_run(r, name, None)
+        took[name] = seconds
         granted = _restart_items(r.playtest, r.content, data, name)
         # A result the next start settles by itself is granted either way;
         # anything else must grant something.
         if untouched == granted and name not in RESTART:
             raise Fault(f"kill, {name}: the purchase grants nothing to tell apart")
-        for i in range(kills):
-            # Anywhere in the time the purchase takes when left alone.
-            data, _ = _purchase_run(r, name, rng.uniform(0.0, seconds))
-            items = _restart_items(r.playtest, r.content, data, name)
+        # Anywhere in the time the purchase takes when left alone; drawn
+        # before the runs, which go side by side, so a seed gives the same kills.
+        moments = [rng.uniform(0.0, seconds) for _ in range(kills)]
+
+        def one(moment):
+            data, _ = _purchase_run(r, name, moment)
+            return _restart_items(r.playtest, r.content, data, name)
+
+        for i, items in enumerate(r.parallel(one, moments)):
             if items == granted:
                 outcomes["granted"] += 1
             elif items == untouched:
                 outcomes["before"] += 1
-            elif name in TWO_FILES and _unpaid(untouched, granted, items):
-                # Counted and shown, not failed: see TWO_FILES.
-                outcomes["unpaid"] += 1
             else:
+                kept = " (the purchase kept without its price)" if name in TWO_FILES and _unpaid(
+                    untouched, granted, items) else ""
                 changed = {k: (untouched.get(k), granted.get(k), items.get(k)) for k in set(items) | set(granted)
                            if items.get(k) != granted.get(k)}
-                raise Fault(f"kill {i + 1} of {name}: the next start holds neither what it held nor what the "
-                            f"purchase grants (before, granted, found): {changed}")
-    return len(PURCHASES) * kills, outcomes
+                raise Fault(f"kill {i + 1} of {name} at {moments[i]:.3f} s: the next start holds neither what it "
+                            f"held nor what the purchase grants{kept} (before, granted, found): {changed}")
+    return len(names or PURCHASES) * kills, outcomes, took

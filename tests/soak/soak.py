@@ -11,8 +11,10 @@ Checks (each prints what it measured and exits non-zero on the first fault):
             no dead end (a screen where many touches change nothing)
   kill      SIGKILLs at random moments of play: the next start works, every
             save parses and the main level never goes back; then during each
-            purchase and claim of the menu (paid.PURCHASES): the next start
-            holds what it held before or all that was bought, nothing else
+            purchase and claim of the menu (the purchases check)
+  purchases SIGKILLs during each purchase and claim of the menu
+            (paid.PURCHASES, or --purchases): the next start holds what it
+            held before or all that was bought and paid for, nothing else
   window    the same with the game in a real window on a virtual X server:
             the game itself under random clicks, and the driver's windowed
             run winning levels; no temporary file is left behind (skipped,
@@ -72,6 +74,8 @@ class Runner:
         os.chmod(self.work, 0o755)  # the read-only check plays as another user
         self.keep = args.keep
         self.corrupt_seed = args.corrupt_seed
+        self.purchases = args.purchases
+        self.purchase_kills = args.purchase_kills
 
     def close(self):
         if not self.keep:
@@ -303,12 +307,18 @@ def check_kill(r):
                     + "\n".join(idle[:5]))
     print(f"kill: {kills} SIGKILLs in {time.monotonic() - started:.0f} s, all during play; main level reached {floor}; "
           f"every start worked and every save parsed; files left beside the saves: {leftovers or 'none'}")
+    check_purchases(r)
+
+
+def check_purchases(r):
+    kills = r.purchase_kills or (2 if r.short else 20)
+    names = r.purchases or list(paid.PURCHASES)
     started = time.monotonic()
-    cases, outcomes = paid.check_kill_purchases(r, 2 if r.short else 20, rng)
-    print(f"kill: {cases} SIGKILLs during {len(paid.PURCHASES)} purchases and claims ({', '.join(paid.PURCHASES)}) "
+    cases, outcomes, took = paid.check_kill_purchases(r, kills, random.Random(kills), names)
+    print(f"kill: {cases} SIGKILLs during {len(names)} purchases and claims ({', '.join(names)}) "
           f"in {time.monotonic() - started:.0f} s; the next start held what it held before {outcomes['before']} "
-          f"times and all that was bought {outcomes['granted']} times, never anything else, but "
-          f"{outcomes['unpaid']} times a town purchase without its price (a kill between its two saves)")
+          f"times and all that was bought {outcomes['granted']} times, never anything else")
+    print("  each purchase left alone took " + ", ".join(f"{n} {s:.2f} s" for n, s in took.items()))
 
 
 def leftovers(data_dir):
@@ -791,7 +801,7 @@ def check_repeat(r):
 
 CHECKS = {"solve": check_solve, "monkey": check_monkey, "kill": check_kill, "window": check_window,
           "readonly": check_readonly,
-          "corrupt": check_corrupt, "repeat": check_repeat, "paid": paid.check_paid}
+          "corrupt": check_corrupt, "repeat": check_repeat, "paid": paid.check_paid, "purchases": check_purchases}
 
 
 def main():
@@ -802,6 +812,9 @@ def main():
     parser.add_argument("--short", action="store_true")
     parser.add_argument("--keep", action="store_true", help="keep the data folders")
     parser.add_argument("--corrupt-seed", type=int, default=5, help="picks the corrupt check's damage")
+    parser.add_argument("--purchases", type=lambda v: v.split(","),
+                        help="the purchases check's purchases, by name, comma-separated (default: all)")
+    parser.add_argument("--purchase-kills", type=int, help="the purchases check's kills of each purchase")
     parser.add_argument("--jobs", type=int, default=max(1, min(8, (os.cpu_count() or 2) // 2)))
     parser.add_argument("checks", nargs="+", choices=sorted(CHECKS))
     args = parser.parse_args()

@@ -12,6 +12,7 @@
 #include "town/views/people/town_person.h"
 #include "town/views/people/town_person_bar.h"
 #include "town/views/people/town_person_dragger.h"
+#include "town_fixture.h"
 
 namespace {
 
@@ -21,24 +22,12 @@ using game::BuildingPersonReq;
 using game::BuildingTemplate;
 using game::TownPersonData;
 
-BuildingPersonReq Req(Gender g, Occupation o = Occupation::None) {
-    return BuildingPersonReq(BuildingPersonReq::DefaultLabel(g, o), g, o);
-}
+using town_test::Person;
+using town_test::Req;
 
-TownPersonData Person(Gender g, Occupation o = Occupation::None, std::string id = "p") {
-    TownPersonData p(std::move(id), "portrait", "name");
-    p.Gender = g;
-    p.Occupation = o;
-    return p;
-}
-
+/// A building with one look, "default".
 BuildingTemplate MakeBuilding(std::string id, int step, std::vector<BuildingPersonReq> reqs) {
-    BuildingTemplate b;
-    b.BuildingId = std::move(id);
-    b.BuildStep = step;
-    b.PersonReqs = std::move(reqs);
-    b.Models = {{"default", "emoji:x", false, 1}};
-    return b;
+    return town_test::MakeBuilding(std::move(id), step, std::move(reqs), {1});
 }
 
 TEST(TownPeopleRules, CandidatesAreDrawnForWhatTheWaitingPersonsCannotMeet) {

@@ -5,6 +5,7 @@
 #include "menu/meta_fixture.h"
 #include "town/objects/town.h"
 #include "town/rules/town_rules.h"
+#include "town_fixture.h"
 
 namespace {
 
@@ -19,35 +20,10 @@ using game::TownData;
 using game::TownPersonData;
 using game::TownTemplate;
 
-BuildingPersonReq Req(Gender g, Occupation o = Occupation::None) {
-    return BuildingPersonReq(BuildingPersonReq::DefaultLabel(g, o), g, o);
-}
-
-BuildingTemplate MakeBuilding(std::string id, int step, std::vector<BuildingPersonReq> reqs,
-                              std::vector<int> ratings = {0, 5, 3, 2}) {
-    BuildingTemplate b;
-    b.BuildingId = std::move(id);
-    b.BuildStep = step;
-    b.PersonReqs = std::move(reqs);
-    const char* names[] = {"default", "gold", "fine", "plain"};
-    for (size_t i = 0; i < ratings.size(); ++i) b.Models.push_back({names[i % 4], "emoji:x", i == 1, ratings[i]});
-    return b;
-}
-
-TownTemplate MakeTown(std::string id, std::vector<BuildingTemplate> buildings, bool placeholder = false) {
-    TownTemplate t;
-    t.TownId = std::move(id);
-    t.IsPlaceholder = placeholder;
-    t.Buildings = std::move(buildings);
-    return t;
-}
-
-TownPersonData Person(Gender g, Occupation o = Occupation::None) {
-    TownPersonData p("id", "portrait", "name");
-    p.Gender = g;
-    p.Occupation = o;
-    return p;
-}
+using town_test::MakeBuilding;
+using town_test::MakeTown;
+using town_test::Person;
+using town_test::Req;
 
 TEST(TownBuilding, SolvabilityServesTheMostDemandingRequirementFirst) {
     struct Case {

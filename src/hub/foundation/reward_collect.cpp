@@ -93,7 +93,7 @@ RewardCollectSetup RewardCounters::Setup(std::vector<GameItemView*> itemViews, A
 
 engine::Tween RewardCollect::Animate(engine::Node& owner, const RewardCollectSetup& setup,
                                      const std::vector<GameItem>& inventories, const std::vector<GameItem>& rewards) {
-    // 1. Counters of rewarded currencies appear; the others stay off.
+    // The counters of rewarded currencies appear; the others stay off.
     // Held weakly and by value: the setup is gone by the time the animation plays.
     std::vector<engine::Ref<CurrencyView>> rewarded;
     for (auto& c : setup.currencies) {

@@ -56,12 +56,12 @@ int GameMainLevelManager::GetWitnessCount(int cardCount) const {
     // A multiplier of 0 or less would divide by zero: such tuning offers no witnesses.
     if (!(WitnessSlotMultiplier > 0)) return 0;
     float count = std::ceil(static_cast<float>(cardCount) / WitnessSlotMultiplier);
-    return std::min(static_cast<int>(count), WitnessMaxCount);
+    return std::min(static_cast<int>(count), _witnessMaxCount);
 }
 
 int GameMainLevelManager::GetBoosterUnlockLevel(GameItemType type) const {
-    if (type == GameItemType::TimeFreeze) return TimeFreezeUnlockLevel;
-    if (type == GameItemType::Hint) return HintUnlockLevel;
+    if (type == GameItemType::TimeFreeze) return _timeFreezeUnlockLevel;
+    if (type == GameItemType::Hint) return _hintUnlockLevel;
     return 0;
 }
 

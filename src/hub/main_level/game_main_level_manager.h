@@ -46,44 +46,45 @@ public:
     int GetBoosterUnlockLevel(GameItemType type) const;
     const CoinRVPayOption& GetBoosterPayOtion(GameItemType type) const;
 
-    // Tuning (public fields as the remote configuration and the level play use them).
+    // Tuning: the remote configuration sets it, the level play reads it.
     MainLevelOrder RemoteLevelOrder;
     board::LevelDurationManager DurationManager{"MainLevelDurations", "main_durations"};
-    GameplayTimerMode TimerMode = GameplayTimerMode::None;
     CoinRVPayOption TimerStartPayOption, TimerEndPayOption;
-    bool IsOpenMoreOnRetry = false;
-    bool WitnessActiveFlag = true;
-    game::WitnessViewType WitnessViewType = game::WitnessViewType::UI;
-    int WitnessMinLevel = 8;
     float WitnessSlotMultiplier = 8.0f;
-    int WitnessMaxCount = 3;
     CoinRVPayOption WitnessAskPayOption;
-    bool DoubleWinActiveFlag = true;
-    int DoubleWinMinLevel = 5;
-    int IntAdMinLevel = 5;
-    int TimeFreezeUnlockLevel = 0;
     CoinRVPayOption TimeFreezePayOption;
-    float TimeFreezeDuration = 0;
-    int HintUnlockLevel = 11;
     CoinRVPayOption HintPayOption;
     CoinRVPayOption RevivePayOption, ReviveHardPayOption;
     int ShowStoreReviewLevel = 7;
 
+    GameplayTimerMode TimerMode() const { return _timerMode; }
+    bool IsOpenMoreOnRetry() const { return _isOpenMoreOnRetry; }
+    bool WitnessActiveFlag() const { return _witnessActiveFlag; }
+    game::WitnessViewType WitnessViewType() const { return _witnessViewType; }
+    int WitnessMinLevel() const { return _witnessMinLevel; }
+    int WitnessMaxCount() const { return _witnessMaxCount; }
+    bool DoubleWinActiveFlag() const { return _doubleWinActiveFlag; }
+    int DoubleWinMinLevel() const { return _doubleWinMinLevel; }
+    int IntAdMinLevel() const { return _intAdMinLevel; }
+    int TimeFreezeUnlockLevel() const { return _timeFreezeUnlockLevel; }
+    float TimeFreezeDuration() const { return _timeFreezeDuration; }
+    int HintUnlockLevel() const { return _hintUnlockLevel; }
+
     void SetReturnMenuMinLevel(int v) { _returnMenuMinLevel = v; }
-    void SetIsOpenMoreOnRetry(bool v) { IsOpenMoreOnRetry = v; }
-    void SetIntAdMinLevelNumber(int v) { IntAdMinLevel = v; }
-    void SetTimeFreezeUnlockLevel(int v) { TimeFreezeUnlockLevel = v; }
-    void SetTimeFreezeDuration(float v) { TimeFreezeDuration = v; }
-    void SetHintUnlockLevel(int v) { HintUnlockLevel = v; }
-    void SetWitnessMinLevel(int v) { WitnessMinLevel = v; }
-    void SetWitnessCapPerLevel(int v) { WitnessMaxCount = v; }
-    void SetDoubleWinActive(bool v) { DoubleWinActiveFlag = v; }
-    void SetDoubleWinMinLevel(int v) { DoubleWinMinLevel = v; }
+    void SetIsOpenMoreOnRetry(bool v) { _isOpenMoreOnRetry = v; }
+    void SetIntAdMinLevelNumber(int v) { _intAdMinLevel = v; }
+    void SetTimeFreezeUnlockLevel(int v) { _timeFreezeUnlockLevel = v; }
+    void SetTimeFreezeDuration(float v) { _timeFreezeDuration = v; }
+    void SetHintUnlockLevel(int v) { _hintUnlockLevel = v; }
+    void SetWitnessMinLevel(int v) { _witnessMinLevel = v; }
+    void SetWitnessCapPerLevel(int v) { _witnessMaxCount = v; }
+    void SetDoubleWinActive(bool v) { _doubleWinActiveFlag = v; }
+    void SetDoubleWinMinLevel(int v) { _doubleWinMinLevel = v; }
     void SetWinHardRewardCoin(int v) { _winHardRewardCoin = v; }
     void SetWinNonHardRewardCoin(int v) { _winNonHardRewardCoin = v; }
-    void SetTimerMode(GameplayTimerMode v) { TimerMode = v; }
-    void SetWitnessActive(bool v) { WitnessActiveFlag = v; }
-    void SetWitnessViewType(game::WitnessViewType v) { WitnessViewType = v; }
+    void SetTimerMode(GameplayTimerMode v) { _timerMode = v; }
+    void SetWitnessActive(bool v) { _witnessActiveFlag = v; }
+    void SetWitnessViewType(game::WitnessViewType v) { _witnessViewType = v; }
     void SetWinRewardHammers(std::vector<int> hammers) { _winRewardHammers = std::move(hammers); }
     const std::vector<int>& WinRewardHammers() const { return _winRewardHammers; }
     MainLevelOrder& LocalLevelOrder() { return _localLevelOrder; }
@@ -102,6 +103,18 @@ private:
     int _winHardRewardCoin = 30;
     int _winNonHardRewardCoin = 5;
     std::vector<int> _winRewardHammers{1, 1, 2, 2, 3};
+    GameplayTimerMode _timerMode = GameplayTimerMode::None;
+    bool _isOpenMoreOnRetry = false;
+    bool _witnessActiveFlag = true;
+    game::WitnessViewType _witnessViewType = game::WitnessViewType::UI;
+    int _witnessMinLevel = 8;
+    int _witnessMaxCount = 3;
+    bool _doubleWinActiveFlag = true;
+    int _doubleWinMinLevel = 5;
+    int _intAdMinLevel = 5;
+    int _timeFreezeUnlockLevel = 0;
+    float _timeFreezeDuration = 0;
+    int _hintUnlockLevel = 11;
     std::map<std::string, const board::LevelTemplate*, std::less<>> _templateCache;
 };
 

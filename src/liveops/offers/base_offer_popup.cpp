@@ -1,8 +1,10 @@
 #include "liveops/offers/base_offer_popup.h"
 
+#include "engine/time.h"
 #include "engine/ui/button.h"
 #include "hub/foundation/back_key.h"
 #include "hub/foundation/kit_views.h"
+#include "hub/foundation/pay_button.h"
 #include "liveops/offer_service.h"
 
 namespace game {
@@ -22,8 +24,13 @@ void BaseOfferPopup::Init(const OfferPtr& offer, OfferService& offers, OfferPopu
     _offerData = offer;
     _offerService = &offers;
     _offerPopupService.Reset(&popups);
+    _shownAt = engine::time::UnscaledTime();
     if (_offerData) offers.Tracking().TrackOfferImpression(*_offerData, SourceTypes::POPUP);
     AnimationExtensions::AnimateOrComplete<engine::Node>(_popupAppearAnimation.get(), _frame, nullptr);
+}
+
+bool BaseOfferPopup::HoldsPresses() const {
+    return engine::time::UnscaledTime() - _shownAt < PayButton::TapGuardSeconds;
 }
 
 bool BaseOfferPopup::IsOfferActive() const {

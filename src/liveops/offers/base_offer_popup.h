@@ -30,6 +30,9 @@ public:
     void Refresh() override {}
     bool IsVisible() const override { return IsLive(); }
     void DestroyView() override { Destroy(); }
+    /// Within a pay button's tap guard of `Init` (the popup comes up where
+    /// the player may be about to tap Play or Continue).
+    bool HoldsPresses() const override;
 
     /// The close button: reports the offer abandoned, then closes.
     void CloseOffer();
@@ -53,6 +56,7 @@ private:
     OfferService* _offerService = nullptr;
     engine::Ref<OfferPopupService> _offerPopupService;
     bool _closing = false;
+    double _shownAt = -1e9;
 };
 
 }  // namespace game

@@ -50,9 +50,9 @@ bool GameDailyChallengeManager::LoadEditorData() {
     _coinRewardPerStars = j["coin_per_star"].AsInt(_coinRewardPerStars);
     _winRewardGens = ReadItemGens(j["win_reward"]);
     for (int i = 0; i < ChestCount; ++i) _chestRewardGens[i] = ReadItemGens(j["chest_rewards"][i]);
-    ChestMilestone.clear();
+    _chestMilestone.clear();
     j["chest_milestones"].ForEach(
-        [&](const std::string&, const engine::Json& v) { ChestMilestone.push_back(v.AsInt()); });
+        [&](const std::string&, const engine::Json& v) { _chestMilestone.push_back(v.AsInt()); });
     auto option = [](const engine::Json& o, CoinRVPayOption& pay) {
         if (!o.IsObject()) return;
         pay = CoinRVPayOption(o["IsCoinActive"].AsBool(), o["CoinRewardQty"].AsInt(), o["CoinCost"].AsInt(),
@@ -64,7 +64,7 @@ bool GameDailyChallengeManager::LoadEditorData() {
 }
 
 void GameDailyChallengeManager::Initialize() {
-    BuyPassCalDate = DTE::GetGameNow();
+    _buyPassCalDate = DTE::GetGameNow();
     if (!_remoteOrderText.empty()) RemoteLevelOrder.SetLevelOrder(_remoteOrderText);
     if (!_localOrderText.empty()) _localLevelOrder.SetLevelOrder(_localOrderText);
 }
@@ -118,13 +118,13 @@ void GameDailyChallengeManager::SetChestMilestone(std::vector<int> milestones) {
                                          milestones.size(), ChestCount));
         return;
     }
-    ChestMilestone = std::move(milestones);
+    _chestMilestone = std::move(milestones);
 }
 
 void GameDailyChallengeManager::ProcessGameItems(const std::vector<GameItem>& items) {
     if (GameItemExtension::GetGameItem(items, GameItemType::DailyChallengePassPack))
         SetPass(_links.Balancy ? _links.Balancy->GetAdminTime() : DTE::GetGameNow(), true);
-    if (GameItemExtension::GetGameItem(items, GameItemType::DailyChallengePassSingle)) SetPass(BuyPassCalDate, true);
+    if (GameItemExtension::GetGameItem(items, GameItemType::DailyChallengePassSingle)) SetPass(_buyPassCalDate, true);
 }
 
 void GameDailyChallengeManager::RestorePassesFromProfile(const std::vector<std::string>& monthTexts) {
@@ -146,7 +146,7 @@ void GameDailyChallengeManager::RestorePassesFromProfile(const std::vector<std::
 // ---- rules and queries --------------------------------------------------------
 
 bool GameDailyChallengeManager::IsTodayWon() {
-    return GetMonthProgress(DTE::GetGameNow()).IsWin(DTE::GetGameNow(), IsUsingStars);
+    return GetMonthProgress(DTE::GetGameNow()).IsWin(DTE::GetGameNow(), _isUsingStars);
 }
 
 GameItem GameDailyChallengeManager::GetPlayReq(const DateTime& date) {
@@ -179,7 +179,7 @@ std::optional<DateTime> GameDailyChallengeManager::GetPlayableDate(const DateTim
     auto windowStart = DTE::NewMinDayAndTime(now).AddMonths(-_prevMonthAvailableCount);
     for (auto d = DTE::NewMaxDay(refDate); d > windowStart; d = d.AddDays(-1)) {
         auto& month = GetMonthProgress(d);
-        if (month.IsWin(d, IsUsingStars) || (!month.HasPass() && d > endOfToday)) continue;
+        if (month.IsWin(d, _isUsingStars) || (!month.HasPass() && d > endOfToday)) continue;
         return d;
     }
     return std::nullopt;
@@ -212,7 +212,9 @@ int GameDailyChallengeManager::GetLevelNumber(const DateTime& date) {
     return days + 1 < 1 ? 1 : static_cast<int>(std::min<int64_t>(days + 1, INT32_MAX));
 }
 
-std::string GameDailyChallengeManager::GetLevelPrefab() { return PlayDate ? GetLevelPrefab(*PlayDate) : std::string(); }
+std::string GameDailyChallengeManager::GetLevelPrefab() {
+    return _playDate ? GetLevelPrefab(*_playDate) : std::string();
+}
 
 std::string GameDailyChallengeManager::GetLevelPrefab(int levelNumber) {
     auto level = GetLevelPrefabByName(RemoteLevelOrder.GetLevelPrefabName(levelNumber));
@@ -227,7 +229,7 @@ std::string GameDailyChallengeManager::GetLevelPrefabByName(const std::string& n
     return _nameCache.Set(name, it == _levelPrefabs.end() ? std::string() : *it);
 }
 
-int GameDailyChallengeManager::GetAnalyticLevelNumber() { return PlayDate ? GetAnalyticLevelNumber(*PlayDate) : 0; }
+int GameDailyChallengeManager::GetAnalyticLevelNumber() { return _playDate ? GetAnalyticLevelNumber(*_playDate) : 0; }
 
 int GameDailyChallengeManager::GetAnalyticLevelNumber(const DateTime& date) {
     auto name = GetLevelPrefab(date);
@@ -241,10 +243,10 @@ std::vector<GameItem> GameDailyChallengeManager::GetLevelReward() const {
 }
 
 void GameDailyChallengeManager::SetWinDate(std::optional<DateTime> date) {
-    WinDate = date;
+    _winDate = date;
     if (!date) return;
     auto& month = GetMonthProgress(*date);
-    if (month.IsWin(*date, IsUsingStars)) return;
+    if (month.IsWin(*date, _isUsingStars)) return;
     month.AddWonDay(*date);
     Save();
     if (_links.Analytics) _links.Analytics->TrackCompleteDailyChallengeCount(month.WonCount());
@@ -259,12 +261,12 @@ int GameDailyChallengeManager::GetWinLevelStarAmount(float timeLeftInPercent) co
 bool GameDailyChallengeManager::ClaimStars(int starAmount, int& starClaimed, int& coinReward) {
     coinReward = 0;
     starClaimed = 0;
-    if (!PlayDate) {
+    if (!_playDate) {
         LastClaimedStarAmount = 0;
         return false;
     }
-    auto& month = GetMonthProgress(*PlayDate);
-    int day = PlayDate->Day();
+    auto& month = GetMonthProgress(*_playDate);
+    int day = _playDate->Day();
     starClaimed = std::max(starAmount - month.GetStarsCount(day), 0);
     if (starClaimed == 0) {
         LastClaimedStarAmount = 0;

@@ -51,12 +51,13 @@ public:
     LevelOrder RemoteLevelOrder;
     board::LevelDurationManager DurationManager;
     CoinRVPayOption RevivePayOption, RetryPayOption;
-    std::vector<int> ChestMilestone;
-    bool IsNoAdsOfferEligible = false;
-    bool IsUsingStars = false;
-    GameplayTimerMode TimerMode = GameplayTimerMode::None;
-    DateTime BuyPassCalDate;
-    std::optional<DateTime> PlayDate, WinDate;
+    const std::vector<int>& ChestMilestone() const { return _chestMilestone; }
+    bool IsNoAdsOfferEligible() const { return _isNoAdsOfferEligible; }
+    bool IsUsingStars() const { return _isUsingStars; }
+    GameplayTimerMode TimerMode() const { return _timerMode; }
+    const DateTime& BuyPassCalDate() const { return _buyPassCalDate; }
+    const std::optional<DateTime>& PlayDate() const { return _playDate; }
+    const std::optional<DateTime>& WinDate() const { return _winDate; }
     /// Percent of time left -> stars, walked in insertion order.
     OrderedMap<int, int> StarsRequirement;
     int LastClaimedStarAmount = 0;
@@ -65,10 +66,10 @@ public:
     // ---- remote tuning -----------------------------------------------------
     void SetWinLevelRewardCoin(int value);
     void SetChestRewardGens(int index, const std::vector<GameItem>& items);
-    void SetTimerMode(GameplayTimerMode mode) { TimerMode = mode; }
-    void SetIsNoAdsOfferEligible(bool value) { IsNoAdsOfferEligible = value; }
+    void SetTimerMode(GameplayTimerMode mode) { _timerMode = mode; }
+    void SetIsNoAdsOfferEligible(bool value) { _isNoAdsOfferEligible = value; }
     /// On only when asked for and the timer mode is All.
-    void SetIsUsingStars(bool value) { IsUsingStars = value && TimerMode == GameplayTimerMode::All; }
+    void SetIsUsingStars(bool value) { _isUsingStars = value && _timerMode == GameplayTimerMode::All; }
     /// Replaces the requirements with the "percent-stars" pairs; a pair that
     /// does not read is logged and skipped; a percent listed twice keeps its last stars.
     void SetStarsRequirements(const std::vector<std::string>& pairs);
@@ -102,10 +103,10 @@ public:
     /// Chest 0, 1 or 2 rolled from its generators; empty for another index.
     std::vector<GameItem> GetChestReward(int index) const;
     void SetChestClaimed(const DateTime& date, int index);
-    void SetBuyPassCalDate(const DateTime& date) { BuyPassCalDate = date; }
+    void SetBuyPassCalDate(const DateTime& date) { _buyPassCalDate = date; }
 
     // ---- level play --------------------------------------------------------
-    void SetPlayDate(std::optional<DateTime> date) { PlayDate = date; }
+    void SetPlayDate(std::optional<DateTime> date) { _playDate = date; }
     static int GetLevelNumber(const DateTime& date);
     /// The level name of the play date, of a date, of a level number; empty when none.
     std::string GetLevelPrefab();
@@ -115,7 +116,7 @@ public:
     int GetAnalyticLevelNumber();
     int GetAnalyticLevelNumber(const DateTime& date);
     std::vector<GameItem> GetLevelReward() const;
-    void SetWinDate() { SetWinDate(PlayDate); }
+    void SetWinDate() { SetWinDate(_playDate); }
     void SetWinDate(std::optional<DateTime> date);
     int GetWinLevelStarAmount(float timeLeftInPercent) const;
     bool ClaimStars(int starAmount, int& starClaimed, int& coinReward);
@@ -143,6 +144,12 @@ private:
     int _unlockLevelNumber = 20;
     int _prevMonthAvailableCount = 5;
     int _coinRewardPerStars = 5;
+    std::vector<int> _chestMilestone;
+    bool _isNoAdsOfferEligible = false;
+    bool _isUsingStars = false;
+    GameplayTimerMode _timerMode = GameplayTimerMode::None;
+    DateTime _buyPassCalDate;
+    std::optional<DateTime> _playDate, _winDate;
     OrderedMap<std::string, std::string> _nameCache;  // name -> found name ("" = a miss)
 };
 

@@ -61,13 +61,13 @@ void MenuDailyChallengeManager::Initialize(MainMenuContentManager& contents, Scr
     _host = engine::Ref<ScreenHost>(host);
     _menuGO.SetActive(false);
     GameDailyChallengeManager* daily = Daily();
-    _isUsingStars = daily && daily->IsUsingStars;
+    _isUsingStars = daily && daily->IsUsingStars();
     if (daily)
         daily->PassActivatedCallback.Connect(
             *this, [this](const std::vector<DateTime>&) { OnGameDailyChallengeManagerPassActivated(); });
     _bar.MilestoneClickedCallback.Connect(
         *this, [this](DailyChallengeBarMilestone& m, int index) { OnBarMilestoneClicked(m, index); });
-    _bar.Initialize(daily ? daily->ChestMilestone : std::vector<int>{}, _isUsingStars);
+    _bar.Initialize(daily ? daily->ChestMilestone() : std::vector<int>{}, _isUsingStars);
     auto feedback = [] {
         if (auto* hub = GameManager::Instance()) hub->TriggerButtonFeedback();
     };
@@ -137,15 +137,15 @@ void MenuDailyChallengeManager::SetContentActive(bool value) {
         _unlockedContentGO.SetActive(!locked);
         CheckToInitBuyPassStoreButton();
         if (!locked) {
-            const DateTime ref = daily->WinDate    ? *daily->WinDate
-                                 : daily->PlayDate ? *daily->PlayDate
-                                                   : DTE::GetGameNow();
+            const DateTime ref = daily->WinDate()    ? *daily->WinDate()
+                                 : daily->PlayDate() ? *daily->PlayDate()
+                                                     : DTE::GetGameNow();
             std::optional<DateTime> day = daily->GetPlayableDate(ref);
             // After a lost or abandoned level the same day stays selected.
-            if (!daily->WinDate && daily->PlayDate && InMonth(daily->PlayDate, ref) &&
-                !daily->GetMonthProgress(*daily->PlayDate).IsWin(*daily->PlayDate, _isUsingStars))
-                day = daily->PlayDate;
-            _setupContentTween = AnimateSetupContent(ref, day, daily->WinDate);
+            if (!daily->WinDate() && daily->PlayDate() && InMonth(daily->PlayDate(), ref) &&
+                !daily->GetMonthProgress(*daily->PlayDate()).IsWin(*daily->PlayDate(), _isUsingStars))
+                day = daily->PlayDate();
+            _setupContentTween = AnimateSetupContent(ref, day, daily->WinDate());
         }
         HideBalloonNow();
     }
@@ -165,8 +165,8 @@ void MenuDailyChallengeManager::NavigateCalendar(int monthAdd) {
     }
     const DateTime ref = _calendar.CalDate().AddMonths(monthAdd);
     std::optional<DateTime> day = daily->GetPlayableDate(ref);
-    if (!daily->WinDate && InMonth(daily->PlayDate, ref)) day = daily->PlayDate;
-    _setupContentTween = AnimateSetupContent(ref, day, daily->WinDate);
+    if (!daily->WinDate() && InMonth(daily->PlayDate(), ref)) day = daily->PlayDate();
+    _setupContentTween = AnimateSetupContent(ref, day, daily->WinDate());
     HideBalloonNow();
 }
 
@@ -303,7 +303,7 @@ engine::Tween MenuDailyChallengeManager::AnimateSetupContent(const DateTime& cal
         seq.Append(_bar.AnimateBarEntrance(progress, claimed));
     }
     // One reachable chest a setup; a further one waits for the next.
-    const auto& thresholds = daily.ChestMilestone;
+    const auto& thresholds = daily.ChestMilestone();
     for (int i = 0; i < GameDailyChallengeManager::ChestCount && i < static_cast<int>(thresholds.size()); ++i)
         if (thresholds[i] <= progress && !calProgress.IsChestClaimed(i)) {
             ClaimChest(calDate, i, progress);

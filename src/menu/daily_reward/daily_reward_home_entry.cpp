@@ -31,7 +31,7 @@ DailyRewardInfo InfoOf(const DailyRewardData& data) {
 /// Whether gift `index` can be claimed now. Asked again when an advert pays
 /// out, since the row may have reset, or the gift been claimed, meanwhile.
 bool IsClaimableNow(GameDailyRewardManager* rewards, int index) {
-    if (!rewards || index < 0 || index >= static_cast<int>(rewards->Rewards.size())) return false;
+    if (!rewards || index < 0 || index >= static_cast<int>(rewards->Rewards().size())) return false;
     const DailyRewardData data = rewards->GetDailyRewardData();
     return index < static_cast<int>(data.ItemStates.size()) &&
            data.ItemStates[static_cast<size_t>(index)] == DailyRewardItemState::Claimable;
@@ -88,7 +88,7 @@ DailyRewardHomeEntry::DailyRewardHomeEntry(HomeEntryContext& context)
             .Set("available", rewards->IsAvailable())
             .Set("button", _button.IsActiveSelf())
             .Set("badge", _button.IsActiveSelf() && _button.IsNotifActive())
-            .Set("gifts", static_cast<int>(rewards->Rewards.size()))
+            .Set("gifts", static_cast<int>(rewards->Rewards().size()))
             .Set("views", _popup.ItemViewCount())
             .Set("number", data.Number)
             .Set("states", states);
@@ -131,7 +131,7 @@ void DailyRewardHomeEntry::OnDailyRewardItemClicked(int index) {
     auto* hub = GameManager::Instance();
     if (!rewards || !hub) return;
     if (!IsClaimableNow(rewards, index)) return;
-    const GameItem gift = rewards->Rewards[static_cast<size_t>(index)];
+    const GameItem gift = rewards->Rewards()[static_cast<size_t>(index)];
     PayRequest request;
     request.side = rewards->IsRewardUseAds(index) ? PaySide::Advert : PaySide::Free;
     request.placement = fmt::format("claim_daily_reward_{0}", index);
@@ -154,7 +154,7 @@ void DailyRewardHomeEntry::OnDailyRewardItemClicked(int index) {
                     fmt::format("DailyReward: gift {} is no longer claimable; nothing granted", index));
                 return;
             }
-            std::vector<GameItem> items{r->Rewards[static_cast<size_t>(index)]};
+            std::vector<GameItem> items{r->Rewards()[static_cast<size_t>(index)]};
             h->ProcessGameItems(items);
             r->ClaimReward(index);
             h->GetAnalyticManager().ClaimDailyReward(InfoOf(r->GetDailyRewardData()), index, items[0], cost);
@@ -171,7 +171,7 @@ void DailyRewardHomeEntry::ClaimDailyReward(int index, const GameItem& cost) {
         RefreshNotif();
         return;
     }
-    const GameItem gift = rewards->Rewards[static_cast<size_t>(index)];
+    const GameItem gift = rewards->Rewards()[static_cast<size_t>(index)];
     const std::vector<GameItem> before = hub->InventoryManager().GetClonedGameItems();
     std::vector<GameItem> items{gift};
     hub->ProcessGameItems(items);

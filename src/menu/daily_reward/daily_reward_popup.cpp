@@ -58,7 +58,7 @@ DailyRewardPopup::DailyRewardPopup(GameDailyRewardManager* rewards, AudioManager
     _coinExploder.SetParent(this);
     _hammerExploder.SetParent(this);
     HideThenRaiseOnClick(_frame.GetCloseButton(), CloseClickedCallback);
-    if (_rewards) BuildItemViews(static_cast<int>(_rewards->Rewards.size()));
+    if (_rewards) BuildItemViews(static_cast<int>(_rewards->Rewards().size()));
 }
 
 void DailyRewardPopup::BuildItemViews(int count) {
@@ -105,7 +105,7 @@ void DailyRewardPopup::StopUpdateViewScheduler() { _updateViewScheduler.Kill(); 
 
 void DailyRewardPopup::UpdateViewByCurrentData(bool updateItems) {
     if (!_rewards) return;
-    const auto& gifts = _rewards->Rewards;
+    const auto& gifts = _rewards->Rewards();
     if (static_cast<int>(gifts.size()) != ItemViewCount()) {
         BuildItemViews(static_cast<int>(gifts.size()));
         updateItems = true;

@@ -18,25 +18,25 @@ GameDailyRewardManager::GameDailyRewardManager() {
 bool GameDailyRewardManager::LoadEditorData() {
     engine::Json j;
     if (!engine::assets::ReadJson("meta", "daily_reward", j)) return false;
-    MinLevelReq = j["min_level"].AsInt(MinLevelReq);
-    GameItemExtension::FromJSONArray(Rewards, j["gifts"]);
+    _minLevelReq = j["min_level"].AsInt(_minLevelReq);
+    GameItemExtension::FromJSONArray(_rewards, j["gifts"]);
     return true;
 }
 
 bool GameDailyRewardManager::IsAvailable() const {
-    return IsFeatureActive && _links.GetMainLevelNumber() >= MinLevelReq &&
+    return _isFeatureActive && _links.GetMainLevelNumber() >= _minLevelReq &&
            !(_calendarManager && _calendarManager->AnyActiveEvent());
 }
 
 void GameDailyRewardManager::SetFeatureActive(bool value) {
     bool before = IsAvailable();
-    IsFeatureActive = value;
+    _isFeatureActive = value;
     if (bool after = IsAvailable(); after != before) AvailabilityChangedCallback.Emit(after);
 }
 
 void GameDailyRewardManager::SetMinLevelReq(int value) {
     bool before = IsAvailable();
-    MinLevelReq = value;
+    _minLevelReq = value;
     if (bool after = IsAvailable(); after != before) AvailabilityChangedCallback.Emit(after);
 }
 
@@ -46,12 +46,12 @@ void GameDailyRewardManager::SetRewards(const std::string& json) {
         engine::log::Error("Daily Reward: Reward data is empty!");
         return;
     }
-    GameItemExtension::FromJSONArray(Rewards, array);
+    GameItemExtension::FromJSONArray(_rewards, array);
 }
 
 const BaseDailyRewardStrategy& GameDailyRewardManager::GetStrategy() const {
     for (auto& s : Strategies)
-        if (s->StrategyType() == ActiveStrategyType) return *s;
+        if (s->StrategyType() == _activeStrategyType) return *s;
     return *Strategies.front();
 }
 
@@ -61,7 +61,7 @@ DailyRewardPersonalData& GameDailyRewardManager::Record() {
 
 DailyRewardData GameDailyRewardManager::GetDailyRewardData() {
     auto& record = Record();
-    return GetStrategy().CreateData(Rewards, record.ClaimNumber, record.ClaimData);
+    return GetStrategy().CreateData(_rewards, record.ClaimNumber, record.ClaimData);
 }
 
 bool GameDailyRewardManager::IsRewardUseAds(int index) const {
@@ -78,7 +78,7 @@ void GameDailyRewardManager::ClaimReward(int index) {
 }
 
 void GameDailyRewardManager::LogRewardContext() const {
-    engine::log::Info(GameItemExtension::ToJSONArray(Rewards).Dump());
+    engine::log::Info(GameItemExtension::ToJSONArray(_rewards).Dump());
 }
 
 std::string GameDailyRewardManager::GetCloudClientData() {

@@ -23,10 +23,6 @@ class GameDailyRewardManager : public engine::Object, public ICloudSaveClient {
 public:
     static constexpr const char* CloudKey = "vek_dreward";
 
-    bool IsFeatureActive = true;
-    int MinLevelReq = 9;
-    std::vector<GameItem> Rewards;
-    DailyRewardType ActiveStrategyType = DailyRewardType::AllDaily;
     std::vector<std::unique_ptr<BaseDailyRewardStrategy>> Strategies;
     engine::Signal<bool> AvailabilityChangedCallback;
 
@@ -39,9 +35,13 @@ public:
     void SetEconomyV1Source(std::function<bool()> source) { _isEconomyV1 = std::move(source); }
 
     bool IsAvailable() const;
+    bool IsFeatureActive() const { return _isFeatureActive; }
+    int MinLevelReq() const { return _minLevelReq; }
+    DailyRewardType ActiveStrategyType() const { return _activeStrategyType; }
     void SetFeatureActive(bool value);
     void SetMinLevelReq(int value);
-    void SetActiveStrategy(DailyRewardType type) { ActiveStrategyType = type; }
+    void SetActiveStrategy(DailyRewardType type) { _activeStrategyType = type; }
+    const std::vector<GameItem>& Rewards() const { return _rewards; }
     /// A JSON array of items; an empty one is logged and keeps the gifts.
     void SetRewards(const std::string& json);
     const BaseDailyRewardStrategy& GetStrategy() const;
@@ -58,6 +58,10 @@ public:
 private:
     FeatureLinks _links;
     const GameCalendarManager* _calendarManager = nullptr;
+    std::vector<GameItem> _rewards;
+    bool _isFeatureActive = true;
+    int _minLevelReq = 9;
+    DailyRewardType _activeStrategyType = DailyRewardType::AllDaily;
     std::function<bool()> _isEconomyV1;
 };
 

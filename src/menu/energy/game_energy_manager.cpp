@@ -69,7 +69,7 @@ void GameEnergyManager::SaveCurrentValues() {
 }
 
 bool GameEnergyManager::IsPlayEnergyEnough() {
-    if (!IsSystemActive || Data.IsEternal()) return true;
+    if (!_isSystemActive || Data.IsEternal()) return true;
     Data.RecalcThenApply();
     return Data.CurrEnergy > 0;
 }
@@ -83,7 +83,7 @@ std::pair<int32_t, int32_t> GameEnergyManager::GetCoinRefillCountAndCost() {
 
 std::pair<int32_t, int32_t> GameEnergyManager::UseEnergy(int32_t usage) {
     Data.RecalcThenApply();
-    if (!IsSystemActive || Data.IsEternal()) return {0, Data.CurrEnergy};
+    if (!_isSystemActive || Data.IsEternal()) return {0, Data.CurrEnergy};
     int32_t before = Data.CurrEnergy;
     int32_t used = std::min(before, usage);
     if (used >= 1) {

@@ -20,7 +20,6 @@ class GameEnergyManager : public engine::Object, public ICloudSaveClient {
 public:
     static constexpr const char* CloudKey = "vek_energy";
 
-    bool IsSystemActive = true;
     CoinRVPayOption RefillPayOption;
     /// The live state; its cap and interval are editor data.
     EnergyData Data;
@@ -29,7 +28,8 @@ public:
     bool LoadEditorData();
     /// Start-up: the saved state, or full energy (saved at once) for a new player.
     void Initialize();
-    bool SetIsSystemActive(bool value) { return IsSystemActive = value; }
+    bool IsSystemActive() const { return _isSystemActive; }
+    bool SetIsSystemActive(bool value) { return _isSystemActive = value; }
     void ProcessGameItems(const std::vector<GameItem>&) {}
 
     /// (before, after).
@@ -37,7 +37,7 @@ public:
     std::pair<int32_t, int32_t> SetCurrEnergy(int32_t value);
     void SaveCurrentValues();
     bool IsPlayEnergyEnough();
-    bool IsFailWillUseEnergy() const { return IsSystemActive && !Data.IsEternal(); }
+    bool IsFailWillUseEnergy() const { return _isSystemActive && !Data.IsEternal(); }
     /// (missing energy, coins for all of it).
     std::pair<int32_t, int32_t> GetCoinRefillCountAndCost();
     /// (used, remaining).
@@ -49,6 +49,9 @@ public:
     /// Reads the text into the record and also into the live state, which would
     /// otherwise write its old values over the import at the next save.
     void ParseCloudClientData(const std::string& data) override;
+
+private:
+    bool _isSystemActive = true;
 };
 
 }  // namespace game

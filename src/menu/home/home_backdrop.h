@@ -1,7 +1,8 @@
 #pragma once
 // The painted daytime town behind the home screen: sky, sun, a cloud, a pale
-// skyline, the green hill with a few houses and trees. The town itself will
-// later be drawn here instead.
+// skyline, the green hill with a few houses and trees. It stands only while
+// the town is locked: from the town's unlock level the town's own world is
+// drawn behind the home screen instead.
 #include <string>
 
 #include "engine/node.h"

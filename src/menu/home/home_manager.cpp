@@ -124,7 +124,7 @@ void HomeManager::Initialize() {
 
     // The path shows unless an entry stands in for it (see `SetLevelPathShown`).
     const bool wonMain = hub && hub->GetGameplayMode() == GameplayMode::Main &&
-                         hub->PendingGameplayCompleteStatus == LevelCompleteStatus::Win;
+                         hub->PendingGameplayCompleteStatus() == LevelCompleteStatus::Win;
     const int entranceLevel = std::max(1, _level - 1);
     const bool needEntrance = wonMain && _level > 1;
     _levelProgressView.SetActive(true);

@@ -29,7 +29,7 @@ class ScreenHost;
 /// The content `Home`. Its owner links `RequestPlayCallback` (the play
 /// check). Features put their side buttons, dialogs and queue steps on it
 /// through `HomeEntries` (menu/home/home_entries.h); it names none of them.
-/// The build button belongs to a feature that is not in the game yet.
+/// The build button is the town's entry (town/town_home_entry.cpp).
 class HomeManager : public engine::Node, public IMainMenuContent {
 public:
     HomeManager(std::string name = "Home");

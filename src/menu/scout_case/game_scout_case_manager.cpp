@@ -54,8 +54,8 @@ ScoutCasePersonalData& GameScoutCaseManager::Record() const {
 }
 
 bool GameScoutCaseManager::IsEventActive() const {
-    if (!IsFeatureActive || Chapters.empty()) return false;
-    if (_mainLevelManager.LevelNumber() < UnlockLevelNumber) return false;
+    if (!_isFeatureActive || Chapters.empty()) return false;
+    if (_mainLevelManager.LevelNumber() < _unlockLevelNumber) return false;
     BalancyService* service = _balancyManager.GetBalancyService();
     if (!service || !service->IsSmartObjectsReady()) return false;
     return _balancyManager.IsGameEventActive(_escapeEventRef);

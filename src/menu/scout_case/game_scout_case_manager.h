@@ -49,13 +49,13 @@ public:
                          board::LevelTemplateLibrary& library, ScoutCaseContent content = ScoutCaseContent::Load());
 
     std::vector<ScoutCaseChapter> Chapters;
-    int UnlockLevelNumber = 4;
-    bool IsFeatureActive = false;
     CoinRVPayOption PlayPayOption{true, 1, 50, true, 1};
     int PlayChapterNumber = 1, PlayLevelNumber = 1;
 
-    void SetUnlockLevelNumber(int v) { UnlockLevelNumber = v; }
-    void SetIsFeatureActive(bool v) { IsFeatureActive = v; }
+    int UnlockLevelNumber() const { return _unlockLevelNumber; }
+    bool IsFeatureActive() const { return _isFeatureActive; }
+    void SetUnlockLevelNumber(int v) { _unlockLevelNumber = v; }
+    void SetIsFeatureActive(bool v) { _isFeatureActive = v; }
     /// A won case moved the chapter on; the escape-room screen shows it once.
     bool HasWonAndProgressed() const { return _hasWonAndProgressed; }
     void SetHasWonAndProgressed(bool v) { _hasWonAndProgressed = v; }
@@ -105,6 +105,8 @@ public:
     bool CheckToDoProgress() { return CheckToDoProgress(PlayChapterNumber, PlayLevelNumber); }
 
 private:
+    int _unlockLevelNumber = 4;
+    bool _isFeatureActive = false;
     ScoutCasePersonalData& Record() const;
     const ScoutCaseChapter& ChapterAt(int chapter) const;
     BalancyManager& _balancyManager;

@@ -60,7 +60,7 @@ void MainMenuManager::OnRefillEnergyPopupAction(GameItemType type) {
 
 void MainMenuManager::ApplyEnergyViewRule() {
     auto* hub = GameManager::Instance();
-    const bool systemOn = !hub || hub->EnergyManager().IsSystemActive;
+    const bool systemOn = !hub || hub->EnergyManager().IsSystemActive();
     auto& hidden = _home.MenuDisabledGOs;
     engine::Node* counter = &_energyView;
     auto it = std::find_if(hidden.begin(), hidden.end(),

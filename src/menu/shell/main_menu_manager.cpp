@@ -151,17 +151,18 @@ void MainMenuManager::HandleInitialized() {
 }
 
 void MainMenuManager::StartUp() {
-    // 1: the hub (the scene's initialiser has made sure there is one).
+    // The hub (the scene's initialiser has made sure there is one).
     auto* hub = &FindOrCreateGameManager();
-    // 2-3: inventory and language.
+    // Inventory and language.
     hub->InventoryManager().ItemChangedCallback.Connect(*this, [this](const GameItem& item) { OnItemChanged(item); });
     // Short of coins, a payment made in the menu opens the shop at its coin packs.
     hub->SetPopupShopOpener(*this, [this] { GoToShop(true); });
     auto& l10n = hub->L10NManager();
     OnActiveLanguageChanged(l10n.ActiveLanguage());
     l10n.ActiveLanguageChangedCallback.Connect(*this, [this](SystemLanguage lang) { OnActiveLanguageChanged(lang); });
-    // 4-6 link the piggy bank, spin and daily reward: not in the game yet.
-    // 7: counters.
+    // The piggy bank, the spin and the daily reward join as home-screen
+    // entries (`RegisterMenuFeatures`), so the start-up links none of them.
+    // Counters.
     auto feedback = [] {
         if (auto* h = GameManager::Instance()) h->TriggerButtonFeedback();
     };
@@ -185,7 +186,7 @@ void MainMenuManager::StartUp() {
         feedback();
         CheckToShowRefillEnergy();
     });
-    // 8-9: dialogs, then contents. The offers share the dialogs' layer.
+    // Dialogs, then contents. The offers share the dialogs' layer.
     _popupManager->Initialize();
     _popupLayer.AttachOffers();
     _contentManager->Initialize();
@@ -212,7 +213,7 @@ void MainMenuManager::StartUp() {
     // The home screen hides the counter while the energy system is off; the
     // other contents keep it hidden too.
     _contentManager->ContentExclusiveActiveCallback.Connect(*this, [this](MainMenuContentType) {
-        if (auto* h = GameManager::Instance(); h && !h->EnergyManager().IsSystemActive) _energyView.SetActive(false);
+        if (auto* h = GameManager::Instance(); h && !h->EnergyManager().IsSystemActive()) _energyView.SetActive(false);
     });
     _stories.CoinViewGO = _coinView;
     _stories.Popup().Host = _popupLayer;
@@ -223,7 +224,7 @@ void MainMenuManager::StartUp() {
     league.SetSiblingIndex(_townWorld.GetSiblingIndex() + 1);
     league.Initialize(*_contentManager, &_bannerRectHandler);
     _contentManager->RegisterContent(league);
-    // 10-11: settings.
+    // Settings.
     _settingButton.GetButton().Clicked.Connect(*this, [this, feedback] {
         feedback();
         _settingPopup.AnimateShow();
@@ -234,14 +235,14 @@ void MainMenuManager::StartUp() {
     _settingPopup.RestorePurchaseCallback.Connect(*this, [this] { RestorePurchase(); });
     _settingPopup.PrivacyClickedCallback.Connect(*this, [this] { ShowPrivacyPolicy(); });
     _settingPopup.CloudSyncCallback.Connect(*this, [this] { DoCloudSync(); });
-    // 12-13: the conflict choice and the language choice.
+    // The conflict choice and the language choice.
     _conflictPopup.PickedCallback.Connect(*this, [this](bool cloud) { OnCloudSyncConflictPicked(cloud); });
     _languagePopup.LanguageClickedCallback.Connect(
         *this, [this](SystemLanguage lang) { OnLanguagePopupSelectLanguage(lang); });
-    // 15: the refill popup's payment.
+    // The refill popup's payment.
     RefillPopup().ActionCallback.Connect(*this, [this](GameItemType type) { OnRefillEnergyPopupAction(type); });
-    // 16-20: the home screen's and the daily challenge's play requests; the
-    // other contents are not in the game yet.
+    // The play requests of the home screen, the daily challenge, the towns
+    // and the stories.
     _dailyChallenge.RequestPlayCallback.Connect(*this, [this] { GoToGameplay(); });
     _home.RequestPlayCallback.Connect(*this, [this] { CheckToPlayMainLevels(); });
     _home.RequestGoToGameplayCallback.Connect(*this, [this] { GoToGameplay(); });
@@ -253,9 +254,9 @@ void MainMenuManager::StartUp() {
         *this, [this](int from, int to) { OnTotalTownRatingChanged(from, to); });
     _stories.Popup().RequestPlayCallback.Connect(*this, [this] { GoToGameplay(); });
     _stories.Popup().IsLeaving = [this] { return _goingToGameplay; };
-    // 21: the banner keeps clear of the menu.
+    // The banner keeps clear of the menu.
     _bannerRectHandler.Initialize(hub->GetBannerAdManager());
-    // 22: the first content.
+    // The first content.
     _contentManager->SetActiveContent(InitialContentType());
     // A phone's back button on another tab leads home first; only there does
     // it ask whether to leave the game.
@@ -266,9 +267,9 @@ void MainMenuManager::StartUp() {
         _contentManager->SetActiveContent(MainMenuContentType::Home);
         return true;
     });
-    // 23: the banner.
+    // The banner.
     hub->TryShowBanner();
-    // 24: the start offers.
+    // The start offers.
     _lastOfferPlacement = StartOfferPlacement();
     if (!_lastOfferPlacement.empty() && LiveOpsSystem::IsInitialized()) {
         if (auto* offers = LiveOpsSystem::Find<OfferPopupService>())
@@ -276,7 +277,7 @@ void MainMenuManager::StartUp() {
         else
             engine::log::Warning("Main menu: no offers: the offer service is not registered");
     }
-    // 25-27.
+    // The next menu is no longer the first, and the level's outcome is spent.
     GameManager::MenuIsFirstTime = false;
     hub->SetPendingGameplayCompleteStatus(LevelCompleteStatus::None);
     engine::log::Crash(fmt::format("Main menu started, isFirstTime: {}", GameManager::MenuIsFirstTime));
@@ -289,7 +290,7 @@ MainMenuContentType MainMenuManager::InitialContentType() const {
         if (hub->GetGameplayMode() == GameplayMode::DailyChallenge) type = MainMenuContentType::DailyChallenge;
         if (hub->GetGameplayMode() == GameplayMode::Story) type = MainMenuContentType::Story;
     }
-    // A content that is not in the game yet falls back to the home screen.
+    // A content that is not registered falls back to the home screen.
     return _contentManager->IsRegistered(type) ? type : MainMenuContentType::Home;
 }
 
@@ -297,7 +298,7 @@ std::string MainMenuManager::StartOfferPlacement() const {
     if (GameManager::MenuIsFirstTime) return "session_start";
     auto* hub = GameManager::Instance();
     if (!hub) return {};
-    const bool win = hub->PendingGameplayCompleteStatus == LevelCompleteStatus::Win;
+    const bool win = hub->PendingGameplayCompleteStatus() == LevelCompleteStatus::Win;
     switch (hub->GetGameplayMode()) {
         case GameplayMode::Main:
             return win ? "return_level_complete" : "return_level_fail";
@@ -360,7 +361,7 @@ void MainMenuManager::OnApplicationQuit() {
         auto* hub = GameManager::Instance();
         if (!hub) return;
         GameEnergyManager& energy = hub->EnergyManager();
-        if (energy.IsSystemActive && energy.Data.Recalc().first <= 0)
+        if (energy.IsSystemActive() && energy.Data.Recalc().first <= 0)
             hub->GetAnalyticManager().QuitWithDepletedEnergy();
     } catch (const std::exception& e) {
         // The game is closing: a report that cannot be made is not worth more.

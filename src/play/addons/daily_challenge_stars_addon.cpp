@@ -36,12 +36,12 @@ void DailyChallengeWithStarsAddon::OnLevelStarted(GameplayManager& gm, bool) {
     game::GameManager* hub = game::GameManager::Instance();
     board::LevelCard* level = gm.CurrentLevel();
     _isUsingStars = hub && level && gm.Mode() == game::GameplayMode::DailyChallenge &&
-                    hub->DailyChallengeManager().IsUsingStars && level->IsUseTimer();
+                    hub->DailyChallengeManager().IsUsingStars() && level->IsUseTimer();
     if (!_isUsingStars) return;
     auto& daily = hub->DailyChallengeManager();
-    _originalLevelDuration = level->TimerDuration;
+    _originalLevelDuration = level->TimerDuration();
     _currentLevelStarsCollected =
-        daily.PlayDate ? daily.GetMonthProgress(*daily.PlayDate).GetStarsCount(daily.PlayDate->Day()) : 0;
+        daily.PlayDate() ? daily.GetMonthProgress(*daily.PlayDate()).GetStarsCount(daily.PlayDate()->Day()) : 0;
     _timerMilestone.clear();
     for (const auto& [percent, stars] : daily.StarsRequirement) _timerMilestone.push_back(percent);
     _cachedTimerSec = -1;
@@ -55,10 +55,10 @@ void DailyChallengeWithStarsAddon::OnLevelIntroEnded(GameplayManager& gm, bool) 
     if (!_isUsingStars || !level) return;
     engine::Node& bar = gm.ViewManager().Timer.TimerGroupGO();
     const float width = bar.GetSize().x;
-    _cachedTimerSec = static_cast<int>(level->TimerTick);
+    _cachedTimerSec = static_cast<int>(level->TimerTick());
     for (int milestone : _timerMilestone) {
         // Marks stay on the starting time's scale when time was added before the intro ended.
-        const float x = _originalLevelDuration / level->TimerDuration * width * static_cast<float>(milestone) / 100.f;
+        const float x = _originalLevelDuration / level->TimerDuration() * width * static_cast<float>(milestone) / 100.f;
         auto& star = bar.Add<ui::Image>("Star", engine::Sprite::Emoji("\u2B50"),
                                         engine::Layout{{0, 1}, {0, 1}, {0.5f, 0.5f}, {x, 0}, {46, 46}});
         star.SetRaycastTarget(false);
@@ -81,10 +81,10 @@ void DailyChallengeWithStarsAddon::Update(float dt) {
     BaseGameplayAddon::Update(dt);
     board::LevelCard* level = _gm ? _gm->CurrentLevel() : nullptr;
     if (!_isUsingStars || !level || level->IsEnded() || _stars.empty()) return;
-    const int s = static_cast<int>(level->TimerTick);
+    const int s = static_cast<int>(level->TimerTick());
     if (s == _cachedTimerSec) return;
     _cachedTimerSec = s;
-    const float p = StarsPercentLeft(level->TimerTick, _originalLevelDuration);
+    const float p = StarsPercentLeft(level->TimerTick(), _originalLevelDuration);
     for (size_t i = 0; i < _stars.size(); ++i) {
         ui::Image& star = *_stars[i];
         if (p >= static_cast<float>(_timerMilestone[i])) {
@@ -109,7 +109,7 @@ void DailyChallengeWithStarsAddon::OnLevelEnded(GameplayManager& gm, bool isWin)
     board::LevelCard* level = gm.CurrentLevel();
     if (!isWin || !_isUsingStars || !hub || !level) return;
     auto& daily = hub->DailyChallengeManager();
-    const int n = daily.GetWinLevelStarAmount(StarsPercentLeft(level->TimerTick, _originalLevelDuration));
+    const int n = daily.GetWinLevelStarAmount(StarsPercentLeft(level->TimerTick(), _originalLevelDuration));
     int claimed = 0, coins = 0;
     daily.ClaimStars(n, claimed, coins);
     if (claimed > 0) gm.ViewManager().WinResult.SetCurrentClaimedStars(claimed);

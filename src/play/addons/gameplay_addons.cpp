@@ -33,14 +33,18 @@ void TutorialBoosterGameplayAddon::ShowCard(GameplayManager& gm, std::function<v
         },
         ShowDuration,
         [self, ref, onHideStart = std::move(onHideStart)] {
-            if (auto* g = ref.Get(); self && g) onHideStart(*g);
+            auto* g = ref.Get();
+            if (!self || !g) return;
+            // The board, kept dim under the card, lights as the card goes.
+            g->ViewManager().SetBoardLit(true, 0.2f);
+            onHideStart(*g);
         });
 }
 
 void TutorialHintGameplayAddon::OnLevelIntroEnded(GameplayManager& gm, bool) {
     if (!CanShow(gm, PrefKeyTutorialHintFlag)) return;
     const auto& levels = game::GameManager::Instance()->MainLevelManager();
-    if (levels.LevelNumber() != levels.HintUnlockLevel) return;
+    if (levels.LevelNumber() != levels.HintUnlockLevel()) return;
     ShowCard(
         gm, [this](GameplayManager& g) { OnHintViewHideStart(g); }, [this] { OnHintViewHidden(); });
 }
@@ -53,10 +57,11 @@ void TutorialFreezeGameplayAddon::OnLevelIntroEnded(GameplayManager& gm, bool) {
     const auto& levels = hub->MainLevelManager();
     bool due = false;
     if (gm.Mode() == game::GameplayMode::DailyChallenge)
-        due = levels.TimerMode == game::GameplayTimerMode::None &&
-              hub->DailyChallengeManager().TimerMode != game::GameplayTimerMode::None;
+        due = levels.TimerMode() == game::GameplayTimerMode::None &&
+              hub->DailyChallengeManager().TimerMode() != game::GameplayTimerMode::None;
     else if (gm.Mode() == game::GameplayMode::Main)
-        due = levels.TimerMode != game::GameplayTimerMode::None && levels.LevelNumber() == levels.TimeFreezeUnlockLevel;
+        due = levels.TimerMode() != game::GameplayTimerMode::None &&
+              levels.LevelNumber() == levels.TimeFreezeUnlockLevel();
     board::LevelCard* level = gm.CurrentLevel();
     if (!due || !level || !level->IsUseTimer()) return;
     ShowCard(
@@ -103,7 +108,7 @@ void TutorialWitnessGameplayAddon::OnLevelIntroEnded(GameplayManager& gm, bool i
     // Its level is a main level: other modes only borrow the main progress for their witness count.
     if (isProgressLoaded || !hub || gm.Mode() != game::GameplayMode::Main) return;
     const auto& levels = hub->MainLevelManager();
-    if (levels.LevelNumber() != levels.WitnessMinLevel) return;
+    if (levels.LevelNumber() != levels.WitnessMinLevel()) return;
     auto& views = gm.ViewManager();
     board::GameplayIrisMask* mask = views.WitnessIrisMask();
     board::GameplayIrisBlocker* blocker = views.GetIrisBlocker();

@@ -130,7 +130,7 @@ engine::Node* GameplayScoutCaseManager::GetGiveBoosterTargetTransform(game::Game
 void GameplayScoutCaseManager::OnInputManagerClickSlot(board::Slot& slot) {
     board::LevelCard* level = CurrentLevel();
     if (level && !level->IsEnded() && !IsLevelEnding() && slot.IsOpened() && slot.IsScoutCard() &&
-        slot.Mechanism != board::MechanismType::None) {
+        slot.Mechanism() != board::MechanismType::None) {
         slot.AnimatePressAbort();
         _mechanisms.OpenMechanism(*level, slot);
         return;
@@ -204,7 +204,7 @@ void GameplayScoutCaseManager::OnScoutHintButtonClicked() {
     if (inventory.GetItemQuantity(_hintButton.ItemType) <= 0) {
         game::CoinRVPayOption option = GetBoosterPayOption(_hintButton.ItemType).NewClone();
         game::CoinRVPayOptionExtension::OverrideNewEconomy(option, "buy_booster");
-        ViewManager().BoosterBuy.SetupView(_hintButton.ItemType, option, hub->MainLevelManager().TimeFreezeDuration);
+        ViewManager().BoosterBuy.SetupView(_hintButton.ItemType, option, hub->MainLevelManager().TimeFreezeDuration());
         ViewManager().BoosterBuy.BannerOffers.ActivateBanner(GetBuyBoosterBannerOfferPlacement(_hintButton.ItemType));
         ViewManager().BoosterBuy.SetAsLastSibling();
         ViewManager().BoosterBuy.AnimateShow();

@@ -49,16 +49,16 @@ ui::Button& ScoutMechanismManager::CloseButton() { return *_frame.GetCloseButton
 bool ScoutMechanismManager::IsResultShown() const { return _popup.IsShow(); }
 
 void ScoutMechanismManager::OpenMechanism(board::Level& level, board::Slot& slot) {
-    std::unique_ptr<BaseMechanismSystem> made = MakeMechanism(slot.Mechanism);
+    std::unique_ptr<BaseMechanismSystem> made = MakeMechanism(slot.Mechanism());
     if (!made) return;
     _activeSlot = engine::Ref<board::Slot>(slot);
     const std::string key = ClueKey(level, slot);
     // Translations hold the same variables as the card data, so the text is
     // filled in after it is localised.
     const std::string right = level.FormatClueText(
-        game::L10NString(key + ".mechanism_right", slot.MechanismRightText).LocalizedValue(), "", "");
+        game::L10NString(key + ".mechanism_right", slot.MechanismRightText()).LocalizedValue(), "", "");
     const std::string wrong = level.FormatClueText(
-        game::L10NString(key + ".mechanism_wrong", slot.MechanismWrongText).LocalizedValue(), "", "");
+        game::L10NString(key + ".mechanism_wrong", slot.MechanismWrongText()).LocalizedValue(), "", "");
     if (BaseMechanismSystem* old = _activeMechanismSystem.Get()) old->DestroyMechanism();
     auto& mechanism = static_cast<BaseMechanismSystem&>(_mechanismParent.Adopt(std::move(made)));
     _activeMechanismSystem = engine::Ref<BaseMechanismSystem>(mechanism);
@@ -67,7 +67,7 @@ void ScoutMechanismManager::OpenMechanism(board::Level& level, board::Slot& slot
     _description.SetText(mechanism.DescL10N.LocalizedValue());
     _completeButton.SetActive(true);
     _completeButton.SetText(mechanism.ButtonL10N.LocalizedValue());
-    mechanism.Init(this, slot.MechanismPassword, right, wrong);
+    mechanism.Init(this, slot.MechanismPassword(), right, wrong);
     _popup.ImmediateHide();
     AnimateShow();
 }

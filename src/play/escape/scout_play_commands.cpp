@@ -48,7 +48,7 @@ engine::Vec2 EngineCentre(pt::Driver& d, engine::Node& node) {
 bool WorkMechanism(pt::Driver& d, ScoutMechanismManager& panel, board::Slot& card) {
     BaseMechanismSystem* m = panel.ActiveMechanism();
     if (!m) return false;
-    const std::string& answer = card.MechanismPassword;
+    const std::string& answer = card.MechanismPassword();
     if (auto* lock = dynamic_cast<KeypadLockSystem*>(m)) {
         for (char c : answer) TapNode(d, lock->Find("Button_" + std::string(1, c)));
     } else if (auto* board = dynamic_cast<SwitchBoardSystem*>(m)) {
@@ -139,8 +139,8 @@ bool EscapeStep(pt::Driver& d, GameplayScoutCaseManager& gm, std::string& error)
         }
     // Then a mechanism whose right answer opens a card still locked.
     for (board::Slot* s : level->GetSlots()) {
-        if (!s->IsOpened() || s->Mechanism == board::MechanismType::None) continue;
-        const auto numbers = mechanism::GetScoutNumbers(level->FormatClueText(s->MechanismRightText, "", ""));
+        if (!s->IsOpened() || s->Mechanism() == board::MechanismType::None) continue;
+        const auto numbers = mechanism::GetScoutNumbers(level->FormatClueText(s->MechanismRightText(), "", ""));
         bool opensSomething = false;
         for (board::Slot* t : level->GetScoutNumberedSlots(std::vector<int>(numbers.begin(), numbers.end())))
             opensSomething = opensSomething || t->IsClosed();

@@ -16,12 +16,12 @@ int GameplayDailyChallengeManager::GetUpdatedLevelAttemptCount() {
     game::GameManager* hub = Hub();
     if (!hub) return 1;
     auto& daily = hub->DailyChallengeManager();
-    if (!daily.PlayDate) {
+    if (!daily.PlayDate()) {
         engine::log::Error("Play attempt not found because play date is null!");
         return 1;
     }
-    daily.AddPlayAttempt(*daily.PlayDate);
-    return daily.GetPlayAttempt(*daily.PlayDate);
+    daily.AddPlayAttempt(*daily.PlayDate());
+    return daily.GetPlayAttempt(*daily.PlayDate());
 }
 
 std::string GameplayDailyChallengeManager::GetLevelText() {
@@ -30,7 +30,7 @@ std::string GameplayDailyChallengeManager::GetLevelText() {
 
 std::string GameplayDailyChallengeManager::GetAnalyticLevelName() {
     game::GameManager* hub = Hub();
-    if (!hub || !hub->DailyChallengeManager().PlayDate) return "0";
+    if (!hub || !hub->DailyChallengeManager().PlayDate()) return "0";
     return std::to_string(hub->DailyChallengeManager().GetAnalyticLevelNumber());
 }
 
@@ -45,7 +45,7 @@ game::CoinRVPayOption GameplayDailyChallengeManager::GetRevivePayOption() {
 
 bool GameplayDailyChallengeManager::IsLevelNoAdsOfferEligible() {
     game::GameManager* hub = Hub();
-    return hub && hub->DailyChallengeManager().IsNoAdsOfferEligible;
+    return hub && hub->DailyChallengeManager().IsNoAdsOfferEligible();
 }
 
 std::string GameplayDailyChallengeManager::GetBuyBoosterBannerOfferPlacement(game::GameItemType type) {
@@ -56,7 +56,7 @@ std::pair<bool, float> GameplayDailyChallengeManager::GetLevelTimerModeData(boar
     game::GameManager* hub = Hub();
     if (!hub) return {false, 0.f};
     auto& daily = hub->DailyChallengeManager();
-    if (daily.TimerMode == game::GameplayTimerMode::None) return {false, 0.f};
+    if (daily.TimerMode() == game::GameplayTimerMode::None) return {false, 0.f};
     return {true, daily.DurationManager.GetDuration(level.GetName())};
 }
 
@@ -67,7 +67,7 @@ std::string GameplayDailyChallengeManager::GetTimerOfferTitle() {
 void GameplayDailyChallengeManager::FinalizeLevelWinReward() {
     board::LevelCard* level = CurrentLevel();
     if (!level || !Combo().IsFeatureEnabled() || Combo().TotalComboCoinReward <= 0) return;
-    std::vector<game::GameItem> reward = level->WinReward;
+    std::vector<game::GameItem> reward = level->WinReward();
     reward.emplace_back(game::GameItemType::PiggyBankCoin, Combo().TotalComboCoinReward);
     level->SetWinReward(std::move(reward));
 }

@@ -21,7 +21,7 @@ void BannerAdManager::Show(const std::string& placement) {
 void BannerAdManager::Hide() { SetIsShow(false); }
 
 void BannerAdManager::SetIsShow(bool value) {
-    IsShow = value;
+    _isShow = value;
     IsShowChangedCallback.Emit(value);
 }
 

@@ -53,8 +53,8 @@ public:
     engine::Signal<BannerAdManager&> GlobalLoadCallback, GlobalLoadFailCallback, GlobalShowCallback;
     engine::Signal<BannerAdManager&, const sdk::AdInfo*> GlobalRevenuePaidCallback;
     std::string CurrentPlacement;
-    bool IsShow = false;
     engine::Signal<bool> IsShowChangedCallback;
+    bool IsShow() const { return _isShow; }
 
     virtual void Initialize() {}
     virtual bool IsReady() const { return false; }
@@ -66,6 +66,9 @@ public:
     void SetIsShow(bool value);
     /// Screen pixels to reference-canvas pixels.
     static float GetHeightInCanvas(float heightInScreenPixels);
+
+private:
+    bool _isShow = false;
 };
 
 /// Interstitials, with the cooldown that blocks the next one for a while after

@@ -67,7 +67,7 @@ engine::Tween BannerRectHandler::AnimateBannerRects(bool isShow) {
 
 engine::Tween BannerRectHandler::AnimateBannerRects() {
     auto* banner = _banner.Get();
-    return AnimateBannerRects(banner && banner->IsShow);
+    return AnimateBannerRects(banner && banner->IsShow());
 }
 
 }  // namespace game

@@ -49,7 +49,7 @@ std::string CNYTownCloudHandler::GetCloudClientData() {
 }
 
 void CNYTownCloudHandler::ParseCloudClientData(const std::string& data) {
-    CloudSaveUtility::ParseCloudClientPersonalData<CNYTownPersonalData>(data);
+    CloudSaveUtility::ParseCloudClientPersonalData<CNYTownPersonalData>(TownPersonalData::WithoutUnpaidPrices(data));
 }
 
 }  // namespace game

@@ -136,6 +136,28 @@ void TownData::Deserialize(const engine::Json& json) {
     json.Get(KeyCoinSpent, CoinSpent);
 }
 
+// ---- price ---------------------------------------------------------------------
+
+engine::Json TownPrice::Serialize() const {
+    auto j = engine::Json::Object();
+    j.Set(KeyStamp, Stamp);
+    auto items = engine::Json::Array();
+    for (const GameItem& item : Items) items.Push(item.ToJSON());
+    j.Set(KeyItems, items);
+    if (Given) j.Set(KeyGiven, true);
+    return j;
+}
+
+TownPrice TownPrice::Deserialize(const engine::Json& json) {
+    TownPrice price;
+    price.Stamp = json[KeyStamp].AsInt64();
+    json[KeyItems].ForEach([&](const std::string&, const engine::Json& item) {
+        if (item.IsObject()) price.Items.emplace_back(item);
+    });
+    price.Given = json[KeyGiven].AsBool();
+    return price;
+}
+
 // ---- record --------------------------------------------------------------------
 
 engine::Json TownPersonalData::SerializeJSON() const {
@@ -146,6 +168,13 @@ engine::Json TownPersonalData::SerializeJSON() const {
     auto persons = engine::Json::Array();
     for (auto& p : PersonsData) persons.Push(p ? p->Serialize() : TownPersonData("", "", "").Serialize());
     j.Set(KeyPersons, persons);
+    // Written only while a price is noted: a record without one reads as it
+    // always has, in this game and in earlier ones.
+    if (!UnpaidPrices.empty()) {
+        auto prices = engine::Json::Array();
+        for (const TownPrice& price : UnpaidPrices) prices.Push(price.Serialize());
+        j.Set(KeyUnpaidPrices, prices);
+    }
     return j;
 }
 
@@ -166,6 +195,20 @@ void TownPersonalData::DeserializeJSON(const engine::Json& json) {
             PersonsData.push_back(std::make_shared<TownPersonData>(p));
         });
     }
+    if (json.Has(KeyUnpaidPrices)) {
+        UnpaidPrices.clear();
+        json[KeyUnpaidPrices].ForEach([&](const std::string&, const engine::Json& p) {
+            if (p.IsObject()) UnpaidPrices.push_back(TownPrice::Deserialize(p));
+        });
+    }
+}
+
+std::string TownPersonalData::WithoutUnpaidPrices(const std::string& cloudText) {
+    engine::Json json = engine::Json::Parse(cloudText);
+    if (!json.IsObject()) return cloudText;
+    // Present and empty, so that reading it also drops the prices held here.
+    json.Set(KeyUnpaidPrices, engine::Json::Array());
+    return json.Dump();
 }
 
 TownRef TownPersonalData::GetTownData(const std::string& townId) const {

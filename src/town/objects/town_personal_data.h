@@ -8,6 +8,7 @@
 
 #include "board/person.h"
 #include "engine/json.h"
+#include "hub/foundation/game_item.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/personal_data.h"
 
@@ -133,17 +134,43 @@ public:
 
 using TownRef = std::shared_ptr<TownData>;
 
-/// "TownPersonalData.dat": {"towns": [...], "persons": [...]}. Reading a key
-/// replaces that list; an absent key keeps it; a text that does not parse
-/// changes nothing. Entries are shared: a town or building that reloads keeps
-/// the same entries.
+/// What a change of the town record took from the player's items (a birth's
+/// hammers, a build's coins), written with the change. The items live in the
+/// preferences, saved just after the record: until they are, the price stays
+/// noted here, so a start after a stop between the two saves can take it
+/// (see town_prices.h). `Stamp` numbers the town's purchases from 1. A chest
+/// claimed is noted alike, as items `Given` rather than taken.
+/// JSON {"stamp", "items": [item, ...]}, and "given": true for a reward.
+struct TownPrice {
+    static constexpr const char* KeyStamp = "stamp";
+    static constexpr const char* KeyItems = "items";
+    static constexpr const char* KeyGiven = "given";
+
+    int64_t Stamp = 0;
+    std::vector<GameItem> Items;
+    bool Given = false;
+
+    engine::Json Serialize() const;
+    /// A member missing or of the wrong type reads as 0 or no items.
+    static TownPrice Deserialize(const engine::Json& json);
+};
+
+/// "TownPersonalData.dat": {"towns": [...], "persons": [...]}, and
+/// "unpaid_prices": [...] only while a price is noted. Reading a key replaces
+/// that list; an absent key keeps it; a text that does not parse changes
+/// nothing. Entries are shared: a town or building that reloads keeps the
+/// same entries.
 class TownPersonalData : public BasePersonalData {
 public:
     static constexpr const char* KeyTowns = "towns";
     static constexpr const char* KeyPersons = "persons";
+    static constexpr const char* KeyUnpaidPrices = "unpaid_prices";
 
     std::vector<TownRef> TownsData;
     std::vector<TownPersonRef> PersonsData;
+    /// Prices taken (and chest rewards given) for changes of this record whose
+    /// preferences may not be written yet; oldest first.
+    std::vector<TownPrice> UnpaidPrices;
 
     std::string FileName() const override { return "TownPersonalData.dat"; }
     std::string Serialize() const override;
@@ -152,6 +179,11 @@ public:
     /// Replaces the entry of the same id in place, or appends. Does not save.
     void AddOrUpdateTownData(TownRef town);
     void SetPersonsData(std::vector<TownPersonRef> persons) { PersonsData = std::move(persons); }
+    /// A record's text from the cloud with its unpaid prices emptied: they
+    /// count against another device's preferences, never against these. A
+    /// text that is not a JSON object comes back as it is, for the reader to
+    /// turn down.
+    static std::string WithoutUnpaidPrices(const std::string& cloudText);
 
 protected:
     engine::Json SerializeJSON() const;

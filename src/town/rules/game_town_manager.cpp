@@ -130,7 +130,7 @@ std::string GameTownManager::GetCloudClientData() {
 }
 
 void GameTownManager::ParseCloudClientData(const std::string& data) {
-    CloudSaveUtility::ParseCloudClientPersonalData<TownPersonalData>(data);
+    CloudSaveUtility::ParseCloudClientPersonalData<TownPersonalData>(TownPersonalData::WithoutUnpaidPrices(data));
 }
 
 }  // namespace game

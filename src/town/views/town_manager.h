@@ -119,7 +119,12 @@ public:
     void RefreshTownStoryButton();
     void RefreshCloseFingerActive();
 
+    /// Writes the record, then the preferences holding the items it cost.
     void SaveTown();
+    /// Notes in the record what a change just took from the items, so that it
+    /// is taken again at the next start should the preferences not follow
+    /// the record to disk. Call it as the items change, before `SaveTown`.
+    void NotePrice(std::vector<GameItem> price);
     bool HasEnteredTown() const { return _hasEnteredTown; }
     bool HasExitTown() const { return _hasExitTown; }
     void SetHasEnteredTown(bool value);

@@ -178,7 +178,12 @@ TownPerson& TownManager::CreateAndAddTownPerson(TownView& town, const TownPerson
     auto* hub = GameManager::Instance();
     // The hammers go before the person joins the bar: the bar may save the
     // town on its own, and a record holding the person must hold its price.
-    if (hub) hub->InventoryManager().AddItem(GameItemType::Hammer, -static_cast<int64_t>(cost));
+    if (hub) {
+        hub->InventoryManager().AddItem(GameItemType::Hammer, -static_cast<int64_t>(cost));
+        std::vector<GameItem> price{GameItem(GameItemType::Hammer, cost)};
+        if (pickCost.ItemType == GameItemType::Coin) price.push_back(pickCost);
+        NotePrice(std::move(price));
+    }
     Town& t = town.GetTown();
     t.AddBirthCount(1);
     TownPerson& card = _personFactory->CreatePerson(record, _personBar->PersonParent());

@@ -13,6 +13,7 @@
 #include "town/objects/town.h"
 #include "town/objects/town_personal_data.h"
 #include "town/rules/game_town_manager.h"
+#include "town/rules/town_prices.h"
 #include "town/rules/town_rules.h"
 #include "town/tutorial/town_tutorial_manager.h"
 #include "town/views/construction/town_build_flow.h"
@@ -66,10 +67,13 @@ void TownManager::SaveTown() {
     record.SetPersonsData(std::move(waiting));
     PersonalDataManager::Instance().SavePersonalData<TownPersonalData>();
     // What the change cost (hammers for a birth, coins for a build) waits in
-    // the preferences for their next write: it follows the record at once, so
-    // a kill never keeps a birth or a building without its price.
-    engine::prefs::Flush();
+    // the preferences for their next write: it follows the record at once.
+    // Until it is written the record notes the price, for a start after a
+    // kill between the two saves to take it.
+    if (engine::prefs::Flush()) town_prices::Written(record);
 }
+
+void TownManager::NotePrice(std::vector<GameItem> price) { town_prices::Note(Record(), std::move(price)); }
 
 bool TownManager::CanAddPerson() const {
     TownView* latest = LatestTown();

@@ -5,6 +5,7 @@
 #include <climits>
 #include <stdexcept>
 
+#include "engine/engine_fixture.h"
 #include "engine/files.h"
 #include "engine/json.h"
 #include "engine/log.h"
@@ -40,15 +41,15 @@ struct OtherData : game::BasePersonalData {
     void Deserialize(const std::string& text) override { value = std::stoi(text); }
 };
 
-class PersonalDataTest : public ::testing::Test {
+class PersonalDataTest : public enginetest::LogTest {
 protected:
     void SetUp() override {
         engine::files::Set(engine::MakeMemoryFileSystem());
         PersonalDataManager::ResetInstance();
-        engine::log::SetHook([this](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+        LogTest::SetUp();
     }
     void TearDown() override {
-        engine::log::SetHook({});
+        LogTest::TearDown();
         PersonalDataManager::ResetInstance();
     }
     std::string Read(const std::string& path) {
@@ -56,7 +57,6 @@ protected:
         engine::files::Get().Read(path, text);
         return text;
     }
-    std::vector<std::string> lines;
 };
 
 TEST_F(PersonalDataTest, MissingFileGivesDefaultsAndCreatesNothing) {

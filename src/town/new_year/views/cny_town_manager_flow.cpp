@@ -26,6 +26,7 @@
 #include "town/new_year/views/reclaim_ingot_views.h"
 #include "town/objects/town.h"
 #include "town/persons/town_person_factory.h"
+#include "town/rules/town_prices.h"
 #include "town/views/construction/town_complete_view.h"
 #include "town/views/people/town_balloon.h"
 #include "town/views/town_camera_manager.h"
@@ -120,6 +121,9 @@ void CNYTownManager::SaveTown() {
     if (_town) record.AddOrUpdateTownData(std::make_shared<TownData>(_town->GetTown().ToData()));
     record.SetPersonsData(_persons);
     PersonalDataManager::Instance().SavePersonalData<CNYTownPersonalData>();
+    // The ingots a birth cost follow the record at once; until they are
+    // written the record notes them, for the next start to take.
+    if (engine::prefs::Flush()) town_prices::Written(record);
 }
 
 // ---- completion ------------------------------------------------------------------------
@@ -216,8 +220,13 @@ engine::Tween CNYTownManager::AnimateClaimChestReward(int claimIndex) {
         }
         chest->SetActive(false);
         if (auto* h = GameManager::Instance()) h->ProcessGameItems(rewards);
+        // The record marks the chest paid: it notes the rewards until the
+        // preferences holding them follow, for a start after a kill between
+        // the two saves to give them.
+        town_prices::NoteReward(Record(), rewards);
         Record().SetIsChestClaimed(claimIndex, true);
         PersonalDataManager::Instance().SavePersonalData<CNYTownPersonalData>();
+        if (engine::prefs::Flush()) town_prices::Written(Record());
         if (RewardPopup* p = ChestRewardPopup())
             p->AnimateShow([self] {
                 CNYTownManager* me = self.Get();

@@ -18,12 +18,14 @@
 #include "sdk/haptics.h"
 #include "services/analytics/analytic_manager.h"
 #include "services/balancy_manager.h"
+#include "town/new_year/cny_town_personal_data.h"
 #include "town/new_year/views/cny_event_widgets.h"
 #include "town/new_year/views/cny_town_manager.h"
 #include "town/objects/town.h"
 #include "town/persons/town_person_factory.h"
 #include "town/rules/game_town_manager.h"
 #include "town/rules/town_people_rules.h"
+#include "town/rules/town_prices.h"
 #include "town/views/people/town_balloon.h"
 #include "town/views/people/town_birth_choice_view.h"
 #include "town/views/people/town_person.h"
@@ -282,7 +284,12 @@ void CNYTownManager::DoPickBirthChoice(const TownPersonData& record, const GameI
     UpdateTownLotNotif();
     std::vector<GameItem> spent{GameItem(GameItemType::Ingot, cost)};
     if (pickCost.ItemType != GameItemType::None) spent.push_back(pickCost);
-    if (hub) hub->InventoryManager().AddItem(GameItemType::Ingot, -static_cast<int64_t>(cost));
+    if (hub) {
+        hub->InventoryManager().AddItem(GameItemType::Ingot, -static_cast<int64_t>(cost));
+        std::vector<GameItem> price{GameItem(GameItemType::Ingot, cost)};
+        if (pickCost.ItemType == GameItemType::Coin) price.push_back(pickCost);
+        town_prices::Note(Record(), std::move(price));
+    }
     _townPersonChoices.clear();
     SaveTown();
     if (hub) {

@@ -231,7 +231,10 @@ void TownBuildFlow::BuildPaidChoice(const std::string& townId, const std::string
             fmt::format("TownBuildFlow: dropped the pick of {} for {}/{}", modelName, townId, buildingId));
         return;
     }
-    if (coinsSpent > 0) town->GetTown().AddCoinSpent(coinsSpent);
+    if (coinsSpent > 0) {
+        town->GetTown().AddCoinSpent(coinsSpent);
+        _town.NotePrice({GameItem(GameItemType::Coin, coinsSpent)});
+    }
     TownLotView* shownLot = _choiceView.SelectedLot();
     if (_choiceView.IsShown() && shownLot == lot) _choiceView.AnimateHide();
     PickBuildingChoice(*lot, modelName, cost);
