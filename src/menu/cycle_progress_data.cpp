@@ -13,7 +13,9 @@ float CycleProgressData::GetProgressPct() const {
 
 int32_t CycleProgressData::ClampedValue() const { return std::clamp(CurrentValue, 0, std::max(TargetValue, 0)); }
 
-int32_t CycleProgressData::GetTargetRemaining() const { return std::max(TargetValue - CurrentValue, 0); }
+int32_t CycleProgressData::GetTargetRemaining() const {
+    return std::max(SaturatingAdd32(TargetValue, -static_cast<int64_t>(CurrentValue)), 0);
+}
 
 int32_t CycleProgressData::AddCurrentValue(int32_t n) { return CurrentValue = SaturatingAdd32(CurrentValue, n); }
 

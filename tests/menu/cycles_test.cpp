@@ -104,6 +104,13 @@ TEST_F(CyclesTest, BothCyclesHoldAtTheEndsOfInt) {
         piggy.AddPiggyBankValue(add);
         EXPECT_EQ(piggy.GetPiggyBankData().CurrentValue, expected) << start << " + " << add;
     }
+    // What is left to the target, as the spin dialog's line shows it.
+    for (auto [target, current, left] :
+         {std::tuple{Min, 1, 0}, {Max, -5, Max}, {Max, Min, Max}, {10, 4, 6}, {3, 9, 0}}) {
+        game::CycleProgressData p(target);
+        p.CurrentValue = current;
+        EXPECT_EQ(p.GetTargetRemaining(), left) << target << " - " << current;
+    }
 }
 
 TEST_F(CyclesTest, PiggyBankFillsFromTheFirstCoinItemAndRetargets) {

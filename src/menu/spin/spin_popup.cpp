@@ -188,8 +188,7 @@ void SpinPopup::UpdateView(const CycleProgressData& p) {
     // A cycle that needs no wins is full: the bar never divides by nothing.
     SetBarPct(target > 0 ? static_cast<float>(p.CurrentValue) / static_cast<float>(target) : 1.f);
     SetBarText(std::clamp(p.CurrentValue, 0, std::max(0, target)), target);
-    _descWinText.SetText(
-        StringExtension::Format(kDescWin.LocalizedValue(), {std::to_string(std::max(0, target - p.CurrentValue))}));
+    _descWinText.SetText(StringExtension::Format(kDescWin.LocalizedValue(), {std::to_string(p.GetTargetRemaining())}));
     _descSpinText.SetText(StringExtension::Format(kDescSpin.LocalizedValue(), {std::to_string(target)}));
     const bool full = p.IsFull();
     _descWinText.SetActive(!full);
