@@ -17,9 +17,9 @@ class TownPersonBar;
 /// events. A press selects the card under it (when `SelectPersonFunc` agrees);
 /// a rise of `ConfirmDragDistance` makes it a drag, a sideways move of
 /// `AbortDragDistance` first leaves it to the bar's scrolling. Positions are
-/// in the local space of the node given to `Initialize`. A card pressed and
-/// let go without a drag or a scroll is a tap (`TapCallback`, before
-/// `IdleCallback`). The card and the slot are held weakly: one destroyed
+/// in the local space of the node given to `Initialize`. A card let go
+/// within those distances (and less than `ConfirmDragDistance` below the
+/// press) was tapped: `TapCallback`, before `IdleCallback`. The card and the slot are held weakly: one destroyed
 /// meanwhile ends the drag.
 class TownPersonDragger : public engine::Node {
 public:

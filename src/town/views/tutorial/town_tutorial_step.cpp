@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "engine/text.h"
 #include "engine/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -29,20 +30,27 @@ namespace game {
 namespace {
 // The sequence stays empty when the thing it animates is gone.
 engine::Rect Grown(engine::Rect r, float by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
+// A ribbon's words, taking a second line where the ribbon is narrow.
+engine::TextStyle WrappedTitle() {
+    engine::TextStyle s = theme::Title;
+    s.wrap = true;
+    return s;
+}
 }  // namespace
 
 // ---- the mask -----------------------------------------------------------------------
 
-TownTutorialMaskView::TownTutorialMaskView(std::string name, std::string caption)
+TownTutorialMaskView::TownTutorialMaskView(std::string name, std::string caption, bool shaded)
     : Node(std::move(name), engine::Fill()),
       _mask(Add<ui::SpotlightMask>("Shade", theme::Shade)),
       _pointer(Add<ui::Image>("Pointer", engine::Sprite::Emoji("\U0001F446"), engine::Center({0, 0}, {130, 130}))),
       _caption(Add<ui::Image>("Caption", theme::Ribbon, engine::Center({0, 0}, {CaptionWidth, 120}))),
-      _captionText(_caption.Add<ui::Label>("Text", theme::Title, engine::Fill(30, 0, 30, 0), std::move(caption))) {
+      _captionText(_caption.Add<ui::Label>("Text", WrappedTitle(), engine::Fill(30, 6, 30, 6), std::move(caption))) {
     _pointer.SetRaycastTarget(false);
     static_cast<ui::Image&>(_caption).SetRaycastTarget(false);
     _caption.SetActive(!_captionText.GetText().empty());
     _mask.SetLayout(engine::Fill());
+    _mask.SetActive(shaded);
     SetActive(false);
     SetOpacity(0);
 }
@@ -56,23 +64,40 @@ void TownTutorialMaskView::PointAt(const engine::Rect& worldRect, Side pointer, 
     const float k = screen.w / std::max(1.f, GetLocalRect().w);
     const engine::Rect window = Grown(worldRect, 18 * k);
     _mask.SetCutout(window, 28);
-    const float midX = window.x + window.w * 0.5f;
+    const engine::Vec2 mid = window.Center();
     // The hand stands just outside the window, its finger towards it.
-    const bool handAbove = pointer == Side::Above;
-    _pointer.SetSprite(engine::Sprite::Emoji(handAbove ? "\U0001F447" : "\U0001F446"));
-    const float handY = handAbove ? window.y + window.h + 80 * k : window.y - 80 * k;
-    _pointer.SetWorldPosition({midX, handY});
+    const float reach = 80 * k, hand = 65 * k, gap = 20 * k, margin = 20 * k, half = 60 * k;
+    engine::Vec2 at{mid.x, window.y - reach};
+    const char* glyph = "\U0001F446";
+    if (pointer == Side::Above) {
+        at.y = window.y + window.h + reach;
+        glyph = "\U0001F447";
+    } else if (pointer == Side::Left) {
+        at = {window.x - reach, mid.y};
+        glyph = "\U0001F449";
+    }
+    _pointer.SetSprite(engine::Sprite::Emoji(glyph));
+    _pointer.SetWorldPosition(at);
     // The ribbon is kept clear of the hand and the window, and inside the screen.
-    const float half = 60 * k, gap = 20 * k;
-    float y = 0;
-    if (caption == pointer)
-        y = handAbove ? handY + 65 * k + gap + half : handY - 65 * k - gap - half;
-    else
-        y = caption == Side::Above ? window.y + window.h + gap + half : window.y - gap - half;
-    const float halfW = CaptionWidth * 0.5f * k, margin = 20 * k;
-    const float x = std::clamp(midX, screen.x + halfW + margin,
-                               std::max(screen.x + halfW + margin, screen.x + screen.w - halfW - margin));
-    _caption.SetWorldPosition({x, y});
+    float width = CaptionWidth, height = 120;
+    engine::Vec2 c{mid.x, 0};
+    if (caption == Side::Left) {
+        // Between the screen's edge and whatever stands left of the window,
+        // in two lines when it is narrow.
+        const float right = (pointer == Side::Left ? at.x - hand : window.x) - gap;
+        width = std::clamp((right - screen.x - 2 * margin) / k, 1.f, CaptionWidth);
+        if (width < CaptionWidth * 0.8f) height = 170;
+        c = {right - width * 0.5f * k, pointer == Side::Left ? at.y : mid.y};
+    } else if (caption == pointer) {
+        c.y = caption == Side::Above ? at.y + hand + gap + half : at.y - hand - gap - half;
+    } else {
+        c.y = caption == Side::Above ? window.y + window.h + gap + half : window.y - gap - half;
+    }
+    const float halfW = width * 0.5f * k;
+    c.x = std::clamp(c.x, screen.x + halfW + margin,
+                     std::max(screen.x + halfW + margin, screen.x + screen.w - halfW - margin));
+    _caption.SetLayout(engine::Center({0, 0}, {width, height}));
+    _caption.SetWorldPosition(c);
 }
 
 void TownTutorialMaskView::Stop() { _showHideTween.Kill(); }
@@ -116,9 +141,10 @@ std::string DragText() {
 TownTutorialStep::TownTutorialStep(TownManager& town, std::string name)
     : TownBaseTutorialStep(std::move(name)),
       _town(town),
+      // No shade at the first birth: the lot and the way home stay in reach.
       _addPersonMask(Add<TownTutorialMaskView>(
           "TutorialAddPersonMask",
-          L10NString("UI/town.tutorial_add_person", "Tap here for your first townsperson").LocalizedValue())),
+          L10NString("UI/town.tutorial_add_person", "Tap here for your first townsperson").LocalizedValue(), false)),
       _lotMask(Add<TownTutorialMaskView>(
           "TutorialLotMask", L10NString("UI/town.tutorial_open_lot", "Tap the plot to open it").LocalizedValue())),
       _buildMask(Add<TownTutorialMaskView>(
@@ -287,9 +313,9 @@ void TownTutorialStep::RunAddPersonTutorial() {
     }
     EnableAddPersonButton();
     // A first visit begins with nothing in the bar and no lot to open: the
-    // hand shows the one thing to tap, from above (the button sits low).
-    _addPersonMask.PointAt(_town.GetAddPersonButton().GetWorldRect(), TownTutorialMaskView::Side::Above,
-                           TownTutorialMaskView::Side::Above);
+    // hand shows the one thing to tap, with its words in the empty bar.
+    _addPersonMask.PointAt(_town.GetAddPersonButton().GetWorldRect(), TownTutorialMaskView::Side::Left,
+                           TownTutorialMaskView::Side::Left);
     _addPersonMask.AnimateShow();
 }
 

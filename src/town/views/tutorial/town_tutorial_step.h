@@ -22,13 +22,15 @@ class TownView;
 /// everything else under it takes no touch. Fades as a group.
 class TownTutorialMaskView : public engine::Node {
 public:
-    enum class Side { Above, Below };
+    enum class Side { Above, Below, Left };
     static constexpr float CaptionWidth = 940;
-    /// `caption` is what the ribbon says (nothing: no ribbon).
-    TownTutorialMaskView(std::string name, std::string caption = {});
+    /// `caption` is what the ribbon says (nothing: no ribbon). Without
+    /// `shaded` only the hand and the ribbon show, and every touch passes.
+    TownTutorialMaskView(std::string name, std::string caption = {}, bool shaded = true);
     /// Cuts the window around a world rect (grown a little so the edge shows),
     /// with the hand on the side `pointer` and the ribbon on the side
     /// `caption`: beyond the hand when they share a side, else by the window.
+    /// A ribbon on the left narrows to the room there.
     void PointAt(const engine::Rect& worldRect, Side pointer = Side::Below, Side caption = Side::Above);
     engine::Tween AnimateShow();
     engine::Tween AnimateHide();
