@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/assets.h"
+#include "engine/content_memo.h"
 #include "engine/enum_names.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -134,6 +135,13 @@ const PortraitPartConfig* PortraitConfig::GetPartConfig(PortraitPartType type) c
 }
 
 PortraitRepo PortraitRepo::LoadFromContent() {
+    // The board, the town and the New-Year town each ask at every return to
+    // the menu; the file is parsed once while it stays the same.
+    static engine::assets::ContentMemo<PortraitRepo> memo;
+    return memo.Get({{"portraits", "portraits"}}, [] { return ReadFromContent(); });
+}
+
+PortraitRepo PortraitRepo::ReadFromContent() {
     engine::Json json;
     std::string error;
     if (!engine::assets::ReadJson("portraits", "portraits", json, &error)) {

@@ -120,6 +120,8 @@ public:
     std::optional<PortraitModel> ResolveModel(std::string_view text) const;
 
 private:
+    static PortraitRepo ReadFromContent();
+
     engine::Color _defMaleBGColor{0.78f, 0.86f, 0.96f, 1};
     engine::Color _defFemaleBGColor{0.97f, 0.84f, 0.88f, 1};
     std::vector<PortraitConfig> _portraitConfigs;

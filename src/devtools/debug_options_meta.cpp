@@ -137,7 +137,7 @@ void AddPiggyBank(DebugOptions& o) {
     const std::string c = "Piggy Bank";
     o.Toggle(
         c, "IsPiggyBankActive",
-        [] { return ReadHub([](GameManager& hub) { return hub.PiggyBankManager().IsFeatureActive; }, false); },
+        [] { return ReadHub([](GameManager& hub) { return hub.PiggyBankManager().IsFeatureActive(); }, false); },
         [](bool v) {
             WithHub([&](GameManager& hub) {
                 hub.PiggyBankManager().SetFeatureActive(v);
@@ -146,7 +146,7 @@ void AddPiggyBank(DebugOptions& o) {
         });
     o.Int(
         c, "PiggyBankUnlockLevel",
-        [] { return ReadHub([](GameManager& hub) { return hub.PiggyBankManager().MinLevelReq; }, 0); },
+        [] { return ReadHub([](GameManager& hub) { return hub.PiggyBankManager().MinLevelReq(); }, 0); },
         [](int v) {
             WithHub([&](GameManager& hub) {
                 hub.PiggyBankManager().SetMinLevelReq(v);
@@ -155,7 +155,7 @@ void AddPiggyBank(DebugOptions& o) {
         });
     o.Int(
         c, "PiggyBankTargetValue",
-        [] { return ReadHub([](GameManager& hub) { return hub.PiggyBankManager().TargetValue; }, 0); },
+        [] { return ReadHub([](GameManager& hub) { return hub.PiggyBankManager().TargetValue(); }, 0); },
         [](int v) {
             WithHub([&](GameManager& hub) {
                 hub.PiggyBankManager().SetTargetValue(v);
@@ -189,7 +189,7 @@ void AddSpin(DebugOptions& o) {
     const std::string c = "Spin";
     o.Toggle(
         c, "IsSpinActive",
-        [] { return ReadHub([](GameManager& hub) { return hub.SpinManager().IsFeatureActive; }, false); },
+        [] { return ReadHub([](GameManager& hub) { return hub.SpinManager().IsFeatureActive(); }, false); },
         [](bool v) {
             WithHub([&](GameManager& hub) {
                 hub.SpinManager().SetFeatureActive(v);
@@ -197,7 +197,8 @@ void AddSpin(DebugOptions& o) {
             });
         });
     o.Int(
-        c, "SpinUnlockLevel", [] { return ReadHub([](GameManager& hub) { return hub.SpinManager().MinLevelReq; }, 0); },
+        c, "SpinUnlockLevel",
+        [] { return ReadHub([](GameManager& hub) { return hub.SpinManager().MinLevelReq(); }, 0); },
         [](int v) {
             WithHub([&](GameManager& hub) {
                 hub.SpinManager().SetMinLevelReq(v);

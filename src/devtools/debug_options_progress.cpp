@@ -74,7 +74,7 @@ void AddLeague(DebugOptions& o) {
     const std::string c = "League";
     o.Int(
         c, "MinLeagueLevelReq",
-        [] { return ReadHub([](GameManager& hub) { return hub.LeagueManager().MinLevelReq; }, 0); },
+        [] { return ReadHub([](GameManager& hub) { return hub.LeagueManager().MinLevelReq(); }, 0); },
         [](int v) { WithHub([&](GameManager& hub) { hub.LeagueManager().SetMinLevelReq(v); }); });
     for (int amount : {10, -10})
         o.Action(c, amount > 0 ? "AddLeagueScore10" : "ReduceLeagueScore10", [amount] {
@@ -91,7 +91,7 @@ void AddLeague(DebugOptions& o) {
     });
     o.Toggle(
         c, "IsLeagueIntroShown",
-        [] { return ReadHub([](GameManager& hub) { return hub.LeagueManager().IsIntroShown; }, false); },
+        [] { return ReadHub([](GameManager& hub) { return hub.LeagueManager().IsIntroShown(); }, false); },
         [](bool v) { WithHub([&](GameManager& hub) { hub.LeagueManager().SetIsIntroShown(v); }); });
 }
 

@@ -7,7 +7,6 @@
 #include "board/views/slot_card_view.h"
 #include "devtools/test_clues_level_manager.h"
 #include "devtools/test_clues_view_manager.h"
-#include "engine/input.h"
 #include "engine/json.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -97,12 +96,7 @@ bool TestCluesManager::TryShowLevel(int number) {
     return true;
 }
 
-board::LevelArranger TestCluesManager::ForScreen() const {
-    board::LevelArranger arranger = _levelArranger;
-    const engine::Vec2 screen = engine::input::ScreenSize();
-    if (screen.x > 0 && screen.y > 0) arranger.AspectRatio = screen.x / screen.y;
-    return arranger;
-}
+board::LevelArranger TestCluesManager::ForScreen() const { return play::ArrangerForScreen(_levelArranger); }
 
 void TestCluesManager::StartLevel() {
     TestCluesLevelManager* levels = _levelManager.Get();
@@ -133,14 +127,7 @@ void TestCluesManager::StartLevel() {
 }
 
 void TestCluesManager::UpdateCameraPanBoundary(board::Level& level, float orthoSize) {
-    const board::LevelArranger arranger = ForScreen();
-    float viewW = 0, viewH = 0;
-    arranger.GetWorldSize(orthoSize, viewW, viewH);
-    const engine::Vec2 size = level.GetLevelSize(), centre = level.GetLevelCenterPos();
-    const engine::Vec2 base{centre.x, arranger.GetCenterTranslateY(orthoSize) - centre.y};
-    const float hx = std::max(size.x - viewW, 0.f) * 0.5f + _camPanExtra;
-    const float hy = std::max(size.y - viewH, 0.f) * 0.5f + _camPanExtra;
-    _camManager.SetPanLevelBoundary({base.x - hx, base.y - hy}, {base.x + hx, base.y + hy});
+    _camManager.FitPanToLevel(ForScreen(), level, orthoSize, _camPanExtra);
 }
 
 void TestCluesManager::OnInputManagerZoom(float delta) {

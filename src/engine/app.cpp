@@ -10,6 +10,7 @@
 
 #include "engine/audio.h"
 #include "engine/clock.h"
+#include "engine/content_memo.h"
 #include "engine/draw.h"
 #include "engine/files.h"
 #include "engine/input.h"
@@ -205,6 +206,7 @@ void ResetGlobals() {
     random::Seed(1);
     audio::Reset();
     log::Reset();
+    assets::ForgetReadings();
     if (g_app) {
         g_app->_paused = false;
         g_app->_quitting = false;

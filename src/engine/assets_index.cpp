@@ -2,6 +2,7 @@
 // folder (the kind) and its file name without extension. Built once at start
 // so that nothing joins names to paths.
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "engine/assets.h"
+#include "engine/content_memo.h"
 #include "engine/json.h"
 #include "engine/log.h"
 
@@ -18,6 +20,7 @@ namespace {
 
 struct Index {
     std::string root;
+    unsigned long long generation = 1;
     std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> kinds;
 };
 
@@ -36,6 +39,7 @@ bool Hidden(const std::filesystem::path& p) {
 void SetContentRoot(std::string root) {
     I().root = std::move(root);
     I().kinds.clear();
+    ForgetReadings();
 }
 
 const std::string& ContentRoot() { return I().root; }
@@ -44,6 +48,7 @@ bool BuildIndex() {
     namespace fs = std::filesystem;
     Index& index = I();
     index.kinds.clear();
+    ForgetReadings();
     std::error_code ec;
     if (index.root.empty() || !fs::is_directory(index.root, ec)) {
         log::Error(fmt::format("Content folder not found: {}", index.root.empty() ? "(none)" : index.root));
@@ -111,6 +116,22 @@ bool ReadJson(std::string_view kind, std::string_view name, Json& out, std::stri
     }
     return true;
 }
+
+ContentStamp StampOf(std::initializer_list<ContentFile> files) {
+    ContentStamp stamp;
+    stamp.generation = I().generation;
+    for (const auto& [kind, name] : files) {
+        ContentStamp::File& file = stamp.files.emplace_back();
+        file.path = Find(kind, name);
+        struct stat st {};
+        if (file.path.empty() || ::stat(file.path.c_str(), &st) != 0) continue;
+        file.size = static_cast<long long>(st.st_size);
+        file.changedNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    }
+    return stamp;
+}
+
+void ForgetReadings() { ++I().generation; }
 
 std::vector<std::string> Names(std::string_view kind) {
     std::vector<std::string> out;

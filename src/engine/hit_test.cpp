@@ -22,9 +22,14 @@ void HitNode(const Walk& w, Node& node, bool blockedAbove, bool layerRoot) {
     const Matrix m = w.screenFromWorld * node.GetWorldMatrix();
     if (m.Determinant() == 0) return;  // scaled to nothing (or edge-on): nothing below shows
     const bool blocked = (node.GetIgnoreParentGroups() ? false : blockedAbove) || !node.GetBlocksTouches();
-    const Vec2 local = m.Inverse().Apply(w.point);
-    if (!blocked && node.IsTouchable() && node.IsEnabled() && node.HitTest(local)) w.out->push_back(&node);
-    if (node.GetClipChildren() && !node.GetLocalRect().Contains(local)) return;
+    // The point in the node's own space is wanted only by a node that may be
+    // hit or that clips; most nodes of a screen are neither.
+    const bool hittable = !blocked && node.IsTouchable() && node.IsEnabled();
+    if (hittable || node.GetClipChildren()) {
+        const Vec2 local = m.Inverse().Apply(w.point);
+        if (hittable && node.HitTest(local)) w.out->push_back(&node);
+        if (node.GetClipChildren() && !node.GetLocalRect().Contains(local)) return;
+    }
     for (size_t i = 0; i < node.Children().size(); ++i) HitNode(w, *node.Children()[i], blocked, false);
 }
 

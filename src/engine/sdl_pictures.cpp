@@ -13,6 +13,24 @@ namespace {
 // Starts a group's key: no texture has this id, so no shape's key is alike.
 constexpr uint32_t GroupMark = 0xFFFFFFFF;
 
+struct Extent {
+    float x0, x1, y0, y1;
+};
+
+// The box of the indexed vertices (count > 0); false when it is not finite.
+bool ExtentOf(const SDL_Vertex* verts, const uint32_t* indices, uint32_t count, Extent& e) {
+    e.x0 = e.x1 = verts[indices[0]].position.x;
+    e.y0 = e.y1 = verts[indices[0]].position.y;
+    for (uint32_t i = 1; i < count; ++i) {
+        const SDL_FPoint p = verts[indices[i]].position;
+        e.x0 = std::min(e.x0, p.x);
+        e.x1 = std::max(e.x1, p.x);
+        e.y0 = std::min(e.y0, p.y);
+        e.y1 = std::max(e.y1, p.y);
+    }
+    return std::isfinite(e.x0) && std::isfinite(e.x1) && std::isfinite(e.y0) && std::isfinite(e.y1);
+}
+
 }  // namespace
 
 bool UprightQuad(const SDL_Vertex* verts, const uint32_t* quad, int texW, int texH, SDL_Rect& from, SDL_Rect& to) {
@@ -52,31 +70,16 @@ bool UprightQuad(const SDL_Vertex* verts, const uint32_t* quad, int texW, int te
 
 bool MissesBounds(const SDL_Vertex* verts, const uint32_t* indices, uint32_t count, const SDL_Rect& bounds) {
     if (count == 0) return true;
-    float x0 = verts[indices[0]].position.x, x1 = x0, y0 = verts[indices[0]].position.y, y1 = y0;
-    for (uint32_t i = 1; i < count; ++i) {
-        const SDL_FPoint p = verts[indices[i]].position;
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return false;
-    return x1 + 1 < static_cast<float>(bounds.x) || x0 - 1 > static_cast<float>(bounds.x + bounds.w) ||
-           y1 + 1 < static_cast<float>(bounds.y) || y0 - 1 > static_cast<float>(bounds.y + bounds.h);
+    Extent e;
+    if (!ExtentOf(verts, indices, count, e)) return false;
+    return e.x1 + 1 < static_cast<float>(bounds.x) || e.x0 - 1 > static_cast<float>(bounds.x + bounds.w) ||
+           e.y1 + 1 < static_cast<float>(bounds.y) || e.y0 - 1 > static_cast<float>(bounds.y + bounds.h);
 }
 
 bool TrianglesBox(const SDL_Vertex* verts, const uint32_t* indices, uint32_t count, SDL_FRect& box) {
-    if (count == 0) return false;
-    float x0 = verts[indices[0]].position.x, x1 = x0, y0 = verts[indices[0]].position.y, y1 = y0;
-    for (uint32_t i = 1; i < count; ++i) {
-        const SDL_FPoint p = verts[indices[i]].position;
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return false;
-    box = {x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
+    Extent e;
+    if (count == 0 || !ExtentOf(verts, indices, count, e)) return false;
+    box = {e.x0 - 1, e.y0 - 1, e.x1 - e.x0 + 2, e.y1 - e.y0 + 2};
     return true;
 }
 

@@ -93,7 +93,10 @@ float Tween::Elapsed() const {
 // ---- settings -------------------------------------------------------------------
 
 Tween& Tween::Delay(float seconds) {
-    if (auto c = _core.lock()) c->delay = std::max(seconds, 0.f);
+    if (auto c = _core.lock()) {
+        c->delay = std::max(seconds, 0.f);
+        detail::SpansChanged();
+    }
     return *this;
 }
 
@@ -115,6 +118,7 @@ Tween& Tween::Loops(int count, LoopType type) {
     if (auto c = _core.lock()) {
         c->loops = count < 0 ? -1 : std::max(count, 1);
         c->loopType = type;
+        detail::SpansChanged();
     }
     return *this;
 }

@@ -11,6 +11,7 @@ namespace {
 struct Manager {
     std::vector<std::shared_ptr<TweenCore>> tweens;
     uint32_t seed = 0x9e3779b9u;
+    unsigned long spanEpoch = 1;
 };
 
 Manager& M() {
@@ -141,6 +142,7 @@ void ValueCore::Begin() {
         for (int i = 0; i < components; ++i) dist += (end[i] - start[i]) * (end[i] - start[i]);
         dist = std::sqrt(dist);
         duration = duration > 0 ? dist / duration : 0;
+        SpansChanged();
     }
     if (step) step(0, true);
     if (prepare) prepare(*this);
@@ -164,6 +166,12 @@ void ValueCore::Apply(float t, int loop, bool) {
 }
 
 // ---- the manager -----------------------------------------------------------------
+
+void SpansChanged() {
+    if (++M().spanEpoch == 0) M().spanEpoch = 1;
+}
+
+unsigned long SpanEpoch() { return M().spanEpoch; }
 
 void Register(const std::shared_ptr<TweenCore>& core) {
     core->createdFrame = time::FrameCount();

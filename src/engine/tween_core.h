@@ -140,7 +140,18 @@ private:
     void Shift(float by);
     float _end = 0, _insert = 0, _last = 0;
     std::vector<Item> _items;
+    // LoopDuration as last worked out, while no length anywhere has changed
+    // since (it is asked several times a frame, down every nested sequence).
+    mutable float _loopDuration = 0;
+    mutable unsigned long _loopDurationEpoch = 0;
 };
+
+/// Says that a tween's length may have changed (its delay, its loops, a speed
+/// turned into a duration, a sequence's items), so that the lengths sequences
+/// keep are worked out again.
+void SpansChanged();
+/// Changes with every `SpansChanged`; never 0.
+unsigned long SpanEpoch();
 
 /// Adds a free tween to the manager; it plays from the next frame.
 void Register(const std::shared_ptr<TweenCore>& core);

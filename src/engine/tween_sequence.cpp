@@ -5,11 +5,14 @@
 namespace engine::detail {
 
 float SequenceCore::LoopDuration() const {
+    if (_loopDurationEpoch == SpanEpoch()) return _loopDuration;
     // Children may have grown since they were placed, so their ends are read afresh.
     float end = _end;
     for (const Item& it : _items)
         if (it.tween) end = std::max(end, it.at + it.tween->SpanInParent());
-    return delay + end;
+    _loopDuration = delay + end;
+    _loopDurationEpoch = SpanEpoch();
+    return _loopDuration;
 }
 
 bool SequenceCore::Adopt(const std::shared_ptr<TweenCore>& t) {
@@ -24,12 +27,14 @@ void SequenceCore::Place(Item item) {
     auto it = std::upper_bound(_items.begin(), _items.end(), item.at,
                                [](float at, const Item& other) { return at < other.at; });
     _items.insert(it, std::move(item));
+    SpansChanged();
 }
 
 void SequenceCore::Shift(float by) {
     for (Item& it : _items) it.at += by;
     _end += by;
     _insert += by;
+    SpansChanged();
 }
 
 void SequenceCore::Append(std::shared_ptr<TweenCore> t) {
@@ -66,6 +71,7 @@ void SequenceCore::Prepend(std::shared_ptr<TweenCore> t) {
 void SequenceCore::AppendInterval(float s) {
     _insert = _end;
     _end += std::max(s, 0.f);
+    SpansChanged();
 }
 
 void SequenceCore::PrependInterval(float s) { Shift(std::max(s, 0.f)); }

@@ -26,6 +26,7 @@ class GameComboManager;
 namespace sdk {
 class BaseHapticManager;
 struct AdInfo;
+enum class PurchaseFailureReason : int;
 }  // namespace sdk
 
 namespace game {
@@ -234,7 +235,7 @@ private:
     void OnRemoteShopStatusChanged();
     void HandlePurchaseStart(const std::string& productId);
     void HandlePurchaseSuccess(const std::string& productId);
-    void HandlePurchaseFail(const std::string& productId);
+    void HandlePurchaseFail(const std::string& productId, sdk::PurchaseFailureReason reason);
     void OnRVAdManagerShow(RVAdManager& manager);
     void OnRVAdManagerReceiveReward(RVAdManager& manager);
     void OnRVAdManagerEnd(RVAdManager& manager);

@@ -11,6 +11,7 @@
 #include "engine/text.h"
 #include "engine/tween.h"
 #include "hub/foundation/date_time_extension.h"
+#include "hub/foundation/l10n_manager.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/loading_views.h"
 #include "hub/foundation/personal_data.h"
@@ -30,6 +31,7 @@
 #include "menu/event_calendar/calendar_data.h"
 #include "menu/piggy_bank/game_piggy_bank_manager.h"
 #include "menu/scout_case/scout_case_personal_data.h"
+#include "sdk/purchase_store.h"
 #include "services/balancy_manager.h"
 #include "services/cloud/game_cloud_save_manager.h"
 #include "town/new_year/cny_town_personal_data.h"
@@ -104,9 +106,15 @@ void GameManager::HandlePurchaseStart(const std::string&) {
 
 void GameManager::HandlePurchaseSuccess(const std::string&) { _purchaseLoadingView->AnimateHide(); }
 
-void GameManager::HandlePurchaseFail(const std::string&) {
+void GameManager::HandlePurchaseFail(const std::string&, sdk::PurchaseFailureReason reason) {
     _purchaseLoadingView->AnimateHide();
     _tipPopup->SetupWithTemplate(TipTemplateType::PurchaseFail);
+    // A purchase the player called off is no failure: it is said calmly.
+    if (reason == sdk::PurchaseFailureReason::UserCancelled) {
+        _tipPopup->SetTitle(L10NString("UI/tip.purchase_cancel_title", "Purchase cancelled").LocalizedValue());
+        _tipPopup->SetDesc(BaseL10NManager::Unescape(
+            L10NString("UI/tip.purchase_cancel_desc", "Nothing was bought.\\nYou were not charged.").LocalizedValue()));
+    }
     _tipPopup->AnimateShow();
 }
 

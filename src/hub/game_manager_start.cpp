@@ -126,7 +126,7 @@ void GameManager::StartUp() {
     GameIAPManager::OnPurchaseStart().Connect(*this, [this](const std::string& id) { HandlePurchaseStart(id); });
     GameIAPManager::OnPurchaseSuccess().Connect(*this, [this](const std::string& id) { HandlePurchaseSuccess(id); });
     GameIAPManager::OnPurchaseFailure().Connect(
-        *this, [this](const std::string& id, sdk::PurchaseFailureReason) { HandlePurchaseFail(id); });
+        *this, [this](const std::string& id, sdk::PurchaseFailureReason reason) { HandlePurchaseFail(id, reason); });
     _purchaseService->Initialize(*_iap);
     LiveOpsSystem::Get<RewardService>().Initialize(*_rewardAdapter);
     // The game's live-ops event adapter reports purchases with mission data.

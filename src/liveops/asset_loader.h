@@ -86,6 +86,9 @@ struct RewardUIDataHolder {
     const QIV::Shop::ItemUI* ItemUI = nullptr;
     sdk::backend::ItemWithAmount Reward;
 };
+/// The pending load of a row's reward-view templates, held by the view that
+/// owns the row; dropping it calls the load off.
+using RewardViewsLoader = std::unique_ptr<BalancyAssetLoader<RewardUIDataHolder>>;
 
 namespace AssetLoaderOfferDataExtensions {
 /// Entry i is offer i with its shop-slot template (none for a choose-one offer).

@@ -84,7 +84,6 @@ class EventService : public LiveOpsService {
 public:
     EventService() : _adapter(std::make_unique<EventAdapter>()) {}
     void OverrideAdapter(std::unique_ptr<IEventAdapter> adapter) { _adapter = std::move(adapter); }
-    IEventAdapter& Adapter() { return *_adapter; }
 
     void TrackInitializationData(const std::string& m, float t, float s, float p, float o) {
         _adapter->TrackInitializationData(m, t, s, p, o);

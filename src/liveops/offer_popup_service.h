@@ -27,6 +27,9 @@ public:
     virtual bool IsVisible() const = 0;
     /// Removes the popup's view (the service forgets it first).
     virtual void DestroyView() = 0;
+    /// True while the popup has only just come up: its buy buttons take no
+    /// press then, so a tap meant for what stood there before buys nothing.
+    virtual bool HoldsPresses() const { return false; }
     /// Ends with the popup: the service holds it weakly.
     const engine::Lifetime& GetLifetime() const { return _lifetime; }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/level.h"
+#include "board/level_arranger.h"
+#include "engine/input.h"
 #include "engine/scene.h"
 
 namespace play {
@@ -10,6 +13,24 @@ namespace play {
 void GameplayCameraManager::SetPanLevelBoundary(engine::Vec2 a, engine::Vec2 b) {
     _min = {std::min(a.x, b.x), std::min(a.y, b.y)};
     _max = {std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+void GameplayCameraManager::FitPanToLevel(const board::LevelArranger& arranger, const board::Level& level,
+                                          float orthoSize, float extra) {
+    float viewW = 0, viewH = 0;
+    arranger.GetWorldSize(orthoSize, viewW, viewH);
+    const engine::Vec2 size = level.GetLevelSize(), centre = level.GetLevelCenterPos();
+    const engine::Vec2 base{centre.x, arranger.GetCenterTranslateY(orthoSize) - centre.y};
+    const float hx = std::max(size.x - viewW, 0.f) * 0.5f + extra;
+    const float hy = std::max(size.y - viewH, 0.f) * 0.5f + extra;
+    SetPanLevelBoundary({base.x - hx, base.y - hy}, {base.x + hx, base.y + hy});
+}
+
+board::LevelArranger ArrangerForScreen(const board::LevelArranger& arrangerIn) {
+    board::LevelArranger arranger = arrangerIn;
+    const engine::Vec2 screen = engine::input::ScreenSize();
+    if (screen.x > 0 && screen.y > 0) arranger.AspectRatio = screen.x / screen.y;
+    return arranger;
 }
 
 void GameplayCameraManager::Pan(engine::Vec2 delta) {

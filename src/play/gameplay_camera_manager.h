@@ -10,6 +10,11 @@ namespace engine {
 class Camera;
 }
 
+namespace board {
+class Level;
+class LevelArranger;
+}  // namespace board
+
 namespace play {
 
 /// Moves the scene's camera. Pan speed grows with the camera size so the
@@ -19,6 +24,10 @@ public:
     explicit GameplayCameraManager(engine::Camera& camera) : _camera(camera) {}
     engine::Camera& Camera() { return _camera; }
     void SetPanLevelBoundary(engine::Vec2 a, engine::Vec2 b);
+    /// Bounds the pan to `level` framed by `arranger` at camera size
+    /// `orthoSize`: around the framed centre, by as much as the level
+    /// overflows the view on each axis, plus `extra` all round.
+    void FitPanToLevel(const board::LevelArranger& arranger, const board::Level& level, float orthoSize, float extra);
     engine::Vec2 MinPanBoundary() const { return _min; }
     engine::Vec2 MaxPanBoundary() const { return _max; }
     /// Screen pixels since the last frame (Y up, as touches report).
@@ -45,5 +54,8 @@ private:
     engine::Vec2 _min{}, _max{};
     float _framed = MinOrthoSize;  ///< the camera size the board is framed at
 };
+
+/// The arranger with the screen's shape, as the board is framed on it.
+board::LevelArranger ArrangerForScreen(const board::LevelArranger& arranger);
 
 }  // namespace play

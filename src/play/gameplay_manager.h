@@ -276,7 +276,6 @@ private:
     /// A win that earned league trophies: the board stays framed for play and
     /// the result shows the trophy and the league table.
     engine::Tween AnimateWinLevelWithLeague();
-    void AfterLeagueClimb();
     void PostWinResultAnimation();
     /// The win interstitial, then offers for `placement` (none when empty).
     void PostWinResultTryShowIntWithOffer(const std::string& placement);

@@ -9,7 +9,6 @@
 #include "board/level_quest_data.h"
 #include "board/views/slot_card_view.h"
 #include "board/views/witness_card_view.h"
-#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/scene.h"
@@ -308,6 +307,9 @@ engine::Tween GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
         _views.SetBoardLit(true, 0.2f);
         lv->OnLevelIntroEnd(isProgressLoaded);
         for (BaseGameplayAddon* addon : _addons) addon->OnLevelIntroEnded(*this, isProgressLoaded);
+        // A booster's introduction that comes up now keeps the board dim
+        // until it is tapped away: only then does the board look ready.
+        if (_views.HintUnlockedView.IsShow() || _views.FreezeUnlockedView.IsShow()) _views.SetBoardLit(false);
         if (!isProgressLoaded) return;
         if (lv->CheckWin())
             lv->CompleteLevel(true);
@@ -320,11 +322,8 @@ engine::Tween GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
     return seq;
 }
 
-board::LevelArranger GameplayManager::ForScreen(const board::LevelArranger& arrangerIn) {
-    board::LevelArranger arranger = arrangerIn;
-    const engine::Vec2 screen = engine::input::ScreenSize();
-    if (screen.x > 0 && screen.y > 0) arranger.AspectRatio = screen.x / screen.y;
-    return arranger;
+board::LevelArranger GameplayManager::ForScreen(const board::LevelArranger& arranger) {
+    return ArrangerForScreen(arranger);
 }
 
 void GameplayManager::FrameCamera(const board::LevelArranger& arrangerIn, float extraSize, bool immediate,
@@ -362,14 +361,7 @@ engine::Tween GameplayManager::AnimatePanToSlot(board::Slot& slot, std::optional
 }
 
 void GameplayManager::UpdateCameraPanBoundary(board::Level& level, float orthoSize) {
-    const board::LevelArranger arranger = ForScreen(_levelArranger);
-    float viewW = 0, viewH = 0;
-    arranger.GetWorldSize(orthoSize, viewW, viewH);
-    const engine::Vec2 size = level.GetLevelSize(), centre = level.GetLevelCenterPos();
-    const engine::Vec2 base{centre.x, arranger.GetCenterTranslateY(orthoSize) - centre.y};
-    const float hx = std::max(size.x - viewW, 0.f) * 0.5f + _camPanExtra;
-    const float hy = std::max(size.y - viewH, 0.f) * 0.5f + _camPanExtra;
-    _camera.SetPanLevelBoundary({base.x - hx, base.y - hy}, {base.x + hx, base.y + hy});
+    _camera.FitPanToLevel(ForScreen(_levelArranger), level, orthoSize, _camPanExtra);
 }
 
 void GameplayManager::OnInputManagerZoom(float delta) {

@@ -58,7 +58,7 @@ void GameplayManager::SetLevelWinReward(board::Level& level) {
     std::vector<GameItem> reward = hub->MainLevelManager().GetLevelReward(level.Difficulty, _levelNumber);
     auto& piggy = hub->PiggyBankManager();
     if (piggy.GetPiggyBankData().IsStarted() && !piggy.GetPiggyBankData().IsClaimed())
-        reward.emplace_back(GameItemType::PiggyBankCoin, piggy.RewardValue);
+        reward.emplace_back(GameItemType::PiggyBankCoin, piggy.RewardValue());
     level.SetWinReward(std::move(reward));
 }
 
@@ -228,6 +228,7 @@ engine::Tween GameplayManager::AnimateWinLevelDefault() {
 void GameplayManager::PostWinResultAnimation() {
     // Adverts, offers and the buttons come at their own pace.
     _views.WinHurryView.End();
+    _views.WinResult.HideHurryHint();
     GameManager* hub = Hub();
     engine::Ref<GameplayManager> self(*this);
     auto showButtons = [self] {

@@ -70,21 +70,14 @@ engine::Tween GameplayManager::AnimateWinLevelWithLeague() {
                 auto after = engine::Sequence(*this);
                 after.Append(_views.WinResult.AnimateWinReward(winReward));
                 after.AppendCallback([this] { _views.WinResult.StartLeagueAnimation(); });
+                // The buttons come while the player's row is still climbing:
+                // the table keeps its own pace, the player need not wait for it.
                 after.AppendInterval(1.4f);
-                after.AppendCallback([this] { AfterLeagueClimb(); });
+                after.AppendCallback([this] { PostWinResultAnimation(); });
             });
         });
     });
     return seq;
-}
-
-void GameplayManager::AfterLeagueClimb() {
-    // The buttons come once the player's row has reached its place.
-    if (!_views.WinResult.IsLeagueClimbing()) {
-        PostWinResultAnimation();
-        return;
-    }
-    engine::DelayedCall(*this, 0.1f, [this] { AfterLeagueClimb(); });
 }
 
 }  // namespace play

@@ -192,6 +192,7 @@ void GameplayManager::WireScene() {
         purchases->OnStoreItemPurchased.Connect(
             *this, [this](const sdk::backend::StoreItem& item) { OnPurchaseServiceStoreItemPurchased(item); });
     _views.WinResult.ContinueButtonCallback.Connect(*this, [this] { OnWinContinueClicked(); });
+    _views.WinHurryView.Hurried.Connect(*this, [this] { _views.WinResult.HideHurryHint(); });
     _views.WinResult.DoubleButtonCallback.Connect(*this, [this] { OnWinDoubleClicked(); });
     _views.WinResult.Balance = [this](game::GameItemType t) {
         GameManager* h = Hub();

@@ -62,7 +62,9 @@ GameplayViewManager::GameplayViewManager()
       TopBackground(TopGroupView.Add<GameplayTopBackground>(engine::TopStrip(0, 270))),
       CoinView(TopGroupView.Add<game::CurrencyView>("Coins", engine::TopLeft({30, 30}, {250, 88}),
                                                     engine::Sprite::Emoji("\U0001FA99"))),
-      LevelText(TopGroupView.Add<ui::Label>("LevelText", theme::Heading, engine::Top(30, {460, 96}))),
+      // The title keeps a clear margin from the coins on its left and from the
+      // offer pill on its right; a long story title shrinks to fit.
+      LevelText(TopGroupView.Add<ui::Label>("LevelText", theme::Heading, engine::Top(30, {420, 96}))),
       SettingButton(TopGroupView.Add<game::IconButton>("Settings", engine::TopRight({30, 24}, {100, 100}),
                                                        engine::Sprite::Emoji("\u2699\uFE0F"))),
       ChancesViewRef(TopGroupView.Add<ChancesView>("Chances", engine::TopLeft({30, 150}, {250, 88}))),

@@ -28,12 +28,12 @@ using engine::Json;
 GameplayManager* CurrentController() {
     engine::Scene* scene = engine::scenes::Current();
     if (!scene) return nullptr;
-    // The gameplay scene holds its controller as a direct child: looking there
-    // first spares a search of the whole board, which runs every frame a
-    // command waits on the level.
+    // The gameplay scene holds its controller as a direct child (the scene
+    // makes it so), and no other scene holds one: a search of the whole tree
+    // would run every frame a command waits, on the menu's thousands of nodes.
     for (const auto& child : scene->Children())
         if (child->GetName() == "GameplayManager") return dynamic_cast<GameplayManager*>(child.get());
-    return dynamic_cast<GameplayManager*>(scene->Find("GameplayManager"));
+    return nullptr;
 }
 
 engine::Node& CardFace(board::Slot& slot) {
@@ -118,6 +118,8 @@ Json BoardAnswer(GameplayManager& gm) {
     // Where the boosters are: "none" outside a folding panel, else "open" or "folded".
     const auto& views = gm.ViewManager();
     a.Set("panel", !views.IsUseBoosterPanel ? "none" : views.Panel.IsShow() ? "open" : "folded");
+    // Whether the board is lit (it is dimmed while it takes no taps).
+    a.Set("lit", !views.BoardDim.IsActiveSelf());
     Json cards = Json::Array();
     pt::Driver* driver = pt::GetDriver();
     for (auto [label, s] : AllCards(*level)) {

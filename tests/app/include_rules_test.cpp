@@ -35,9 +35,10 @@ std::vector<std::string> FeatureFolders(const fs::path& src) {
     return out;
 }
 /// Single files of rules beside views.
-const std::vector<std::string> RuleFiles{"menu/cycle_progress_data.h",    "menu/cycle_progress_data.cpp",
-                                         "menu/event_window.h",           "menu/event_window.cpp",
-                                         "play/escape/mechanism_rules.h", "play/escape/mechanism_rules.cpp"};
+const std::vector<std::string> RuleFiles{"menu/cycle_progress_data.h",     "menu/cycle_progress_data.cpp",
+                                         "menu/cycle_feature_service.h",   "menu/event_window.h",
+                                         "menu/event_window.cpp",          "play/escape/mechanism_rules.h",
+                                         "play/escape/mechanism_rules.cpp"};
 
 /// A view: a screen, a dialog, a widget or what builds one.
 bool IsViewPath(const std::string& path) {

@@ -189,8 +189,13 @@ TEST_F(Addons, ASpotlightLightsItsPartAndKeepsItsNoteOnScreen) {
     EXPECT_GT(lives.GetDrawOrder(), blocker.GetDrawOrder());
     EXPECT_FALSE(lives.GetBlocksTouches());  // a touch on it reaches the blocker
     const engine::Rect note = light.Find("Note")->GetWorldRect(), screenRect = root.GetWorldRect();
-    EXPECT_GE(note.x, screenRect.x);
-    EXPECT_LE(note.x + note.w, screenRect.x + screenRect.w);
+    const engine::Rect plate = light.Find("NotePlate")->GetWorldRect();
+    EXPECT_GE(plate.x, screenRect.x);
+    EXPECT_LE(plate.x + plate.w, screenRect.x + screenRect.w);
+    // The centred lines fill the note's width: the plate leaves room beside them.
+    const float room = 20 * screenRect.w / 1080;
+    EXPECT_GE(note.x - plate.x, room);
+    EXPECT_GE(plate.x + plate.w - (note.x + note.w), room);
     light.ImmediateHide();
     EXPECT_FALSE(lives.HasDrawOrder());
     EXPECT_TRUE(lives.GetBlocksTouches());

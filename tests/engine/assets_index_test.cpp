@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/assets.h"
+#include "engine/content_memo.h"
 #include "engine/json.h"
 #include "engine/log.h"
 
@@ -80,5 +81,42 @@ TEST(AssetsIndex, ReadJsonParsesGivesNullWithTheReasonForBadTextAndFalseWhenMiss
     EXPECT_NE(warnings[0].find("meta/bad.json"), std::string::npos);
     log::SetHook(nullptr);
     EXPECT_FALSE(assets::ReadJson("meta", "missing", json));
+    fs::remove_all(root);
+}
+
+TEST(AssetsIndex, AKeptReadingIsMadeAgainOnceItsFileOrTheIndexChanges) {
+    fs::path root = fs::temp_directory_path() / ("casebook_memo_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    Put(root / "meta/towns.json", "1");
+    Put(root / "portraits/portraits.json", "10");
+    assets::SetContentRoot(root.string());
+    ASSERT_TRUE(assets::BuildIndex());
+
+    int made = 0;
+    assets::ContentMemo<int> memo;
+    auto read = [&] {
+        return memo.Get({{"meta", "towns"}, {"portraits", "portraits"}}, [&] {
+            ++made;
+            std::string a, b;
+            assets::ReadText("meta", "towns", a);
+            assets::ReadText("portraits", "portraits", b);
+            return std::stoi(a) + std::stoi(b);
+        });
+    };
+    EXPECT_EQ(read(), 11);
+    EXPECT_EQ(read(), 11);
+    EXPECT_EQ(made, 1);
+    // Either file rewritten (a new size), the index rebuilt, or a new run of tests.
+    Put(root / "portraits/portraits.json", "200");
+    EXPECT_EQ(read(), 201);
+    EXPECT_EQ(made, 2);
+    ASSERT_TRUE(assets::BuildIndex());
+    EXPECT_EQ(read(), 201);
+    assets::ForgetReadings();
+    EXPECT_EQ(read(), 201);
+    EXPECT_EQ(made, 4);
+    // A file gone is a change too.
+    fs::remove(root / "meta/towns.json");
+    EXPECT_EQ(memo.Get({{"meta", "towns"}}, [&] { return ++made, -1; }), -1);
     fs::remove_all(root);
 }

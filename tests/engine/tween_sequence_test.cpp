@@ -133,6 +133,24 @@ TEST_F(SequenceTest, DurationsFollowThePlacement) {
     EXPECT_FLOAT_EQ(Ramp(2, 1).Delay(0.5f).Loops(3).FullDuration(), 3.5f);
 }
 
+TEST_F(SequenceTest, DurationsFollowChildrenChangedAfterPlacement) {
+    Tween child = Ramp(0, 1);
+    Tween inner = engine::Sequence(owner).Append(Ramp(1, 1));
+    Tween seq = engine::Sequence(owner).Append(child).Join(inner);
+    EXPECT_FLOAT_EQ(seq.Duration(), 1);
+    child.Loops(3);
+    EXPECT_FLOAT_EQ(seq.Duration(), 3);
+    inner.Delay(2.5f);
+    EXPECT_FLOAT_EQ(seq.Duration(), 3.5f);
+    inner.AppendInterval(1);
+    EXPECT_FLOAT_EQ(seq.Duration(), 4.5f);
+    // A speed becomes a duration when the tween begins: 1 unit at 0.5 a second.
+    Tween paced = engine::Sequence(owner).Append(Ramp(2, 0.5f).SpeedBased());
+    EXPECT_FLOAT_EQ(paced.Duration(), 0.5f);
+    PlayTo(0.25f);
+    EXPECT_FLOAT_EQ(paced.Duration(), 2);
+}
+
 TEST_F(SequenceTest, CallbacksRunOnceEachInPlaceOrderAndCompleteLast) {
     std::vector<std::string> log;
     Tween seq = engine::Sequence(owner)

@@ -222,7 +222,7 @@ TEST_F(GameLeagueTest, CloudExportLeavesOutUnsetKeysAndImportReloadsScores) {
     league.SetIsIntroShown(true);
     EXPECT_EQ(league.GetCloudClientData(), R"({"PrefKey_League_IsIntroShown":1})");
     league.ParseCloudClientData(R"({"PrefKey_League_IsIntroShown":0,"TS_CurrentLeagueIndex_leagues":2})");
-    EXPECT_TRUE(league.IsIntroShown);  // a shown intro stays shown
+    EXPECT_TRUE(league.IsIntroShown());  // a shown intro stays shown
     EXPECT_EQ(sdk::TavoStorage::GetInt("TS_CurrentLeagueIndex_leagues"), 2);
 
     LeaguesManager leagueEngine;
@@ -241,7 +241,7 @@ TEST_F(GameLeagueTest, CloudExportLeavesOutUnsetKeysAndImportReloadsScores) {
     EXPECT_NE(sdk::TavoStorage::GetString("TS_StoredTournamentPlayerScore_leagues").find("\"score\":11"),
               std::string::npos);
     league.ParseCloudClientData("not json");
-    EXPECT_TRUE(league.IsIntroShown);
+    EXPECT_TRUE(league.IsIntroShown());
 }
 
 }  // namespace

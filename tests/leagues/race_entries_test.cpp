@@ -111,7 +111,7 @@ TEST_F(RaceEntries, TheTrackAndTheButtonFollowTheRaceAndLightTheirDotUntilTheRes
     EXPECT_EQ(&track.Lanes()[0]->GetParent()->GetChild(4), track.Lanes()[0]) << "the leader runs the last lane";
     EXPECT_NEAR(track.Lanes()[0]->ProgressValue(), 0.3f, 1e-4f);
     EXPECT_TRUE(button.RankImg().IsActiveSelf());
-    EXPECT_EQ(button.playerIndex, 0);
+    EXPECT_EQ(button.playerIndex(), 0);
 
     race.IncreasePlayerScore(70);
     ASSERT_TRUE(race.RaceFinished());

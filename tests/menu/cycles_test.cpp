@@ -56,7 +56,7 @@ TEST_F(CyclesTest, SpinCyclesStartRetargetAndStop) {
     EXPECT_EQ(refreshes, before + 1);
     EXPECT_EQ(File("Spin.dat"), saved);
     spin.SetTargetValues({});
-    EXPECT_EQ(spin.TargetValues, (std::vector<int>{3, 6}));
+    EXPECT_EQ(spin.TargetValues(), (std::vector<int>{3, 6}));
     // Switched off with wins counted: the cycle stops, a later one starts from 0.
     spin.AddValue(4);
     spin.SetFeatureActive(false);

@@ -73,7 +73,7 @@ TEST_F(LeagueContentTest, TheFirstVisitJoinsShowsTheRulesOnceAndTheStandings) {
     shell.SetActiveContent(MainMenuContentType::League);
     Seconds(1);
     EXPECT_TRUE(hub->LeagueManager().HasJoinedLeague());
-    EXPECT_TRUE(hub->LeagueManager().IsIntroShown);
+    EXPECT_TRUE(hub->LeagueManager().IsIntroShown());
     EXPECT_TRUE(league.UIManager().InfoScreen().IsShow());
     EXPECT_TRUE(league.UIManager().LeaderboardScreen().IsActiveInTree());
     league.UIManager().InfoScreen().CloseButton().Click();

@@ -33,9 +33,9 @@ TEST_F(MetaContentTest, MenuFeaturesLoadTheirData) {
 
     game::GameSpinManager spin;
     ASSERT_TRUE(spin.LoadEditorData());
-    EXPECT_EQ(spin.SpinRewardData.Elements.size(), 8u);
-    EXPECT_EQ(spin.PremiumRewardData.Elements.size(), 8u);
-    for (auto& e : spin.SpinRewardData.Elements) EXPECT_TRUE(e.Reward.has_value()) << e.Name;
+    EXPECT_EQ(spin.SpinRewardData().Elements.size(), 8u);
+    EXPECT_EQ(spin.PremiumRewardData().Elements.size(), 8u);
+    for (auto& e : spin.SpinRewardData().Elements) EXPECT_TRUE(e.Reward.has_value()) << e.Name;
 
     game::GameDailyRewardManager rewards;
     ASSERT_TRUE(rewards.LoadEditorData());

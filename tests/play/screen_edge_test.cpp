@@ -1,10 +1,12 @@
 // What moves along the screen's left edge stays on screen: the witness when
 // shown (and wholly off it when hidden), and the criminal emoji that rises
-// from the corner of a card at the board's edge.
+// from the corner of a card at the board's edge; the level's title keeps clear
+// of the pills beside it.
 #include <gtest/gtest.h>
 
 #include "board/views/witness_view.h"
 #include "gameplay_fixture.h"
+#include "hub/foundation/currency_view.h"
 #include "hub/foundation/spawn_effects.h"
 
 namespace {
@@ -31,6 +33,21 @@ TEST_F(ScreenEdgeTest, TheWitnessStandsOnScreenWhenShownAndWhollyOffItWhenHidden
         witness.ImmediateHide();
         const engine::Rect hidden = witness.GetWorldRect();
         EXPECT_LE(hidden.x + hidden.w, screen.x) << size.x << "x" << size.y;
+    }
+}
+
+TEST_F(ScreenEdgeTest, TheTitleKeepsAMarginFromTheCoinsAndTheOfferPillBesideIt) {
+    for (auto size : {engine::Vec2{1080, 1920}, engine::Vec2{1440, 1920}, engine::Vec2{1080, 2520}}) {
+        app.Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Start(1);
+        auto& views = gm->ViewManager();
+        engine::Node* offer = views.Find("OfferButtonSlot");
+        ASSERT_TRUE(offer);
+        const engine::Rect title = views.LevelText.GetWorldRect(), coins = views.CoinView.GetWorldRect(),
+                           pill = offer->GetWorldRect();
+        const float margin = coins.w * 20 / 250;  // 20 canvas units: the coin pill is 250 wide
+        EXPECT_GE(title.x - (coins.x + coins.w), margin) << size.x << "x" << size.y;
+        EXPECT_GE(pill.x - (title.x + title.w), margin) << size.x << "x" << size.y;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "hub/foundation/game_item_view.h"
+#include "menu/piggy_bank/piggy_bank_views.h"
 #include "play/views/win_result_view.h"
 
 namespace play {
@@ -172,6 +173,35 @@ TEST_F(WinResultCombo, TooltipClosesByItselfOrOnTheNextTouch) {
     app.Step(1.f / 60);
     Run(0.5f);
     EXPECT_FALSE(tip.IsActiveSelf());
+}
+
+TEST_F(WinResultCombo, PiggyButtonComesInOverThePanelClearOfTheBoard) {
+    // The board is framed above the panel's covered height; the button that
+    // slides in for the piggy coins, and its bar, keep below that line on
+    // every screen shape, so no card's label or clue lies under them; and
+    // put away, the button leaves no part of it at the edge.
+    for (engine::Vec2 size : {engine::Vec2{1080, 1920}, {540, 960}, {1440, 1920}, {1080, 2520}}) {
+        app.Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        view->PiggyBankButton().ImmediateShow();
+        app.Step(1.f / 60);
+        const engine::Rect screen = view->GetWorldRect();
+        const float covered = view->CoveredHeight() * screen.h / view->GetSize().y;
+        for (engine::Node* part :
+             {static_cast<engine::Node*>(&view->PiggyBankButton()), view->PiggyBankButton().Find("Bar")}) {
+            ASSERT_NE(part, nullptr);
+            const engine::Rect r = part->GetWorldRect();
+            EXPECT_LE(r.y + r.h, screen.y + covered + 0.01f) << size.x << "x" << size.y;
+            EXPECT_GE(r.y, screen.y - 0.01f) << size.x << "x" << size.y;
+        }
+        // Put away while the result shows, nothing of it peeks in at the edge.
+        view->ImmediateHide();
+        std::vector<GameItem> rewards = {{GameItemType::Coin, 5}};
+        view->AnimateShow(rewards, {});
+        Run(1.f);
+        engine::Node* bar = view->PiggyBankButton().Find("Bar");
+        const bool seen = bar->IsActiveInTree() && bar->GetWorldRect().x + bar->GetWorldRect().w > screen.x;
+        EXPECT_FALSE(seen) << size.x << "x" << size.y;
+    }
 }
 
 TEST_F(WinResultCombo, TooltipWithoutALevelShareShowsOnlyTheBonusRow) {

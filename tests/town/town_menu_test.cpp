@@ -288,4 +288,42 @@ TEST_F(TownMenuTest, AStoryScoreCountsTheTunedChances) {
     EXPECT_EQ(score->GetText(), "\u2764\uFE0F\u2764\uFE0F\u2764\uFE0F\U0001F5A4");
 }
 
+TEST_F(TownMenuTest, ALockedStoryReadsTheStarsHeldAgainstItsNeedAsTheLineCountsTheRest) {
+    OpenAtLevel(4);
+    hub->TownManager().SetTotalTownRating(2);
+    menu->ContentManager().SetActiveContent(MainMenuContentType::Story);
+    Seconds(0.2f);
+    auto* need = dynamic_cast<ui::Label*>(Stories().Item("story_2")->Find("Need"));
+    ASSERT_TRUE(need);
+    EXPECT_EQ(need->GetText(), "\u2B50 2/5");
+    auto* line = dynamic_cast<ui::Label*>(Stories().Find("StoryDesc"));
+    ASSERT_TRUE(line);
+    EXPECT_NE(line->GetText().find(">3 stars<"), std::string::npos) << line->GetText();
+    // Stars past a story's need never read as more than it asks.
+    hub->TownManager().SetTotalTownRating(7);
+    menu->ContentManager().SetActiveContent(MainMenuContentType::Home);
+    menu->ContentManager().SetActiveContent(MainMenuContentType::Story);
+    Seconds(0.2f);
+    EXPECT_EQ(dynamic_cast<ui::Label*>(Stories().Item("story_3")->Find("Need"))->GetText(), "\u2B50 7/9");
+}
+
+TEST_F(TownMenuTest, TheTopBarClosesUpOverThePillAScreenHides) {
+    OpenAtLevel(4);
+    engine::Node* coins = menu->Find("CoinView");
+    engine::Node* hammers = menu->Find("HammerView");
+    ASSERT_TRUE(coins && hammers);
+    Seconds(0.1f);
+    const float coinX = coins->GetLayout().position.x, hammerX = hammers->GetLayout().position.x;
+    // A story replays for an advert here: its screen shows no coins.
+    ASSERT_NE(hub->StoryManager().GetReplayCostItem().ItemType, game::GameItemType::Coin);
+    menu->ContentManager().SetActiveContent(MainMenuContentType::Story);
+    Seconds(0.2f);
+    ASSERT_FALSE(coins->IsActiveSelf());
+    EXPECT_EQ(hammers->GetLayout().position.x, coinX) << "the hammers move into the coins' place";
+    menu->ContentManager().SetActiveContent(MainMenuContentType::Home);
+    Seconds(0.2f);
+    EXPECT_TRUE(coins->IsActiveSelf());
+    EXPECT_EQ(hammers->GetLayout().position.x, hammerX);
+}
+
 }  // namespace

@@ -170,10 +170,16 @@ void GameplayIrisMask::LowerTarget() {
     target->SetBlocksTouches(_targetBlocks);
 }
 
+namespace {
+// The plate's room around the note on each side: the centred lines fill the
+// note's width, so without it they would touch the plate's rounded edge.
+constexpr engine::Vec2 NotePlatePad{28, 12};
+}  // namespace
+
 void GameplayIrisMask::KeepNoteInside() {
     // The note hangs centred under the lit part; beside a screen edge it
-    // slides inward until it fits, so none of its text is cut off.
-    constexpr float Margin = 20;
+    // slides inward until its plate fits, so none of it is cut off.
+    constexpr float Margin = 16;
     const engine::Node* parent = GetParent();
     if (!parent) return;
     engine::Layout layout = _text.GetLayout();
@@ -181,7 +187,7 @@ void GameplayIrisMask::KeepNoteInside() {
     _text.SetLayout(layout);
     FitPlate();
     const engine::Rect bounds = parent->GetLocalRect();
-    const engine::Rect note = _text.GetWorldRect();
+    const engine::Rect note = _plate.GetWorldRect();
     const engine::Vec2 a = parent->WorldToLocal({note.x, note.y}), b = parent->WorldToLocal({note.x + note.w, note.y});
     const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
     float shift = 0;
@@ -194,10 +200,10 @@ void GameplayIrisMask::KeepNoteInside() {
 }
 
 void GameplayIrisMask::FitPlate() {
-    // The plate takes the note's box, a little larger, wherever the note stands.
+    // The plate takes the note's box with room around it, wherever the note stands.
     _plate.SetActive(!_text.GetText().empty());
     engine::Layout plate = _text.GetLayout();
-    plate.size += engine::Vec2{24, 16};
+    plate.size += NotePlatePad * 2;
     _plate.SetLayout(plate);
 }
 

@@ -43,6 +43,13 @@ engine::TextStyle Sized(engine::TextStyle style, float size) {
     return style;
 }
 
+engine::TextStyle Fitting(engine::TextStyle style, bool wrap) {
+    style.autoSize = true;
+    style.wrap = wrap;
+    style.minSize = TextMin;
+    return style;
+}
+
 ui::ShapeStyle Flat(Color fill, float radius) {
     ui::ShapeStyle s;
     s.fill = fill;
@@ -156,6 +163,12 @@ const ui::ButtonStyle TabSelected = [] {
     ui::ButtonStyle b = Tab;
     b.face = Flat(Steel, 24);
     b.face.gradientTop = SteelTop;
+    return b;
+}();
+const ui::ButtonStyle TapArea = [] {
+    ui::ButtonStyle b;
+    b.face = b.disabledFace = Flat(Clear);
+    b.pressScale = 1;
     return b;
 }();
 

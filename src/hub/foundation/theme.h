@@ -142,6 +142,9 @@ constexpr const char* CountReachedTag = "#327811";
 
 /// `style` at another type size, everything else kept.
 engine::TextStyle Sized(engine::TextStyle style, float size);
+/// `style` shrinking to fit its box, never below `TextMin`; on one line
+/// unless `wrap`.
+engine::TextStyle Fitting(engine::TextStyle style, bool wrap = false);
 
 // ---- widget styles ---------------------------------------------------------------
 extern const ui::ButtonStyle GoldButton;   ///< the main action
@@ -153,6 +156,7 @@ extern const ui::ButtonStyle RoundButton;  ///< round steel button (close, small
 extern const ui::ButtonStyle Pill;         ///< dark rounded counter (coins, hearts)
 extern const ui::ButtonStyle Tab;          ///< a bottom-bar tab, unselected
 extern const ui::ButtonStyle TabSelected;
+extern const ui::ButtonStyle TapArea;  ///< a touch area that draws nothing and does not shrink when pressed
 
 extern const ui::ShapeStyle Panel;          ///< cream dialog body
 extern const ui::ShapeStyle Ribbon;         ///< red title band of a dialog: a loss, a warning

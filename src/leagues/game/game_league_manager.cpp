@@ -25,7 +25,7 @@ const std::vector<std::string>& GameLeagueManager::LeaguePrefIntKeys() {
 GameLeagueManager::GameLeagueManager() = default;
 GameLeagueManager::~GameLeagueManager() = default;
 
-void GameLeagueManager::Initialize() { IsIntroShown = engine::prefs::GetInt(PrefKey_IsIntroShown, 0) > 0; }
+void GameLeagueManager::Initialize() { _isIntroShown = engine::prefs::GetInt(PrefKey_IsIntroShown, 0) > 0; }
 
 void GameLeagueManager::CheckToCreateLeagueManager() {
     if (leagues::LeaguesManager::Instance()) return;
@@ -67,7 +67,7 @@ bool GameLeagueManager::ShowLeagueIntro() {
 }
 
 void GameLeagueManager::SetIsIntroShown(bool value) {
-    IsIntroShown = value;
+    _isIntroShown = value;
     engine::prefs::SetInt(PrefKey_IsIntroShown, value ? 1 : 0);
 }
 
@@ -86,7 +86,7 @@ void GameLeagueManager::ProcessGameItems(const std::vector<GameItem>& items) {
 }
 
 void GameLeagueManager::AddWinTrophy(std::vector<GameItem>& winReward) {
-    if (!IsFeatureActive() || _links.GetMainLevelNumber() + 1 < MinLevelReq) return;
+    if (!IsFeatureActive() || _links.GetMainLevelNumber() + 1 < _minLevelReq) return;
     JoinLeague();
     winReward.emplace_back(GameItemType::Trophy, 1);
 }
@@ -115,7 +115,7 @@ void GameLeagueManager::ParseCloudClientData(const std::string& data) {
                 engine::log::Error("GameLeagueManager: the imported league scores do not read; the local ones stay");
         }
     }
-    SetIsIntroShown(IsIntroShown || sdk::TavoStorage::GetInt(PrefKey_IsIntroShown, 0) > 0);
+    SetIsIntroShown(_isIntroShown || sdk::TavoStorage::GetInt(PrefKey_IsIntroShown, 0) > 0);
 }
 
 }  // namespace game

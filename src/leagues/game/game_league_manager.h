@@ -30,9 +30,6 @@ public:
     ~GameLeagueManager() override;
     void SetLinks(FeatureLinks links) { _links = std::move(links); }
 
-    int MinLevelReq = 0;
-    bool IsIntroShown = false;
-
     /// Start-up: reads the intro flag.
     void Initialize();
     /// Makes and starts the league engine from its template when none runs.
@@ -41,14 +38,18 @@ public:
     /// comes `delaySeconds` later (the playtest's slow start). The screens
     /// find the new engine on their next opening.
     void RestartLeagueEngine(float delaySeconds);
-    void SetMinLevelReq(int value) { MinLevelReq = value; }
+    /// The main level from which main-level wins earn a trophy.
+    int MinLevelReq() const { return _minLevelReq; }
+    void SetMinLevelReq(int value) { _minLevelReq = value; }
     leagues::LeaguesManager* LeaguesManager() const;
-    bool IsFeatureUnlocked() const { return _links.GetMainLevelNumber() >= MinLevelReq; }
+    bool IsFeatureUnlocked() const { return _links.GetMainLevelNumber() >= _minLevelReq; }
     bool IsFeatureActive() const;
     bool HasJoinedLeague() const;
     void JoinLeague();
     /// The rules screen, through the league's screens while they stand.
     bool ShowLeagueIntro();
+    bool IsIntroShown() const { return _isIntroShown; }
+    /// Stores the flag in the preferences too.
     void SetIsIntroShown(bool value);
     void AddLeagueScore(int amount);
     bool HasFinishedLeague() const;
@@ -66,6 +67,8 @@ public:
 
 private:
     FeatureLinks _links;
+    int _minLevelReq = 0;
+    bool _isIntroShown = false;
     std::unique_ptr<leagues::LeaguesManager> _owned;
 };
 

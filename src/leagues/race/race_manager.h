@@ -74,7 +74,6 @@ public:
 
     void OverrideConfig(const RaceConfig& config);
     const RaceConfig& GetCurrentRaceConfig() const { return _config; }
-    RaceConfig& CurrentRaceConfig() { return _config; }
     bool IsConfigured() const { return _configured; }
 
     /// Starts the race system: a race the player has not joined starts now;

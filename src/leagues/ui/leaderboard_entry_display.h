@@ -46,9 +46,6 @@ public:
     bool IsPlayer() const { return _isPlayer; }
     const ParticipantData& Participant() const { return _participantData; }
     ui::Label& NameLbl() { return _nameLbl; }
-    ui::Label& ScoreLbl() { return _scoreLbl; }
-    ui::Label& RankLbl() { return _rankLbl; }
-    ui::Button& EditUsernameButton() { return _editUsernameButton; }
 
     /// The pencil on the player's row was pressed.
     static engine::Signal<>& OnEditUsernameButtonClick();

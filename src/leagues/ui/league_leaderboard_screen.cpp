@@ -17,14 +17,6 @@
 namespace game::leagues {
 
 namespace {
-// A touch area that draws nothing.
-ui::ButtonStyle TapArea() {
-    ui::ButtonStyle s;
-    s.face = s.disabledFace = theme::Flat(theme::Clear);
-    s.pressScale = 1;
-    return s;
-}
-
 constexpr float HeaderHeight = 170, IconsTop = 178, IconsHeight = 150, ListTop = 340;
 
 engine::TextStyle NameStyle() {
@@ -70,7 +62,7 @@ LeagueLeaderboardScreen::LeagueLeaderboardScreen()
     _infoButton.Clicked.Connect(*this, [this] { InfoRequested.Emit(); });
     if (engine::app::IsDebug()) {
         // Ten quick taps on the league's icon open the developer panel.
-        auto& tap = Add<ui::Button>("LeagueIconTap", TapArea(), engine::TopLeft({30, 16}, {140, 140}));
+        auto& tap = Add<ui::Button>("LeagueIconTap", theme::TapArea, engine::TopLeft({30, 16}, {140, 140}));
         _logs = &Add<LeagueLogsDisplay>("LeagueLogs", engine::Fill(40, ListTop, 40, 40), tap);
     }
 }
@@ -95,12 +87,7 @@ void LeagueLeaderboardScreen::InitLeaderboard() {
     _isInitializing = true;
     const bool wasActive = IsActiveSelf();
     SetActive(true);
-    const LeaderboardCalculatedData data = m->HasOutdatedScores() ? m->GetStoredScores()
-                                           : m->HasJoined()       ? m->GetCurrentScores()
-                                                                  : m->GetInitialScores();
-    const int n = static_cast<int>(m->leagues.size());
-    _entriesDisplay.Init(data, m->promoteCount, m->CurrentLeague() < n - 1, m->CurrentLeague() > 0,
-                         m->animatePlayerOnly, m->perRankTime, m->maxPlayerAnimationTime, m->minPlayerAnimationTime);
+    InitStandingsList(_entriesDisplay, *m);
     _built = true;
     SetActive(wasActive);
     _isInitializing = false;
@@ -110,8 +97,7 @@ void LeagueLeaderboardScreen::UpdateData(bool focusOnPlayer, bool animated) {
     LeaguesManager* m = _leaguesManager.Get();
     if (!m || !_built) return;
     engine::log::Crash("League: Update data on LeagueLeaderboardScreen script");
-    _entriesDisplay.UpdateData(m->HasOutdatedScores() ? m->GetStoredScores() : m->GetCurrentScores(), focusOnPlayer,
-                               animated);
+    _entriesDisplay.UpdateData(RefreshedStandings(*m), focusOnPlayer, animated);
 }
 
 void LeagueLeaderboardScreen::OnEnable() {

@@ -32,12 +32,10 @@ public:
 
     bool isAnimateOnEnable = true;
     LeaderboardEntriesDisplay& EntriesDisplay() { return _entriesDisplay; }
-    LeaguesIconsDisplay& IconsDisplay() { return _leaguesIconsDisplay; }
     CurrentLeagueNameDisplay& LeagueName() { return _leagueName; }
     RemainingTimeDisplay& Countdown() { return _countdown; }
     RankRewardsDisplay& RewardsPopup() { return _rewardsPopup; }
     ui::Button& ContinueBtn() { return _continueBtn; }
-    ui::Button& InfoButton() { return _infoButton; }
     /// The signal the info button raises (the owner opens the rules).
     engine::Signal<> InfoRequested;
 

@@ -34,10 +34,10 @@ Json State(MenuLeagueManager& menu, GameManager& hub) {
     leagues::LeaguesManager* m = league.LeaguesManager();
     Json a = Json::Object();
     a.Set("level", hub.MainLevelManager().LevelNumber());
-    a.Set("min_level", league.MinLevelReq);
+    a.Set("min_level", league.MinLevelReq());
     a.Set("active", league.IsFeatureActive());
     a.Set("joined", league.HasJoinedLeague());
-    a.Set("intro_shown", league.IsIntroShown);
+    a.Set("intro_shown", league.IsIntroShown());
     a.Set("initialized", m && m->IsInitialized());
     a.Set("showing", menu.IsContentActive());
     a.Set("ticking", menu.IsTickRunning());

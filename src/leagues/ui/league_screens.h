@@ -106,8 +106,6 @@ public:
     bool flyOutRewards = true;
     /// Hides the screen and stops its motions (a leave half-way loses nothing).
     void Hide() override;
-    ui::Label& RecapTitleLbl() { return _recapTitleLbl; }
-    ui::Label& RecapMessageLbl() { return _recapMessageLbl; }
     ui::Button& ContinueBtn() { return _continueBtn; }
     ui::Button& OpenBtn() { return _openBtn; }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "hub/foundation/l10n_string.h"
+#include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
 #include "leagues/ui/leaderboard_entries_display.h"
 #include "leagues/ui/league_screens.h"
@@ -168,7 +169,10 @@ void CurrentLeagueNameDisplay::InitializeValues() {
 
 void VEKCurrentLeagueNameDisplay::InitializeValues() {
     if (!_leaguesManager || _leaguesManager->leagues.empty()) return;
-    _text.SetText(LeagueNameByIndex(_leaguesManager->leagues, _leaguesManager->CurrentLeague()) + suffix);
+    std::string name = LeagueNameByIndex(_leaguesManager->leagues, _leaguesManager->CurrentLeague());
+    if (asHeading)
+        name = StringExtension::Format(L10NString("UI/league.table_heading", "{0} League").LocalizedValue(), {name});
+    _text.SetText(name + suffix);
 }
 
 RemainingTimeDisplay::RemainingTimeDisplay(std::string name, const engine::Layout& layout,
@@ -232,7 +236,7 @@ void RankDisplay::Tick() {
         UpdateRank(-1);
         return;
     }
-    UpdateRank(m->HasOutdatedScores() ? m->GetStoredScores().playerIndex : m->GetCurrentScores().playerIndex);
+    UpdateRank(RefreshedStandings(*m).playerIndex);
 }
 
 engine::Routine RankDisplay::Poll() {
@@ -340,13 +344,33 @@ void LeagueShowButton::OnClick() {
 
 // ---- an embedded table -----------------------------------------------------------
 
+LeaderboardCalculatedData BuiltStandings(LeaguesManager& league) {
+    return league.HasOutdatedScores() ? league.GetStoredScores()
+           : league.HasJoined()       ? league.GetCurrentScores()
+                                      : league.GetInitialScores();
+}
+
+LeaderboardCalculatedData RefreshedStandings(LeaguesManager& league) {
+    return league.HasOutdatedScores() ? league.GetStoredScores() : league.GetCurrentScores();
+}
+
+void InitStandingsList(LeaderboardEntriesDisplay& list, LeaguesManager& league) {
+    const int last = static_cast<int>(league.leagues.size()) - 1;
+    list.Init(BuiltStandings(league), league.promoteCount, league.CurrentLeague() < last, league.CurrentLeague() > 0,
+              league.animatePlayerOnly, league.perRankTime, league.maxPlayerAnimationTime,
+              league.minPlayerAnimationTime);
+}
+
 LeagueView::LeagueView(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
       _entriesDisplay(Add<LeaderboardEntriesDisplay>("Entries", engine::Fill(0, 130, 0, 0), false)),
       _remainingTime(Add<RemainingTimeDisplay>("RemainingTime", engine::TopStrip(72, 50),
                                                theme::Sized(theme::OnDark, theme::TextSmall))),
       _currentLeagueNameDisplay(
-          Add<VEKCurrentLeagueNameDisplay>("LeagueName", engine::TopStrip(0, 72), theme::Heading)) {}
+          Add<VEKCurrentLeagueNameDisplay>("LeagueName", engine::TopStrip(0, 72), theme::Heading)) {
+    // A table standing on another screen says whose table it is.
+    _currentLeagueNameDisplay.asHeading = true;
+}
 
 void LeagueView::OnFirstEnable() {
     auto* m = LeaguesManager::Instance();
@@ -362,12 +386,7 @@ void LeagueView::InitLeaderboard() {
     auto* m = LeaguesManager::Instance();
     if (!m) return;
     _isInitializing = true;
-    const LeaderboardCalculatedData data = m->HasOutdatedScores() ? m->GetStoredScores()
-                                           : m->HasJoined()       ? m->GetCurrentScores()
-                                                                  : m->GetInitialScores();
-    const int n = static_cast<int>(m->leagues.size());
-    _entriesDisplay.Init(data, m->promoteCount, m->CurrentLeague() < n - 1, m->CurrentLeague() > 0,
-                         m->animatePlayerOnly, m->perRankTime, m->maxPlayerAnimationTime, m->minPlayerAnimationTime);
+    InitStandingsList(_entriesDisplay, *m);
     _isInitializing = false;
     _built = true;
     _currentLeagueNameDisplay.Init(*m);
@@ -381,8 +400,7 @@ void LeagueView::UpdateData(bool focusOnPlayer, bool animated) {
     if (!m || !_built) return;
     engine::log::Crash("League: Update data on LeagueView script");
     engine::log::Info("Updating Leaderboard Data");
-    _entriesDisplay.UpdateData(m->HasOutdatedScores() ? m->GetStoredScores() : m->GetCurrentScores(), focusOnPlayer,
-                               animated);
+    _entriesDisplay.UpdateData(RefreshedStandings(*m), focusOnPlayer, animated);
 }
 
 void LeagueView::OnEnable() {

@@ -41,7 +41,6 @@ public:
     void SetNextLeagueIcon(const engine::Sprite& sprite);
     std::vector<ui::Image*> additionalIconImgs;
     ui::Image& IconImg() { return _iconImg; }
-    ui::Image& BackgroundImg() { return _backgroundImg; }
     engine::Node& CurrentExtraGO() { return _currentExtraGO; }
     RankRewardsDisplay& PromotionRewardDisplay() { return _promotionRewardDisplay; }
 
@@ -95,11 +94,13 @@ protected:
     engine::Ref<LeaguesManager> _leaguesManager;
 };
 
-/// The game's current league name, localised by the league's place in the list.
+/// The game's current league name, localised by the league's place in the list;
+/// with `asHeading`, as a table's heading ("Bronze League").
 class VEKCurrentLeagueNameDisplay : public CurrentLeagueNameDisplay {
 public:
     using CurrentLeagueNameDisplay::CurrentLeagueNameDisplay;
     void InitializeValues() override;
+    bool asHeading = false;
 };
 
 /// Time left in the tournament, "Finished" once it ended, "JOIN" while the
@@ -178,6 +179,16 @@ private:
     ui_rules::RankTrend _trend = ui_rules::RankTrend::Same;
     bool _subscribed = false;
 };
+
+/// The standings a league table is built with: the stored ones while a
+/// finished tournament waits, the current ones once joined, else the first ones.
+LeaderboardCalculatedData BuiltStandings(LeaguesManager& league);
+/// The standings a league table moves to when it refreshes: the stored ones
+/// while a finished tournament waits, else the current ones.
+LeaderboardCalculatedData RefreshedStandings(LeaguesManager& league);
+/// Builds `list` with `BuiltStandings`, the league's zones and its timing of
+/// the player's climb.
+void InitStandingsList(LeaderboardEntriesDisplay& list, LeaguesManager& league);
 
 /// A standings table to embed in another screen (the level result): built
 /// once the league engine is ready, refreshed, animated, each time it shows.

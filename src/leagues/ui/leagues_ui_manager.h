@@ -52,7 +52,6 @@ public:
     bool IsInitialized() const { return _initialized; }
     LeaguesManager* GetLeaguesManager() const { return _leaguesManager.Get(); }
     LeagueLeaderboardScreen& LeaderboardScreen() { return _leaderboardScreen; }
-    LeagueOfferScreen& OfferScreen() { return _offerScreen; }
     LeagueEndScreen& EndScreen() { return _endScreen; }
     LeagueUsernamePopupScreen& UsernamePopupScreen();
     LeagueInfoScreen& InfoScreen();

@@ -107,7 +107,7 @@ bool MenuLeagueManager::IsContentActive() const { return _menuGO.IsActiveSelf();
 
 int MenuLeagueManager::MinLevelReq() const {
     GameManager* hub = _gameManager.Get();
-    return hub ? hub->LeagueManager().MinLevelReq : 0;
+    return hub ? hub->LeagueManager().MinLevelReq() : 0;
 }
 
 bool MenuLeagueManager::IsUnlocked() const {
@@ -131,7 +131,7 @@ void MenuLeagueManager::SetContentActive(bool value) {
         _lockedContentView.SetViewActive(false);
         GameLeagueManager& league = hub->LeagueManager();
         league.JoinLeague();
-        if (!league.IsIntroShown) {
+        if (!league.IsIntroShown()) {
             // Before the engine is ready its screens do not answer yet: the rules show from here.
             if (!league.ShowLeagueIntro()) _leagueUIManager.ShowInfoScreen();
             league.SetIsIntroShown(true);
@@ -184,7 +184,7 @@ void MenuLeagueManager::UpdateTutorialFinger() {
     // play button; over another content it would lie on that content's own.
     const bool home = menu && menu->GetActiveContentType() == MainMenuContentType::Home;
     const bool point = hub && home && IsUnlocked() && hub->LeagueManager().HasJoinedLeague() &&
-                       !hub->LeagueManager().IsIntroShown && hub->LeagueManager().IsFeatureActive();
+                       !hub->LeagueManager().IsIntroShown() && hub->LeagueManager().IsFeatureActive();
     finger->SetActive(point);
     if (MainMenuTabItem* item = menu ? menu->GetTabItem(MainMenuContentType::League) : nullptr; point && item) {
         // The finger rides on the tab itself: it follows the bar's layout as

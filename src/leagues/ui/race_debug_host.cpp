@@ -109,7 +109,7 @@ bool OpenDebugRace(engine::Node& parent) {
             if (!strips.empty()) {
                 RaceEntriesStrip& strip = *strips.front();
                 a.Set("button_unread", strip.Button().Notification().IsActiveSelf());
-                a.Set("button_rank", strip.Button().RankImg().IsActiveSelf() ? strip.Button().playerIndex + 1 : 0);
+                a.Set("button_rank", strip.Button().RankImg().IsActiveSelf() ? strip.Button().playerIndex() + 1 : 0);
                 a.Set("track_shown", strip.Track().IsActiveSelf());
                 a.Set("track_unread", strip.Track().Notification().IsActiveSelf());
             }

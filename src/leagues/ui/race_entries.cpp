@@ -17,14 +17,6 @@ namespace game::leagues {
 namespace {
 constexpr float LaneHeight = 48, LaneGap = 4, DotSize = 36;
 
-// A touch area that draws nothing.
-ui::ButtonStyle TapArea() {
-    ui::ButtonStyle s;
-    s.face = s.disabledFace = theme::Flat(theme::Clear);
-    s.pressScale = 1;
-    return s;
-}
-
 // The dot sits on the entry's top right corner, over everything else in it.
 engine::Node& AddDot(engine::Node& entry) {
     auto& dot = entry.Add<ui::Image>(UnreadNotification::UNREADSTRING, theme::Flat(theme::Badge, DotSize / 2),
@@ -58,7 +50,7 @@ RaceTrack::RaceTrack(std::string name, const engine::Layout& layout)
       _plate(Add<ui::Image>("Plate", theme::Flat(theme::Cream, 24), engine::Fill())),
       _parentTransform(
           Add<ui::LayoutGroup>("Lanes", ui::LayoutGroup::Kind::Column, engine::Fill(10, 10, 10, 10), LaneGap)),
-      _raceTrackButton(Add<ui::Button>("RaceTrackButton", TapArea(), engine::Fill())),
+      _raceTrackButton(Add<ui::Button>("RaceTrackButton", theme::TapArea, engine::Fill())),
       _notification(AddDot(*this)) {
     _plate.SetRaycastTarget(false);
     static_cast<ui::LayoutGroup&>(_parentTransform).SetStretchCross(true);
@@ -202,23 +194,23 @@ void RaceButton::Update(float) {
 
 void RaceButton::UpdateButtonUI(const LeaderboardCalculatedData& standings) {
     SetPlayerIndex(standings);
-    const engine::Sprite badge = RaceRankSprite(playerIndex);
+    const engine::Sprite badge = RaceRankSprite(_playerIndex);
     const bool medal = !badge.GetName().empty();
     // Below the podium the place's number stands on a plain disc.
     _rankImg.SetShape(theme::Flat(medal ? theme::Clear : theme::Steel, 32));
     _rankImg.SetSprite(badge);
     _rankTxt.SetActive(!medal);
-    _rankTxt.SetText(std::to_string(playerIndex + 1));
+    _rankTxt.SetText(std::to_string(_playerIndex + 1));
     _rankImg.SetActive(true);
 }
 
 void RaceButton::SetPlayerIndex(const LeaderboardCalculatedData& standings) {
-    if (standings.playerIndex == playerIndex) return;
-    playerIndex = standings.playerIndex;
+    if (standings.playerIndex == _playerIndex) return;
+    _playerIndex = standings.playerIndex;
     const auto& rows = standings.participantDatas;
-    if (playerIndex >= 0 && playerIndex < static_cast<int>(rows.size()))
-        playerRankStartValue = rows[playerIndex].ProgressValue();
-    engine::log::Info(fmt::format("Rank Changed {} pl index: {}", playerRankStartValue, playerIndex));
+    if (_playerIndex >= 0 && _playerIndex < static_cast<int>(rows.size()))
+        _playerRankStartValue = rows[_playerIndex].ProgressValue();
+    engine::log::Info(fmt::format("Rank Changed {} pl index: {}", _playerRankStartValue, _playerIndex));
 }
 
 void RaceButton::CheckOnBtnClick() {

@@ -56,8 +56,9 @@ public:
     void UpdateButtonUI(const LeaderboardCalculatedData& standings);
     void SetPlayerIndex(const LeaderboardCalculatedData& standings);
     void CheckOnBtnClick();
-    int playerIndex = 0;
-    float playerRankStartValue = 0;
+    /// The player's place last set, and the player row's progress then.
+    int playerIndex() const { return _playerIndex; }
+    float playerRankStartValue() const { return _playerRankStartValue; }
     ui::Image& RankImg() { return _rankImg; }
     engine::Node& Notification() { return _notification; }
     ui::Button& RaceBtn() { return _raceBtn; }
@@ -69,6 +70,8 @@ private:
     engine::Node& _notification;
     const RaceConfig* _raceConfigurations = nullptr;
     engine::Ref<RaceManager> _raceManager;
+    int _playerIndex = 0;
+    float _playerRankStartValue = 0;
 };
 
 }  // namespace game::leagues

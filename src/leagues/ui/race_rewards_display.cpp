@@ -5,7 +5,6 @@
 #include "engine/ui/label.h"
 #include "hub/foundation/theme.h"
 #include "leagues/ui/reward_displays.h"
-#include "sdk/reward_icons.h"
 
 namespace game::leagues {
 
@@ -23,27 +22,14 @@ ui::ButtonStyle GiftStyle() {
     return s;
 }
 
-engine::TextStyle AmountStyle() {
-    engine::TextStyle s = theme::Sized(theme::Number, theme::TextMin);
-    s.outlineWidth = 4;
-    s.outlineColor = theme::Ink;
-    s.wrap = false;
-    s.autoSize = true;
-    return s;
-}
 }  // namespace
-
-engine::Sprite RaceRewardSprite(const LeaderboardReward& reward) {
-    if (!reward.sprite.empty()) return engine::Sprite::Named(reward.sprite);
-    return sdk::RewardIconsManager::GetRewardIcon(reward.id);
-}
 
 // ---- one reward line --------------------------------------------------------------
 
 SubRewardDisplay::SubRewardDisplay(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
       _rewardImg(Add<ui::Image>("Icon", engine::Sprite(), engine::Fill(4, 4, 4, 20))),
-      _amountTxt(Add<ui::Label>("Amount", AmountStyle(), engine::BottomStrip(-4, 34))) {
+      _amountTxt(Add<ui::Label>("Amount", RewardAmountStyle(theme::TextMin), engine::BottomStrip(-4, 34))) {
     _rewardImg.SetRaycastTarget(false);
 }
 
@@ -92,14 +78,14 @@ void RewardsDisplayButton::AssignRewardProperties(int index) {
             if (r) rewards.push_back(r);
     if (!_rewards.empty()) {
         for (size_t i = 0; i < _rewards.size() && i < rewards.size(); ++i)
-            _rewards[i]->SetProperties(RaceRewardSprite(*rewards[i]), rewards[i]->amount);
+            _rewards[i]->SetProperties(RewardSprite(*rewards[i]), rewards[i]->amount);
         return;
     }
     const float width = static_cast<float>(rewards.size()) * (LineSize + LineGap) - LineGap;
     for (size_t i = 0; i < rewards.size(); ++i) {
         const float x = -width / 2 + LineSize / 2 + static_cast<float>(i) * (LineSize + LineGap);
         auto& line = _popUpParent.Add<SubRewardDisplay>("RewardLine", engine::Center({x, 0}, {LineSize, LineSize}));
-        line.SetProperties(RaceRewardSprite(*rewards[i]), rewards[i]->amount);
+        line.SetProperties(RewardSprite(*rewards[i]), rewards[i]->amount);
         _rewards.push_back(&line);
     }
     // The bubble fits its lines, at least as wide as one.

@@ -17,7 +17,6 @@ class SubRewardDisplay : public engine::Node {
 public:
     SubRewardDisplay(std::string name, const engine::Layout& layout);
     void SetProperties(const engine::Sprite& sprite, int amount);
-    ui::Image& RewardImg() { return _rewardImg; }
     ui::Label& AmountTxt() { return _amountTxt; }
 
 private:
@@ -52,8 +51,5 @@ private:
     std::vector<SubRewardDisplay*> _rewards;
     engine::Tween _hide;
 };
-
-/// A reward's picture: its own sprite, else its item's icon.
-engine::Sprite RaceRewardSprite(const LeaderboardReward& reward);
 
 }  // namespace game::leagues

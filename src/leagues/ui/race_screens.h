@@ -34,7 +34,6 @@ public:
     void UpdateDataMiniRaceTrack(int rank, float fill, const engine::Sprite& badge);
     void ResetMyDate(int rank);
     ui::Label& ScoreTxt() { return _scoreTxt; }
-    ui::Label& NameTxt() { return _nameTxt; }
     RewardsDisplayButton& rewardsDisplayButton() { return _rewardsDisplayButton; }
     /// The bar's share of the total, 0 to 1.
     float ProgressValue() const { return _progress; }

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets.h"
+#include "hub/foundation/node_extension.h"
 #include "hub/foundation/theme.h"
 #include "leagues/ui/league_leaderboard_screen.h"
 #include "sdk/reward_icons.h"
@@ -13,19 +14,6 @@
 namespace game::leagues {
 
 namespace {
-// A touch area that draws nothing.
-ui::ButtonStyle TapArea() {
-    ui::ButtonStyle s;
-    s.face = s.disabledFace = theme::Flat(theme::Clear);
-    s.pressScale = 1;
-    return s;
-}
-
-engine::Sprite RewardSprite(const LeaderboardReward& reward) {
-    if (!reward.sprite.empty()) return engine::Sprite::Named(reward.sprite);
-    return sdk::RewardIconsManager::GetRewardIcon(reward.id);
-}
-
 // The one pending close of the box pop-up, shared by every box: a newer
 // opening calls the older close off.
 engine::Tween& PendingPopupClose() {
@@ -33,15 +21,21 @@ engine::Tween& PendingPopupClose() {
     return pending;
 }
 
-engine::TextStyle AmountStyle() {
-    engine::TextStyle s = theme::Sized(theme::Number, theme::TextSmall);
+}  // namespace
+
+engine::Sprite RewardSprite(const LeaderboardReward& reward) {
+    if (!reward.sprite.empty()) return engine::Sprite::Named(reward.sprite);
+    return sdk::RewardIconsManager::GetRewardIcon(reward.id);
+}
+
+engine::TextStyle RewardAmountStyle(float size) {
+    engine::TextStyle s = theme::Sized(theme::Number, size);
     s.outlineWidth = 4;
     s.outlineColor = theme::Ink;
     s.wrap = false;
     s.autoSize = true;
     return s;
 }
-}  // namespace
 
 // ---- one reward ------------------------------------------------------------------
 
@@ -49,7 +43,7 @@ RewardDisplay::RewardDisplay(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
       _rotatingLight(Add<ui::Image>("Light", engine::Sprite::Named("combo_ray"), engine::Fill(-20))),
       _iconImg(Add<ui::Image>("Icon", engine::Sprite(), engine::Fill(0, 0, 0, 24))),
-      _amountLbl(Add<ui::Label>("Amount", AmountStyle(), engine::BottomStrip(-6, 44))) {
+      _amountLbl(Add<ui::Label>("Amount", RewardAmountStyle(theme::TextSmall), engine::BottomStrip(-6, 44))) {
     _rotatingLight.SetRaycastTarget(false);
     _iconImg.SetRaycastTarget(false);
     _rotatingLight.SetActive(false);
@@ -65,7 +59,7 @@ void RewardDisplay::Init(const LeaderboardReward& reward, bool showRotatingLight
 
 RewardBoxDisplay::RewardBoxDisplay(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
-      _button(Add<ui::Button>("Open", TapArea(), engine::Fill())),
+      _button(Add<ui::Button>("Open", theme::TapArea, engine::Fill())),
       _rotatingLights(Add<ui::Image>("Lights", engine::Sprite::Named("combo_ray"), engine::Fill(-24))),
       _iconImg(Add<ui::Image>("Icon", engine::Sprite(), engine::Fill())) {
     // The button is only the tap area: the box and its lights are the picture.
@@ -164,9 +158,7 @@ RewardBoxDisplay* RankRewardsDisplay::Box() const {
 
 // ---- helpers ----------------------------------------------------------------------
 
-void TransformUtils::DestroyChildren(engine::Node& node) {
-    for (int i = node.ChildCount() - 1; i >= 0; --i) node.GetChild(i).Destroy();
-}
+void TransformUtils::DestroyChildren(engine::Node& node) { NodeExtension::DestroyAllChilds(node); }
 
 void TransformUtils::DestroyChildrenImmediate(engine::Node& node, const std::vector<const engine::Node*>& keep) {
     for (int i = node.ChildCount() - 1; i >= 0; --i) {

@@ -5,12 +5,19 @@
 #include <functional>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/node.h"
+#include "engine/text.h"
 #include "engine/tween.h"
 #include "engine/ui/fwd.h"
 #include "leagues/engine/rank_rewards.h"
 
 namespace game::leagues {
+
+/// A reward's picture: its own sprite, else its item's icon.
+engine::Sprite RewardSprite(const LeaderboardReward& reward);
+/// The white figures, in a dark rim, of a reward's amount over its icon.
+engine::TextStyle RewardAmountStyle(float size);
 
 /// One reward: its icon (the reward's own sprite, else the item's icon) and
 /// its amount as a plain number, optionally over a turning light.
@@ -19,7 +26,6 @@ public:
     RewardDisplay(std::string name, const engine::Layout& layout);
     void Init(const LeaderboardReward& reward, bool showRotatingLightBackground);
     ui::Image& IconImg() { return _iconImg; }
-    ui::Label& AmountLbl() { return _amountLbl; }
 
 private:
     ui::Image& _rotatingLight;
@@ -41,7 +47,6 @@ public:
     void OpenChest();
     const RankRewards& Rewards() const { return _rankRewards; }
     ui::Image& IconImg() { return _iconImg; }
-    ui::Image& RotatingLights() { return _rotatingLights; }
 
     float rotationSpeed = 10;
     float scaleDuration = 1;

@@ -48,7 +48,6 @@ public:
     void OnContinueClicked();
     void CloseEndScreen();
 
-    const LeagueSettlement& Settlement() const { return _settlement; }
     CurrencyView& CoinView() { return _coinView; }
     CurrencyView& HammerView() { return _hammerView; }
     ui::Button& OpenButton() { return _openButton; }
@@ -58,7 +57,6 @@ public:
     ui::Image& ChestIcon() { return _chestIcon; }
     ui::Image& ShinyImage() { return _leagueShinyImage; }
     engine::Node& RewardGroup() { return _rewardGroupRectTransform; }
-    engine::Node& OpenedGroup() { return _openedCanvasGroup; }
     RankRewardsDisplay& ChestRewardsDisplay() { return _chestRewardsDisplay; }
     /// The chest's own two states: closed and idle, or opened.
     bool IsChestOpen() const { return _chestOpen; }

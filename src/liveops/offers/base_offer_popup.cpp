@@ -1,9 +1,13 @@
 #include "liveops/offers/base_offer_popup.h"
 
+#include "engine/time.h"
 #include "engine/ui/button.h"
 #include "hub/foundation/back_key.h"
 #include "hub/foundation/kit_views.h"
+#include "hub/foundation/pay_button.h"
+#include "liveops/live_ops_system.h"
 #include "liveops/offer_service.h"
+#include "liveops/purchase_service.h"
 
 namespace game {
 
@@ -22,8 +26,13 @@ void BaseOfferPopup::Init(const OfferPtr& offer, OfferService& offers, OfferPopu
     _offerData = offer;
     _offerService = &offers;
     _offerPopupService.Reset(&popups);
+    _shownAt = engine::time::UnscaledTime();
     if (_offerData) offers.Tracking().TrackOfferImpression(*_offerData, SourceTypes::POPUP);
     AnimationExtensions::AnimateOrComplete<engine::Node>(_popupAppearAnimation.get(), _frame, nullptr);
+}
+
+bool BaseOfferPopup::HoldsPresses() const {
+    return engine::time::UnscaledTime() - _shownAt < PayButton::TapGuardSeconds;
 }
 
 bool BaseOfferPopup::IsOfferActive() const {
@@ -50,5 +59,14 @@ void BaseOfferPopup::ClosePopup() {
     // Not (or no longer) the service's popup: nothing waits for it.
     Destroy();
 }
+
+void BaseOfferPopup::OnEnable() {
+    if (!LiveOpsSystem::IsInitialized()) return;
+    if (auto* purchases = LiveOpsSystem::Find<PurchaseService>())
+        _purchased = purchases->OnStoreItemPurchased.Connect(
+            *this, [this](const sdk::backend::StoreItem& item) { OnStoreItemPurchased(item); });
+}
+
+void BaseOfferPopup::OnDisable() { _purchased.Disconnect(); }
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #pragma once
 // What the three offer popups share: the offer they show, the impression
-// reported as they open, the zoom-in, and one way out through the popup
-// service, so that the request that opened a popup hears back exactly once.
+// reported as they open, the zoom-in, the purchases they hear of while they
+// show, and one way out through the popup service, so that the request that
+// opened a popup hears back exactly once.
 #include <memory>
 
 #include "engine/node.h"
+#include "engine/signal.h"
 #include "engine/ui/fwd.h"
 #include "liveops/offer_popup_service.h"
 #include "liveops/offers/ui_animation.h"
@@ -30,12 +32,19 @@ public:
     void Refresh() override {}
     bool IsVisible() const override { return IsLive(); }
     void DestroyView() override { Destroy(); }
+    /// Within a pay button's tap guard of `Init` (the popup comes up where
+    /// the player may be about to tap Play or Continue).
+    bool HoldsPresses() const override;
 
     /// The close button: reports the offer abandoned, then closes.
     void CloseOffer();
     /// Closes without a report (a purchase, an ended offer).
     void ClosePopup();
     bool IsClosing() const { return _closing; }
+    /// Every store-item purchase while the popup shows; nothing by default.
+    virtual void OnStoreItemPurchased(const sdk::backend::StoreItem&) {}
+    void OnEnable() override;
+    void OnDisable() override;
 
     const OfferPtr& GetOfferData() const { return _offerData; }
     DialogFrame& Frame() { return _frame; }
@@ -49,10 +58,12 @@ protected:
 private:
     DialogFrame& _frame;
     std::unique_ptr<UIAnimation<engine::Node>> _popupAppearAnimation;
+    engine::Connection _purchased;
     OfferPtr _offerData;
     OfferService* _offerService = nullptr;
     engine::Ref<OfferPopupService> _offerPopupService;
     bool _closing = false;
+    double _shownAt = -1e9;
 };
 
 }  // namespace game

@@ -8,8 +8,6 @@
 #include "hub/foundation/countdown_label.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/theme.h"
-#include "liveops/live_ops_system.h"
-#include "liveops/purchase_service.h"
 #include "liveops/shop/buy_button.h"
 #include "liveops/shop/shop_badges.h"
 #include "liveops/shop/slot_view.h"
@@ -17,32 +15,16 @@
 
 namespace game {
 
-namespace {
-engine::TextStyle Fitting(engine::TextStyle style, bool wrap = false) {
-    style.autoSize = true;
-    style.wrap = wrap;
-    style.minSize = theme::TextMin;
-    return style;
-}
-
-std::string Text(const sdk::backend::LocalizedString& text) { return text.Empty() ? std::string() : text.Value(); }
-
-/// Reward cells for a reward list, each from the item's own icon (no template needed).
-void FillRewards(ui::LayoutGroup& row, const sdk::backend::Reward& reward) {
-    for (int i = row.ChildCount() - 1; i >= 0; --i) row.GetChild(i).Destroy();
-    for (auto& item : reward.Items) row.Add<RewardView>().Init(item, nullptr);
-}
-}  // namespace
-
 // ---- ChooseOneSlotView -------------------------------------------------------------
 
 ChooseOneSlotView::ChooseOneSlotView(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
-      _name(Add<ui::Label>("Name", Fitting(theme::Sized(theme::Body, theme::TextBody)), engine::TopStrip(70, 70, 20))),
+      _name(Add<ui::Label>("Name", theme::Fitting(theme::Sized(theme::Body, theme::TextBody)),
+                           engine::TopStrip(70, 70, 20))),
       _contentLayout(Add<ui::LayoutGroup>("Rewards", ui::LayoutGroup::Kind::Row, engine::TopStrip(170, 150, 16), 8)),
       _badgeContainer(Add<engine::Node>("Badge", engine::Top(-30, {300, 70}))),
-      _badgeTitle(_badgeContainer.Add<ui::Label>("BadgeTitle", Fitting(theme::Sized(theme::Title, theme::TextSmall)),
-                                                 engine::Fill(12, 0, 12, 0))),
+      _badgeTitle(_badgeContainer.Add<ui::Label>(
+          "BadgeTitle", theme::Fitting(theme::Sized(theme::Title, theme::TextSmall)), engine::Fill(12, 0, 12, 0))),
       _buyButton(Add<BuyButton>("BuyButton", engine::Bottom(30, {320, 120}))) {
     auto& panel = Add<ui::Image>("Background", theme::Flat(theme::CreamShade, theme::PanelRadius), engine::Fill());
     panel.SetRaycastTarget(false);
@@ -64,44 +46,28 @@ void ChooseOneSlotView::Init(std::shared_ptr<const ChooseOneOfferData> offer, co
     _chooseOneOfferData = offer;
     _storeItem = &storeItem;
     SetName(storeItem.unnyId);  // found by scripts in every language
-    _name.SetText(Text(storeItem.Name));
+    _name.SetText(storeItem.Name.Value());
     _buyButton.Init(std::move(offer), storeItem);
-    const std::string badge = slotUI ? Text(slotUI->BadgeTitle) : std::string();
+    const std::string badge = slotUI ? slotUI->BadgeTitle.Value() : std::string();
     _badgeContainer.SetActive(!badge.empty());
     _badgeTitle.SetText(badge);
     // Rewards: the slot look's templates, which come later; without a look
     // the items' own icons show at once.
-    if (_assetLoader) _assetLoader->CancelLoad();
-    _assetLoader.reset();
-    for (int i = _contentLayout.ChildCount() - 1; i >= 0; --i) _contentLayout.GetChild(i).Destroy();
-    const QIV::RewardsUI* rewardsUI = slotUI ? slotUI->RewardsUI() : nullptr;
-    if (!rewardsUI || rewardsUI->UI.empty()) {
-        FillRewards(_contentLayout, storeItem.Reward);
-        return;
-    }
-    _assetLoader = std::make_unique<BalancyAssetLoader<RewardUIDataHolder>>(
-        AssetLoaderRewardsUtils::GetAssetData(*rewardsUI, storeItem));
-    _assetLoader->Load([this](const BalancyAssetLoader<RewardUIDataHolder>::Results& results) {
-        _assetLoader.reset();
-        for (auto& result : results) {
-            if (!result.Template) continue;  // a template that did not load: the others still show
-            if (auto* view = AddElement<RewardView>(_contentLayout, *result.Template))
-                view->Init(result.AssetData.Data.Reward, result.AssetData.Data.ItemUI);
-        }
-    });
+    if (!LoadRewardViews(_assetLoader, _contentLayout, slotUI ? slotUI->RewardsUI() : nullptr, storeItem))
+        FillRewardViews(_contentLayout, storeItem.Reward);
 }
 
 // ---- ChooseOnePopup ----------------------------------------------------------------
 
 ChooseOnePopup::ChooseOnePopup()
     : BaseOfferPopup("ChooseOnePopup", {940, 1320}),
-      _description(
-          Frame().Content().Add<ui::Label>("Description", Fitting(theme::Body, true), engine::TopStrip(20, 110, 60))),
+      _description(Frame().Content().Add<ui::Label>("Description", theme::Fitting(theme::Body, true),
+                                                    engine::TopStrip(20, 110, 60))),
       _timerView(Frame().Content().Add<TimerView>("Timer", engine::Top(140, {300, 56}),
                                                   theme::Sized(theme::OnDark, theme::TextSmall))),
       _offerBadgeView(Frame().Add<OfferBadgeView>("OfferBadge", engine::TopLeft({-30, -40}, {204, 96}))),
       _unlockAll(Frame().Content().Add<engine::Node>("UnlockAll", engine::BottomStrip(30, 300, 60))),
-      _unlockAllName(_unlockAll.Add<ui::Label>("Name", Fitting(theme::Sized(theme::Body, theme::TextBody)),
+      _unlockAllName(_unlockAll.Add<ui::Label>("Name", theme::Fitting(theme::Sized(theme::Body, theme::TextBody)),
                                                engine::TopLeft({30, 20}, {380, 70}))),
       _unlockAllRewards(_unlockAll.Add<ui::LayoutGroup>("Rewards", ui::LayoutGroup::Kind::Row,
                                                         engine::TopLeft({30, 100}, {380, 130}), 8)),
@@ -120,15 +86,6 @@ ChooseOnePopup::ChooseOnePopup()
     _unlockAllRewards.SetAlignment({0.5f, 0.5f});
     _offerBadgeView.SetActive(false);
 }
-
-void ChooseOnePopup::OnEnable() {
-    if (!LiveOpsSystem::IsInitialized()) return;
-    if (auto* purchases = LiveOpsSystem::Find<PurchaseService>())
-        _purchased = purchases->OnStoreItemPurchased.Connect(
-            *this, [this](const sdk::backend::StoreItem& item) { OnStoreItemPurchased(item); });
-}
-
-void ChooseOnePopup::OnDisable() { _purchased.Disconnect(); }
 
 sdk::backend::Reward ChooseOnePopup::CombineRewardsExceptLast(
     const std::vector<const sdk::backend::StoreItem*>& items) {
@@ -172,26 +129,18 @@ void ChooseOnePopup::Init(const OfferPtr& offer, OfferService& offers, OfferPopu
     if (_shownSlots == 1) Slot(0).SetLayout(engine::Top(240, ChooseOneSlotView::Size));
     BindUnlockAll(items);
     // Texts.
-    const std::string description = Text(chooseOne.PopupDescription);
+    const std::string description = chooseOne.PopupDescription.Value();
     _description.SetText(description);
     _description.SetActive(!description.empty());
-    Frame().SetTitle(Text(chooseOne.Name));
+    Frame().SetTitle(chooseOne.Name.Value());
     if (auto* badge = chooseOne.OfferBadgeUI()) {
         _offerBadgeView.SetActive(true);
-        _offerBadgeView.SetText(Text(badge->Title), Text(badge->SubTitle));
+        _offerBadgeView.SetText(badge->Title.Value(), badge->SubTitle.Value());
         if (!badge->Background.Empty()) _offerBadgeView.SetBackground(badge->Background);
     } else {
         _offerBadgeView.SetActive(false);
     }
-    std::weak_ptr<const ChooseOneOfferData> weak = _chooseOneOfferData;
-    _timerView.InitTimer(
-        [weak] {
-            auto o = weak.lock();
-            return o ? static_cast<int>(
-                           std::clamp<int64_t>(o->GetSecondsLeftBeforeDeactivation(), 0, TimerView::Endless))
-                     : 0;
-        },
-        {});
+    _timerView.FollowOffer(_chooseOneOfferData);
 }
 
 void ChooseOnePopup::BindUnlockAll(const std::vector<const sdk::backend::StoreItem*>& items) {
@@ -201,8 +150,8 @@ void ChooseOnePopup::BindUnlockAll(const std::vector<const sdk::backend::StoreIt
     // the run, its reward is the sum of the others, wherever it shows.
     auto* last = const_cast<sdk::backend::StoreItem*>(items.back());
     if (items.size() > 1) last->Reward = CombineRewardsExceptLast(items);
-    _unlockAllName.SetText(Text(last->Name));
-    FillRewards(_unlockAllRewards, last->Reward);
+    _unlockAllName.SetText(last->Name.Value());
+    FillRewardViews(_unlockAllRewards, last->Reward);
     _unlockAllBuyButton.Init(_chooseOneOfferData, *last);
 }
 

@@ -40,7 +40,7 @@ private:
     BuyButton& _buyButton;
     const sdk::backend::StoreItem* _storeItem = nullptr;
     std::shared_ptr<const ChooseOneOfferData> _chooseOneOfferData;
-    std::unique_ptr<BalancyAssetLoader<RewardUIDataHolder>> _assetLoader;
+    RewardViewsLoader _assetLoader;
 };
 
 /// Stays open after a purchase while the offer runs; a purchase that ends it
@@ -51,9 +51,7 @@ public:
     static constexpr int SlotCount = 2;
     ChooseOnePopup();
     void Init(const OfferPtr& offer, OfferService& offers, OfferPopupService& popups) override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnStoreItemPurchased(const sdk::backend::StoreItem& item);
+    void OnStoreItemPurchased(const sdk::backend::StoreItem& item) override;
 
     ChooseOneSlotView& Slot(int i) { return *_slots[static_cast<size_t>(i)]; }
     /// The slots bound to an option (the rest are hidden).
@@ -81,7 +79,6 @@ private:
     std::shared_ptr<const ChooseOneOfferData> _chooseOneOfferData;
     bool _isUnlockAll = false;
     int _shownSlots = 0;
-    engine::Connection _purchased;
 };
 
 }  // namespace game

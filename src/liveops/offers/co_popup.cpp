@@ -8,11 +8,10 @@
 #include "engine/ui/label.h"
 #include "hub/foundation/countdown_label.h"
 #include "hub/foundation/kit_views.h"
+#include "hub/foundation/node_extension.h"
 #include "hub/foundation/theme.h"
-#include "liveops/live_ops_system.h"
 #include "liveops/offer_service.h"
 #include "liveops/offers/co_popup_slot.h"
-#include "liveops/purchase_service.h"
 #include "liveops/shop/timer_view.h"
 #include "liveops/shop/ui_sprites.h"
 
@@ -27,13 +26,6 @@ constexpr float DialogWidth = 960;
 constexpr float FrameExtra = 200;
 // How long the dialog takes to close up on a ladder that lost a row.
 constexpr float LadderFitTime = 0.25f;
-
-engine::TextStyle Fitting(engine::TextStyle style, bool wrap) {
-    style.autoSize = true;
-    style.wrap = wrap;
-    style.minSize = theme::TextMin;
-    return style;
-}
 
 std::vector<const sdk::backend::StoreItem*> StoreItemsOf(const COData& coData) {
     std::vector<const sdk::backend::StoreItem*> items;
@@ -54,7 +46,7 @@ const sdk::backend::OfferGroupInfo* LiveGroup(const COData& coData, std::vector<
 COPopup::COPopup()
     : BaseOfferPopup("COPopup", {DialogWidth, 1400}),
       _headerImage(Frame().Content().Add<ui::Image>("Header", engine::Sprite(), engine::TopLeft({40, 16}, {120, 120}))),
-      _description(Frame().Content().Add<ui::Label>("Description", Fitting(theme::Body, true),
+      _description(Frame().Content().Add<ui::Label>("Description", theme::Fitting(theme::Body, true),
                                                     engine::TopLeft({180, 16}, {DialogWidth - 240, 120}))),
       _counterPill(Frame().Content().Add<engine::Node>("CounterPill", engine::TopLeft({60, 156}, {170, 66}))),
       _counter(_counterPill.Add<ui::Label>("Counter", theme::Sized(theme::OnDark, theme::TextBody), engine::Fill())),
@@ -70,15 +62,6 @@ COPopup::COPopup()
     }
 }
 
-void COPopup::OnEnable() {
-    if (!LiveOpsSystem::IsInitialized()) return;
-    if (auto* purchases = LiveOpsSystem::Find<PurchaseService>())
-        _purchased = purchases->OnStoreItemPurchased.Connect(
-            *this, [this](const sdk::backend::StoreItem& item) { OnStoreItemPurchased(item); });
-}
-
-void COPopup::OnDisable() { _purchased.Disconnect(); }
-
 void COPopup::Init(const OfferPtr& offer, OfferService& offers, OfferPopupService& popups) {
     BaseOfferPopup::Init(offer, offers, popups);
     _coData = std::dynamic_pointer_cast<const COData>(offer);
@@ -92,17 +75,9 @@ void COPopup::UpdateUI() {
     if (const auto* look = co.PopupUI()) {
         UnnyObjectExtensions::LoadAndSetSprite(look->HeaderForeground, &_headerImage);
     }
-    Frame().SetTitle(co.Name.Empty() ? std::string() : co.Name.Value());
-    _description.SetText(co.PopupDescription.Empty() ? std::string() : co.PopupDescription.Value());
-    std::weak_ptr<const COData> weak = _coData;
-    _timerView.InitTimer(
-        [weak] {
-            auto o = weak.lock();
-            return o ? static_cast<int>(
-                           std::clamp<int64_t>(o->GetSecondsLeftBeforeDeactivation(), 0, TimerView::Endless))
-                     : 0;
-        },
-        {});
+    Frame().SetTitle(co.Name.Value());
+    _description.SetText(co.PopupDescription.Value());
+    _timerView.FollowOffer(_coData);
     UpdateCollectedRewards();
     SetupGridItems();
 }
@@ -139,7 +114,7 @@ void COPopup::FitToLadder(int cells, bool glide) {
 }
 
 void COPopup::SetupGridItems() {
-    for (int i = _gridLayout.ChildCount() - 1; i >= 0; --i) _gridLayout.GetChild(i).Destroy();
+    NodeExtension::DestroyAllChilds(_gridLayout);
     _slots.clear();
     _slotPositions.clear();
     const auto items = StoreItemsOf(*_coData);

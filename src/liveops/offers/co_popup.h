@@ -23,9 +23,7 @@ class COPopup : public BaseOfferPopup {
 public:
     COPopup();
     void Init(const OfferPtr& offer, OfferService& offers, OfferPopupService& popups) override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnStoreItemPurchased(const sdk::backend::StoreItem& item);
+    void OnStoreItemPurchased(const sdk::backend::StoreItem& item) override;
 
     const std::vector<COPopupSlotView*>& Slots() const { return _slots; }
     const std::vector<COPopupSlotArrow*>& Arrows() const { return _arrows; }
@@ -57,7 +55,6 @@ private:
     std::vector<engine::Vec2> _slotPositions;
     std::shared_ptr<const COData> _coData;
     int _stepsTaken = 0, _boughtAtOpen = 0;
-    engine::Connection _purchased;
 };
 
 }  // namespace game

@@ -14,13 +14,6 @@
 namespace game {
 
 namespace {
-engine::TextStyle Fitting(engine::TextStyle style) {
-    style.autoSize = true;
-    style.wrap = false;
-    style.minSize = theme::TextMin;
-    return style;
-}
-
 const QIV::Offers::COPopupUI* LookOf(const COData* coData) { return coData ? coData->OfferCO().PopupUI() : nullptr; }
 }  // namespace
 
@@ -85,7 +78,8 @@ void LockedCOSlotAnimationTrigger::OnPointerDown() {
 COPopupSlotView::COPopupSlotView(std::string name, engine::Vec2 size)
     : Node(std::move(name), engine::Center(size)),
       _background(Add<ui::Image>("Background", theme::Flat(theme::CreamShade, theme::PanelRadius), engine::Fill())),
-      _name(Add<ui::Label>("Name", Fitting(theme::Sized(theme::Body, theme::TextBody)), engine::TopStrip(14, 56, 60))),
+      _name(Add<ui::Label>("Name", theme::Fitting(theme::Sized(theme::Body, theme::TextBody)),
+                           engine::TopStrip(14, 56, 60))),
       _rewardContainer(Add<ui::LayoutGroup>("Rewards", ui::LayoutGroup::Kind::Row, engine::TopStrip(74, 98, 16), 6)),
       _buyButton(Add<BuyButton>("BuyButton", engine::Bottom(18, {300, 100}))),
       _lockIcon(
@@ -112,9 +106,8 @@ void COPopupSlotView::Init(std::shared_ptr<const COData> coData, const sdk::back
     _gridIndex = gridIndex;
     _isUnlocked = gridIndex == 0;
     SetName(storeItem.unnyId);  // found by scripts in every language
-    _name.SetText(storeItem.Name.Empty() ? std::string() : storeItem.Name.Value());
-    for (int i = _rewardContainer.ChildCount() - 1; i >= 0; --i) _rewardContainer.GetChild(i).Destroy();
-    for (auto& item : storeItem.Reward.Items) _rewardContainer.Add<RewardView>().Init(item, nullptr);
+    _name.SetText(storeItem.Name.Value());
+    FillRewardViews(_rewardContainer, storeItem.Reward);
     ApplyLockState();
     UpdateLockIcon();
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "hub/foundation/game_item_view.h"
+#include "liveops/live_ops_system.h"
 #include "liveops/offer_service.h"
-#include "liveops/purchase_service.h"
 #include "liveops/shop/slot_view.h"
 
 namespace game {
@@ -38,10 +38,7 @@ BaseOfferBannerHolder::BaseOfferBannerHolder(std::string name, const engine::Lay
     _parent.SetActive(false);
 }
 
-BaseOfferBannerHolder::~BaseOfferBannerHolder() {
-    _offersUpdated.Disconnect();
-    _purchased.Disconnect();
-}
+BaseOfferBannerHolder::~BaseOfferBannerHolder() = default;
 
 bool BaseOfferBannerHolder::HasOffersToDisplay() const {
     auto* offers = LiveOpsSystem::IsInitialized() ? LiveOpsSystem::Find<OfferService>() : nullptr;
@@ -50,29 +47,16 @@ bool BaseOfferBannerHolder::HasOffersToDisplay() const {
 
 std::vector<OfferPtr> BaseOfferBannerHolder::CurrentOffers() const {
     if (!_offerService) return {};
-    std::vector<OfferPtr> offers = _offerService->GetBannerOffers(_placementName);
-    offers.erase(std::remove_if(offers.begin(), offers.end(),
-                                [this](const OfferPtr& o) { return !o || !_offerService->IsOfferActive(*o); }),
-                 offers.end());
-    return offers;
+    return ActiveOffers(*_offerService, _offerService->GetBannerOffers(_placementName));
 }
 
 void BaseOfferBannerHolder::OnEnable() {
-    _offerService = LiveOpsSystem::IsInitialized() ? LiveOpsSystem::Find<OfferService>() : nullptr;
-    if (_offerService) {
-        _offersUpdated = _offerService->OnOffersUpdated.Connect(*this, [this] { UpdateBanners(); });
-        // A purchase ends its offer in the back end before the offer lists
-        // hear of it: the banner leaves with the purchase, not a frame later.
-        if (auto* purchases = LiveOpsSystem::Find<PurchaseService>())
-            _purchased = purchases->OnStoreItemPurchased.Connect(
-                *this, [this](const sdk::backend::StoreItem&) { UpdateBanners(); });
-    }
+    _offerService = _offerWatch.Start(*this, [this] { UpdateBanners(); });
     SetupBanners();
 }
 
 void BaseOfferBannerHolder::OnDisable() {
-    _offersUpdated.Disconnect();
-    _purchased.Disconnect();
+    _offerWatch.Stop();
     _offerService = nullptr;
     Clean();
 }

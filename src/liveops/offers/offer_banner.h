@@ -13,6 +13,7 @@
 #include "engine/node.h"
 #include "engine/ui/fwd.h"
 #include "liveops/offer_data.h"
+#include "liveops/offers/offer_watch.h"
 #include "sdk/liveops_backend.h"
 
 namespace game {
@@ -68,7 +69,7 @@ private:
     engine::Node& _parent;
     engine::Node& _content;
     OfferService* _offerService = nullptr;
-    engine::Connection _offersUpdated, _purchased;
+    OfferWatch _offerWatch;
 };
 
 /// One banner: one offer of the placement's first priority group, kept while

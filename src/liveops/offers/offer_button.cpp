@@ -1,16 +1,14 @@
 #include "liveops/offers/offer_button.h"
 
-#include <algorithm>
-
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "hub/foundation/countdown_label.h"
 #include "hub/foundation/theme.h"
+#include "liveops/live_ops_system.h"
 #include "liveops/offer_popup_service.h"
 #include "liveops/offer_service.h"
 #include "liveops/offers/offer_popups.h"
-#include "liveops/purchase_service.h"
 #include "liveops/shop/timer_view.h"
 #include "liveops/shop/ui_sprites.h"
 
@@ -80,25 +78,26 @@ void OfferButton::UpdateTimer() {
         _timer.InitTimer({}, {});
         _timerTitle.SetText(_buttonUI->TimerTitle.Value());
         _timerTitle.SetActive(true);
+        // A title is words, not a short count: under a side button its plate
+        // takes the button's whole width, so it reads large enough on a
+        // crowded rail too.
+        if (!_compactLayout) {
+            engine::Layout plate = _timerBackground.GetLayout();
+            plate.size.x = Size.x;
+            _timerBackground.SetLayout(plate);
+        }
         _timerBackground.SetActive(true);
         return;
     }
     _timerTitle.SetActive(false);
-    std::weak_ptr<const OfferData> offer = _offerData;
-    _timer.InitTimer(
-        [offer] {
-            auto o = offer.lock();
-            return o ? static_cast<int>(
-                           std::clamp<int64_t>(o->GetSecondsLeftBeforeDeactivation(), 0, TimerView::Endless))
-                     : 0;
-        },
-        [this] { _timerBackground.SetActive(false); });
+    _timer.FollowOffer(_offerData, [this] { _timerBackground.SetActive(false); });
     _timerBackground.SetActive(_timer.IsTimerActive());
 }
 
 void OfferButton::SetTimerShift(float x) { _timerBackground.SetPosition({x, _timerBackground.GetPosition().y}); }
 
 void OfferButton::UseCompactLayout() {
+    _compactLayout = true;
     SetLayout(engine::Fill());
     _button.SetStyle(theme::Pill);
     _icon.SetLayout(engine::Left(6, {76, 76}));
@@ -197,10 +196,7 @@ void OfferButtonContainer::DestroyButton() {
 OfferButtonHolder::OfferButtonHolder(std::string name, std::string placementName)
     : Node(std::move(name)), _placementName(std::move(placementName)) {}
 
-OfferButtonHolder::~OfferButtonHolder() {
-    _offersUpdated.Disconnect();
-    _purchased.Disconnect();
-}
+OfferButtonHolder::~OfferButtonHolder() = default;
 
 void OfferButtonHolder::AddContainer(OfferButtonContainer& container) {
     container.SetPlacementName(_placementName);
@@ -209,32 +205,18 @@ void OfferButtonHolder::AddContainer(OfferButtonContainer& container) {
 }
 
 void OfferButtonHolder::OnEnable() {
-    _offerService = LiveOpsSystem::IsInitialized() ? LiveOpsSystem::Find<OfferService>() : nullptr;
-    if (_offerService) {
-        _offersUpdated = _offerService->OnOffersUpdated.Connect(*this, [this] { UpdateButtonContainers(); });
-        // A purchase ends its offer in the back end before the offer lists
-        // hear of it: the button leaves with the purchase.
-        if (auto* purchases = LiveOpsSystem::Find<PurchaseService>())
-            _purchased = purchases->OnStoreItemPurchased.Connect(
-                *this, [this](const sdk::backend::StoreItem&) { UpdateButtonContainers(); });
-    }
+    _offerService = _offerWatch.Start(*this, [this] { UpdateButtonContainers(); });
     UpdateButtonContainers();
 }
 
 void OfferButtonHolder::OnDisable() {
-    _offersUpdated.Disconnect();
-    _purchased.Disconnect();
+    _offerWatch.Stop();
     _offerService = nullptr;
 }
 
 void OfferButtonHolder::UpdateButtonContainers() {
     std::vector<OfferPtr> offers;
-    if (_offerService) {
-        offers = _offerService->GetButtonOffers(_placementName);
-        offers.erase(std::remove_if(offers.begin(), offers.end(),
-                                    [this](const OfferPtr& o) { return !o || !_offerService->IsOfferActive(*o); }),
-                     offers.end());
-    }
+    if (_offerService) offers = ActiveOffers(*_offerService, _offerService->GetButtonOffers(_placementName));
     size_t i = 0;
     for (auto& container : _buttonContainers) {
         if (OfferButtonContainer* slot = container.Get()) slot->SetOfferData(i < offers.size() ? offers[i] : nullptr);

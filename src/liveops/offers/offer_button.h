@@ -13,6 +13,7 @@
 #include "engine/signal.h"
 #include "engine/ui/fwd.h"
 #include "liveops/offer_data.h"
+#include "liveops/offers/offer_watch.h"
 #include "sdk/liveops_backend.h"
 
 namespace game {
@@ -59,6 +60,7 @@ private:
     engine::Ref<engine::Object> _popupOwner;
     OfferPopupService* _popupService = nullptr;
     std::string _placementName;
+    bool _compactLayout = false;
 };
 
 /// One button slot: shown exactly while it holds an offer.
@@ -112,7 +114,7 @@ private:
     std::string _placementName;
     std::vector<engine::Ref<OfferButtonContainer>> _buttonContainers;
     OfferService* _offerService = nullptr;
-    engine::Connection _offersUpdated, _purchased;
+    OfferWatch _offerWatch;
 };
 
 /// The button view a template names ({"Template": "OfferButton"}), or null.

@@ -6,8 +6,6 @@
 #include "engine/ui/label.h"
 #include "hub/foundation/kit_views.h"
 #include "hub/foundation/theme.h"
-#include "liveops/live_ops_system.h"
-#include "liveops/purchase_service.h"
 #include "liveops/shop/slot_view.h"
 #include "liveops/shop/ui_sprites.h"
 
@@ -34,15 +32,6 @@ TLOPopup::TLOPopup()
     _slotView.UsePopupLayout(CardSize);
     _limitPill.SetAsLastSibling();
 }
-
-void TLOPopup::OnEnable() {
-    if (!LiveOpsSystem::IsInitialized()) return;
-    if (auto* purchases = LiveOpsSystem::Find<PurchaseService>())
-        _purchased = purchases->OnStoreItemPurchased.Connect(
-            *this, [this](const sdk::backend::StoreItem& item) { OnStoreItemPurchased(item); });
-}
-
-void TLOPopup::OnDisable() { _purchased.Disconnect(); }
 
 void TLOPopup::Init(const OfferPtr& offer, OfferService& offers, OfferPopupService& popups) {
     BaseOfferPopup::Init(offer, offers, popups);

@@ -20,8 +20,6 @@ public:
     TLOPopup();
     void Init(const OfferPtr& offer, OfferService& offers, OfferPopupService& popups) override;
     void Refresh() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     SlotView& GetSlotView() { return _slotView; }
     ui::Label& LimitText() { return _tloLimit; }
@@ -29,7 +27,7 @@ public:
     engine::Node& LimitPill() { return _limitPill; }
     /// "{left}/{limit}" for a limit of 1 to 99, else hidden.
     void UpdateLimitText();
-    void OnStoreItemPurchased(const sdk::backend::StoreItem& item);
+    void OnStoreItemPurchased(const sdk::backend::StoreItem& item) override;
 
 private:
     int Limit() const;
@@ -41,7 +39,6 @@ private:
     SlotView& _slotView;
     std::shared_ptr<const TLOData> _tloData;
     const sdk::backend::StoreItem* _currentStoreItem = nullptr;
-    engine::Connection _purchased;
 };
 
 }  // namespace game

@@ -39,12 +39,6 @@ std::string FormatAdminTime() {
     return text;
 }
 
-engine::TextStyle Fitting(engine::TextStyle style) {
-    style.autoSize = true;
-    style.minSize = theme::TextMin;
-    return style;
-}
-
 /// The popup placements, a button each, each live while any popup offer is.
 class PlacementsPage : public engine::Node {
 public:
@@ -143,10 +137,11 @@ void ShowOffersButton::Refresh() { _button.SetInteractable(_offerService && !_of
 
 DemoDebugPage::DemoDebugPage(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
-      _currentDate(Add<ui::Label>("CurrentDate", Fitting(theme::OnDark), engine::TopStrip(0, 60))),
-      _temporaryNoAdsText(Add<ui::Label>("TemporaryNoAds", Fitting(theme::OnDark), engine::TopStrip(70, 60))),
-      _userId(Add<ui::Label>("UserId", Fitting(theme::OnDark), engine::TopStrip(140, 60))),
-      _experimentsText(Add<ui::Label>("Experiments", Fitting(theme::OnDark), engine::TopStrip(210, 60))) {
+      _currentDate(Add<ui::Label>("CurrentDate", theme::Fitting(theme::OnDark, true), engine::TopStrip(0, 60))),
+      _temporaryNoAdsText(
+          Add<ui::Label>("TemporaryNoAds", theme::Fitting(theme::OnDark, true), engine::TopStrip(70, 60))),
+      _userId(Add<ui::Label>("UserId", theme::Fitting(theme::OnDark, true), engine::TopStrip(140, 60))),
+      _experimentsText(Add<ui::Label>("Experiments", theme::Fitting(theme::OnDark, true), engine::TopStrip(210, 60))) {
     auto& row = Add<ui::LayoutGroup>("Buttons", ui::LayoutGroup::Kind::Row, engine::TopStrip(300, 120), 20);
     row.SetAlignment({0.5f, 0.5f});
     auto add = [&row](const char* name, const char* text, auto action) {

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "hub/foundation/theme.h"
+#include "liveops/offer_popup_service.h"
 #include "liveops/shop/timer_view.h"
 #include "liveops/shop/ui_sprites.h"
 
@@ -55,7 +56,13 @@ BaseBuyButton::BaseBuyButton(std::string name, const engine::Layout& layout)
     style.autoSize = true;
     style.minSize = theme::TextSmall;
     _priceText.SetStyle(style);
-    _button.Clicked.Connect(*this, [this] { TryToBuy(); });
+    _button.Clicked.Connect(*this, [this] {
+        // An offer that has just popped up under the player's finger holds
+        // the press: that tap was meant for the screen beneath.
+        for (const engine::Node* n = GetParent(); n; n = n->GetParent())
+            if (const auto* popup = dynamic_cast<const IOfferPopup*>(n); popup && popup->HoldsPresses()) return;
+        TryToBuy();
+    });
     ShowLoading();
 }
 

@@ -1,5 +1,6 @@
 #include "liveops/shop/shop_section_providers.h"
 
+#include "hub/foundation/node_extension.h"
 #include "liveops/offer_service.h"
 #include "liveops/shop/shop_window.h"
 #include "liveops/shop/slot_view.h"
@@ -15,9 +16,7 @@ void BaseShopSectionProvider::DisplayUI(bool isDisplay) {
     if (auto* header = _header.Get()) header->SetActive(isDisplay);
 }
 
-void BaseShopSectionProvider::RemoveSlots() {
-    for (int i = _section.ChildCount() - 1; i >= 0; --i) _section.GetChild(i).Destroy();
-}
+void BaseShopSectionProvider::RemoveSlots() { NodeExtension::DestroyAllChilds(_section); }
 
 // ---- a store page ---------------------------------------------------------------
 

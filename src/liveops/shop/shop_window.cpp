@@ -18,7 +18,6 @@ constexpr float RibbonHeight = 124, Columns = 3, CellGap = 22, RowGap = 64;
 
 const QIV::Shop::ShopUISettings* UISettings() { return DataEditor::Get<QIV::Shop::ShopUISettings>(); }
 
-std::string TextOf(const sdk::backend::LocalizedString& text) { return text.Empty() ? std::string() : text.Value(); }
 }  // namespace
 
 // ---- header and section ---------------------------------------------------------
@@ -155,7 +154,7 @@ void ShopWindow::Refresh(const sdk::backend::GameStoreBase& store) {
     for (auto* page : pages) {
         ShopSectionHeader* header = nullptr;
         auto* mine = dynamic_cast<const QIV::Shop::MyShopSection*>(page);
-        const std::string title = TextOf(page->Name);
+        const std::string title = page->Name.Value();
         if (!(mine && mine->HideSection) && !title.empty()) {
             header = &_content.Add<ShopSectionHeader>();
             header->Init(title);
@@ -166,7 +165,7 @@ void ShopWindow::Refresh(const sdk::backend::GameStoreBase& store) {
     }
     // The offers come first, whatever the pages are.
     auto* settings = UISettings();
-    const std::string offersTitle = settings ? TextOf(settings->OffersSectionTitle) : std::string();
+    const std::string offersTitle = settings ? settings->OffersSectionTitle.Value() : std::string();
     ShopSectionHeader* offersHeader = nullptr;
     if (!offersTitle.empty()) {
         offersHeader = &_content.Add<ShopSectionHeader>();
@@ -185,7 +184,7 @@ void ShopWindow::Refresh(const sdk::backend::GameStoreBase& store) {
         if (offersHeader) offersHeader->SetActive(false);
         OnSlotsRefreshed();
     }
-    _header.SetText(settings ? TextOf(settings->ShopTitle) : std::string());
+    _header.SetText(settings ? settings->ShopTitle.Value() : std::string());
     if (settings && !settings->HeaderBackground.Empty())
         UnnyObjectExtensions::LoadAndSetSprite(settings->HeaderBackground, &_headerBackground);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widgets.h"
 #include "hub/foundation/countdown_label.h"
+#include "hub/foundation/node_extension.h"
 #include "hub/foundation/theme.h"
 #include "liveops/inventory_service.h"
 #include "liveops/offer_popup_service.h"
@@ -21,13 +22,6 @@
 namespace game {
 
 namespace {
-engine::TextStyle Fitting(engine::TextStyle style, bool wrap = false) {
-    style.autoSize = true;
-    style.wrap = wrap;
-    style.minSize = theme::TextMin;
-    return style;
-}
-
 // An item's own picture: the game's icon for it, else the one the back end names.
 void SetItemIcon(const sdk::backend::ItemWithAmount& item, ui::Image& icon) {
     auto* myItem = dynamic_cast<const QIV::Items::MyItem*>(item.Item());
@@ -48,6 +42,12 @@ const QIV::Shop::ItemUI* ItemLook(const QIV::ViewUI* look, size_t index) {
     return &rewards->UI[std::min(index, rewards->UI.size() - 1)];
 }
 
+// The game's own description of a store item, or none.
+std::string ItemDescription(const sdk::backend::StoreItem* item) {
+    auto* described = dynamic_cast<const QIV::Items::MyStoreItem*>(item);
+    return described ? described->Description.Value() : std::string();
+}
+
 const sdk::backend::StoreItem* StoreItemOf(const TLOData* offer) {
     return offer ? offer->OfferTLO().StoreItem() : nullptr;
 }
@@ -59,7 +59,7 @@ RewardView::RewardView(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
       _background(Add<ui::Image>("Background", engine::Sprite(), engine::Fill())),
       _icon(Add<ui::Image>("Icon", engine::Sprite(), engine::Top(0, {58, 58}))),
-      _text(Add<ui::Label>("Text", Fitting(theme::Sized(theme::Body, 30)), engine::BottomStrip(0, 38))) {
+      _text(Add<ui::Label>("Text", theme::Fitting(theme::Sized(theme::Body, 30)), engine::BottomStrip(0, 38))) {
     _background.SetRaycastTarget(false);
     _background.SetActive(false);
     _icon.SetRaycastTarget(false);
@@ -76,6 +76,35 @@ void RewardView::Init(const sdk::backend::ItemWithAmount& item, const QIV::Shop:
     _text.SetText(ItemsExtensions::GetCountText(item, overrideInfo));
 }
 
+void FillRewardViews(engine::Node& row, const sdk::backend::Reward& reward) {
+    NodeExtension::DestroyAllChilds(row);
+    for (auto& item : reward.Items) row.Add<RewardView>().Init(item, nullptr);
+}
+
+bool LoadRewardViews(RewardViewsLoader& loader, engine::Node& row, const QIV::RewardsUI* look,
+                     const sdk::backend::StoreItem& item, std::function<void(int made)> done) {
+    loader.reset();
+    NodeExtension::DestroyAllChilds(row);
+    if (!look || look->UI.empty()) return false;
+    loader =
+        std::make_unique<BalancyAssetLoader<RewardUIDataHolder>>(AssetLoaderRewardsUtils::GetAssetData(*look, item));
+    loader->Load(
+        [&loader, &row, done = std::move(done)](const BalancyAssetLoader<RewardUIDataHolder>::Results& results) {
+            // Dropped first thing: the results are the callback's own.
+            loader.reset();
+            int made = 0;
+            for (auto& result : results) {
+                if (!result.Template) continue;
+                auto* view = AddElement<RewardView>(row, *result.Template);
+                if (!view) continue;
+                view->Init(result.AssetData.Data.Reward, result.AssetData.Data.ItemUI);
+                ++made;
+            }
+            if (done) done(made);
+        });
+    return true;
+}
+
 // ---- SlotView -------------------------------------------------------------------
 
 SlotView::SlotView(std::string name, const engine::Layout& layout)
@@ -84,12 +113,14 @@ SlotView::SlotView(std::string name, const engine::Layout& layout)
       _innerBackground(
           Add<ui::Image>("InnerBackground", theme::Flat(theme::CreamShade, 26), engine::TopStrip(84, 150, 16))),
       _cooldownBackground(Add<ui::Image>("CooldownBackground", engine::Sprite(), engine::Fill())),
-      _slotName(Add<ui::Label>("SlotName", Fitting(theme::Sized(theme::Body, 34), true), engine::TopStrip(20, 64, 16))),
+      _slotName(Add<ui::Label>("SlotName", theme::Fitting(theme::Sized(theme::Body, 34), true),
+                               engine::TopStrip(20, 64, 16))),
       _icon(Add<ui::Image>("Icon", engine::Sprite(), engine::Top(90, {138, 138}))),
-      _count(Add<ui::Label>("Count", Fitting(theme::Sized(theme::Body, theme::TextButton)),
+      _count(Add<ui::Label>("Count", theme::Fitting(theme::Sized(theme::Body, theme::TextButton)),
                             engine::TopStrip(236, 62, 12))),
       _contentLayout(Add<ui::LayoutGroup>("Rewards", ui::LayoutGroup::Kind::Row, engine::TopStrip(236, 98, 8), 2)),
-      _slotDescription(Add<ui::Label>("SlotDescription", Fitting(theme::Caption, true), engine::TopStrip(302, 66, 14))),
+      _slotDescription(
+          Add<ui::Label>("SlotDescription", theme::Fitting(theme::Caption, true), engine::TopStrip(302, 66, 14))),
       _timerView(Add<TimerView>("Timer", engine::Top(372, {250, 40}), theme::Sized(theme::OnDark, theme::TextSmall))),
       _buyButton(Add<BuyButton>("BuyButton", engine::Bottom(18, {280, 104}))),
       _shopSlotBadgeView(Add<ShopSlotBadgeView>("SlotBadge", engine::TopLeft({-16, -32}, {164, 54}))),
@@ -138,7 +169,7 @@ void SlotView::UsePopupLayout(engine::Vec2 size) {
     _contentLayout.SetLayout(engine::TopStrip(340, 150, 24));
     _contentLayout.SetScale(1.4f);
     _slotDescription.SetLayout(engine::TopStrip(510, 110, 40));
-    _slotDescription.SetStyle(Fitting(theme::Sized(theme::Body, theme::TextBody), true));
+    _slotDescription.SetStyle(theme::Fitting(theme::Sized(theme::Body, theme::TextBody), true));
     _timerView.SetLayout(engine::Top(636, {320, 60}));
     _buyButton.SetLayout(engine::Bottom(30, {460, 140}));
     _offerBadgeView.SetLayout(engine::TopRight({-30, 40}, {204, 96}));
@@ -151,9 +182,12 @@ void SlotView::SetDescription(const std::string& text) {
     if (!text.empty()) _slotDescription.SetText(text);
 }
 
-void SlotView::FallBackIcon(const sdk::backend::StoreItem& item) {
-    if (item.Reward.Items.empty()) return;
-    SetItemIcon(item.Reward.Items.front(), _icon);
+void SlotView::ShowItemPicture(const sdk::backend::StoreItem* item) {
+    if (!item) return;
+    if (!item->Sprite.Empty())
+        SetIcon(item->Sprite);
+    else if (!item->Reward.Items.empty())
+        SetItemIcon(item->Reward.Items.front(), _icon);
 }
 
 void SlotView::ArrangeBody(bool rewardsShown) {
@@ -171,27 +205,15 @@ void SlotView::InitShopSlot(const sdk::backend::Slot& slot) {
     _buyButton.Init(slot, look);
     _timerView.InitTimer({}, {});
     _shopSlotBadgeView.HandleSlotType(slot.Type);
-    auto* described = dynamic_cast<const QIV::Items::MyStoreItem*>(item);
-    SetDescription(described && !described->Description.Empty() ? described->Description.Value() : std::string());
-    if (item && !item->Sprite.Empty())
-        SetIcon(item->Sprite);
-    else if (item)
-        FallBackIcon(*item);
+    SetDescription(ItemDescription(item));
+    ShowItemPicture(item);
 }
 
 void SlotView::InitTloData(const std::shared_ptr<const TLOData>& tloData, const QIV::ViewUI* look,
                            const sdk::backend::StoreItem* item) {
     if (item) UpdateView(*item, look);
     _buyButton.Init(tloData, look);
-    std::weak_ptr<const TLOData> offer = tloData;
-    _timerView.InitTimer(
-        [offer] {
-            auto o = offer.lock();
-            return o ? static_cast<int>(
-                           std::clamp<int64_t>(o->GetSecondsLeftBeforeDeactivation(), 0, TimerView::Endless))
-                     : 0;
-        },
-        {});
+    _timerView.FollowOffer(tloData);
     DisplayOfferBadge(tloData ? tloData->OfferTLO().OfferBadge() : nullptr);
 }
 
@@ -199,12 +221,8 @@ void SlotView::InitTLOView(std::shared_ptr<const TLOData> tloData, const QIV::Vi
     if (tloData) SetName(tloData->GetOfferUnnyId());
     const sdk::backend::StoreItem* item = StoreItemOf(tloData.get());
     InitTloData(tloData, viewUI, item);
-    auto* described = dynamic_cast<const QIV::Items::MyStoreItem*>(item);
-    SetDescription(described && !described->Description.Empty() ? described->Description.Value() : std::string());
-    if (item && !item->Sprite.Empty())
-        SetIcon(item->Sprite);
-    else if (item)
-        FallBackIcon(*item);
+    SetDescription(ItemDescription(item));
+    ShowItemPicture(item);
 }
 
 void SlotView::InitTLOPopup(std::shared_ptr<const TLOData> tloData, const QIV::Offers::TLOPopupUI* popupUI) {
@@ -212,18 +230,12 @@ void SlotView::InitTLOPopup(std::shared_ptr<const TLOData> tloData, const QIV::O
     InitTloData(tloData, popupUI, item);
     if (!tloData) return;
     const auto& offer = tloData->OfferTLO();
-    std::string description = offer.Description.Empty() ? std::string() : offer.Description.Value();
-    if (description.empty())
-        if (auto* described = dynamic_cast<const QIV::Items::MyStoreItem*>(item);
-            described && !described->Description.Empty())
-            description = described->Description.Value();
-    SetDescription(description);
+    const std::string description = offer.Description.Value();
+    SetDescription(description.empty() ? ItemDescription(item) : description);
     if (!offer.Sprite.Empty())
         SetIcon(offer.Sprite);
-    else if (item && !item->Sprite.Empty())
-        SetIcon(item->Sprite);
-    else if (item)
-        FallBackIcon(*item);
+    else
+        ShowItemPicture(item);
 }
 
 void SlotView::UpdateView(const sdk::backend::StoreItem& item, const QIV::ViewUI* look) {
@@ -232,35 +244,15 @@ void SlotView::UpdateView(const sdk::backend::StoreItem& item, const QIV::ViewUI
         UnnyObjectExtensions::LoadAndSetSprite(look->InnerBackground, &_innerBackground);
         UnnyObjectExtensions::LoadAndSetSprite(look->CooldownBackground, &_cooldownBackground);
     }
-    _slotName.SetText(item.Name.Empty() ? std::string() : item.Name.Value());
+    _slotName.SetText(item.Name.Value());
     if (!item.Reward.Items.empty())
         _count.SetText(ItemsExtensions::GetCountText(item.Reward.Items.front(), ItemLook(look, 0)));
     else
         _count.SetText({});
-    // Rewards: one view per reward item, from the look's templates.
-    if (_assetLoader) _assetLoader->CancelLoad();
-    _assetLoader.reset();
-    for (int i = _contentLayout.ChildCount() - 1; i >= 0; --i) _contentLayout.GetChild(i).Destroy();
-    const bool bundle = item.Reward.Items.size() > 1;
+    // A bundle lists its rewards in a row, from the look's templates.
     ArrangeBody(false);
-    const QIV::RewardsUI* rewardsUI = look ? look->RewardsUI() : nullptr;
-    if (rewardsUI && !rewardsUI->UI.empty() && bundle) {
-        _assetLoader = std::make_unique<BalancyAssetLoader<RewardUIDataHolder>>(
-            AssetLoaderRewardsUtils::GetAssetData(*rewardsUI, item));
-        _assetLoader->Load([this](const BalancyAssetLoader<RewardUIDataHolder>::Results& results) {
-            // Dropped first thing: the results are the callback's own.
-            _assetLoader.reset();
-            int made = 0;
-            for (auto& result : results) {
-                if (!result.Template) continue;
-                auto* view = AddElement<RewardView>(_contentLayout, *result.Template);
-                if (!view) continue;
-                view->Init(result.AssetData.Data.Reward, result.AssetData.Data.ItemUI);
-                ++made;
-            }
-            ArrangeBody(made > 0);
-        });
-    }
+    const QIV::RewardsUI* rewardsUI = look && item.Reward.Items.size() > 1 ? look->RewardsUI() : nullptr;
+    LoadRewardViews(_assetLoader, _contentLayout, rewardsUI, item, [this](int made) { ArrangeBody(made > 0); });
     // Multiplier badge: a first purchase that gives more.
     if (item.Multiplier > 1) {
         _offerBadgeView.SetActive(true);
@@ -277,8 +269,7 @@ void SlotView::DisplayOfferBadge(const QIV::OfferBadgeUI* badge) {
         return;
     }
     _offerBadgeView.SetActive(true);
-    _offerBadgeView.SetText(badge->Title.Empty() ? std::string() : badge->Title.Value(),
-                            badge->SubTitle.Empty() ? std::string() : badge->SubTitle.Value());
+    _offerBadgeView.SetText(badge->Title.Value(), badge->SubTitle.Value());
     if (!badge->Background.Empty()) _offerBadgeView.SetBackground(badge->Background);
 }
 
@@ -287,10 +278,11 @@ void SlotView::DisplayOfferBadge(const QIV::OfferBadgeUI* badge) {
 COShopSlotView::COShopSlotView(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
       _background(Add<ui::Image>("Background", theme::Panel, engine::Fill())),
-      _slotName(Add<ui::Label>("SlotName", Fitting(theme::Sized(theme::Body, 34), true), engine::TopStrip(12, 72, 16))),
+      _slotName(Add<ui::Label>("SlotName", theme::Fitting(theme::Sized(theme::Body, 34), true),
+                               engine::TopStrip(12, 72, 16))),
       _icon(Add<ui::Image>("Icon", engine::Sprite::Named("emoji:\U0001F4C1"), engine::Top(96, {150, 150}))),
       _slotDescription(
-          Add<ui::Label>("SlotDescription", Fitting(theme::Caption, true), engine::TopStrip(262, 104, 14))),
+          Add<ui::Label>("SlotDescription", theme::Fitting(theme::Caption, true), engine::TopStrip(262, 104, 14))),
       _timerView(Add<TimerView>("Timer", engine::Top(372, {250, 40}), theme::Sized(theme::OnDark, theme::TextSmall))),
       _button(Add<ui::Button>("OpenOffer", theme::GoldButton, engine::Bottom(18, {280, 104}))) {
     _background.SetRaycastTarget(false);
@@ -306,22 +298,14 @@ COShopSlotView::COShopSlotView(std::string name, const engine::Layout& layout)
 }
 
 void COShopSlotView::Init(std::shared_ptr<const COData> coData, const QIV::Offers::COShopSlotUI* look) {
-    std::weak_ptr<const COData> offer = coData;
-    _timerView.InitTimer(
-        [offer] {
-            auto o = offer.lock();
-            return o ? static_cast<int>(
-                           std::clamp<int64_t>(o->GetSecondsLeftBeforeDeactivation(), 0, TimerView::Endless))
-                     : 0;
-        },
-        {});
+    _timerView.FollowOffer(coData);
     _offerData = std::move(coData);
     if (look) UnnyObjectExtensions::LoadAndSetSprite(look->Background, &_background);
     _button.SetText(sdk::backend::Get().Localize("SHOP/OPEN_OFFER"));
     if (!_offerData) return;
     const auto& co = _offerData->OfferCO();
     if (!co.Name.Empty()) _slotName.SetText(co.Name.Value());
-    const std::string description = co.ShopDescription.Empty() ? std::string() : co.ShopDescription.Value();
+    const std::string description = co.ShopDescription.Value();
     _slotDescription.SetActive(!description.empty());
     _slotDescription.SetText(description);
     if (auto* slotLook = co.ShopSlotUI(); slotLook && !slotLook->Foreground.Empty())

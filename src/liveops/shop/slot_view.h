@@ -5,6 +5,7 @@
 // reward inside a card. Views are made from the back end's templates by name
 // (`MakeShopTemplate`); a part whose picture the back end does not name still
 // reads, from the item's own icon.
+#include <functional>
 #include <memory>
 
 #include "engine/json.h"
@@ -34,6 +35,17 @@ private:
     ui::Image& _icon;
     ui::Label& _text;
 };
+
+/// Empties `row` and puts one `RewardView` per reward item in it, each from
+/// the item's own icon.
+void FillRewardViews(engine::Node& row, const sdk::backend::Reward& reward);
+/// Calls off `loader`'s load and empties `row`. When `look` names templates,
+/// starts loading one per reward item of `item` and, once they have come,
+/// puts their views in `row` in order (a template that fails to load is left
+/// out) and tells `done` how many it made. False, with nothing started, when
+/// there is no look or it names no template.
+bool LoadRewardViews(RewardViewsLoader& loader, engine::Node& row, const QIV::RewardsUI* look,
+                     const sdk::backend::StoreItem& item, std::function<void(int made)> done = {});
 
 /// A card: badge, name, picture, count or rewards, description, countdown and
 /// the buy button. Destroyed, it drops its pending reward-template load.
@@ -70,8 +82,8 @@ private:
                      const sdk::backend::StoreItem* item);
     void UpdateView(const sdk::backend::StoreItem& item, const QIV::ViewUI* look);
     void DisplayOfferBadge(const QIV::OfferBadgeUI* badge);
-    /// With no picture of its own, a card shows its first reward's icon.
-    void FallBackIcon(const sdk::backend::StoreItem& item);
+    /// The item's own picture; with none, its first reward's icon.
+    void ShowItemPicture(const sdk::backend::StoreItem* item);
     void ArrangeBody(bool rewardsShown);
 
     ui::Image& _background;
@@ -86,7 +98,7 @@ private:
     BuyButton& _buyButton;
     ShopSlotBadgeView& _shopSlotBadgeView;
     OfferBadgeView& _offerBadgeView;
-    std::unique_ptr<BalancyAssetLoader<RewardUIDataHolder>> _assetLoader;
+    RewardViewsLoader _assetLoader;
     bool _stripLayout = false;
 };
 

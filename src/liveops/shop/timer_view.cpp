@@ -1,6 +1,9 @@
 #include "liveops/shop/timer_view.h"
 
+#include <algorithm>
+
 #include "hub/foundation/countdown_label.h"
+#include "liveops/offer_data.h"
 
 namespace game {
 
@@ -22,6 +25,15 @@ void TimerView::InitTimer(std::function<int()> getTimeLeft, std::function<void()
     }
     SetActive(true);
     _timerText.SetSource(*this, [source = _getTimeLeft] { return static_cast<int64_t>(source()); });
+}
+
+void TimerView::FollowOffer(std::weak_ptr<const OfferData> offer, std::function<void()> onTimerEnd) {
+    InitTimer(
+        [offer = std::move(offer)] {
+            auto o = offer.lock();
+            return o ? static_cast<int>(std::clamp<int64_t>(o->GetSecondsLeftBeforeDeactivation(), 0, Endless)) : 0;
+        },
+        std::move(onTimerEnd));
 }
 
 void TimerView::UpdateTimer() {

@@ -3,6 +3,7 @@
 // countdown label, shown only while there is time left, that reports when
 // its time has run out.
 #include <functional>
+#include <memory>
 
 #include "engine/node.h"
 #include "engine/text.h"
@@ -10,6 +11,7 @@
 namespace game {
 
 class CountdownLabel;
+class OfferData;
 
 /// A countdown fed by a time source (whole seconds left). It shows only while
 /// the source answers more than 0 and is not endless (`Endless`); when the
@@ -23,6 +25,9 @@ public:
     TimerView(std::string name, const engine::Layout& layout, const engine::TextStyle& style);
     /// Either may be empty; without a source the timer stays hidden.
     void InitTimer(std::function<int()> getTimeLeft, std::function<void()> onTimerEnd);
+    /// `InitTimer` with the offer's time left until the back end ends it, held
+    /// within 0 and `Endless`; an offer that is gone has none.
+    void FollowOffer(std::weak_ptr<const OfferData> offer, std::function<void()> onTimerEnd = {});
     /// Reads the source now.
     void UpdateTimer();
     bool IsTimerActive() const { return _isActive; }

@@ -36,15 +36,6 @@ ui::ButtonStyle SmallButton(const ui::ButtonStyle& base) {
     return s;
 }
 
-/// The whole box takes a touch; only its pictures show.
-ui::ButtonStyle Invisible() {
-    ui::ButtonStyle s;
-    s.face.fill = theme::White.WithAlpha(0);
-    s.disabledFace.fill = theme::White.WithAlpha(0);
-    s.pressScale = 1;
-    return s;
-}
-
 }  // namespace
 
 // ---- one day -----------------------------------------------------------------------
@@ -52,7 +43,8 @@ ui::ButtonStyle Invisible() {
 ItemView::ItemView(std::string name, const engine::Layout& layout)
     : Node(std::move(name), layout),
       _boxImage(Add<ui::Image>("Box", Box(ItemState::Locked), engine::Fill())),
-      _iconButton(_boxImage.Add<ui::Button>("IconButton", Invisible(), engine::Fill(0, 0, 0, 72))),
+      // The whole box takes a touch; only its pictures show.
+      _iconButton(_boxImage.Add<ui::Button>("IconButton", theme::TapArea, engine::Fill(0, 0, 0, 72))),
       _iconImage(_boxImage.Add<ui::Image>("Icon", engine::Sprite(), engine::Fill(30, 8, 30, 76))),
       _lockedImage(
           _boxImage.Add<ui::Image>("Lock", engine::Sprite::Emoji("\U0001F512"), engine::TopRight({4, 4}, {44, 44}))),

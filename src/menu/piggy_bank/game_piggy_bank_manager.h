@@ -4,33 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/signal.h"
 #include "hub/foundation/game_item.h"
-#include "menu/cycle_progress_data.h"
-#include "menu/feature_links.h"
-#include "services/cloud/cloud_save_client.h"
+#include "menu/cycle_feature_service.h"
 
 namespace game {
 
 /// The hub's piggy-bank service and the cloud-save client "vek_piggybank".
 /// A broken piggy bank is replaced at the next refresh; callers keep no copy
 /// of it across a refresh. Main thread only.
-class GamePiggyBankManager : public engine::Object, public ICloudSaveClient {
+class GamePiggyBankManager : public CycleFeatureService<PiggyBankPersonalData> {
 public:
     static constexpr const char* CloudKey = "vek_piggybank";
 
-    bool IsFeatureActive = true;
-    std::string BreakIAPProductId = "com.dulvarin.piggybank";
-    int MinLevelReq = 1;
-    int TargetValue = 700;
-    int RewardValue = 15;
-    engine::Signal<const PiggyBankData&> RefreshChangedCallback;
-    engine::Signal<const PiggyBankData&, int> ValueChangedCallback;
+    GamePiggyBankManager() : CycleFeatureService(1) {}
 
-    void SetLinks(FeatureLinks links) { _links = std::move(links); }
-
-    PiggyBankData& GetPiggyBankData();
+    PiggyBankData& GetPiggyBankData() { return StoredCycle(); }
     bool RefreshPiggyBankData();
     /// Adds the quantity of the first piggy-coin item of the list.
     void ProcessGameItems(const std::vector<GameItem>& items);
@@ -38,20 +26,24 @@ public:
     /// copy, so `SetPiggyBankValue` still reports the value it replaces.
     void AddPiggyBankValue(int n) { SetPiggyBankValue(PiggyBankData(GetPiggyBankData()).AddCurrentValue(n)); }
     void SetPiggyBankValue(int value);
-    void SavePiggyBank();
+    void SavePiggyBank() { SaveRecord(); }
 
-    void SetFeatureActive(bool value) { IsFeatureActive = value; }
-    void SetMinLevelReq(int value) { MinLevelReq = value; }
-    void SetBreakProductId(std::string id) { BreakIAPProductId = std::move(id); }
-    void SetTargetValue(int value) { TargetValue = value; }
-    void SetRewardValue(int value) { RewardValue = value; }
+    /// The store product bought to break the piggy bank.
+    const std::string& BreakIAPProductId() const { return _breakIAPProductId; }
+    void SetBreakProductId(std::string id) { _breakIAPProductId = std::move(id); }
+    /// The piggy coins a piggy bank needs.
+    int TargetValue() const { return _targetValue; }
+    void SetTargetValue(int value) { _targetValue = value; }
+    /// The piggy coins each main-level win adds.
+    int RewardValue() const { return _rewardValue; }
+    void SetRewardValue(int value) { _rewardValue = value; }
 
     std::string CloudClientkey() const override { return CloudKey; }
-    std::string GetCloudClientData() override;
-    void ParseCloudClientData(const std::string& data) override;
 
 private:
-    FeatureLinks _links;
+    std::string _breakIAPProductId = "com.dulvarin.piggybank";
+    int _targetValue = 700;
+    int _rewardValue = 15;
 };
 
 }  // namespace game

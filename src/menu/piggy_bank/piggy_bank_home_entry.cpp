@@ -25,7 +25,7 @@ GamePiggyBankManager* Piggy() {
 std::string BreakPrice(GameManager& hub) {
     auto& iap = hub.IAPManager();
     if (!iap.IsInitialized()) return {};
-    const sdk::StoreProduct* product = iap.GetProduct(hub.PiggyBankManager().BreakIAPProductId);
+    const sdk::StoreProduct* product = iap.GetProduct(hub.PiggyBankManager().BreakIAPProductId());
     return product ? product->PriceText : std::string();
 }
 
@@ -123,7 +123,7 @@ void PiggyBankHomeEntry::OnPiggyBankBreakClicked() {
     if (!hub || !hub->IAPManager().IsInitialized()) return;
     hub->GetAnalyticManager().UIInteract("claim_piggy_bank", "button_tap", "", "");
     engine::Ref<PiggyBankHomeEntry> self(this);
-    hub->IAPManager().PurchaseNonLO(hub->PiggyBankManager().BreakIAPProductId, [self](bool ok) {
+    hub->IAPManager().PurchaseNonLO(hub->PiggyBankManager().BreakIAPProductId(), [self](bool ok) {
         if (!ok) return;
         if (PiggyBankHomeEntry* me = self.Get()) return me->BreakPiggyBank();
         // The menu went while the store sheet was up: what was bought is still paid.

@@ -55,8 +55,32 @@ namespace {
 void ResetFirstTime() { GameManager::MenuIsFirstTime = true; }
 const engine::app::ResetHook resetHook(&ResetFirstTime);
 
-constexpr float TopBarTop = 36, PillHeight = 96;
+constexpr float TopBarTop = 36, PillHeight = 96, PillLeft = 24, PillGap = 12;
 constexpr int DialogDrawOrder = 100;
+
+/// The top bar: its pills stand in a row from the left, and a pill that a
+/// screen hides (the coins where nothing is paid in coins) leaves no hole,
+/// the pills after it closing up.
+class TopBarRow : public engine::Node {
+public:
+    using engine::Node::Node;
+    void SetPills(std::vector<engine::Node*> pills) { _pills = std::move(pills); }
+    void LateUpdate() override {
+        float x = PillLeft;
+        for (engine::Node* pill : _pills) {
+            if (!pill->IsActiveSelf()) continue;
+            engine::Layout layout = pill->GetLayout();
+            if (layout.position.x != x) {
+                layout.position.x = x;
+                pill->SetLayout(layout);
+            }
+            x += layout.size.x + PillGap;
+        }
+    }
+
+private:
+    std::vector<engine::Node*> _pills;
+};
 }  // namespace
 
 MainMenuManager::MainMenuManager()
@@ -70,7 +94,7 @@ MainMenuManager::MainMenuManager()
       _cnyTown(_safeArea.Add<CNYTownManager>(_cnyTownWorld)),
       _stories(_safeArea.Add<MenuStoryManager>()),
       _dailyChallenge(_safeArea.Add<MenuDailyChallengeManager>()),
-      _topBar(_safeArea.Add<engine::Node>("TopBar", engine::TopStrip(0, 180))),
+      _topBar(_safeArea.Add<TopBarRow>("TopBar", engine::TopStrip(0, 180))),
       _energyView(_topBar.Add<EnergyCurrencyView>("EnergyView", engine::TopLeft({24, TopBarTop}, {272, PillHeight}))),
       _coinView(_topBar.Add<CurrencyView>("CoinView", engine::TopLeft({308, TopBarTop}, {230, PillHeight}),
                                           engine::Sprite::Named("emoji:\U0001FA99"))),
@@ -93,6 +117,7 @@ MainMenuManager::MainMenuManager()
       _popupManager(std::make_unique<MainMenuPopupManager>()),
       _shopManager(std::make_unique<MenuShopManager>(_shopScreen)),
       _shopPopupManager(std::make_unique<MenuShopPopupManager>(*_contentManager, _shopScreen)) {
+    static_cast<TopBarRow&>(_topBar).SetPills({&_energyView, &_coinView, &_hammerView, &_noAdsView});
     RegisterMenuFeatures();
     auto& shopTab = _tab.AddItem(MainMenuContentType::Shop, engine::Sprite::Named("emoji:\U0001F6D2"),
                                  {"UI/menu.tab_shop", "Shop"});
@@ -254,7 +279,11 @@ void MainMenuManager::StartUp() {
         *this, [this](int from, int to) { OnTotalTownRatingChanged(from, to); });
     _stories.Popup().RequestPlayCallback.Connect(*this, [this] { GoToGameplay(); });
     _stories.Popup().IsLeaving = [this] { return _goingToGameplay; };
-    // The banner keeps clear of the menu.
+    // The banner keeps clear of the menu. The towns' cameras rise with it,
+    // so a town's foot keeps its place above the level path and the screen's
+    // foot instead of sliding under them.
+    _bannerRectHandler.AddSafeAreaRect(&_town.CameraManager(), false);
+    _bannerRectHandler.AddSafeAreaRect(&_cnyTown.CameraManager(), false);
     _bannerRectHandler.Initialize(hub->GetBannerAdManager());
     // The first content.
     _contentManager->SetActiveContent(InitialContentType());

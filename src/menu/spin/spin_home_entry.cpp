@@ -147,7 +147,7 @@ void SpinHomeEntry::RefreshButton() {
         _button.SetActive(true);
         _button.ImmediateShow();
         _button.UpdateViewByCurrentData(spin);
-        if (_isFirstActive && _context.Hub.MainLevelManager().LevelNumber() == spin->MinLevelReq) ShowBalloon();
+        if (_isFirstActive && _context.Hub.MainLevelManager().LevelNumber() == spin->MinLevelReq()) ShowBalloon();
     } else {
         _button.SetActive(false);
         _button.ImmediateHide();
@@ -164,7 +164,7 @@ void SpinHomeEntry::ShowBalloon() {
 void SpinHomeEntry::OnSpinPopupSpinClicked() {
     GameSpinManager* spin = Spin();
     if (!spin || _spinning || !spin->GetProgressData().IsClaimable()) return;
-    const auto [sector, element] = spin->SpinRewardData.GetRandomElement();
+    const auto [sector, element] = spin->SpinRewardData().GetRandomElement();
     if (!IsUsableDraw(sector, element)) {
         // Nothing to land on: nothing is granted and the player can leave.
         engine::log::Error("Spin: the basic draw gave sector " + std::to_string(sector) +
@@ -208,7 +208,7 @@ void SpinHomeEntry::OnSpinPopupPremiumSpinClicked() {
     auto* hub = GameManager::Instance();
     if (!spin || !hub || _spinning) return;
     // Drawn before the advert: the advert pays for this very reward.
-    const auto [sector, element] = spin->PremiumRewardData.GetRandomElement();
+    const auto [sector, element] = spin->PremiumRewardData().GetRandomElement();
     if (!IsUsableDraw(sector, element)) {
         engine::log::Error("Spin: the premium draw gave sector " + std::to_string(sector) +
                            " with no reward to show; nothing is granted");

@@ -27,6 +27,15 @@ namespace {
 
 const L10NString kDescWin("UI/spin.subtitle.win", "Win <color=#FFFF00>{0} levels</color> to spin the wheel!");
 const L10NString kDescSpin("UI/spin.subtitle.spin", "You completed <color=#FFFF00>{0} levels</color>!");
+const L10NString kDescWon("UI/spin.subtitle.won", "You won <color=#FFFF00>{0}</color>!");
+
+/// A reward as the player reads it: its amount and its icon ("25 🪙").
+std::string RewardWords(const GameItem& reward) {
+    std::string words = std::to_string(reward.IntValue);
+    const engine::Sprite icon = GameItemView::GetItemSprite(reward.ItemType);
+    if (icon.IsEmoji()) words += " " + icon.GetName();
+    return words;
+}
 
 engine::Random& Cosmetic() {
     static engine::Random r(11);
@@ -88,6 +97,7 @@ SpinPopup::SpinPopup(GameSpinManager* spin, AudioManager* sounds)
           _basicGroup.Add<ui::Image>("DescPlate", theme::Flat(theme::NightDeep, 28), engine::Top(96, {880, 110}))
               .Add<ui::Label>("DescWin", DescStyle(), engine::Fill(20, 6, 20, 6))),
       _descSpinText(_descWinText.GetParent()->Add<ui::Label>("DescSpin", DescStyle(), engine::Fill(20, 6, 20, 6))),
+      _descWonText(_descWinText.GetParent()->Add<ui::Label>("DescWon", DescStyle(), engine::Fill(20, 6, 20, 6))),
       _basicWheel(_basicGroup.Add<SpinWheel>("BasicWheel", engine::Top(300, {780, 780}), false)),
       _disabledSpinButton(
           _basicGroup.Add<ui::Button>("DisabledSpinButton", theme::GoldButton, engine::Bottom(20, {560, 150}))),
@@ -99,18 +109,20 @@ SpinPopup::SpinPopup(GameSpinManager* spin, AudioManager* sounds)
           _premiumGroup.Add<PayButton>("PremiumSpinButton", PaySide::Advert, engine::Bottom(20, {470, 150}))),
       _premiumRejectButton(
           _premiumGroup.Add<ui::Button>("PremiumRejectButton", theme::RedButton, engine::Bottom(20, {380, 150}))),
+      _premiumDescText(
+          _premiumGroup.Add<ui::Image>("PremiumPlate", theme::Flat(theme::NightDeep, 28), engine::Top(40, {880, 170}))
+              .Add<ui::Label>("PremiumDesc", DescStyle(), engine::Fill(20, 6, 20, 6))),
+      _premiumWonText(
+          _premiumDescText.GetParent()->Add<ui::Label>("PremiumWon", DescStyle(), engine::Fill(20, 6, 20, 6))),
       _confetti(Add<SpinConfetti>()),
       _coinExploder(_counters.CoinExploder()),
       _hammerExploder(_counters.HammerExploder()) {
     SetContentPanel(_frame);
     if (engine::Node* plate = _descWinText.GetParent()) plate->SetTouchable(false);
     // The premium offer: a heading over its wheel, spin for an advert beside "no".
-    auto& heading =
-        _premiumGroup.Add<ui::Image>("PremiumPlate", theme::Flat(theme::NightDeep, 28), engine::Top(40, {880, 170}));
-    heading.SetTouchable(false);
-    heading.Add<ui::Label>("PremiumDesc", DescStyle(), engine::Fill(20, 6, 20, 6))
-        .SetText(L10NString("UI/spin.premium.desc", "Spin the <color=#FFFF00>golden wheel</color> once more!")
-                     .LocalizedValue());
+    if (engine::Node* heading = _premiumDescText.GetParent()) heading->SetTouchable(false);
+    _premiumDescText.SetText(
+        L10NString("UI/spin.premium.desc", "Spin the <color=#FFFF00>golden wheel</color> once more!").LocalizedValue());
     _premiumSpinButton.SetPosition({-215, _premiumSpinButton.GetPosition().y});
     _premiumRejectButton.SetPosition({240, _premiumRejectButton.GetPosition().y});
     _premiumSpinButton.SetOffer(L10NString("UI/spin.button.spin", "Spin").LocalizedValue());
@@ -143,7 +155,21 @@ void SpinPopup::OnPopupPreshow() {
     _premiumWheel.SetAsIdle();
     _premiumWheel.SetTurning(true);
     _premiumWheelParent.SetScale(1);
+    ShowWon(false, nullptr);
+    ShowWon(true, nullptr);
     SetButtonsInteractable(true);
+}
+
+void SpinPopup::ShowWon(bool premium, const GameItem* reward) {
+    ui::Label& won = premium ? _premiumWonText : _descWonText;
+    if (reward) won.SetText(StringExtension::Format(kDescWon.LocalizedValue(), {RewardWords(*reward)}));
+    won.SetActive(reward != nullptr);
+    // Once a wheel has turned, its line says what it gave for as long as the
+    // reward takes to land and the next offer takes to come.
+    if (premium)
+        _premiumDescText.SetActive(reward == nullptr);
+    else if (reward)
+        _descSpinText.SetActive(false);
 }
 
 void SpinPopup::OnPopupPrehide() {
@@ -173,8 +199,8 @@ void SpinPopup::UpdateView(const CycleProgressData& p) {
     _premiumSpinButton.SetActive(true);
     _premiumRejectButton.SetActive(true);
     if (_spin) {
-        _basicWheel.UpdateWheelItemViews(_spin->SpinRewardData);
-        _premiumWheel.UpdateWheelItemViews(_spin->PremiumRewardData);
+        _basicWheel.UpdateWheelItemViews(_spin->SpinRewardData());
+        _premiumWheel.UpdateWheelItemViews(_spin->PremiumRewardData());
     }
     _basicWheel.SetTurning(full);
     ShowCloseButton(!p.IsClaimable());
@@ -236,7 +262,10 @@ engine::Tween SpinPopup::AnimateReward(const std::vector<GameItem>& inventories,
     SpinWheel& wheel = premium ? _premiumWheel : _basicWheel;
     GameItemView* view = wheel.GetWheelItemView(sector);
     auto seq = engine::Sequence(*this);
-    seq.AppendCallback([this] { static_cast<SpinConfetti&>(_confetti).Burst(); });
+    seq.AppendCallback([this, premium, reward] {
+        static_cast<SpinConfetti&>(_confetti).Burst();
+        ShowWon(premium, &reward);
+    });
     seq.AppendInterval(0.1f);
     seq.AppendCallback(
         [this] { AudioManagerExtension::PlayWithGlobalFallback(_audioManager, AudioClipType::OpenReward); });

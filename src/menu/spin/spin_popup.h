@@ -67,6 +67,8 @@ public:
     /// Flying icons for a reward: coins quantity / 3 in 3 .. 15, hammers the
     /// quantity in 2 .. 10; 0 for any other kind.
     static int FlyingIconCount(const GameItem& reward);
+    /// Puts what a spin won (none: nothing yet) on the wheel's line.
+    void ShowWon(bool premium, const GameItem* reward);
 
 protected:
     void OnPopupPreshow() override;
@@ -84,6 +86,8 @@ private:
     ProgressPill& _bar;
     ui::Label& _descWinText;
     ui::Label& _descSpinText;
+    /// What the last spin won, in place of the line above it while it lands.
+    ui::Label& _descWonText;
     SpinWheel& _basicWheel;
     ui::Button& _disabledSpinButton;
     ui::Button& _spinButton;
@@ -92,6 +96,8 @@ private:
     SpinWheel& _premiumWheel;
     PayButton& _premiumSpinButton;
     ui::Button& _premiumRejectButton;
+    ui::Label& _premiumDescText;
+    ui::Label& _premiumWonText;
     engine::Node& _confetti;
     SpawnExplodeSpawner& _coinExploder;
     SpawnExplodeSpawner& _hammerExploder;

@@ -33,7 +33,11 @@ void TutorialBoosterGameplayAddon::ShowCard(GameplayManager& gm, std::function<v
         },
         ShowDuration,
         [self, ref, onHideStart = std::move(onHideStart)] {
-            if (auto* g = ref.Get(); self && g) onHideStart(*g);
+            auto* g = ref.Get();
+            if (!self || !g) return;
+            // The board, kept dim under the card, lights as the card goes.
+            g->ViewManager().SetBoardLit(true, 0.2f);
+            onHideStart(*g);
         });
 }
 

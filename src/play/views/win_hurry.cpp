@@ -31,6 +31,7 @@ void WinHurry::Hurry() {
     _hurrying = true;
     _pace = engine::time::GetTimeScale();
     engine::time::SetTimeScale(_pace * Speed);
+    Hurried.Emit();
 }
 
 void WinHurry::OnPointer(engine::PointerEvent& event) {

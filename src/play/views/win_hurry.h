@@ -3,6 +3,7 @@
 // rewards flying home) runs for several seconds before the result's buttons
 // show. A tap meanwhile hurries it on instead of being lost.
 #include "engine/node.h"
+#include "engine/signal.h"
 
 namespace play {
 
@@ -21,6 +22,8 @@ public:
     bool IsCatching() const { return IsActiveSelf(); }
     bool IsHurrying() const { return _hurrying; }
     void OnPointer(engine::PointerEvent& event) override;
+    /// Raised once when a tap starts the hurry.
+    engine::Signal<> Hurried;
 
 private:
     void Hurry();

@@ -31,8 +31,10 @@ namespace {
 // double offer, or under a daily's stars) keeps its texts readable. The
 // gameplay manager's usual cover counts it.
 constexpr float PanelBottom = 24;
-// The piggy button's rail: on the left, under the currency counters.
-constexpr float PiggyRailTop = 150;
+// The piggy button's rail: on the left, over the panel's lower corner, where
+// the result's buttons come only once the button has slid out again. Under the
+// counters it would stand on the board's first card, over its label.
+constexpr float PiggyRailBottom = PanelBottom + 10;
 
 game::GamePiggyBankManager* HubPiggyBank() {
     game::GameManager* hub = game::GameManager::Instance();
@@ -96,6 +98,10 @@ WinResultView::WinResultView(game::AudioManager* audio)
           "\U0001F3AC  " + game::L10NString("UI/result.double_reward", "x2 Reward").LocalizedValue())),
       _continue(Content().Add<ui::Button>("Continue", theme::GoldButton, engine::Top(0, LoneButton),
                                           game::L10NString("UI/general.continue", "Continue").LocalizedValue())),
+      // Where the buttons will come, until they come: a tap meanwhile hurries the flourish on.
+      _hurryHint(
+          Content().Add<ui::Label>("HurryHint", theme::Caption, engine::Top(0, {LoneButton.x, LoneButton.y}),
+                                   game::L10NString("UI/result.tap_to_hurry", "Tap to speed up").LocalizedValue())),
       _coinView(Add<game::CurrencyView>("ResultCoins", engine::TopLeft({30, 30}, {250, 88}),
                                         engine::Sprite::Emoji("\U0001FA99"))),
       _hammerView(Add<game::CurrencyView>("ResultHammers", engine::TopLeft({300, 30}, {220, 88}),
@@ -111,8 +117,8 @@ WinResultView::WinResultView(game::AudioManager* audio)
       _tooltip(Add<PiggyTooltip>(engine::Center({}, {440, 132}))),
       _piggyInfo(_rewardBox.Add<ui::Button>("PiggyInfo", theme::RoundButton, engine::Center({70, 80}, {88, 88}), "i")),
       _piggy(HubPiggyBank()),
-      _piggyButton(
-          Add<engine::Node>("PiggyRail", engine::TopLeft({0, PiggyRailTop}, {240, 260})).Add<game::PiggyBankButton>()),
+      _piggyButton(Add<engine::Node>("PiggyRail", engine::BottomLeft({0, PiggyRailBottom}, {240, 260}))
+                       .Add<game::PiggyBankButton>()),
       _piggyReceiver(Add<game::PiggyBankSpawnReceiver>(_piggyButton, _piggy)) {
     // Only a picture of the bank here: a press on it opens nothing.
     static_cast<game::DialogFrame&>(_panel).SetTone(game::DialogFrame::Tone::Good);
@@ -234,6 +240,7 @@ void WinResultView::UpdateRewardView(std::vector<game::GameItem>& rewards,
     _double.SetPosition({-PairedButtonX, -y});
     _continue.SetSizeDelta(paired ? PairedButton : LoneButton);
     _continue.SetPosition({paired ? PairedButtonX : 0, -y});
+    _hurryHint.SetPosition({0, -y});
     y += ButtonRow;
     // The frame's ribbon and margins around the content (see DialogFrame).
     _panel.SetSizeDelta({900, y + 180});
@@ -254,6 +261,7 @@ engine::Tween WinResultView::AnimateShow(std::vector<game::GameItem>& rewards,
     _rewardBox.SetScale(0);
     _double.SetScale(0);
     _continue.SetScale(0);
+    _hurryHint.SetActive(true);
     _panel.SetScale(0.6f);
     _panel.SetOpacity(0);
     _title.SetScale(0);
@@ -282,7 +290,10 @@ engine::Tween WinResultView::AnimateShow(std::vector<game::GameItem>& rewards,
     return seq;
 }
 
+void WinResultView::HideHurryHint() { _hurryHint.SetActive(false); }
+
 engine::Tween WinResultView::AnimateShowButtons() {
+    HideHurryHint();
     auto seq = engine::Sequence(*this);
     if (_double.IsActiveSelf()) seq.Append(engine::tween::Scale(_double, 1, 0.35f).Eased(engine::Ease::OutBack));
     seq.Append(engine::tween::Scale(_continue, 1, 0.35f).Eased(engine::Ease::OutBack));
@@ -322,6 +333,7 @@ engine::Tween WinResultView::FlyToPiggyBank(int quantity) {
     _piggyButton.SetBarText(before, data.TargetValue);
     _piggyButton.SetReadyViewActive(before >= data.TargetValue);
     _piggyReceiver.SetFromValue(before);
+    _piggyButton.SetActive(true);
     _piggyButton.AnimateShow();
     return game::SpawnTweener::AnimateSpawnFly(_coinSpawner, std::clamp(quantity, 1, 12), from->IconImage(),
                                                _piggyReceiver, data.CurrentValue, _audio,
@@ -360,7 +372,10 @@ engine::Tween WinResultView::AnimateWinReward(const std::vector<game::GameItem>&
     seq.AppendCallback([this] {
         _coinView.AnimateHide();
         _hammerView.AnimateHide();
-        _piggyButton.AnimateHide();
+        // Tucked away, its bar would still peek in at the screen's edge: once
+        // out of sight it is put away altogether.
+        if (_piggyButton.IsActiveSelf())
+            _piggyButton.AnimateHide().OnComplete([this] { _piggyButton.SetActive(false); });
     });
     seq.Join(_league->FadeOutBackdrop());
     seq.AppendInterval(0.2f);
@@ -395,6 +410,7 @@ void WinResultView::ImmediateHide() {
     _perfectBanner.SetActive(false);
     _comboInfo.SetActive(false);
     _comboBadge.SetActive(false);
+    HideHurryHint();
     _tooltip.ImmediateClose();
     _shown = false;
     static_cast<Confetti&>(_confetti).Stop();
@@ -406,6 +422,7 @@ void WinResultView::ImmediateHide() {
     _hammerView.ImmediateHide();
     if (_league) _league->ImmediateHide();
     _piggyButton.ImmediateHide();
+    _piggyButton.SetActive(false);
 }
 
 }  // namespace play

@@ -43,6 +43,9 @@ public:
     void SetNoRewardText(std::string text);
     void SetDoubleButtonActive(bool value);
     engine::Tween AnimateShow(std::vector<game::GameItem>& rewards, const std::vector<game::GameItemType>& doubleTypes);
+    /// Hides the line that says a tap hurries the flourish on (tapped, or the
+    /// flourish is over).
+    void HideHurryHint();
     engine::Tween AnimateShowButtons();
     engine::Tween AnimateWinReward(const std::vector<game::GameItem>& rewards);
     void RefreshRewardItemViews(const std::vector<game::GameItem>& rewards);
@@ -107,6 +110,7 @@ private:
     ui::Label& _noRewardText;
     ui::Button& _double;
     ui::Button& _continue;
+    ui::Label& _hurryHint;
     game::CurrencyView& _coinView;
     game::CurrencyView& _hammerView;
     game::SpawnExplodeSpawner& _coinSpawner;

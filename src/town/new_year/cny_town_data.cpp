@@ -7,6 +7,7 @@
 
 #include "board/portrait_data.h"
 #include "engine/assets.h"
+#include "engine/content_memo.h"
 #include "engine/json.h"
 #include "engine/log.h"
 #include "town/new_year/cny_town_personal_data.h"
@@ -46,15 +47,20 @@ CNYTownSettings ParseCNYTownSettings(const engine::Json& json) {
 }
 
 CNYTownSettings LoadCNYTownSettings() {
-    engine::Json json;
-    if (!engine::assets::ReadJson("meta", "new_year_town", json)) {
-        engine::log::Error("New-Year town: meta/new_year_town is missing");
-        return {};
-    }
-    CNYTownSettings s = ParseCNYTownSettings(json);
-    for (const std::string& problem : CheckCNYTownSettings(s, board::PortraitRepo::LoadFromContent()))
-        engine::log::Error("New-Year town: " + problem);
-    return s;
+    // Read at every return to the menu: parsed and checked once while the
+    // town and the portraits it is checked against stay the same.
+    static engine::assets::ContentMemo<CNYTownSettings> memo;
+    return memo.Get({{"meta", "new_year_town"}, {"portraits", "portraits"}}, [] {
+        engine::Json json;
+        if (!engine::assets::ReadJson("meta", "new_year_town", json)) {
+            engine::log::Error("New-Year town: meta/new_year_town is missing");
+            return CNYTownSettings{};
+        }
+        CNYTownSettings s = ParseCNYTownSettings(json);
+        for (const std::string& problem : CheckCNYTownSettings(s, board::PortraitRepo::LoadFromContent()))
+            engine::log::Error("New-Year town: " + problem);
+        return s;
+    });
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "board/portrait_data.h"
 #include "engine/assets.h"
+#include "engine/content_memo.h"
 #include "engine/json.h"
 #include "engine/log.h"
 #include "hub/foundation/color_extension.h"
@@ -137,15 +138,20 @@ std::vector<TownTemplate> ParseTownTemplates(const engine::Json& json) {
 }
 
 std::vector<TownTemplate> LoadTownTemplates() {
-    engine::Json json;
-    if (!engine::assets::ReadJson("meta", "towns", json)) {
-        engine::log::Error("Towns: meta/towns is missing");
-        return {};
-    }
-    auto towns = ParseTownTemplates(json);
-    for (const std::string& problem : CheckTownTemplates(towns, board::PortraitRepo::LoadFromContent(), 0))
-        engine::log::Error("Towns: " + problem);
-    return towns;
+    // Read at every return to the menu: parsed and checked once while the
+    // towns and the portraits they are checked against stay the same.
+    static engine::assets::ContentMemo<std::vector<TownTemplate>> memo;
+    return memo.Get({{"meta", "towns"}, {"portraits", "portraits"}}, [] {
+        engine::Json json;
+        if (!engine::assets::ReadJson("meta", "towns", json)) {
+            engine::log::Error("Towns: meta/towns is missing");
+            return std::vector<TownTemplate>{};
+        }
+        auto towns = ParseTownTemplates(json);
+        for (const std::string& problem : CheckTownTemplates(towns, board::PortraitRepo::LoadFromContent(), 0))
+            engine::log::Error("Towns: " + problem);
+        return towns;
+    });
 }
 
 namespace {

@@ -206,6 +206,9 @@ void TownManager::RegisterCommands() {
         answer.Set("shown", IsContentActive());
         answer.Set("pose", PoseName(CameraManager()));
         answer.Set("camera_x", CameraManager().CameraX());
+        // Where the towns' foot stands, in canvas units above the screen's foot
+        // (the camera's own foot rises over a banner).
+        answer.Set("foot", CameraManager().Pose().offset.y - CameraManager().GetSizeDelta().y);
         const int latest = GetLatestTownIndex();
         answer.Set("latest",
                    latest >= 0 && latest < static_cast<int>(_templates.size()) ? _templates[latest].TownId : "");

@@ -1,6 +1,8 @@
 // The rows of the story list, the retry dialog and the story tutorial.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -63,13 +65,15 @@ StoryItemView::StoryItemView(std::string name, const engine::Layout& layout)
 }
 
 void StoryItemView::UpdateView(const StoryData& story, StoryItemState state, int score, int maxScore, int coinReward,
-                               int attempts, int starReq) {
+                               int attempts, int stars, int starReq) {
     Story = story;
     SetItemState(state);
     SetUnlockedReplayText(state, attempts);
     _icon.SetSprite(engine::Sprite::Named(story_texts::Icon(story)));
     _title.SetText(story_texts::Title(story));
-    _lockedNeed.SetText(fmt::format("\u2B50 {}", starReq));
+    // The stars held beside the stars needed: the line over the list counts
+    // what is missing, and the two read together.
+    _lockedNeed.SetText(fmt::format("\u2B50 {}/{}", std::clamp(stars, 0, starReq), starReq));
     SetScoreView(state == StoryItemState::Completed ? score : 0, maxScore);
     _score.SetActive(state == StoryItemState::Completed);
     SetCoinRewardView(coinReward);

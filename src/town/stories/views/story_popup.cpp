@@ -154,7 +154,7 @@ void StoryPopup::RefreshView() {
         view.SetReplayCoinCost(stories.ReplayPayOption.CoinCost());
         // The best win is measured against the chances a level starts with, as tuned.
         view.UpdateView(story, state, stories.GetStoryHighScore(story.StoryId), hub->LevelDefLife(), coinReward,
-                        stories.GetAttemptCount(story.StoryId), list[i].StarReq);
+                        stories.GetAttemptCount(story.StoryId), stars, list[i].StarReq);
     }
 }
 

@@ -29,8 +29,9 @@ class StoryItemView : public engine::Node {
 public:
     StoryItemView(std::string name, const engine::Layout& layout);
     /// Score: chances left at the best win, out of `maxScore`; `coinReward` 0 hides the reward.
+    /// A locked story reads the town's stars against those it needs ("⭐ 2/5").
     void UpdateView(const StoryData& story, StoryItemState state, int score, int maxScore, int coinReward, int attempts,
-                    int starReq);
+                    int stars, int starReq);
     void SetItemState(StoryItemState state);
     void SetUnlockedReplayText(StoryItemState state, int attempts);
     void SetScoreView(int current, int maximum);
