@@ -1,7 +1,8 @@
 // The town's people on the town screen: a payment that arrives after the
 // player moved on gives no birth, moving to another town closes the choice,
 // and auto-fill's flight survives taps and opens the model choice only for
-// the building it filled; a card in flight cannot be lifted.
+// the building it filled; a card in flight cannot be lifted; a tapped card
+// wobbles.
 #include "engine/files.h"
 #include "engine/input.h"
 #include "engine/json.h"
@@ -285,6 +286,33 @@ TEST_F(TownPeopleTest, ACardInFlightCannotBeLiftedUntilItLands) {
     PressAndLift(back);
     EXPECT_EQ(DragState(), State::Dragging);
     Release();
+}
+
+TEST_F(TownPeopleTest, ATappedCardWobblesAndComesToRestWherePlacedNobody) {
+    Open();
+    Town().TutorialManager().Halt();
+    Town().OnAddPersonButtonClicked();
+    Seconds(1.5f);
+    Town().OnBirthChoicePicked(Item(1), GameItemType::None);
+    Seconds(1.5f);
+    game::TownPerson& card = *Town().Persons().front();
+    const engine::Vec2 at = engine::scenes::Current()->GetCamera().WorldToScreen(card.GetWorldRect().Center());
+    auto tap = [&] {
+        engine::input::PushTouchDown(0, at);
+        app.Step(1.f / 64);
+        engine::input::PushTouchUp(0, at);
+        app.Step(1.f / 64);
+    };
+    tap();
+    Seconds(0.1f);
+    EXPECT_NE(card.GetRotation(), 0.f) << "the tap shows at once";
+    // A second tap mid-wobble starts it over; either way the card comes to rest upright.
+    tap();
+    Seconds(1);
+    EXPECT_EQ(card.GetRotation(), 0.f);
+    EXPECT_EQ(card.GetScale().x, 1.f);
+    EXPECT_EQ(Town().Persons().size(), 1u);
+    EXPECT_EQ(DragState(), game::TownPersonDragger::State::Idle);
 }
 
 TEST_F(TownPeopleTest, ACardGoneDuringItsFlightTakesItsStandInAlong) {

@@ -107,6 +107,7 @@ protected:
         dragger = &Canvas().Add<game::TownPersonDragger>();
         dragger->Initialize(Canvas());
         dragger->IdleCallback = [this] { log += "idle "; };
+        dragger->TapCallback = [this](game::TownPerson&) { log += "tap "; };
         dragger->StartDragCallback = [this](game::TownPerson&, engine::Vec2) { log += "start "; };
         dragger->EnterSlotCallback = [this](game::TownPersonSlot&) { log += "enter "; };
         dragger->ExitSlotCallback = [this](game::TownPersonSlot&) { log += "exit "; };
@@ -150,7 +151,7 @@ TEST_F(DraggerTest, ARiseLiftsTheCardASidewaysMoveLeavesItToTheBar) {
     using State = game::TownPersonDragger::State;
     Press();
     EXPECT_EQ(dragger->CurrentState(), State::Selected);
-    MoveBy({0, -60});  // screen Y grows downwards: this is a move down
+    MoveBy({0, -60});  // the engine's screen points grow upwards: this is a move down
     MoveBy({20, 0});
     EXPECT_EQ(dragger->CurrentState(), State::Selected) << "down and a little sideways keeps it selected";
     Release();
@@ -173,6 +174,32 @@ TEST_F(DraggerTest, ARiseLiftsTheCardASidewaysMoveLeavesItToTheBar) {
     EXPECT_EQ(dragger->CurrentState(), State::Dragging);
     Release();
     EXPECT_EQ(log, "start end:card:none idle ");
+}
+
+TEST_F(DraggerTest, ACardLetGoWhereItWasPressedWasTapped) {
+    // Small moves that neither lift nor scroll still make a tap; a pull down
+    // of the lift's distance, a scroll or a drag do not.
+    struct Case {
+        const char* what;
+        std::vector<engine::Vec2> moves;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"in place", {}, "tap idle "},
+        {"a little sideways and up", {{20, 0}, {0, 10}}, "tap idle "},
+        {"a little down", {{0, -15}}, "tap idle "},
+        {"pulled down", {{0, -60}}, "idle "},
+        {"scrolled", {{40, 0}}, "idle "},
+        {"lifted", {{0, 60}}, "start end:card:none idle "},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        at = {};
+        Press();
+        for (engine::Vec2 d : c.moves) MoveBy(d);  // the engine's screen points grow upwards
+        Release();
+        EXPECT_EQ(log, c.log) << c.what;
+    }
 }
 
 TEST_F(DraggerTest, SlotsAreEnteredAndLeftOnce) {

@@ -55,6 +55,8 @@ public:
     virtual void HandleLotBalloonShown() {}
     virtual void HandleLotBalloonHidden() {}
     virtual void HandleAddPersonToBuilding(TownPerson*, Building&) {}
+    /// A card of the bar was tapped rather than dragged.
+    virtual void HandlePersonTapped(TownPerson&) {}
     virtual void HandleBuildButtonClicked(Building&) {}
     virtual void HandleBuildingChoiceAbort() {}
     virtual void HandleBuildingPicked(Building&) {}
@@ -117,6 +119,7 @@ public:
     void HandleAddPersonToBuilding(TownPerson* p, Building& b) {
         Forward(&TownBaseTutorialStep::HandleAddPersonToBuilding, p, b);
     }
+    void HandlePersonTapped(TownPerson& p) { Forward(&TownBaseTutorialStep::HandlePersonTapped, p); }
     void HandleBuildButtonClicked(Building& b) { Forward(&TownBaseTutorialStep::HandleBuildButtonClicked, b); }
     void HandleBuildingChoiceAbort() { Forward(&TownBaseTutorialStep::HandleBuildingChoiceAbort); }
     void HandleBuildingPicked(Building& b) { Forward(&TownBaseTutorialStep::HandleBuildingPicked, b); }

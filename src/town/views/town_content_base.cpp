@@ -106,6 +106,7 @@ void TownContentBase::LinkPeopleViews() {
     _birthAnimator->Initialize();
     _townPersonDragger->Initialize(*_flyLayer);
     _townPersonDragger->IdleCallback = [this] { OnTownPersonDraggerIdle(); };
+    _townPersonDragger->TapCallback = [this](TownPerson& p) { OnTownPersonDraggerTap(p); };
     _townPersonDragger->SelectPersonFunc = [this](TownPerson& p) { return OnTownPersonDraggerSelectPerson(p); };
     _townPersonDragger->StartDragCallback = [this](TownPerson& p, engine::Vec2 at) {
         OnTownPersonDraggerStartDrag(p, at);
@@ -275,6 +276,30 @@ bool TownContentBase::OnTownPersonDraggerSelectPerson(TownPerson& person) {
 }
 
 void TownContentBase::OnTownPersonDraggerIdle() { _personBar->SetScrollRectEnabled(true); }
+
+void TownContentBase::OnTownPersonDraggerTap(TownPerson& person) {
+    // One wobble at a time, and a card left mid-wobble is put straight.
+    _tapWobble.Kill();
+    if (TownPerson* last = _wobblingCard.Get()) {
+        last->SetScale(1);
+        last->SetRotation(0);
+    }
+    _wobblingCard = engine::Ref<TownPerson>(person);
+    person.SetScale(1);
+    person.SetRotation(0);
+    const engine::Ref<TownPerson> card(person);
+    _tapWobble = engine::Sequence(*this)
+                     .Append(engine::tween::PunchScale(person, {0.08f, 0.08f}, 0.45f, 6))
+                     .Join(engine::tween::PunchRotation(person, 9, 0.45f, 6))
+                     .OnComplete([card] {
+                         if (TownPerson* p = card.Get()) {
+                             p->SetScale(1);
+                             p->SetRotation(0);
+                         }
+                     });
+    SilentFeedback();
+    OnPersonTapped(person);
+}
 
 void TownContentBase::OnTownPersonDraggerDrag(engine::Vec2 position) { _dummyDragPerson->SetPosition(position); }
 

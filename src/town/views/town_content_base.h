@@ -93,6 +93,8 @@ protected:
     virtual bool CanClearSlots() const { return true; }
     /// A drop filled a slot of the building (before the town is saved).
     virtual void OnPersonDropped(Building&) {}
+    /// A card of the bar was tapped, not dragged (it has wobbled already).
+    virtual void OnPersonTapped(TownPerson&) {}
     /// The bar changed: the lots' notices may have.
     virtual void RefreshLotNotifs() = 0;
     /// Makes the person's card at the end of the bar.
@@ -131,6 +133,9 @@ protected:
 
     bool OnTownPersonDraggerSelectPerson(TownPerson& person);
     void OnTownPersonDraggerIdle();
+    /// A tap lifts the card a little and lets it wobble back: it can be
+    /// picked up, but only by a drag.
+    void OnTownPersonDraggerTap(TownPerson& person);
     void OnTownPersonDraggerDrag(engine::Vec2 position);
     void OnTownPersonDraggerStartDrag(TownPerson& person, engine::Vec2 position);
     void OnTownPersonDraggerEnterSlot(TownPersonSlot& slot);
@@ -156,7 +161,8 @@ protected:
     engine::Node* _flyLayer = nullptr;
     std::unique_ptr<TownBirthAnimator> _birthAnimator;
     std::unique_ptr<TownPersonReturner> _personReturner;
-    engine::Tween _birthTween;
+    engine::Tween _birthTween, _tapWobble;
+    engine::Ref<TownPerson> _wobblingCard;
     engine::Ref<TownLotView> _focusLot;
     Building* _focusBuilding = nullptr;
     bool _isTownCamLinked = false;

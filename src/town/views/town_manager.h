@@ -210,6 +210,7 @@ private:
     /// Auto-fill keeps everyone where it put them, and the guide keeps its building's people.
     bool CanClearSlots() const override;
     void OnPersonDropped(Building& building) override;
+    void OnPersonTapped(TownPerson& person) override;
     void RefreshLotNotifs() override { UpdateTownLotNotif(_focusTown); }
     void RegisterPeopleCommands();
 

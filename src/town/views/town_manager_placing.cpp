@@ -26,6 +26,8 @@ void TownManager::OnPersonDropped(Building& building) {
     _tutorialManager->HandleAddPersonToBuilding(nullptr, building);
 }
 
+void TownManager::OnPersonTapped(TownPerson& person) { _tutorialManager->HandlePersonTapped(person); }
+
 void TownManager::OnLotBalloonClearSlotClicked(int slot) {
     if (!IsFocusLotOfBalloonTown() || !IsTownUnlocked(_focusTown) || !_tutorialManager->CanClearLotBalloonSlot())
         return;

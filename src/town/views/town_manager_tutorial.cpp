@@ -132,9 +132,11 @@ void TownManager::RegisterTutorialCommands() {
         answer.Set("running", _tutorialManager->IsRunning());
         answer.Set("can_run", _tutorialManager->CanRun());
         answer.Set("stage", step.IsStepCompleted() ? "completed" : step.IsAddPersonStep() ? "add_person" : "building");
+        answer.Set("add_person_mask", step.AddPersonMask().IsShown());
         answer.Set("lot_mask", step.LotMask().IsShown());
         answer.Set("build_mask", step.BuildMask().IsShown());
         answer.Set("drag_banner", step.DragBanner().IsActiveSelf());
+        answer.Set("drag_text", step.DragBannerText());
         answer.Set("finger", step.IsFingerLooping());
         int shownLots = 0;
         if (TownView* town = GetTown(step.TownId))

@@ -84,6 +84,14 @@ void TownPersonDragger::StepSelected() {
     const engine::Touch* touch = PrimaryTouch();
     TownPerson* person = _person.Get();
     if (!person || !touch || !Held(*touch)) {
+        // Let go about where it was pressed (not pulled down, not scrolled):
+        // a tap, which the card answers before the dragger rests. A touch
+        // that vanished or was cancelled is no tap.
+        engine::Ref<TownPerson> tapped = _person;
+        const bool released = touch && touch->phase == engine::TouchPhase::Ended &&
+                              _personInitPos.y - ToCanvas(touch->position).y < ConfirmDragDistance;
+        _person = {};
+        if (released && tapped.Get() && TapCallback) TapCallback(*tapped.Get());
         ToIdle();
         return;
     }

@@ -17,8 +17,10 @@ class TownPersonBar;
 /// events. A press selects the card under it (when `SelectPersonFunc` agrees);
 /// a rise of `ConfirmDragDistance` makes it a drag, a sideways move of
 /// `AbortDragDistance` first leaves it to the bar's scrolling. Positions are
-/// in the local space of the node given to `Initialize`. The card and the slot
-/// are held weakly: one destroyed meanwhile ends the drag.
+/// in the local space of the node given to `Initialize`. A card let go
+/// within those distances (and less than `ConfirmDragDistance` below the
+/// press) was tapped: `TapCallback`, before `IdleCallback`. The card and the slot are held weakly: one destroyed
+/// meanwhile ends the drag.
 class TownPersonDragger : public engine::Node {
 public:
     enum class State { Idle = 0, Selected = 1, Dragging = 2 };
@@ -30,6 +32,7 @@ public:
     void Update(float dt) override;
 
     std::function<void()> IdleCallback;
+    std::function<void(TownPerson&)> TapCallback;
     std::function<bool(TownPerson&)> SelectPersonFunc;
     std::function<void(TownPerson&, engine::Vec2)> StartDragCallback;
     std::function<void(engine::Vec2)> DragCallback;

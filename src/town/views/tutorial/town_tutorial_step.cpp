@@ -5,12 +5,14 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "engine/text.h"
 #include "engine/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/personal_data.h"
+#include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
 #include "hub/game_manager.h"
 #include "hub/inventory/game_inventory_manager.h"
@@ -28,29 +30,74 @@ namespace game {
 namespace {
 // The sequence stays empty when the thing it animates is gone.
 engine::Rect Grown(engine::Rect r, float by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
+// A ribbon's words, taking a second line where the ribbon is narrow.
+engine::TextStyle WrappedTitle() {
+    engine::TextStyle s = theme::Title;
+    s.wrap = true;
+    return s;
+}
 }  // namespace
 
 // ---- the mask -----------------------------------------------------------------------
 
-TownTutorialMaskView::TownTutorialMaskView(std::string name)
+TownTutorialMaskView::TownTutorialMaskView(std::string name, std::string caption, bool shaded)
     : Node(std::move(name), engine::Fill()),
       _mask(Add<ui::SpotlightMask>("Shade", theme::Shade)),
-      _pointer(Add<ui::Image>("Pointer", engine::Sprite::Emoji("\U0001F446"), engine::Center({0, 0}, {130, 130}))) {
-    static_cast<ui::Image&>(_pointer).SetRaycastTarget(false);
+      _pointer(Add<ui::Image>("Pointer", engine::Sprite::Emoji("\U0001F446"), engine::Center({0, 0}, {130, 130}))),
+      _caption(Add<ui::Image>("Caption", theme::Ribbon, engine::Center({0, 0}, {CaptionWidth, 120}))),
+      _captionText(_caption.Add<ui::Label>("Text", WrappedTitle(), engine::Fill(30, 6, 30, 6), std::move(caption))) {
+    _pointer.SetRaycastTarget(false);
+    static_cast<ui::Image&>(_caption).SetRaycastTarget(false);
+    _caption.SetActive(!_captionText.GetText().empty());
     _mask.SetLayout(engine::Fill());
+    _mask.SetActive(shaded);
     SetActive(false);
     SetOpacity(0);
 }
 
-void TownTutorialMaskView::PointAt(const engine::Rect& worldRect) {
+const std::string& TownTutorialMaskView::CaptionText() const { return _captionText.GetText(); }
+
+void TownTutorialMaskView::PointAt(const engine::Rect& worldRect, Side pointer, Side caption) {
     // World units are not screen units: the margins are taken in the mask's own.
-    const float k = GetWorldRect().w / std::max(1.f, GetLocalRect().w);
+    // (World y grows upwards.)
+    const engine::Rect screen = GetWorldRect();
+    const float k = screen.w / std::max(1.f, GetLocalRect().w);
     const engine::Rect window = Grown(worldRect, 18 * k);
     _mask.SetCutout(window, 28);
-    // The pointing hand stands just under the window, pointing up at it.
-    // (World y grows upwards.)
-    const engine::Vec2 below{window.x + window.w * 0.5f, window.y - 80 * k};
-    _pointer.SetWorldPosition(below);
+    const engine::Vec2 mid = window.Center();
+    // The hand stands just outside the window, its finger towards it.
+    const float reach = 80 * k, hand = 65 * k, gap = 20 * k, margin = 20 * k, half = 60 * k;
+    engine::Vec2 at{mid.x, window.y - reach};
+    const char* glyph = "\U0001F446";
+    if (pointer == Side::Above) {
+        at.y = window.y + window.h + reach;
+        glyph = "\U0001F447";
+    } else if (pointer == Side::Left) {
+        at = {window.x - reach, mid.y};
+        glyph = "\U0001F449";
+    }
+    _pointer.SetSprite(engine::Sprite::Emoji(glyph));
+    _pointer.SetWorldPosition(at);
+    // The ribbon is kept clear of the hand and the window, and inside the screen.
+    float width = CaptionWidth, height = 120;
+    engine::Vec2 c{mid.x, 0};
+    if (caption == Side::Left) {
+        // Between the screen's edge and whatever stands left of the window,
+        // in two lines when it is narrow.
+        const float right = (pointer == Side::Left ? at.x - hand : window.x) - gap;
+        width = std::clamp((right - screen.x - 2 * margin) / k, 1.f, CaptionWidth);
+        if (width < CaptionWidth * 0.8f) height = 170;
+        c = {right - width * 0.5f * k, pointer == Side::Left ? at.y : mid.y};
+    } else if (caption == pointer) {
+        c.y = caption == Side::Above ? at.y + hand + gap + half : at.y - hand - gap - half;
+    } else {
+        c.y = caption == Side::Above ? window.y + window.h + gap + half : window.y - gap - half;
+    }
+    const float halfW = width * 0.5f * k;
+    c.x = std::clamp(c.x, screen.x + halfW + margin,
+                     std::max(screen.x + halfW + margin, screen.x + screen.w - halfW - margin));
+    _caption.SetLayout(engine::Center({0, 0}, {width, height}));
+    _caption.SetWorldPosition(c);
 }
 
 void TownTutorialMaskView::Stop() { _showHideTween.Kill(); }
@@ -85,21 +132,35 @@ void TownTutorialMaskView::ImmediateHide() {
 
 // ---- the step -----------------------------------------------------------------------
 
+namespace {
+std::string DragText() {
+    return L10NString("UI/town.tutorial_drag", "Drag a person into the building").LocalizedValue();
+}
+}  // namespace
+
 TownTutorialStep::TownTutorialStep(TownManager& town, std::string name)
     : TownBaseTutorialStep(std::move(name)),
       _town(town),
-      _lotMask(Add<TownTutorialMaskView>("TutorialLotMask")),
-      _buildMask(Add<TownTutorialMaskView>("TutorialBuildMask")),
+      // No shade at the first birth: the lot and the way home stay in reach.
+      _addPersonMask(Add<TownTutorialMaskView>(
+          "TutorialAddPersonMask",
+          L10NString("UI/town.tutorial_add_person", "Tap here for your first townsperson").LocalizedValue(), false)),
+      _lotMask(Add<TownTutorialMaskView>(
+          "TutorialLotMask", L10NString("UI/town.tutorial_open_lot", "Tap the plot to open it").LocalizedValue())),
+      _buildMask(Add<TownTutorialMaskView>(
+          "TutorialBuildMask", L10NString("UI/town.tutorial_build", "All set: tap Build!").LocalizedValue())),
       // Above the person bar, clear of the balloon that opens over the lot.
-      _dragBanner(Add<ui::Image>("TutorialDragBanner", theme::Ribbon, engine::Bottom(560, {860, 120}))),
+      _dragBanner(Add<ui::Image>("TutorialDragBanner", theme::Ribbon,
+                                 engine::Bottom(560, {TownTutorialMaskView::CaptionWidth, 120}))),
+      _dragBannerText(_dragBanner.Add<ui::Label>("Text", theme::Title, engine::Fill(30, 0, 30, 0), DragText())),
       _dragFingerParent(Add<engine::Node>("TutorialFingerParent", engine::TopLeft({0, 0}, {0, 0}))),
       _dragFinger(_dragFingerParent.Add<ui::Image>("TutorialFinger", engine::Sprite::Emoji("\U0001F446"),
                                                    engine::Center({30, 40}, {130, 130}))) {
     static_cast<ui::Image&>(_dragFinger).SetRaycastTarget(false);
-    _dragBanner.Add<ui::Label>("Text", theme::Title, engine::Fill(30, 0, 30, 0),
-                               L10NString("UI/town.tutorial_drag", "Drag a person into the building").LocalizedValue());
     static_cast<ui::Image&>(_dragBanner).SetRaycastTarget(false);
 }
+
+const std::string& TownTutorialStep::DragBannerText() const { return _dragBannerText.GetText(); }
 
 TownView* TownTutorialStep::TutorialTownView() const { return _town.GetTown(TownId); }
 
@@ -166,6 +227,7 @@ void TownTutorialStep::RefreshTownLotsActiveState() {
 }
 
 void TownTutorialStep::HideAllTutorialViews() {
+    _addPersonMask.ImmediateHide();
     _lotMask.ImmediateHide();
     _buildMask.ImmediateHide();
     StopDrag();
@@ -250,6 +312,11 @@ void TownTutorialStep::RunAddPersonTutorial() {
         if (have < cost) hub->InventoryManager().AddItem(GameItemType::Hammer, cost - have);
     }
     EnableAddPersonButton();
+    // A first visit begins with nothing in the bar and no lot to open: the
+    // hand shows the one thing to tap, with its words in the empty bar.
+    _addPersonMask.PointAt(_town.GetAddPersonButton().GetWorldRect(), TownTutorialMaskView::Side::Left,
+                           TownTutorialMaskView::Side::Left);
+    _addPersonMask.AnimateShow();
 }
 
 void TownTutorialStep::RunBuildBuildingTutorial() {
@@ -279,11 +346,13 @@ void TownTutorialStep::CheckLotBalloonNextAction() {
         return;
     }
     if (building->IsBuilt()) return;
-    _buildMask.PointAt(_town.LotBalloon().ActionButton().GetWorldRect());
+    // The ribbon goes under the hand: above the window it would hide who was placed.
+    _buildMask.PointAt(_town.LotBalloon().ActionButton().GetWorldRect(), TownTutorialMaskView::Side::Below,
+                       TownTutorialMaskView::Side::Below);
     _buildMask.AnimateShow();
 }
 
-void TownTutorialStep::AnimateDrag() {
+void TownTutorialStep::AnimateDrag(TownPerson* tapped) {
     Building* building = TutorialBuilding();
     if (!building) return;
     building->LazyInitializePersonsData();
@@ -296,19 +365,29 @@ void TownTutorialStep::AnimateDrag() {
         }
     if (slot >= building->PersonReqs().size()) return;
     const BuildingPersonReq& req = building->PersonReqs()[slot];
-    TownPerson* person = nullptr;
+    TownPerson* person = tapped && tapped->IsReqValid(req) ? tapped : nullptr;
     for (TownPerson* card : _town.Persons())
-        if (card->IsReqValid(req)) {
-            person = card;
-            break;
-        }
+        if (!person && card->IsReqValid(req)) person = card;
     const auto& slotViews = _town.LotBalloon().Slots();
     // Nobody in the bar fits: the finger would point at nothing.
     if (!person || slot >= slotViews.size()) return;
     StopDrag();
-    _dragBanner.SetActive(true);
-    _dragBanner.SetOpacity(0);
-    engine::tween::Fade(_dragBanner, 1, 0.4f).Eased(engine::Ease::Linear);
+    // After a tap the banner names the person and the gesture: a tap alone
+    // does not place anyone.
+    const std::string tappedText =
+        L10NString("UI/town.tutorial_drag_tapped", "Hold {0} and slide up to the slot").LocalizedValue();
+    _dragBannerText.SetText(tapped ? StringExtension::FormatArgs(tappedText, person->ToData().PersonName())
+                                   : DragText());
+    _bannerPunch.Kill();
+    _dragBanner.SetScale(1);
+    if (tapped && _dragBanner.IsActiveSelf()) {
+        _dragBanner.SetOpacity(1);
+        _bannerPunch = engine::tween::PunchScale(_dragBanner, {0.08f, 0.08f}, 0.4f, 6);
+    } else {
+        _dragBanner.SetActive(true);
+        _dragBanner.SetOpacity(0);
+        engine::tween::Fade(_dragBanner, 1, 0.4f).Eased(engine::Ease::Linear);
+    }
     _dragFinger.SetActive(true);
     _dragFinger.SetOpacity(0);
     const engine::Ref<TownPerson> from(*person);
@@ -399,6 +478,15 @@ void TownTutorialStep::HandleAddPersonToBuilding(TownPerson*, Building&) {
     HideAllTutorialViews();
     CheckLotBalloonNextAction();
     SendStep(5);
+}
+
+void TownTutorialStep::HandlePersonTapped(TownPerson& person) {
+    // A tap where a drag is asked for: the finger starts over from that
+    // person at once, so the drag it shows follows the tap.
+    Building* building = TutorialBuilding();
+    if (!IsBuildingStep() || !building || building->IsAllPersonFilled() || !_town.LotBalloon().IsShow()) return;
+    _dragDelay.Kill();
+    AnimateDrag(&person);
 }
 
 void TownTutorialStep::HandleBuildButtonClicked(Building&) {

@@ -1,9 +1,9 @@
 #pragma once
-// The guided first building: one birth paid for by the tutorial, the other
-// lots and some town controls hidden, a mask over the lot's build sign, a
-// finger dragging a fitting person into the slot, a mask over the build
-// button, the story button revealed with the pick and the other lots popping
-// in once the building stands.
+// The guided first building: one birth paid for by the tutorial, with its
+// button pointed at; the other lots and some town controls hidden; a mask
+// over the lot's build sign; a finger dragging a fitting person into the
+// slot; a mask over the build button; the story button revealed with the
+// pick; and the other lots popping in once the building stands.
 #include <string>
 #include <vector>
 
@@ -18,12 +18,20 @@ class TownManager;
 class TownView;
 
 /// A full-screen shade with one window cut into it over what the player must
-/// touch next; everything else under it takes no touch. Fades as a group.
+/// touch next, a hand pointing at it and a ribbon saying what to do;
+/// everything else under it takes no touch. Fades as a group.
 class TownTutorialMaskView : public engine::Node {
 public:
-    explicit TownTutorialMaskView(std::string name);
-    /// Cuts the window around a world rect (grown a little so the edge shows).
-    void PointAt(const engine::Rect& worldRect);
+    enum class Side { Above, Below, Left };
+    static constexpr float CaptionWidth = 940;
+    /// `caption` is what the ribbon says (nothing: no ribbon). Without
+    /// `shaded` only the hand and the ribbon show, and every touch passes.
+    TownTutorialMaskView(std::string name, std::string caption = {}, bool shaded = true);
+    /// Cuts the window around a world rect (grown a little so the edge shows),
+    /// with the hand on the side `pointer` and the ribbon on the side
+    /// `caption`: beyond the hand when they share a side, else by the window.
+    /// A ribbon on the left narrows to the room there.
+    void PointAt(const engine::Rect& worldRect, Side pointer = Side::Below, Side caption = Side::Above);
     engine::Tween AnimateShow();
     engine::Tween AnimateHide();
     void ImmediateShow();
@@ -32,10 +40,14 @@ public:
 
     float FadeDuration = 0.2f;
 
+    const std::string& CaptionText() const;
+
 private:
     void Stop();
     ui::SpotlightMask& _mask;
-    engine::Node& _pointer;
+    ui::Image& _pointer;
+    engine::Node& _caption;
+    ui::Label& _captionText;
     engine::Tween _showHideTween;
 };
 
@@ -75,6 +87,7 @@ public:
     void HandleLotBalloonShown() override;
     void HandleLotBalloonHidden() override;
     void HandleAddPersonToBuilding(TownPerson* person, Building& building) override;
+    void HandlePersonTapped(TownPerson& person) override;
     void HandleBuildButtonClicked(Building& building) override;
     void HandleBuildingChoiceAbort() override;
     void HandleBuildingPicked(Building& building) override;
@@ -87,9 +100,11 @@ public:
     void RefreshTownLotsActiveState();
     void SetDisableGOsActive(bool value);
 
+    TownTutorialMaskView& AddPersonMask() { return _addPersonMask; }
     TownTutorialMaskView& LotMask() { return _lotMask; }
     TownTutorialMaskView& BuildMask() { return _buildMask; }
     engine::Node& DragBanner() { return _dragBanner; }
+    const std::string& DragBannerText() const;
     engine::Node& DragFinger() { return _dragFinger; }
     bool IsFingerLooping() const { return _dragTween.IsValid(); }
 
@@ -106,18 +121,22 @@ private:
     /// Born, not built: the lot pointed at, or the balloon's next action.
     void RunBuildBuildingTutorial();
     void CheckLotBalloonNextAction();
-    void AnimateDrag();
+    /// The finger drags a fitting bar person into the first empty slot: the
+    /// one tapped when it fits (the banner then says how a drag is made).
+    void AnimateDrag(TownPerson* tapped = nullptr);
     void StopDrag();
     void PopOtherLots(Building& built);
     void SendStep(int step);
 
     TownManager& _town;
+    TownTutorialMaskView& _addPersonMask;
     TownTutorialMaskView& _lotMask;
     TownTutorialMaskView& _buildMask;
     engine::Node& _dragBanner;
+    ui::Label& _dragBannerText;
     engine::Node& _dragFingerParent;
     engine::Node& _dragFinger;
-    engine::Tween _dragTween, _dragDelay, _buttonTween, _popTween, _storyTween;
+    engine::Tween _dragTween, _dragDelay, _buttonTween, _popTween, _storyTween, _bannerPunch;
 };
 
 }  // namespace game
