@@ -48,6 +48,14 @@ engine::Node& CardFace(board::Slot& slot) {
 
 namespace {
 
+/// The names given to a command, split at spaces.
+std::vector<std::string> Words(const std::string& args) {
+    std::istringstream in(args);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
 // The playtest's names of a card's states, lower case as the scripts write them.
 constexpr engine::EnumName<board::SlotState> kStateNames[] = {
     {board::SlotState::None, "none"},     {board::SlotState::Empty, "empty"},
@@ -232,9 +240,7 @@ void RegisterGlobalPlayCommands() {
         pt::Driver* d = pt::GetDriver();
         engine::Scene* scene = engine::scenes::Current();
         if (!d || !scene) return pt::Fail("no scene");
-        std::istringstream in(args);
-        std::vector<std::string> names;
-        for (std::string name; in >> name;) names.push_back(name);
+        const std::vector<std::string> names = Words(args);
         if (names.empty()) return pt::Fail("usage: on_screen NAME...");
         std::vector<engine::Node*> all;
         scene->CollectAll(all, false);
@@ -259,9 +265,7 @@ void RegisterGlobalPlayCommands() {
         GameplayManager* gm = CurrentController();
         engine::Scene* scene = engine::scenes::Current();
         if (!d || !gm || !gm->CurrentLevel() || !scene) return pt::Fail("no level");
-        std::istringstream in(args);
-        std::vector<std::string> names;
-        for (std::string name; in >> name;) names.push_back(name);
+        const std::vector<std::string> names = Words(args);
         if (names.empty()) return pt::Fail("usage: clear_of NAME...");
         std::vector<engine::Node*> all;
         scene->CollectAll(all, false);
