@@ -273,7 +273,9 @@ TEST(OffscreenRenderer, WhatACoverHidesIsPicturedNotDrawn) {
     // cards, the cover and its glyph are all there is.
     EXPECT_LT(pictured, 2u * 64 * 84 * 4 + 204u * 164 * 4 + 24 * 24 * 4 + 16384);  // and their keys
     cached->Render(open, clear);
-    EXPECT_EQ(cached->CachedBytes(), pictured);  // drawn from them, none made
+    // Drawn from them, and no picture made but that of the frame's still
+    // bottom: the backdrop and the cards, the same under the cover before.
+    EXPECT_EQ(cached->CachedBytes(), pictured + 160u * 120 * 4);
     fresh->Render(open, clear);
     ExpectSamePixels(*cached, *fresh, size, 0.015f, 1, "opened");
 }
