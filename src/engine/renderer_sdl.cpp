@@ -532,6 +532,7 @@ private:
         // Scaled pictures of a released picture would only wait to be evicted.
         std::sort(_released.begin(), _released.end());
         if (_shapes) _shapes->ReleaseSources(_released);
+        if (_still) _still->ReleaseSources(_released);
     }
 
     SDL_Renderer* _renderer;

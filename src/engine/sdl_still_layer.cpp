@@ -66,12 +66,14 @@ void StillLayer::Look(const DrawList& list, const SDL_Vertex* verts, int w, int 
     const size_t vertexCount = list.Vertices().size();
     const Box screen{-Reach, -Reach, static_cast<float>(w) + Reach, static_cast<float>(h) + Reach};
     _now.resize(commands.size());
+    _sources.resize(commands.size());
     _firstBox.resize(commands.size() + 1);
     _boxes.clear();
     size_t g = 0, s = 0;
     for (size_t c = 0; c < commands.size(); ++c) {
         const DrawCommand& cmd = commands[c];
         _firstBox[c] = static_cast<uint32_t>(_boxes.size());
+        _sources[c] = cmd.texture;
         uint64_t hash = Mix(Mix(0, cmd.texture), cmd.indexCount);
         for (float f : {cmd.clip.x, cmd.clip.y, cmd.clip.w, cmd.clip.h}) hash = Mix(hash, Bits(f));
         // A group is drawn from a picture of its own: where one begins, and
@@ -270,6 +272,11 @@ void StillLayer::End(bool settled) {
     _making = false;
     _holds.swap(_want);
     _held = _now;
+    _heldSources.clear();
+    for (size_t c = 0; c < _holds.size(); ++c)
+        if (_holds[c] && _sources[c] != 0) _heldSources.push_back(_sources[c]);
+    std::sort(_heldSources.begin(), _heldSources.end());
+    _heldSources.erase(std::unique(_heldSources.begin(), _heldSources.end()), _heldSources.end());
     _clear = _nowClear;
     _settled = settled;
     ++_made;
@@ -288,6 +295,20 @@ void StillLayer::EndFrame() {
     _beforeClear = _nowClear;
 }
 
+void StillLayer::ReleaseSources(const std::vector<uint32_t>& sourceIds) {
+    std::vector<uint32_t>::const_iterator a = _heldSources.begin(), b = sourceIds.begin();
+    while (a != _heldSources.end() && b != sourceIds.end()) {
+        if (*a == *b) {
+            Release();
+            return;
+        }
+        if (*a < *b)
+            ++a;
+        else
+            ++b;
+    }
+}
+
 size_t StillLayer::Release() {
     const size_t bytes = Bytes();
     if (_texture) SDL_DestroyTexture(_texture);
@@ -295,6 +316,7 @@ size_t StillLayer::Release() {
     _w = _h = 0;
     _holds.clear();
     _held.clear();
+    _heldSources.clear();
     // What follows starts afresh: nothing is pictured before it was drawn
     // the same twice again.
     _before.clear();

@@ -70,6 +70,10 @@ public:
     void Blit(const SDL_Rect* area);
     /// Ends the frame: its commands become the frame before of the next.
     void EndFrame();
+    /// Gives up the picture when it holds a command drawn from one of the
+    /// pictures `sourceIds` (sorted), which are gone: drawn now, they would
+    /// draw nothing.
+    void ReleaseSources(const std::vector<uint32_t>& sourceIds);
     /// Gives up the picture (a new screen, lost render targets); gives the bytes freed.
     size_t Release();
     size_t Bytes() const { return _texture ? static_cast<size_t>(_w) * static_cast<size_t>(_h) * 4 : 0; }
@@ -99,6 +103,8 @@ private:
     std::vector<char> _want;              // the same for a new picture
     bool _making = false;                 // between `Begin` and `End`
     std::vector<uint64_t> _held;          // every command as it was when pictured
+    std::vector<uint32_t> _heldSources;   // the pictures its commands draw from, sorted
+    std::vector<uint32_t> _sources;       // the picture each of this frame's commands draws from
     std::vector<uint64_t> _now, _before;  // this frame's commands and the last one's
     std::vector<Box> _boxes;              // the pixels this frame's commands may reach, a few boxes each
     std::vector<uint32_t> _firstBox;      // each command's first box; one more for the end
