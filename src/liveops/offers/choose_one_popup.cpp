@@ -65,7 +65,7 @@ ChooseOnePopup::ChooseOnePopup()
                                                     engine::TopStrip(20, 110, 60))),
       _timerView(Frame().Content().Add<TimerView>("Timer", engine::Top(140, {300, 56}),
                                                   theme::Sized(theme::OnDark, theme::TextSmall))),
-      _offerBadgeView(Frame().Add<OfferBadgeView>("OfferBadge", engine::TopLeft({-30, -40}, {204, 96}))),
+      _offerBadgeView(Frame().Add<OfferBadgeView>("OfferBadge", engine::TopLeft({-30, -40}, OfferBadgeView::Size))),
       _unlockAll(Frame().Content().Add<engine::Node>("UnlockAll", engine::BottomStrip(30, 300, 60))),
       _unlockAllName(_unlockAll.Add<ui::Label>("Name", theme::Fitting(theme::Sized(theme::Body, theme::TextBody)),
                                                engine::TopLeft({30, 20}, {380, 70}))),

@@ -4,6 +4,7 @@
 // its time has run out.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/node.h"
 #include "engine/text.h"
@@ -30,6 +31,9 @@ public:
     void FollowOffer(std::weak_ptr<const OfferData> offer, std::function<void()> onTimerEnd = {});
     /// Reads the source now.
     void UpdateTimer();
+    /// A mark written before the time (a clock, so that the count reads as
+    /// the time left); taken at the next `InitTimer`.
+    void SetLead(std::string lead) { _lead = std::move(lead); }
     bool IsTimerActive() const { return _isActive; }
     CountdownLabel& TimerText() { return _timerText; }
 
@@ -39,6 +43,7 @@ private:
     std::function<int()> _getTimeLeft;
     std::function<void()> _onTimerEnd;
     bool _isActive = false;
+    std::string _lead;
 };
 
 }  // namespace game
