@@ -74,6 +74,7 @@ ChooseOnePopup::ChooseOnePopup()
       _unlockAllBuyButton(_unlockAll.Add<BuyButton>("UnlockAllBuyButton", engine::Right(30, {320, 120}))) {
     _timerView.Add<ui::Image>("Plate", theme::Flat(theme::NightDeep, 28), engine::Fill()).SetRaycastTarget(false);
     _timerView.TimerText().SetAsLastSibling();
+    _timerView.SetLead(TimerView::ClockLead);
     for (int i = 0; i < SlotCount; ++i) {
         engine::Layout place = engine::Top(240, ChooseOneSlotView::Size);
         place.position.x += (static_cast<float>(i) - 0.5f) * (ChooseOneSlotView::Size.x + 50);

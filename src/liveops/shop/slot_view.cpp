@@ -138,7 +138,7 @@ SlotView::SlotView(std::string name, const engine::Layout& layout)
     _timerView.TimerText().SetAsLastSibling();
     // A clock before the count: beside the rewards a bare "1d 23h" could be
     // taken for one more thing the offer gives, rather than its time left.
-    _timerView.SetLead("\u23F1\uFE0F ");
+    _timerView.SetLead(TimerView::ClockLead);
 }
 
 SlotView::~SlotView() {
@@ -293,6 +293,7 @@ COShopSlotView::COShopSlotView(std::string name, const engine::Layout& layout)
     _slotDescription.SetActive(false);
     _timerView.Add<ui::Image>("Plate", theme::Flat(theme::NightDeep, 20), engine::Fill()).SetRaycastTarget(false);
     _timerView.TimerText().SetAsLastSibling();
+    _timerView.SetLead(TimerView::ClockLead);
     _button.Clicked.Connect(*this, [this] {
         if (!_offerData || !LiveOpsSystem::IsInitialized()) return;
         if (auto* popups = LiveOpsSystem::Find<OfferPopupService>())

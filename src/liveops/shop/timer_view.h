@@ -22,6 +22,8 @@ class TimerView : public engine::Node {
 public:
     /// A source answering this never runs out: such a timer is not shown.
     static constexpr int Endless = 2147483647;
+    /// The clock an offer's countdown reads after (`SetLead`).
+    static constexpr const char* ClockLead = "\u23F1\uFE0F ";
 
     TimerView(std::string name, const engine::Layout& layout, const engine::TextStyle& style);
     /// Either may be empty; without a source the timer stays hidden.
