@@ -1,5 +1,6 @@
 // The driver's `look` command: the rules every screen keeps, checked on what a
-// player sees now. A text must fit its box, be at least the theme's smallest
+// player sees now. A text must fit its box, break its lines well (no word cut
+// between its letters, no two-word name parted over two lines), be at least the theme's smallest
 // type size (in the 1080 x 1920 canvas's pixels), and lie on screen; a button a
 // player can reach must lie on screen (a side tab may tuck a little behind the left edge); two texts, two buttons, or a
 // text and a button that does not hold it, must not lie over one another; nothing but its own texts and buttons may
