@@ -224,6 +224,8 @@ TutorialFocus::TutorialFocus(std::string name, const std::string& text, Place pl
     _tapToContinue->SetActive(false);
 }
 
+void TutorialFocus::SetText(const std::string& text) { _text.SetText(text); }
+
 void TutorialFocus::ShowTapToContinue() {
     if (!_tapToContinue || _tapToContinue->IsActiveSelf()) return;
     _tapToContinue->SetOpacity(0);

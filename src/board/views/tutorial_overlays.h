@@ -91,6 +91,7 @@ public:
     enum class Place { Top, Center, Bottom };
     TutorialFocus(std::string name, const std::string& text, Place place, bool awaitsTap = false);
     const std::string& GetText() const { return _text.GetText(); }
+    void SetText(const std::string& text);
     void ShowTapToContinue();
     bool IsTapToContinueShown() const;
 
