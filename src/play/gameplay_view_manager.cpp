@@ -199,31 +199,34 @@ void GameplayViewManager::SetHintArmedNoteShown(bool shown) {
     _hintNoteTween = engine::tween::Scale(HintArmedNote, 1.f, 0.3f).Eased(engine::Ease::OutBack);
 }
 
+void GameplayViewManager::SetCaptionShown(bool shown) {
+    BoardDimCaption.SetActive(shown);
+    // While it says the level is about to start, the dim is what a touch
+    // meets: the board under it is not in play yet.
+    BoardDim.SetRaycastTarget(shown);
+}
+
 void GameplayViewManager::ShowBoardDimCaption(float duration) {
     if (!BoardDim.IsActiveSelf()) return;
     _captionTween.Kill();
-    BoardDimCaption.SetActive(true);
+    SetCaptionShown(true);
     BoardDimCaption.SetOpacity(duration > 0 ? 0.f : 1.f);
     if (duration > 0) _captionTween = engine::tween::Fade(BoardDimCaption, 1.f, duration);
 }
 
 void GameplayViewManager::SetBoardLit(bool lit, float duration) {
     _boardDimTween.Kill();
-    // The caption bridges the intro and fades with the dim. A lesson that
-    // keeps the board dimmed as the intro ends keeps it until its own words
-    // come; a dim that starts afresh has something else to say.
-    if (!lit && !BoardDim.IsActiveSelf()) BoardDimCaption.SetActive(false);
+    _captionTween.Kill();
+    // The caption bridges the intro only: once the intro ends the board takes
+    // taps, and whatever keeps it dimmed then has words of its own to come.
+    SetCaptionShown(false);
     if (!lit || duration <= 0) {
-        if (lit) BoardDimCaption.SetActive(false);
         BoardDim.SetActive(!lit);
         BoardDim.SetOpacity(1);
         return;
     }
     if (!BoardDim.IsActiveSelf()) return;
-    _boardDimTween = engine::tween::Fade(BoardDim, 0, duration).OnComplete([this] {
-        BoardDim.SetActive(false);
-        BoardDimCaption.SetActive(false);
-    });
+    _boardDimTween = engine::tween::Fade(BoardDim, 0, duration).OnComplete([this] { BoardDim.SetActive(false); });
 }
 
 void GameplayViewManager::Initialize(std::function<void()> feedback) {

@@ -201,8 +201,9 @@ public:
     /// In the toggle's place while a hint is armed (the toggle steps aside
     /// then): it says what the next touch does.
     ui::Image& HintArmedNote;
-    /// While the board is dimmed and no intro bar or lesson speaks, it says
-    /// the level is about to start, so a dim board never stands wordless.
+    /// On the dim during the intro, once no intro bar speaks: it says the
+    /// level is about to start, so the dimmed board never stands wordless.
+    /// While it shows, the dim takes the touches the board cannot yet.
     ui::Image& BoardDimCaption;
     void SetHintArmedNoteShown(bool shown);
     /// Shows the dim's caption (fading in over `duration`) while the board stays dimmed.
@@ -235,6 +236,7 @@ private:
     std::vector<std::pair<std::string, board::GameplayIrisMask*>> _spotlights;
     bool _isInitialized = false;
     engine::Tween _groupsTween, _levelBarTween, _boardDimTween, _hintNoteTween, _captionTween;
+    void SetCaptionShown(bool shown);
 };
 
 }  // namespace play
