@@ -268,8 +268,7 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
     _views.WinResult.SetDoubleButtonActive(CanDoubleReward());
 
     _input.SetInputEnabled(false);
-    _views.SetBoardLit(false);                // until the intro ends and the board takes taps
-    _views.BoardDimCaption.SetActive(false);  // the intro shows it when no bar speaks
+    _views.SetBoardLit(false);  // until the intro ends and the board takes taps
     _views.SetHintArmedNoteShown(false);
     _views.ImmediateHideGroups();
     _views.IntroBar.ImmediateHide();
