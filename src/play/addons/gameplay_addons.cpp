@@ -112,10 +112,11 @@ std::string TutorialWitnessGameplayAddon::WitnessIntroText(const game::CoinRVPay
         const game::L10NString text =
             option.IsRVActive()
                 ? game::L10NString("UI/tutorial.witness_intro_coins_or_video",
-                                   "A witness! Tap them, then pay {0} coins or watch a video, to learn the truth "
+                                   "A witness! Tap them, then pay {0}\u00a0coins or watch a video, to learn the truth "
                                    "about one of the cards.")
-                : game::L10NString("UI/tutorial.witness_intro_coins",
-                                   "A witness! Tap them and pay {0} coins to learn the truth about one of the cards.");
+                : game::L10NString(
+                      "UI/tutorial.witness_intro_coins",
+                      "A witness! Tap them and pay {0}\u00a0coins to learn the truth about one of the cards.");
         return game::StringExtension::FormatArgs(text.LocalizedValue(), cost);
     }
     if (option.IsRVActive())
