@@ -95,8 +95,7 @@ bool DebugCorner::InCorner(engine::Vec2 screen) const {
 
 void DebugCorner::Update(float) {
     std::vector<CornerTouch> touches;
-    for (const engine::Touch& t : engine::input::Touches())
-        touches.push_back({t.id, t.phase, InCorner(t.position)});
+    for (const engine::Touch& t : engine::input::Touches()) touches.push_back({t.id, t.phase, InCorner(t.position)});
     // Real seconds: a paused game (a dialog that stops time) still opens the panel.
     const bool held = _hold.Step(touches, engine::time::UnscaledDeltaTime());
     const float progress = _hold.Progress();

@@ -19,8 +19,7 @@ constexpr float Frame = 0.125f;
 /// Frames that hold touch `id` in (or out of) the corner; counts completions.
 int Hold(CornerHold& hold, int frames, bool inCorner = true, int id = 0) {
     int completed = 0;
-    for (int i = 0; i < frames; ++i)
-        completed += hold.Step({{id, TouchPhase::Stationary, inCorner}}, Frame) ? 1 : 0;
+    for (int i = 0; i < frames; ++i) completed += hold.Step({{id, TouchPhase::Stationary, inCorner}}, Frame) ? 1 : 0;
     return completed;
 }
 
