@@ -92,7 +92,7 @@ void TutorialCardLevelAddon::AnswerRefusedTap(Slot& slot, const TutorialStep& st
     _refusedTween.Kill(true);  // a punch ends where it began
     _refusedTween = engine::Sequence(*this).Append(engine::tween::PunchRotation(slot, 6, 0.35f, 8));
     const bool needsSwitch = NeedsSwitch(step);
-    if (auto* focus = _focus.Get()) {
+    if (auto* focus = _focus.Get(); focus && (needsSwitch || step.IsUseFinger)) {
         focus->SetText(RefusedTapText(needsSwitch));
         _refusedTween.Join(engine::tween::PunchScale(*focus, {0.05f, 0.05f}, 0.35f, 6));
     }
