@@ -74,26 +74,10 @@ engine::Tween GameplayManager::AnimateSpawnCriminalEmoji(board::Slot& slot) {
     }
     fx.SetWorldPosition(_views.EffectParentTransform.LocalToWorld(from));
     engine::Ref<game::CriminalSpawnEffect> ref(fx);
-    const engine::Vec2 to = _views.EffectParentTransform.WorldToLocal(_views.CriminalBar.Icon().GetWorldPosition());
-    // Over the board the emoji fades to a ghost, so the clues it passes stay
-    // readable; it comes back once above the cards, in time to land (or, with
-    // no count on show, fades away there).
-    const engine::Rect board = _views.ComboFloatRoomFor(slot).board;
-    const float fly = 0.4f;
-    float overBoard = 0;
-    if (to.y - from.y > 1) {
-        const float part = std::clamp((board.y + board.h - from.y) / (to.y - from.y), 0.f, 1.f);
-        overBoard = fly * (1 - std::sqrt(1 - part));  // the flight eases out (OutQuad)
-    }
-    const bool countShown = _views.CriminalBar.IsCountShown();
     auto seq = engine::Sequence(*this);
     seq.Append(fx.AnimateSpawn());
-    seq.Append(engine::tween::Move(fx, _views.CriminalBar.Icon().GetWorldPosition(), fly));
-    seq.Join(engine::tween::Scale(fx, 0.5f, fly));
-    if (overBoard > 0) seq.Join(engine::tween::Fade(fx, 0.25f, 0.08f).Eased(engine::Ease::Linear));
-    const float back = std::clamp(fly - overBoard, 0.05f, 0.1f);
-    seq.Insert(seq.Duration() - back,
-               engine::tween::Fade(fx, countShown ? 1.f : 0.f, back).Eased(engine::Ease::Linear));
+    seq.Append(engine::tween::Move(fx, _views.CriminalBar.Icon().GetWorldPosition(), 0.4f));
+    seq.Join(engine::tween::Scale(fx, 0.5f, 0.4f));
     seq.AppendCallback([this, ref] {
         if (auto* f = ref.Get()) f->Destroy();
         _views.CriminalBar.AnimateShake();

@@ -21,7 +21,6 @@
 #include "play/play_commands_internal.h"
 #include "play/views/booster_panel.h"
 #include "play/views/freeze_effects.h"
-#include "play/views/hud_parts.h"
 
 namespace play {
 
@@ -129,8 +128,6 @@ Json BoardAnswer(GameplayManager& gm) {
     // Where the boosters are: "none" outside a folding panel, else "open" or "folded".
     const auto& views = gm.ViewManager();
     a.Set("panel", !views.IsUseBoosterPanel ? "none" : views.Panel.IsShow() ? "open" : "folded");
-    // The criminals-left count as it reads in the header ("" while none shows).
-    a.Set("criminal_count", views.CriminalBar.IsCountShown() ? views.CriminalBar.Text() : std::string());
     // Whether the board is lit (it is dimmed while it takes no taps).
     a.Set("lit", !views.BoardDim.IsActiveSelf());
     Json cards = Json::Array();

@@ -129,16 +129,11 @@ void CriminalBarView::SetIcon(const std::string& sprite) {
 }
 
 void CriminalBarView::SetCountText(std::optional<int> count) {
-    // A level that keeps the number secret shows no pill at all: a bare
-    // question mark read as a count the game had lost.
-    _pill.SetActive(count.has_value());
     _pill.SetText(count ? game::StringExtension::Format(
                               game::L10NString("UI/gameplay.criminals_left", "{0} left").LocalizedValue(),
                               {std::to_string(*count)})
-                        : std::string());
+                        : UnknownText);
 }
-
-bool CriminalBarView::IsCountShown() const { return _pill.IsActiveSelf(); }
 
 engine::Node& CriminalBarView::Icon() { return _pill.GetIcon(); }
 

@@ -50,13 +50,13 @@ class CriminalBarView : public engine::Node {
 public:
     CriminalBarView(std::string name, const engine::Layout& layout);
     void SetIcon(const std::string& sprite);
-    /// The criminals still closed; none hides the pill, for a level that
-    /// keeps their number secret.
+    /// The criminals still closed, or `UnknownText` for a level that keeps
+    /// their number secret.
     void SetCountText(std::optional<int> count);
-    bool IsCountShown() const;
     engine::Node& Icon();
     engine::Tween AnimateShake();
     const std::string& Text() const;
+    std::string UnknownText = "?";
 
 private:
     game::PillCounter& _pill;
