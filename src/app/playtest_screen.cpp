@@ -144,10 +144,10 @@ bool Playtest::ResolveTarget(std::string_view target, Node*& node, Vec2& point, 
 bool Playtest::TakesTouch(const Node& node, Vec2 point, std::string& why) {
     using engine::playtest::TouchVerdict;
     std::vector<Node*> hits = engine::input::RaycastAll(ToEngine(point));
-    if (hits.empty()) {
-        why = node.GetName() + " takes no touches: nothing there is touchable";
-        return false;
-    }
+    // Nothing there catches touches: the touch lands on the open screen,
+    // where whatever reads the touches themselves (a lesson's "tap anywhere")
+    // sees it, and nothing is in its way.
+    if (hits.empty()) return true;
     Node* top = hits[0];
     switch (engine::playtest::JudgeTouch(*top, node)) {
         case TouchVerdict::Taken:
