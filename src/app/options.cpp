@@ -58,12 +58,13 @@ std::optional<int> ParseOptions(int argc, char** argv, bool playtest, Options& o
         cli.add_option("script", out.script, "Script to run (default: standard input)")->check(CLI::ExistingFile);
         cli.footer(
             "Commands, one a line (# starts a comment), each answered with one JSON line:\n"
-            "  wait SECONDS | until TARGET [SECONDS] | tap TARGET | hold TARGET SECONDS\n"
+            "  wait SECONDS | until TARGET [SECONDS] | tap TARGET [SECONDS] | hold TARGET SECONDS\n"
             "  drag TARGET TARGET | pinch FACTOR | key NAME | type TEXT | screen | look | stats\n"
             "  expect COMMAND POINTER VALUE | shot FILE.png | pause | resume | clock SECONDS\n"
             "  and the commands the game registers (start, solve, board, items, give, ...).\n"
             "A TARGET is a visible node's name, a card's grid label, a \"visible text\" or X,Y\n"
-            "(screen pixels from the top left).");
+            "(screen pixels from the top left). A touch on a named target waits (5 s, or a tap's\n"
+            "SECONDS) until the target takes it, and fails when it stays covered or switched off.");
     }
     try {
         cli.parse(argc, argv);

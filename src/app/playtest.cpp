@@ -202,16 +202,21 @@ Json Playtest::Dispatch(const std::string& command, const std::string& args) {
         return ok;
     }
     if (command == "tap" || command == "hold") {
-        if (words.empty() || words.size() != (command == "hold" ? 2u : 1u))
-            return Fail(command == "hold" ? "usage: hold TARGET SECONDS" : "usage: tap TARGET");
-        if (command == "hold" && (!ParseSeconds(words[1], seconds) || seconds < 0)) return Fail("bad SECONDS");
+        // tap TARGET [SECONDS]: SECONDS is how long to wait for the target;
+        // hold TARGET SECONDS: how long the finger stays down.
+        const bool hold = command == "hold";
+        if (words.empty() || words.size() > 2 || (hold && words.size() != 2))
+            return Fail(hold ? "usage: hold TARGET SECONDS" : "usage: tap TARGET [SECONDS]");
+        float limit = TouchWaitSeconds;
+        if (hold && (!ParseSeconds(words[1], seconds) || seconds < 0)) return Fail("bad SECONDS");
+        if (!hold && words.size() == 2 && (!ParseSeconds(words[1], limit) || limit < 0)) return Fail("bad SECONDS");
         Vec2 point;
         std::string error;
-        if (!ResolvePoint(words[0], point, error)) return Fail(error);
+        if (!WaitTouchable(words[0], limit, point, error)) return Fail(error);
         std::vector<engine::Node*> hits = engine::input::RaycastAll(ToEngine(point));
         ok.Set("at", Json::Array().Push(std::lround(point.x)).Push(std::lround(point.y)));
         ok.Set("hit", hits.empty() ? std::string() : hits[0]->GetName());
-        if (command == "tap") {
+        if (!hold) {
             TapAt(point);
         } else {
             Vec2 p = ToEngine(point);
@@ -226,7 +231,9 @@ Json Playtest::Dispatch(const std::string& command, const std::string& args) {
         if (words.size() != 2) return Fail("usage: drag TARGET TARGET");
         Vec2 from, to;
         std::string error;
-        if (!ResolvePoint(words[0], from, error) || !ResolvePoint(words[1], to, error)) return Fail(error);
+        // The drag starts on what takes the touch; where it ends is only a place.
+        if (!WaitTouchable(words[0], TouchWaitSeconds, from, error) || !ResolvePoint(words[1], to, error))
+            return Fail(error);
         constexpr int Steps = 12;
         engine::input::PushTouchDown(0, ToEngine(from));
         RunFrames(1);

@@ -23,6 +23,8 @@ namespace casebook {
 class Playtest final : public engine::playtest::Driver {
 public:
     static constexpr float FrameSeconds = 1.f / 60.f;
+    /// How long a touch command waits for its target to take the touch.
+    static constexpr float TouchWaitSeconds = 5.f;
 
     /// Drives `app`, writing answers to `out`. Registers as the running driver.
     Playtest(engine::App& app, std::FILE* out);
@@ -46,6 +48,16 @@ public:
 
     /// A target as a point on screen (top-left pixels), or false with the reason.
     bool ResolvePoint(std::string_view target, engine::Vec2& point, std::string& error);
+    /// The same, with the node the target names (null for a point `X,Y`).
+    bool ResolveTarget(std::string_view target, engine::Node*& node, engine::Vec2& point, std::string& error);
+    /// Whether a touch at `point` (top-left pixels) would be taken by `node`
+    /// now: the topmost node hit there is `node`, lies inside it or holds it,
+    /// and the button it presses, if any, can be clicked. Else false, with why.
+    bool TakesTouch(const engine::Node& node, engine::Vec2 point, std::string& why);
+    /// Runs frames until `target` is shown and takes a touch at its centre,
+    /// for at most `seconds`; false with why when it does not. A point is
+    /// taken as it is: whatever lies there gets the touch.
+    bool WaitTouchable(std::string_view target, float seconds, engine::Vec2& point, std::string& error);
     /// The `screen` answer.
     engine::Json Screen();
     /// `legible [PX]`: fails when a visible text is set smaller than PX screen

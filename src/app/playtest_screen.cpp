@@ -9,6 +9,7 @@
 #include "engine/app.h"
 #include "engine/input.h"
 #include "engine/node.h"
+#include "engine/playtest.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -108,6 +109,12 @@ Node* Playtest::FindLabelByText(std::string_view text) {
 }
 
 bool Playtest::ResolvePoint(std::string_view target, Vec2& point, std::string& error) {
+    Node* node = nullptr;
+    return ResolveTarget(target, node, point, error);
+}
+
+bool Playtest::ResolveTarget(std::string_view target, Node*& node, Vec2& point, std::string& error) {
+    node = nullptr;
     std::string t = Trim(target);
     float x = 0, y = 0;
     char extra = 0;
@@ -115,7 +122,6 @@ bool Playtest::ResolvePoint(std::string_view target, Vec2& point, std::string& e
         point = {x, y};
         return true;
     }
-    Node* node = nullptr;
     if (t.size() >= 2 && t.front() == '"' && t.back() == '"') {
         std::string text = t.substr(1, t.size() - 2);
         node = FindLabelByText(text);
@@ -133,6 +139,56 @@ bool Playtest::ResolvePoint(std::string_view target, Vec2& point, std::string& e
     if (!node) return false;
     point = ScreenRect(*node).Center();
     return true;
+}
+
+bool Playtest::TakesTouch(const Node& node, Vec2 point, std::string& why) {
+    using engine::playtest::TouchVerdict;
+    std::vector<Node*> hits = engine::input::RaycastAll(ToEngine(point));
+    // Nothing there catches touches: the touch lands on the open screen,
+    // where whatever reads the touches themselves (a lesson's "tap anywhere")
+    // sees it, and nothing is in its way.
+    if (hits.empty()) return true;
+    Node* top = hits[0];
+    switch (engine::playtest::JudgeTouch(*top, node)) {
+        case TouchVerdict::Taken:
+            return true;
+        case TouchVerdict::Refused:
+            why = node.GetName() + " cannot be pressed now: " + top->GetName() + " takes no touch yet";
+            return false;
+        case TouchVerdict::NoSay:
+            break;
+    }
+    // A node takes what lands on it or inside it, and a text the touch of the
+    // button it is written on; a text that takes no touches of its own also
+    // that of what it is written on beside it (its panel).
+    bool ours = top == &node || top->IsDescendantOf(node) || node.IsDescendantOf(*top);
+    if (!ours && !node.IsTouchable() && node.GetParent()) ours = top->IsDescendantOf(*node.GetParent());
+    if (!ours) {
+        why = node.GetName() + " is covered by " + top->GetName();
+        return false;
+    }
+    // A screen still coming in, or a button switched off, lets the press fall to nothing.
+    for (Node* n = top; n; n = n->GetParent())
+        if (auto* button = dynamic_cast<ui::Button*>(n)) {
+            if (button->CanClick()) return true;
+            why = node.GetName() + " cannot be pressed now: " + button->GetName() + " is not interactable";
+            return false;
+        }
+    if (!top->IsInteractableInTree()) {
+        why = node.GetName() + " cannot be pressed now: it is not interactable";
+        return false;
+    }
+    return true;
+}
+
+bool Playtest::WaitTouchable(std::string_view target, float seconds, Vec2& point, std::string& error) {
+    auto ready = [&] {
+        Node* node = nullptr;
+        return ResolveTarget(target, node, point, error) && (!node || TakesTouch(*node, point, error));
+    };
+    if (RunUntil(ready, seconds)) return true;
+    error += fmt::format(" after {} s", seconds);
+    return false;
 }
 
 Json Playtest::Screen() {

@@ -58,6 +58,13 @@ DebugCorner::DebugCorner()
     _ring.SetFill(ui::FillMethod::Radial, 0);
     _ring.SetActive(false);
 
+    // The corner reads the touches themselves, wherever they land: a touch
+    // command aimed at it is taken whatever lies on top.
+    engine::playtest::AddTouchRule(*this, [this](const engine::Node&, const engine::Node& target) {
+        const bool ours = &target == this || target.IsDescendantOf(*this);
+        return ours ? engine::playtest::TouchVerdict::Taken : engine::playtest::TouchVerdict::NoSay;
+    });
+
     // "debug_corner" fails when anything of the screen shown lies under the
     // bug at rest; the look walks run it on every screen they show.
     engine::playtest::RegisterCommand(*this, "debug_corner", [this](const std::string&) {

@@ -24,9 +24,20 @@ struct ResolverEntry {
     std::weak_ptr<Object::Life> owner;
 };
 
+struct RuleEntry {
+    TouchRule rule;
+    std::weak_ptr<Object::Life> owner;
+};
+
+bool Dead(const std::weak_ptr<Object::Life>& owner) {
+    auto life = owner.lock();
+    return !life || !life->object;
+}
+
 struct Registry {
     std::map<std::string, Entry, std::less<>> commands;
     std::vector<ResolverEntry> resolvers;
+    std::vector<RuleEntry> rules;
     Driver* driver = nullptr;
 };
 
@@ -75,16 +86,26 @@ void AddResolver(const Object& owner, Resolver resolver) {
 
 Node* Resolve(std::string_view target) {
     auto& list = R().resolvers;
-    std::erase_if(list, [](const ResolverEntry& e) {
-        auto life = e.owner.lock();
-        return !life || !life->object;
-    });
+    std::erase_if(list, [](const ResolverEntry& e) { return Dead(e.owner); });
     // A copy: a resolver may add another.
     std::vector<Resolver> resolvers;
     for (auto& e : list) resolvers.push_back(e.resolver);
     for (auto& resolver : resolvers)
         if (Node* node = resolver(target)) return node;
     return nullptr;
+}
+
+void AddTouchRule(const Object& owner, TouchRule rule) { R().rules.push_back({std::move(rule), owner.GetLife()}); }
+
+TouchVerdict JudgeTouch(const Node& hit, const Node& target) {
+    auto& list = R().rules;
+    std::erase_if(list, [](const RuleEntry& e) { return Dead(e.owner); });
+    // A copy: a rule may add another.
+    std::vector<TouchRule> rules;
+    for (auto& e : list) rules.push_back(e.rule);
+    for (auto& rule : rules)
+        if (TouchVerdict verdict = rule(hit, target); verdict != TouchVerdict::NoSay) return verdict;
+    return TouchVerdict::NoSay;
 }
 
 Driver* GetDriver() { return R().driver; }

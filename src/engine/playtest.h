@@ -38,6 +38,17 @@ using Resolver = std::function<Node*(std::string_view target)>;
 void AddResolver(const Object& owner, Resolver resolver);
 Node* Resolve(std::string_view target);
 
+/// What a node that catches a touch says of a touch command aimed at `target`:
+/// `Taken` when the touch reaches `target` all the same (an overlay that hands
+/// on the touches that start on the part it lights), `Refused` when it lets
+/// the touch fall to nothing for now (a shade that takes no tap yet),
+/// `NoSay` to leave it to the hit test. Asked in the order they were added;
+/// each dies with its owner.
+enum class TouchVerdict { NoSay, Taken, Refused };
+using TouchRule = std::function<TouchVerdict(const Node& hit, const Node& target)>;
+void AddTouchRule(const Object& owner, TouchRule rule);
+TouchVerdict JudgeTouch(const Node& hit, const Node& target);
+
 /// The running driver, for commands that play. Points and rectangles are
 /// screen pixels from the top left, as in the driver's answers.
 class Driver {

@@ -86,6 +86,14 @@ ui::Button* ReachableClose() {
     return nullptr;
 }
 
+/// `check`, looked at every few frames rather than at every one: the checks
+/// that scan the screen walk the whole tree, and a player takes longer than
+/// that to see a dialog come up. The first look is at once.
+template <class Check>
+auto Glancing(Check check) {
+    return [check, frame = 0]() mutable { return frame++ % 4 == 0 && check(); };
+}
+
 /// Runs until the level takes moves or a dialog waits for the player.
 bool WaitPlayable(float seconds) {
     pt::Driver* d = pt::GetDriver();
@@ -114,7 +122,9 @@ Json SolveOne(bool pressContinue, bool stopAtResult = false) {
             // The menu may still be coming in behind its loading cover, so
             // give it time to make the button (or a level) reachable first;
             // a button that stays covered is tapped as it is.
-            d->RunUntil([] { return CurrentController() != nullptr || PlayButtonReachable() || ReachableClose(); }, 30);
+            d->RunUntil(
+                Glancing([] { return CurrentController() != nullptr || PlayButtonReachable() || ReachableClose(); }),
+                30);
             if (CurrentController()) continue;
             // A dialog over the home screen (an event's announcement, an
             // offer) is closed as a player would close it.
@@ -153,7 +163,7 @@ Json SolveOne(bool pressContinue, bool stopAtResult = false) {
             // A live-ops offer may come up before the buttons: it is closed
             // as a player would close it, and the result goes on.
             for (int offers = 0; offers < 4 && !continueReady(); ++offers) {
-                d->RunUntil([&] { return continueReady() || ReachableClose(); }, 20);
+                d->RunUntil(Glancing([&] { return continueReady() || ReachableClose(); }), 20);
                 if (continueReady()) break;
                 ui::Button* close = ReachableClose();
                 if (!close) break;

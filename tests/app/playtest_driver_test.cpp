@@ -21,17 +21,21 @@ using engine::Json;
 
 namespace {
 
-/// A screen with a counting button, a covered button, and a text that shows up late.
+/// A screen with a counting button, a covered button, a text that shows up
+/// late, and a row of buttons that comes in switched off (as a menu does) and
+/// takes presses only half a second later.
 class Board : public engine::Node {
 public:
     Board() : Node("Board", engine::Fill()) {
         _open.Clicked.Connect(*this, [this] { _count.SetText(std::to_string(++_clicks)); });
         _covered.Clicked.Connect(*this, [this] { _count.SetText("covered was pressed"); });
+        _late.Clicked.Connect(*this, [this] { _count.SetText("late was pressed"); });
         _cover.SetTouchable(true);
         _ready.SetActive(false);
+        _comingIn.SetInteractable(false);
     }
     void Update(float) override {
-        if (++_frames == 30) _ready.SetActive(true);
+        if (++_frames == 30) _ready.SetActive(true), _comingIn.SetInteractable(true);
     }
 
 private:
@@ -41,6 +45,8 @@ private:
     ui::Button& _open = Add<ui::Button>("Open", ui::ButtonStyle{}, engine::Bottom(100, {500, 150}), "Open it");
     ui::Button& _covered = Add<ui::Button>("Covered", ui::ButtonStyle{}, engine::Bottom(600, {500, 150}), "Hidden");
     engine::Node& _cover = Add<engine::Node>("Cover", engine::Bottom(550, {900, 300}));
+    engine::Node& _comingIn = Add<engine::Node>("ComingIn", engine::Top(500, {500, 150}));
+    ui::Button& _late = _comingIn.Add<ui::Button>("Late", ui::ButtonStyle{}, engine::Fill(), "Late");
 };
 
 class PlaytestDriver : public ::testing::Test {
@@ -88,11 +94,15 @@ TEST_F(PlaytestDriver, TouchesTakeThePlayersPath) {
     EXPECT_TRUE(Run("tap \"Open it\"")["ok"].AsBool());
     EXPECT_EQ(Count(), "2");
     // A covered button is not pressed, and is not listed as reachable.
-    EXPECT_EQ(Run("tap Covered")["hit"].AsString(), "Cover");
+    Json covered = Run("tap Covered 0.2");
+    EXPECT_FALSE(covered["ok"].AsBool());
+    EXPECT_EQ(covered["error"].AsString(), "Covered is covered by Cover after 0.2 s");
+    EXPECT_FALSE(Run("hold Covered 0.1")["ok"].AsBool());
+    EXPECT_FALSE(Run("drag Covered Open")["ok"].AsBool());
     EXPECT_EQ(Count(), "2");
     Json screen = Run("screen");
     EXPECT_EQ(screen["scene"].AsString(), "Test");
-    ASSERT_EQ(screen["buttons"].Size(), 1u);
+    ASSERT_EQ(screen["buttons"].Size(), 2u);
     EXPECT_EQ(screen["buttons"][0]["name"].AsString(), "Open");
     EXPECT_TRUE(screen["buttons"][0]["enabled"].AsBool());
     // 540 x 960 pixels show the 1080 x 1920 canvas: rectangles are halved, from the top left.
@@ -100,15 +110,47 @@ TEST_F(PlaytestDriver, TouchesTakeThePlayersPath) {
     EXPECT_NEAR(rect[0].AsInt(), 145, 2);
     EXPECT_NEAR(rect[1].AsInt(), 960 - 50 - 75, 2);
     EXPECT_NEAR(rect[2].AsInt(), 250, 2);
-    // The point form taps whatever is there.
+    // The point form taps whatever is there, the cover included.
     EXPECT_TRUE(Run("tap 270,860")["ok"].AsBool());
     EXPECT_EQ(Count(), "3");
     EXPECT_TRUE(Run("tap 5,5")["ok"].AsBool());
+    EXPECT_TRUE(Run("tap 270,610")["ok"].AsBool());
     EXPECT_EQ(Count(), "3");
 }
 
+TEST_F(PlaytestDriver, ATapWaitsUntilItsTargetTakesIt) {
+    // The row comes in switched off: a tap named for it waits, then presses.
+    EXPECT_FALSE(Run("tap Late 0.1")["ok"].AsBool());
+    EXPECT_EQ(Count(), "0");
+    Json late = Run("tap Late");
+    EXPECT_TRUE(late["ok"].AsBool()) << late.Dump();
+    EXPECT_EQ(Count(), "late was pressed");
+    // A button that stays switched off fails the tap, saying so.
+    static_cast<ui::Button*>(engine::scenes::Current()->Find("Open"))->SetInteractable(false);
+    Json off = Run("tap Open 0.2");
+    EXPECT_FALSE(off["ok"].AsBool());
+    EXPECT_NE(off["error"].AsString().find("Open cannot be pressed now"), std::string::npos) << off.Dump();
+}
+
+TEST_F(PlaytestDriver, FeaturesJudgeTheTouchesTheyCatch) {
+    // An overlay that hands the touches on to a part it lights says so; one
+    // that takes none yet holds the tap until it does.
+    engine::Object owner;
+    engine::Node& cover = *engine::scenes::Current()->Find("Cover");
+    bool open = false;
+    engine::playtest::AddTouchRule(owner, [&](const engine::Node& hit, const engine::Node& target) {
+        using engine::playtest::TouchVerdict;
+        if (&hit != &cover) return TouchVerdict::NoSay;
+        return open && target.GetName() == "Covered" ? TouchVerdict::Taken : TouchVerdict::Refused;
+    });
+    Json held = Run("tap Covered 0.1");
+    EXPECT_NE(held["error"].AsString().find("Cover takes no touch yet"), std::string::npos) << held.Dump();
+    open = true;
+    EXPECT_TRUE(Run("tap Covered 0")["ok"].AsBool());
+}
+
 TEST_F(PlaytestDriver, WaitsExpectationsAndFailures) {
-    EXPECT_FALSE(Run("tap \"Ready now\"")["ok"].AsBool());  // not shown yet
+    EXPECT_FALSE(Run("tap \"Ready now\" 0")["ok"].AsBool());  // not shown yet
     Json until = Run("until \"Ready now\" 2");
     EXPECT_TRUE(until["ok"].AsBool()) << until.Dump();
     EXPECT_GT(until["seconds"].AsDouble(), 0.3);

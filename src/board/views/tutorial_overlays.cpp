@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input.h"
+#include "engine/playtest.h"
 #include "engine/scene.h"
 #include "hub/foundation/l10n_string.h"
 #include "hub/foundation/theme.h"
@@ -26,6 +27,17 @@ GameplayIrisBlocker::GameplayIrisBlocker()
     _shade.SetRaycastTarget(false);
     _tapToContinue.SetActive(false);
     SetActive(false);
+    // A touch on a lit part goes on to it (OnPointer); any other waits until
+    // the shade may be put away. The driver's touches are judged alike.
+    engine::playtest::AddTouchRule(*this, [this](const engine::Node& hit, const engine::Node& target) {
+        using engine::playtest::TouchVerdict;
+        if (&hit != this || !_isShow) return TouchVerdict::NoSay;
+        for (const Part& part : _passThrough)
+            if (const engine::Node* lit = part.node.Get();
+                lit && lit->IsActiveInTree() && (&target == lit || target.IsDescendantOf(*lit)))
+                return TouchVerdict::Taken;
+        return _isHideable ? TouchVerdict::NoSay : TouchVerdict::Refused;
+    });
 }
 
 engine::Tween GameplayIrisBlocker::AnimateShow(std::function<void()> onHide, float duration) {
