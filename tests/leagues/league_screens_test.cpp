@@ -108,6 +108,29 @@ TEST_F(LeagueViewTest, TheClimbIsAnimatedOnceAndHidingStopsOnlyTheListsOwnMotion
     EXPECT_FLOAT_EQ(list.ScrollRows()[0]->GetPosition().y, list.LaidOutY(*list.ScrollRows()[0]));
 }
 
+// A passed row is let go only once the player's row has reached it; then it
+// drops into the place the player left in one rank's time.
+TEST_F(LeagueViewTest, APassedRowWaitsForThePlayersRowThenDropsInOneRanksTime) {
+    auto& list = List();
+    list.Init(Standings(21, 15), 5, true, true, true, 0.15f, 3, 1);
+    Seconds(0.1f);
+    // One rank gained: the grow, then a 1 s climb, then 1 s for the passed row.
+    list.UpdateData(Standings(21, 14), true, true);
+    auto& passed = *list.ScrollRows()[15];
+    const float above = list.LaidOutY(*list.ScrollRows()[14]), below = list.LaidOutY(passed);
+    Seconds(0.95f);  // most of the way up: the player's row still short of it
+    EXPECT_GT(list.ScrollRows()[14]->GetPosition().y, below + 0.5f * (above - below));
+    EXPECT_FLOAT_EQ(passed.GetPosition().y, above);
+    EXPECT_EQ(passed.Rank(), 14);
+    Seconds(0.5f);  // reached and let go: on its way down, showing its own rank
+    EXPECT_LT(passed.GetPosition().y, above);
+    EXPECT_GT(passed.GetPosition().y, below);
+    EXPECT_EQ(passed.Rank(), 15);
+    Seconds(1.2f);
+    EXPECT_FALSE(list.IsUpdating());
+    EXPECT_FLOAT_EQ(passed.GetPosition().y, below);
+}
+
 TEST_F(LeagueViewTest, ATypedNameShowsAsTypedAndIsCut) {
     auto& list = List();
     SetLeaguesUsername("<color=red>Mallory</color> and a long tail");

@@ -86,8 +86,9 @@ TEST_F(BoosterPanelViewTest, HidesItselfAfterItsCountdownOnlyWhileShownAndTickin
     EXPECT_EQ(autoHides, 1) << "a stopped countdown never hides the panel";
 }
 
-// The countdown is for a panel left alone: a finger held on it, past the 8 s,
-// keeps it open, and once lifted the panel stays its full 8 s more.
+// The countdown runs only while the panel is left alone: a finger held on it,
+// past the 8 s, keeps it open, and once lifted the count goes on from where
+// the finger stopped it.
 TEST_F(BoosterPanelViewTest, NeverFoldsAwayUnderAFingerHeldOnIt) {
     OpenScene();
     auto& panel = Canvas().Add<play::BoosterPanel>();
@@ -107,7 +108,7 @@ TEST_F(BoosterPanelViewTest, NeverFoldsAwayUnderAFingerHeldOnIt) {
     EXPECT_EQ(autoHides, 0);
     EXPECT_TRUE(panel.IsShow());
     engine::input::PushTouchUp(0, at);
-    Step(60);  // 7.5 s after the lift
+    Step(20);  // 2.5 s after the lift: 7.5 s left alone in all
     EXPECT_EQ(autoHides, 0);
     Step(6);
     EXPECT_EQ(autoHides, 1);

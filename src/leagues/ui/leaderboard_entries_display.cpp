@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app.h"
 #include "engine/log.h"
 #include "engine/tween.h"
 #include "engine/ui/image.h"
@@ -266,9 +267,7 @@ void LeaderboardEntriesDisplay::ReleaseNextRow(float offset, float each) {
     ++_siblingMovementIndex;
     row->ResetRankToSavedRank();
     _playerEntry->LowerRankByOne();
-    // Half a rank's time: at the height of its climb the player's row passes
-    // a rank in about that, and the row keeps up with it.
-    engine::tween::AnchorMoveY(*row, laidOut, each / 2).Eased(engine::Ease::OutQuad);
+    engine::tween::AnchorMoveY(*row, laidOut, each).Eased(engine::Ease::OutQuad);
 }
 
 engine::Routine LeaderboardEntriesDisplay::AnimateOnlyPlayerEntry(bool focusOnPlayer, int previousPlayerRank) {
@@ -290,10 +289,11 @@ engine::Routine LeaderboardEntriesDisplay::AnimateOnlyPlayerEntry(bool focusOnPl
                                        _minPlayerAnimationTime, _maxPlayerAnimationTime);
         if (timing.animated) {
             SetLayoutEnabled(false);
-            // A passed row starts down once the player's row is half-way up
-            // to it, so the two cross and the row fills the place the player
-            // leaves: the rows close up around the player, no place stands empty.
-            const float offset = (LeaderboardEntryDisplay::RowHeight + Spacing) / 2;
+            const engine::Vec2 screen = engine::app::Get().ScreenSize();
+            // A hair in the list's units: a passed row is let go once the
+            // player's row has reached it, and then drops into the place the
+            // player left in one rank's time.
+            const float offset = screen.x / std::max(1.f, screen.y) * ONE_RANK_OFFSET_VALUE_PERCENTAGE;
             player->CustomRank(previousPlayerRank);
             _movedRows.clear();
             for (int j = previousPlayerRank; j >= previousPlayerRank - timing.ranks + 1; --j) {

@@ -140,13 +140,10 @@ bool BoosterPanel::IsUnderATouch() const {
 
 void BoosterPanel::Update(float dt) {
     if (!_isTicking || !_isShow) return;
-    // The countdown is for a panel left alone: a finger on it (pressing a
-    // booster, reading its count) starts the full time again once it lifts,
+    // The countdown runs only while the panel is left alone: a finger on it
+    // (pressing a booster, reading its count) holds the count where it is,
     // so the panel never slides away from under the hand that uses it.
-    if (IsUnderATouch()) {
-        ResetAutoHideTick();
-        return;
-    }
+    if (IsUnderATouch()) return;
     _autoHideTick -= dt;
     if (_autoHideTick <= 0) AutoHideCallback.Emit();
 }

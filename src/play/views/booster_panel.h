@@ -43,7 +43,7 @@ private:
 /// A column of booster buttons with a close button on top. While shown and
 /// ticking, it counts `AutoHideDuration` down and then raises
 /// `AutoHideCallback` every frame until its owner hides it; a touch held on
-/// the panel holds the count at its start.
+/// the panel holds the count where it stands.
 class BoosterPanel : public engine::Node {
 public:
     BoosterPanel();
