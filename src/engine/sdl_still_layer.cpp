@@ -285,7 +285,11 @@ void StillLayer::End(bool settled) {
 void StillLayer::Blit(const SDL_Rect* area) {
     if (!_texture) return;
     SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(_renderer, _texture, area, area);
+    // The whole picture, under the clip: a copy of only a part of it made
+    // SDL allocate a scratch surface of several MiB for each frame drawn in
+    // part, which raised the peak memory of every busy screen.
+    SDL_RenderSetClipRect(_renderer, area);
+    SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
 }
 
 void StillLayer::EndFrame() {

@@ -66,7 +66,8 @@ public:
     void End(bool settled);
     /// Whether the picture was drawn as later frames would draw it.
     bool Settled() const { return _settled; }
-    /// Copies the picture to the screen as it is, within `area` when given.
+    /// Copies the picture to the screen as it is, within `area` when given
+    /// (which it leaves as the clip).
     void Blit(const SDL_Rect* area);
     /// Ends the frame: its commands become the frame before of the next.
     void EndFrame();
