@@ -41,6 +41,9 @@ public:
     /// Fills the rows taken with the renderer's blend mode and clip, as the
     /// triangles would have been drawn; the draw colour is changed.
     void Fill(SDL_Renderer* renderer);
+    /// Whether every row taken is opaque: filled as a copy, many times
+    /// faster than blended.
+    bool Opaque() const;
 
 private:
     struct Row {
