@@ -114,6 +114,7 @@ public:
         std::vector<SDL_Vertex>().swap(_sdlVerts);
         for (auto* buffer : {&_part, &_split, &_turned, &_groupKey}) std::vector<uint32_t>().swap(*buffer);
         std::vector<int>().swap(_rebased);
+        _fan.Release();
         return _shapes ? _shapes->ReleaseAll() : 0;
     }
 

@@ -44,6 +44,9 @@ public:
     /// Whether every row taken is opaque: filled as a copy, many times
     /// faster than blended.
     bool Opaque() const;
+    /// Lets go of the memory the rows took: a large circle's fan leaves
+    /// thousands of them, kept for the next shape until then.
+    void Release();
 
 private:
     struct Row {

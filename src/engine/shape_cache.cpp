@@ -306,6 +306,11 @@ size_t ShapeCache::ReleaseAll() {
     _entries.clear();
     _seen.clear();
     _bytes = 0;
+    // So do the buffers the pictures of a busy screen grew.
+    for (auto* buffer : {&_key, &_localIndices, &_localSplit, &_localTurned, &_pixels})
+        std::vector<uint32_t>().swap(*buffer);
+    std::vector<SDL_Vertex>().swap(_local);
+    _fan.Release();
     return before;
 }
 
