@@ -19,7 +19,6 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/raster_budget.h"
-#include "engine/resident_code.h"
 #include "engine/scene.h"
 #include "engine/texture_store.h"
 #include "engine/time.h"
@@ -215,7 +214,6 @@ void App::Draw(bool present) {
         // Each of the two lists is built afresh once, at the new scene's size.
         impl.listsToRelease = 2;
         TrimHeap(assets::ReleaseIdleTextures(0) + (_renderer ? _renderer->ReleaseCached() : 0));
-        resident_code::Release();
         // A scene switched to in this frame has not had its first-enable
         // hooks, which hide its dialogs and set up its views: drawn now, it
         // would flash as built. The last screen stays up one frame more, and
