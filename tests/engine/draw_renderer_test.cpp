@@ -381,7 +381,10 @@ TEST(OffscreenRenderer, AnOpaqueBackdropIsDrawnAsRowsWithoutAPicture) {
     ASSERT_TRUE(renderer);
     RenderUntilPictured(
         *renderer, [&] { return frame(false); }, Color::Black());
-    EXPECT_EQ(renderer->CachedBytes(), 0u) << "the backdrop alone holds nothing";
+    // Once the frame holds still it is kept whole, as one picture of the
+    // screen; beside it, the backdrop alone holds nothing.
+    const size_t screen = 4 * static_cast<size_t>(size.x * size.y);
+    EXPECT_EQ(renderer->CachedBytes(), screen) << "the backdrop alone holds nothing";
     for (int y = 2; y + 2 < size.y; y += 7)
         for (int x = 0; x < size.x; x += 31) {
             Color c;
@@ -391,8 +394,8 @@ TEST(OffscreenRenderer, AnOpaqueBackdropIsDrawnAsRowsWithoutAPicture) {
         }
     RenderUntilPictured(
         *renderer, [&] { return frame(true); }, Color::Black());
-    EXPECT_GT(renderer->CachedBytes(), 0u);
-    EXPECT_LT(renderer->CachedBytes(), static_cast<size_t>(size.x * size.y)) << "only the card's picture";
+    EXPECT_GT(renderer->CachedBytes(), screen);
+    EXPECT_LT(renderer->CachedBytes() - screen, static_cast<size_t>(size.x * size.y)) << "only the card's picture";
 }
 
 // A picture of a large part of the frame that is no longer drawn goes after
