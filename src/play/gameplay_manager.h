@@ -272,6 +272,14 @@ private:
 
     // win
     engine::Tween AnimateWinLevel();
+    /// The cards still closed open one after another, 0.1 s apart, as a step
+    /// of `seq`; with `countCombo` each shows the combo count it reaches.
+    void AppendOpenClosedSlots(engine::Tween& seq, board::LevelCard& level, bool countCombo);
+    /// A step of `seq` at which the board's innocent cards clear together.
+    static void AppendClearInnocentSlots(engine::Tween& seq, const engine::Ref<board::LevelCard>& level);
+    /// The moment both wins share: a haptic, the cards' win animation, and the
+    /// result panel coming up with the combo row. Returns the panel's show.
+    engine::Tween ShowWinResult(const engine::Ref<board::LevelCard>& level, std::vector<game::GameItem>& rewards);
     engine::Tween AnimateWinLevelDefault();
     /// A win that earned league trophies: the board stays framed for play and
     /// the result shows the trophy and the league table.
