@@ -36,6 +36,14 @@ engine::Tween SideButton::AnimateHide() {
     return _slide = SideButtonSlide::Hide(*this, _rail);
 }
 
+void SideButton::SetPresent(bool present) {
+    SetActive(present);
+    if (present)
+        ImmediateShow();
+    else
+        ImmediateHide();
+}
+
 engine::Tween SideButton::AnimateEntrance() {
     ImmediateHide();
     return AnimateShow();

@@ -20,6 +20,9 @@ public:
     void ImmediateHide();
     engine::Tween AnimateShow();
     engine::Tween AnimateHide();
+    /// On its rail and in at once, or switched off and out: an off button
+    /// gives its place on the rail back.
+    void SetPresent(bool present);
     /// Slides in from off the edge, wherever it stood.
     engine::Tween AnimateEntrance();
     /// Whether it was last sent in (and not out).
