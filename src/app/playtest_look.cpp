@@ -1,5 +1,6 @@
 // The driver's `look` command: the rules every screen keeps, checked on what a
-// player sees now. A text must fit its box, be at least the theme's smallest
+// player sees now. A text must fit its box, break its lines well (no word cut
+// between its letters, no two-word name parted over two lines), be at least the theme's smallest
 // type size (in the 1080 x 1920 canvas's pixels), and lie on screen; a button a
 // player can reach must lie on screen (a side tab may tuck a little behind the left edge); two texts, two buttons, or a
 // text and a button that does not hold it, must not lie over one another; nothing but its own texts and buttons may
@@ -128,6 +129,26 @@ bool BadgeOverOwnButton(Node& a, Node& b) {
     return false;
 }
 
+/// Why a text reads badly for its line breaks, or empty: a word cut between its
+/// letters (more lines than words), or a name of two words, such as a badge's
+/// or a counter's, parted over two lines.
+std::string BadWrap(std::string_view text, int lines) {
+    if (lines <= 1) return {};
+    int words = 0;
+    bool inWord = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        // A no-break space (C2 A0) parts words as a space does.
+        const bool noBreak = text.compare(i, 2, "\xC2\xA0") == 0;
+        const bool space = text[i] == ' ' || text[i] == '\n' || noBreak;
+        if (!space && !inWord) ++words;
+        inWord = !space;
+        if (noBreak) ++i;
+    }
+    if (lines > words) return " breaks inside a word";
+    if (words == 2 && text.find('\n') == std::string_view::npos) return " parts its two words over two lines";
+    return {};
+}
+
 }  // namespace
 
 Json Playtest::Look() {
@@ -188,6 +209,7 @@ Json Playtest::Look() {
             const engine::TextLayout& layout = label->GetTextLayout();
             const std::string name = Describe(n);
             if (layout.clipped) problem(name + " is clipped");
+            if (std::string why = BadWrap(label->GetPlainText(), layout.lines); !why.empty()) problem(name + why);
             const float px = layout.fontSize * n.GetWorldMatrix().GetScale().y * pixelsPerWorld * canvasPixels;
             if (px < theme::TextMin - 0.05f) problem(fmt::format("{} is {:.1f} px", name, px));
             // The ink: the laid-out runs, in the label's space (runs count from the box's top left, Y down).

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "devtools/debug_corner.h"
 #include "devtools/debug_options.h"
 #include "devtools/debug_panel.h"
 #include "devtools/debug_samples.h"
@@ -24,7 +25,8 @@ constexpr int DebugDrawOrder = 3000;
 
 bool ShortcutDown(engine::Key key) { return !engine::input::GetFocus() && engine::input::GetKeyDown(key); }
 
-/// The root of the tools: the panel's canvas, the clock keys and the cursor.
+/// The root of the tools: the panel's canvas, the corner that opens it by
+/// touch, the clock keys and the cursor.
 class DebugTools : public engine::Node {
 public:
     explicit DebugTools(DebugOptions& options)
@@ -33,6 +35,8 @@ public:
           _panel(_canvas.Add<DebugPanel>(options)) {
         Add<GameCheat>();
         _canvas.Add<FingerCursor>();
+        // Over the panel, so a hold that closes it shows its ring too.
+        _canvas.Add<DebugCorner>().HeldCallback.Connect(*this, [this] { TogglePanel(); });
         _panel.ImmediateHide();
         options.HidePanelRequested.Connect(*this, [this] { _panel.ImmediateHide(); });
         options.ReopenPanelRequested.Connect(*this, [this] {
@@ -44,14 +48,18 @@ public:
     }
 
     void Update(float) override {
-        if (!engine::input::GetKeyDown(engine::Key::F1)) return;
+        if (engine::input::GetKeyDown(engine::Key::F1)) TogglePanel();
+    }
+
+private:
+    // F1 and a hold in the corner both open the panel, and close it again.
+    void TogglePanel() {
         if (_panel.IsShow())
             _panel.AnimateHide();
         else
             _panel.AnimateShow();
     }
 
-private:
     // `debug` lists the options; `debug NAME` reads one (runs an action);
     // `debug NAME VALUE` writes it as the panel does.
     void RegisterCommand(DebugOptions& options) {

@@ -1,9 +1,10 @@
 #pragma once
-// The developer tools of a debug run, over every scene: F1 opens and closes
-// the debug options panel, D moves the game clock a second on (Alt+D back), a
-// finger cursor can follow the pointer (Space), and the playtest command
-// `debug NAME [VALUE]` runs the panel's option table. A release run gets none
-// of it: no key opens anything and no panel exists.
+// The developer tools of a debug run, over every scene: F1, or a hold on the
+// bug in the top-left corner, opens and closes the debug options panel; D
+// moves the game clock a second on (Alt+D back); a finger cursor can follow
+// the pointer (Space); and the playtest command `debug NAME [VALUE]` runs the
+// panel's option table. A release run gets none of it: no key or corner opens
+// anything and no panel exists.
 #include "engine/node.h"
 
 namespace game {

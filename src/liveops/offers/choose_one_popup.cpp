@@ -65,7 +65,7 @@ ChooseOnePopup::ChooseOnePopup()
                                                     engine::TopStrip(20, 110, 60))),
       _timerView(Frame().Content().Add<TimerView>("Timer", engine::Top(140, {300, 56}),
                                                   theme::Sized(theme::OnDark, theme::TextSmall))),
-      _offerBadgeView(Frame().Add<OfferBadgeView>("OfferBadge", engine::TopLeft({-30, -40}, {204, 96}))),
+      _offerBadgeView(Frame().Add<OfferBadgeView>("OfferBadge", engine::TopLeft({-30, -40}, OfferBadgeView::Size))),
       _unlockAll(Frame().Content().Add<engine::Node>("UnlockAll", engine::BottomStrip(30, 300, 60))),
       _unlockAllName(_unlockAll.Add<ui::Label>("Name", theme::Fitting(theme::Sized(theme::Body, theme::TextBody)),
                                                engine::TopLeft({30, 20}, {380, 70}))),
@@ -74,6 +74,7 @@ ChooseOnePopup::ChooseOnePopup()
       _unlockAllBuyButton(_unlockAll.Add<BuyButton>("UnlockAllBuyButton", engine::Right(30, {320, 120}))) {
     _timerView.Add<ui::Image>("Plate", theme::Flat(theme::NightDeep, 28), engine::Fill()).SetRaycastTarget(false);
     _timerView.TimerText().SetAsLastSibling();
+    _timerView.SetLead(TimerView::ClockLead);
     for (int i = 0; i < SlotCount; ++i) {
         engine::Layout place = engine::Top(240, ChooseOneSlotView::Size);
         place.position.x += (static_cast<float>(i) - 0.5f) * (ChooseOneSlotView::Size.x + 50);

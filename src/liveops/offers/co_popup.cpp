@@ -77,6 +77,7 @@ void COPopup::UpdateUI() {
     }
     Frame().SetTitle(co.Name.Value());
     _description.SetText(co.PopupDescription.Value());
+    _timerView.SetLead(TimerView::ClockLead);
     _timerView.FollowOffer(_coData);
     UpdateCollectedRewards();
     SetupGridItems();

@@ -31,6 +31,8 @@ void OfferBadgeView::SetText(const std::string& title, const std::string& subTit
     // A badge without a second line centres its title.
     _subTitle.SetActive(!subTitle.empty());
     _title.SetLayout(subTitle.empty() ? engine::Fill(12, 8, 12, 8) : engine::Fill(12, 6, 12, 50));
+    // One line needs no more than a band of its height.
+    SetSizeDelta({GetSizeDelta().x, subTitle.empty() ? SingleLineHeight : Size.y});
 }
 
 void OfferBadgeView::SetBackground(const sdk::backend::UnnyObject& image) {

@@ -12,6 +12,9 @@ namespace game {
 /// purchase" / "x2") on a red ribbon that rocks a little.
 class OfferBadgeView : public engine::Node {
 public:
+    /// Wide enough for a title of two words on one line in every language.
+    static constexpr engine::Vec2 Size{244, 96};
+    static constexpr float SingleLineHeight = 64;
     OfferBadgeView(std::string name, const engine::Layout& layout);
     void SetText(const std::string& title, const std::string& subTitle);
     void SetBackground(const sdk::backend::UnnyObject& image);

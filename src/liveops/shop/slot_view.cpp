@@ -124,7 +124,7 @@ SlotView::SlotView(std::string name, const engine::Layout& layout)
       _timerView(Add<TimerView>("Timer", engine::Top(372, {250, 40}), theme::Sized(theme::OnDark, theme::TextSmall))),
       _buyButton(Add<BuyButton>("BuyButton", engine::Bottom(18, {280, 104}))),
       _shopSlotBadgeView(Add<ShopSlotBadgeView>("SlotBadge", engine::TopLeft({-16, -32}, {164, 54}))),
-      _offerBadgeView(Add<OfferBadgeView>("OfferBadge", engine::TopRight({-26, 104}, {204, 96}))) {
+      _offerBadgeView(Add<OfferBadgeView>("OfferBadge", engine::TopRight({-26, 104}, OfferBadgeView::Size))) {
     for (ui::Image* image : {&_background, &_innerBackground, &_cooldownBackground, &_icon})
         image->SetRaycastTarget(false);
     _cooldownBackground.SetActive(false);
@@ -136,6 +136,9 @@ SlotView::SlotView(std::string name, const engine::Layout& layout)
     // The countdown sits on a dark plate of its own, readable over any card.
     _timerView.Add<ui::Image>("Plate", theme::Flat(theme::NightDeep, 20), engine::Fill()).SetRaycastTarget(false);
     _timerView.TimerText().SetAsLastSibling();
+    // A clock before the count: beside the rewards a bare "1d 23h" could be
+    // taken for one more thing the offer gives, rather than its time left.
+    _timerView.SetLead(TimerView::ClockLead);
 }
 
 SlotView::~SlotView() {
@@ -172,7 +175,7 @@ void SlotView::UsePopupLayout(engine::Vec2 size) {
     _slotDescription.SetStyle(theme::Fitting(theme::Sized(theme::Body, theme::TextBody), true));
     _timerView.SetLayout(engine::Top(636, {320, 60}));
     _buyButton.SetLayout(engine::Bottom(30, {460, 140}));
-    _offerBadgeView.SetLayout(engine::TopRight({-30, 40}, {204, 96}));
+    _offerBadgeView.SetLayout(engine::TopRight({-30, 40}, OfferBadgeView::Size));
 }
 
 void SlotView::SetIcon(const sdk::backend::UnnyObject& image) { UnnyObjectExtensions::LoadAndSetSprite(image, &_icon); }
@@ -290,6 +293,7 @@ COShopSlotView::COShopSlotView(std::string name, const engine::Layout& layout)
     _slotDescription.SetActive(false);
     _timerView.Add<ui::Image>("Plate", theme::Flat(theme::NightDeep, 20), engine::Fill()).SetRaycastTarget(false);
     _timerView.TimerText().SetAsLastSibling();
+    _timerView.SetLead(TimerView::ClockLead);
     _button.Clicked.Connect(*this, [this] {
         if (!_offerData || !LiveOpsSystem::IsInitialized()) return;
         if (auto* popups = LiveOpsSystem::Find<OfferPopupService>())

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hub/foundation/countdown_label.h"
+#include "hub/foundation/int_extension.h"
 #include "liveops/offer_data.h"
 
 namespace game {
@@ -24,7 +25,10 @@ void TimerView::InitTimer(std::function<int()> getTimeLeft, std::function<void()
         return;
     }
     SetActive(true);
-    _timerText.SetSource(*this, [source = _getTimeLeft] { return static_cast<int64_t>(source()); });
+    CountdownLabel::Format format;
+    if (!_lead.empty()) format = [lead = _lead](int64_t seconds) { return lead + IntExtension::FormatTime(seconds); };
+    _timerText.SetSource(
+        *this, [source = _getTimeLeft] { return static_cast<int64_t>(source()); }, std::move(format));
 }
 
 void TimerView::FollowOffer(std::weak_ptr<const OfferData> offer, std::function<void()> onTimerEnd) {

@@ -4,6 +4,7 @@
 // its time has run out.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/node.h"
 #include "engine/text.h"
@@ -21,6 +22,8 @@ class TimerView : public engine::Node {
 public:
     /// A source answering this never runs out: such a timer is not shown.
     static constexpr int Endless = 2147483647;
+    /// The clock an offer's countdown reads after (`SetLead`).
+    static constexpr const char* ClockLead = "\u23F1\uFE0F ";
 
     TimerView(std::string name, const engine::Layout& layout, const engine::TextStyle& style);
     /// Either may be empty; without a source the timer stays hidden.
@@ -30,6 +33,9 @@ public:
     void FollowOffer(std::weak_ptr<const OfferData> offer, std::function<void()> onTimerEnd = {});
     /// Reads the source now.
     void UpdateTimer();
+    /// A mark written before the time (a clock, so that the count reads as
+    /// the time left); taken at the next `InitTimer`.
+    void SetLead(std::string lead) { _lead = std::move(lead); }
     bool IsTimerActive() const { return _isActive; }
     CountdownLabel& TimerText() { return _timerText; }
 
@@ -39,6 +45,7 @@ private:
     std::function<int()> _getTimeLeft;
     std::function<void()> _onTimerEnd;
     bool _isActive = false;
+    std::string _lead;
 };
 
 }  // namespace game

@@ -10,11 +10,13 @@
 namespace game {
 
 namespace {
-// "No Ads" is short in English but not in every language: it may take two lines.
+// "No Ads" is short in English but not in every language: a longer name
+// shrinks to stay on one line, as a name parted over two reads as two things.
 engine::TextStyle InactiveStyle() {
     engine::TextStyle s = theme::Number;
-    s.wrap = true;
-    s.lineSpacing = 0.9f;
+    s.wrap = false;
+    s.autoSize = true;
+    s.minSize = theme::TextMin;
     return s;
 }
 }  // namespace
@@ -25,7 +27,7 @@ NoAdsCurrencyView::NoAdsCurrencyView(std::string name, const engine::Layout& lay
       IconInactiveSprite(engine::Sprite::Named("emoji:\U0001F4FA")),
       _iconImage(GetButton().GetFace().Add<ui::Image>("Icon", IconInactiveSprite, engine::Left(12, {60, 60}))),
       _durationText(GetButton().GetFace().Add<ui::Label>("Duration", theme::Number, engine::Fill(78, 8, 16, 8))),
-      _inactiveText(GetButton().GetFace().Add<ui::Label>("Inactive", InactiveStyle(), engine::Fill(78, 4, 16, 4),
+      _inactiveText(GetButton().GetFace().Add<ui::Label>("Inactive", InactiveStyle(), engine::Fill(74, 4, 10, 4),
                                                          _inactiveL10N.LocalizedValue())) {
     _iconImage.SetRaycastTarget(false);
     ImmediateValue(0);

@@ -116,7 +116,8 @@ void TownManager::RegisterTutorialCommands() {
             const bool done = args == "done";
             if (done) _tutorialManager->Halt();
             step.IsGuideOff = done;
-            if (done) step.SetDisableGOsActive(true);
+            // A locked town has no progress or stories to show: they stay off.
+            if (done && !_locked) step.SetDisableGOsActive(true);
             if (_focusTown) {
                 UpdateTownView(_focusTown);
                 if (done) {

@@ -8,12 +8,28 @@
 
 namespace game {
 
+namespace {
+// A tab is a cream plate joined to the bar, the chosen one in steel. Bare
+// glyphs would stand loose on the town: whatever a town places on its nearest
+// row (a lamp, a rock) would line up with them and read as one more tab.
+const ui::ButtonStyle& PlateTab() {
+    static const ui::ButtonStyle style = [] {
+        ui::ButtonStyle b = theme::Tab;
+        b.face = theme::Flat(theme::Cream, 24);
+        b.face.gradientTop = theme::Cream;
+        b.disabledFace = b.face;
+        return b;
+    }();
+    return style;
+}
+}  // namespace
+
 // ---- tab --------------------------------------------------------------------------
 
 TownPersonBarTab::TownPersonBarTab(std::string name, const engine::Layout& layout, const char* glyph,
                                    board::Gender gender, board::Occupation occupation)
     : Node(std::move(name), layout),
-      _button(Add<ui::Button>("TabButton", theme::Tab, engine::Fill())),
+      _button(Add<ui::Button>("TabButton", PlateTab(), engine::Fill())),
       _genderCriteria(gender),
       _occupationCriteria(occupation) {
     _button.GetFace().Add<ui::Image>("Icon", engine::Sprite::Emoji(glyph), engine::Fill(12)).SetRaycastTarget(false);
@@ -22,7 +38,7 @@ TownPersonBarTab::TownPersonBarTab(std::string name, const engine::Layout& layou
 
 void TownPersonBarTab::SetTabActive(bool active) {
     _active = active;
-    _button.SetStyle(active ? theme::TabSelected : theme::Tab);
+    _button.SetStyle(active ? theme::TabSelected : PlateTab());
     SetSizeDelta({GetSizeDelta().x, active ? HeightActive : HeightInactive});
     TabActiveChangedCallback.Emit(*this, active);
 }
