@@ -63,11 +63,31 @@ LevelTemplateTextRepo LevelTemplateTextRepo::FromJSON(const engine::Json& json) 
     return repo;
 }
 
+namespace {
+// The lines of `list` that no other card of the level shows yet, or the whole
+// list once every line is taken: two people on one board never say the same
+// thing while the list has a line left for each.
+std::vector<L10NString> UnusedOnBoard(const std::vector<L10NString>& list, const LevelCard& level, const Slot& slot) {
+    std::vector<L10NString> unused;
+    for (const auto& line : list) {
+        bool taken = false;
+        for (const Slot* other : level.GetSlots())
+            if (other && other != &slot && other->RawL10NString().Key == line.Key &&
+                other->RawL10NString().Value == line.Value)
+                taken = true;
+        if (!taken) unused.push_back(line);
+    }
+    return unused.empty() ? list : unused;
+}
+}  // namespace
+
 L10NString LevelTemplateTextRepo::PrepareToBeOpenedSlotText(const LevelCard& level, const Slot& slot,
                                                             bool isCorrect) const {
-    if (slot.IsCriminal()) return GetRandomL10N(CriminalTemplates);
-    if (level.IsLastClosedSlot(slot)) return GetRandomL10N(LastInnocentTemplates);
-    return GetRandomL10N(isCorrect ? MidInnocentCorrectTemplates : MidInnocentWrongTemplates);
+    const std::vector<L10NString>& list = slot.IsCriminal()              ? CriminalTemplates
+                                          : level.IsLastClosedSlot(slot) ? LastInnocentTemplates
+                                          : isCorrect                    ? MidInnocentCorrectTemplates
+                                                                         : MidInnocentWrongTemplates;
+    return GetRandomL10N(UnusedOnBoard(list, level, slot));
 }
 
 L10NString LevelTemplateTextRepo::GetRandomL10N(const std::vector<L10NString>& list) {

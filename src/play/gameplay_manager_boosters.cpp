@@ -112,6 +112,9 @@ void GameplayManager::OnBoosterButtonStateChanged() {
          {static_cast<engine::Node*>(&_views.ToggleView), static_cast<engine::Node*>(&_views.WitnessView)})
         engine::tween::Scale(*node, anyActive ? 0.f : 1.f, 0.3f)
             .Eased(anyActive ? engine::Ease::OutQuad : engine::Ease::OutBack);
+    // An armed hint takes the next touch on a card: the note in the toggle's place says so.
+    const BoosterButton* hint = _views.GetBoosterButton(GameItemType::Hint);
+    _views.SetHintArmedNoteShown(hint && hint->State() == BoosterButtonState::Active);
     BoosterButton* freeze = _views.GetBoosterButton(GameItemType::TimeFreeze);
     GameManager* hub = Hub();
     board::LevelCard* level = CurrentLevel();

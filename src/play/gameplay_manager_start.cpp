@@ -261,13 +261,21 @@ engine::Tween GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
         bar = &_views.IntroBar;
         bar->SetText(intro);
     }
-    if (bar) seq.Append(bar->AnimateShow(0.4f));
+    // The board stays dimmed until the intro ends; where no bar speaks over
+    // it, the dim's caption says the level is about to start.
+    if (bar)
+        seq.Append(bar->AnimateShow(0.4f));
+    else
+        seq.AppendCallback([this] { _views.ShowBoardDimCaption(0.2f); });
     seq.AppendInterval(bar ? 1.f : 0.5f);
 
     engine::Tween frame = engine::Sequence(*this);
     FrameCamera(_levelArranger, 0, false, &frame, 0.6f);
     seq.Append(frame);
-    if (bar) seq.Join(bar->AnimateHide(0.6f));
+    if (bar) {
+        seq.Join(bar->AnimateHide(0.6f));
+        seq.Join(engine::Sequence(*this).AppendCallback([this] { _views.ShowBoardDimCaption(0.6f); }));
+    }
     seq.Append(_views.AnimateShowGroups(0.4f));
     if (level->CanShowMoreWitness() && IsUIWitness()) {
         engine::Ref<board::LevelCard> ref(level);

@@ -269,6 +269,7 @@ void GameplayManager::ResetViewsForLevel(board::LevelCard& level) {
 
     _input.SetInputEnabled(false);
     _views.SetBoardLit(false);  // until the intro ends and the board takes taps
+    _views.SetHintArmedNoteShown(false);
     _views.ImmediateHideGroups();
     _views.IntroBar.ImmediateHide();
     _views.HardIntroBarView.ImmediateHide();

@@ -106,7 +106,21 @@ GameplayViewManager::GameplayViewManager()
       OfferHost(Add<game::ScreenHost>("OfferHost")),
       FullLoadingView(Add<game::FadeFullLoadingView>("Loading")),
       BoardDim(Add<ui::Image>("BoardDim", ui::ShapeStyle{theme::BoardDim}, engine::Fill())),
-      WinHurryView(Add<WinHurry>()) {
+      WinHurryView(Add<WinHurry>()),
+      HintArmedNote(BotGroupView.Add<ui::Image>("HintArmedNote", theme::Flat(theme::NightDeep, theme::ButtonRadius),
+                                                engine::BottomLeft({40, 60}, {800, 140}))),
+      BoardDimCaption(BoardDim.Add<ui::Image>("BoardDimCaption", theme::Flat(theme::NightDeep, theme::ButtonRadius),
+                                              engine::Center({0, 0}, {560, 120}))) {
+    BoardDimCaption.Add<ui::Label>("Text", theme::Fitting(theme::OnDark), engine::Fill(24, 10, 24, 10),
+                                   game::L10NString("UI/gameplay.get_ready", "Get ready\u2026").LocalizedValue());
+    BoardDimCaption.SetRaycastTarget(false);
+    BoardDimCaption.SetActive(false);
+    HintArmedNote.Add<ui::Label>(
+        "Text", theme::Fitting(theme::OnDark, true), engine::Fill(30, 12, 30, 12),
+        game::L10NString("UI/gameplay.hint_armed", "Now tap a closed card: the hint opens it for you.")
+            .LocalizedValue());
+    HintArmedNote.SetRaycastTarget(false);
+    HintArmedNote.SetActive(false);
     OfferHost.AttachOffers();
     // The level's offer button is a pill in the top bar, between the level's
     // name and the settings; it opens its offer over the level.
@@ -174,8 +188,38 @@ GameplayViewManager::GameplayViewManager()
 
 GameplayViewManager::~GameplayViewManager() = default;
 
+void GameplayViewManager::SetHintArmedNoteShown(bool shown) {
+    _hintNoteTween.Kill();
+    if (!shown) {
+        HintArmedNote.SetActive(false);
+        return;
+    }
+    HintArmedNote.SetActive(true);
+    HintArmedNote.SetScale(0);
+    _hintNoteTween = engine::tween::Scale(HintArmedNote, 1.f, 0.3f).Eased(engine::Ease::OutBack);
+}
+
+void GameplayViewManager::SetCaptionShown(bool shown) {
+    BoardDimCaption.SetActive(shown);
+    // While it says the level is about to start, the dim is what a touch
+    // meets: the board under it is not in play yet.
+    BoardDim.SetRaycastTarget(shown);
+}
+
+void GameplayViewManager::ShowBoardDimCaption(float duration) {
+    if (!BoardDim.IsActiveSelf()) return;
+    _captionTween.Kill();
+    SetCaptionShown(true);
+    BoardDimCaption.SetOpacity(duration > 0 ? 0.f : 1.f);
+    if (duration > 0) _captionTween = engine::tween::Fade(BoardDimCaption, 1.f, duration);
+}
+
 void GameplayViewManager::SetBoardLit(bool lit, float duration) {
     _boardDimTween.Kill();
+    _captionTween.Kill();
+    // The caption bridges the intro only: once the intro ends the board takes
+    // taps, and whatever keeps it dimmed then has words of its own to come.
+    SetCaptionShown(false);
     if (!lit || duration <= 0) {
         BoardDim.SetActive(!lit);
         BoardDim.SetOpacity(1);

@@ -198,6 +198,16 @@ public:
     /// Over everything from a win until the result's buttons are due: a tap
     /// hurries the flourish on.
     WinHurry& WinHurryView;
+    /// In the toggle's place while a hint is armed (the toggle steps aside
+    /// then): it says what the next touch does.
+    ui::Image& HintArmedNote;
+    /// On the dim during the intro, once no intro bar speaks: it says the
+    /// level is about to start, so the dimmed board never stands wordless.
+    /// While it shows, the dim takes the touches the board cannot yet.
+    ui::Image& BoardDimCaption;
+    void SetHintArmedNoteShown(bool shown);
+    /// Shows the dim's caption (fading in over `duration`) while the board stays dimmed.
+    void ShowBoardDimCaption(float duration);
     /// Lights the board (fading the dim away over `duration`), or dims it at once.
     void SetBoardLit(bool lit, float duration = 0) override;
 
@@ -225,7 +235,8 @@ private:
     std::vector<ComboFloatingText*> _comboTextPool;
     std::vector<std::pair<std::string, board::GameplayIrisMask*>> _spotlights;
     bool _isInitialized = false;
-    engine::Tween _groupsTween, _levelBarTween, _boardDimTween;
+    engine::Tween _groupsTween, _levelBarTween, _boardDimTween, _hintNoteTween, _captionTween;
+    void SetCaptionShown(bool shown);
 };
 
 }  // namespace play

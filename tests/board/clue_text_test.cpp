@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "board/views/slot_clue_formatter.h"
 #include "board_fixture.h"
+#include "engine/random.h"
 
 namespace board {
 namespace {
@@ -35,6 +38,25 @@ TEST_F(Clues, CardsWithoutAClueTakeTemplatesByRoleAndChoice) {
     // The last closed card always shows a template, even with a clue of its own.
     Open("S1-0");
     EXPECT_EQ(At("S1-0").GetClueText(), "Last one standing.");
+}
+
+TEST_F(Clues, NoTwoCardsOnABoardSayTheSameLineWhileTheListHasOneLeft) {
+    templates.MidInnocentCorrectTemplates = {{"Templates/right_1", "Thanks for trusting me."},
+                                             {"Templates/right_2", "Told you."},
+                                             {"Templates/right_3", "Phew."}};
+    templates.CriminalTemplates = {{"Templates/criminal_1", "I did it."}, {"Templates/criminal_2", "Fine."}};
+    // Several seeds, since one lucky draw proves nothing.
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        engine::random::Seed(seed);
+        Build({"id: S0-0", "id: S0-1", "id: S0-2", "id: S1-0\nisCriminal: true", "id: S1-1\nisCriminal: true",
+               "id: S1-2\nisCriminal: true", "id: S2-0"});
+        for (const char* id : {"S0-0", "S0-1", "S0-2", "S1-0", "S1-1", "S1-2"}) Open(id);
+        std::set<std::string> innocents{At("S0-0").GetClueText(), At("S0-1").GetClueText(), At("S0-2").GetClueText()};
+        EXPECT_EQ(innocents.size(), 3u) << "seed " << seed;
+        // A third criminal with two lines in the list repeats one, but says something.
+        EXPECT_NE(At("S1-0").GetClueText(), At("S1-1").GetClueText()) << "seed " << seed;
+        EXPECT_FALSE(At("S1-2").GetClueText().empty());
+    }
 }
 
 TEST_F(Clues, LastCardKeepsItsClueWhenTheLevelDoesNotForceTemplates) {

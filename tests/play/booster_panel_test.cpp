@@ -86,6 +86,39 @@ TEST_F(BoosterPanelViewTest, HidesItselfAfterItsCountdownOnlyWhileShownAndTickin
     EXPECT_EQ(autoHides, 1) << "a stopped countdown never hides the panel";
 }
 
+// The countdown is for a panel left alone: a finger held on it, past the 8 s,
+// keeps it open, and once lifted the panel stays its full 8 s more.
+TEST_F(BoosterPanelViewTest, NeverFoldsAwayUnderAFingerHeldOnIt) {
+    OpenScene();
+    auto& panel = Canvas().Add<play::BoosterPanel>();
+    int autoHides = 0;
+    panel.AutoHideCallback.Connect(panel, [&] {
+        ++autoHides;
+        panel.AnimateHide();
+    });
+    panel.AnimateShow();
+    Step(40);  // 5 s
+    // The hint button, in screen pixels from the lower left: the panel stands in the lower right corner.
+    const engine::Vec2 at{495, 123};
+    ASSERT_FALSE(engine::input::RaycastAll(at).empty());
+    EXPECT_TRUE(engine::input::RaycastAll(at).front()->IsDescendantOf(panel));
+    engine::input::PushTouchDown(0, at);
+    Step(80);  // 10 s held
+    EXPECT_EQ(autoHides, 0);
+    EXPECT_TRUE(panel.IsShow());
+    engine::input::PushTouchUp(0, at);
+    Step(60);  // 7.5 s after the lift
+    EXPECT_EQ(autoHides, 0);
+    Step(6);
+    EXPECT_EQ(autoHides, 1);
+    // A touch elsewhere on the screen does not hold it.
+    panel.AnimateShow();
+    engine::input::PushTouchDown(1, {10, 10});
+    Step(68);
+    EXPECT_EQ(autoHides, 2);
+    engine::input::PushTouchUp(1, {10, 10});
+}
+
 /// Level play entered from the hub, with its booster buttons at hand.
 class GameplayTest : public gameplaytest::GameplayTest {
 protected:

@@ -127,7 +127,25 @@ void TutorialFixedIrisLevelAddon::OnLevelIntroEnd(bool isProgressLoaded) {
     mask->ImmediateHide();
     mask->SetText(data.Text.LocalizedValue());
     engine::Ref<Slot> card;
-    if (Slot* lit = _level->GetSlot(data.Target)) card.Reset(lit);
+    if (Slot* lit = _level->GetSlot(data.Target)) {
+        card.Reset(lit);
+        // The note speaks of the lit card and of its neighbours' clues: it
+        // stands off the board, where it covers none of them.
+        bool any = false;
+        engine::Rect board;
+        for (const Slot* s : _level->GetSlots()) {
+            const engine::Rect r = s->GetWorldRect();
+            if (!any) {
+                board = r;
+                any = true;
+                continue;
+            }
+            const float x0 = std::min(board.x, r.x), y0 = std::min(board.y, r.y);
+            const float x1 = std::max(board.x + board.w, r.x + r.w), y1 = std::max(board.y + board.h, r.y + r.h);
+            board = {x0, y0, x1 - x0, y1 - y0};
+        }
+        if (any) mask->PlaceNoteClearOf(board);
+    }
     // The board stays dimmed until the lesson's shade takes over.
     screen->SetBoardLit(false, 0);
     engine::DelayedCall(*this, 0.3f, [this, screen, blocker, mask, card] {

@@ -132,6 +132,8 @@ private:
     bool NeedsSwitch(const TutorialStep& step) const;
     void DestroySlotFinger(const std::string& id);
     void AnswerRefusedTap(Slot& slot, const TutorialStep& step);
+    /// What the note says after a refused tap: switch first, or tap the card shown.
+    std::string RefusedTapText(bool needsSwitch);
     LevelPlayScreen* Screen() const;
 
     int _activeStepIndex = 0;
@@ -140,6 +142,7 @@ private:
     bool _isOpenMode = true;
     engine::Tween _stepTween;
     engine::Ref<TutorialFocus> _focus;
+    std::string _focusText;
     engine::Ref<engine::Node> _shade;
     engine::Ref<engine::Node> _litToggle;
     engine::Ref<TutorialFinger> _toggleFinger;

@@ -8,6 +8,8 @@
 #include "board/views/tutorial_overlays.h"
 #include "engine/input.h"
 #include "engine/time.h"
+#include "engine/ui/button.h"
+#include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
 
 namespace board {
@@ -86,16 +88,41 @@ void TutorialCardLevelAddon::AnswerRefusedTap(Slot& slot, const TutorialStep& st
     // A tap that does nothing would read as a broken game: the card shakes its
     // head, and what the step waits for (the toggle's side, or the target
     // cards) jumps, so the player sees where to touch instead.
+    // The note says it in words too: a wiggle alone is easily missed.
     _refusedTween.Kill(true);  // a punch ends where it began
     _refusedTween = engine::Sequence(*this).Append(engine::tween::PunchRotation(slot, 6, 0.35f, 8));
-    if (engine::Node* side = NeedsSwitch(step) && Screen() ? Screen()->GetToggleSide(!_isOpenMode) : nullptr) {
+    const bool needsSwitch = NeedsSwitch(step);
+    if (auto* focus = _focus.Get(); focus && (needsSwitch || step.IsUseFinger)) {
+        focus->SetText(RefusedTapText(needsSwitch));
+        _refusedTween.Join(engine::tween::PunchScale(*focus, {0.05f, 0.05f}, 0.35f, 6));
+    }
+    if (engine::Node* side = needsSwitch && Screen() ? Screen()->GetToggleSide(!_isOpenMode) : nullptr) {
+        // The finger is back on the side to tap, whatever showed before.
+        ActivateStepFingers(step);
         _refusedTween.Join(engine::tween::PunchScale(*side, {0.18f, 0.18f}, 0.4f, 6));
+        if (auto* finger = _toggleFinger.Get())
+            _refusedTween.Join(engine::tween::PunchScale(*finger, {0.3f, 0.3f}, 0.4f, 6));
     } else {
         for (const auto& id : step.TargetSlotIds)
             if (Slot* target = _level->GetSlot(id); target && target != &slot && !target->IsOpened())
                 _refusedTween.Join(engine::tween::PunchScale(*target, {0.06f, 0.06f}, 0.4f, 6));
     }
     ++_refusedTaps;
+}
+
+std::string TutorialCardLevelAddon::RefusedTapText(bool needsSwitch) {
+    if (!needsSwitch)
+        return L10NString("UI/tutorial.tap_finger_card", "Not that one: tap the card the finger points at.")
+            .LocalizedValue();
+    // Named as the toggle's side reads on screen, its icon kept with its word.
+    std::string words;
+    if (auto* side = dynamic_cast<ui::Button*>(Screen() ? Screen()->GetToggleSide(!_isOpenMode) : nullptr))
+        words = side->GetLabel().GetText();
+    if (const auto space = words.find(' '); space != std::string::npos) words.replace(space, 1, "\u00a0");
+    return game::StringExtension::FormatArgs(
+        L10NString("UI/tutorial.switch_first", "Not yet! First tap {0} below, then tap the\u00a0card.")
+            .LocalizedValue(),
+        words);
 }
 
 void TutorialCardLevelAddon::OnSlotOpenStart(Slot& slot) {
@@ -123,6 +150,8 @@ void TutorialCardLevelAddon::OnOpenModeSwitched(bool isOpenMode) {
     if (!step || !screen) return;
     if (step->HasCriminalSlot(*_level))
         if (auto* mask = screen->ToggleIrisMask()) mask->ImmediateHide();
+    // Switched: what a refused tap said is done, the step's own words come back.
+    if (auto* focus = _focus.Get(); focus && !_focusText.empty()) focus->SetText(_focusText);
     // The step's text already shows (else its fingers come with it, on the
     // side now chosen): the finger moves from the toggle to the cards.
     if (_focus.Get()) ActivateStepFingers(*step);
@@ -167,6 +196,7 @@ void TutorialCardLevelAddon::ShowFocus(const TutorialStep& step) {
                                             TutorialFocusPlace(tall ? step.TallFocusPlace : step.FocusPlace),
                                             step.TargetSlotIds.empty());
     _focus.Reset(&focus);
+    _focusText = focus.GetText();
     KeepClearOfTargets(*layer, focus, step);
 }
 

@@ -199,6 +199,29 @@ void GameplayIrisMask::KeepNoteInside() {
     FitPlate();
 }
 
+void GameplayIrisMask::PlaceNoteClearOf(const engine::Rect& world) {
+    constexpr float Margin = 24;
+    const engine::Node* parent = GetParent();
+    if (!parent) return;
+    const engine::Vec2 a = WorldToLocal({world.x, world.y}), b = WorldToLocal({world.x + world.w, world.y + world.h});
+    const float low = std::min(a.y, b.y), high = std::max(a.y, b.y);
+    const engine::Rect screen = parent->GetWorldRect();
+    const engine::Vec2 c = WorldToLocal({screen.x, screen.y}),
+                       d = WorldToLocal({screen.x + screen.w, screen.y + screen.h});
+    const float floor = std::min(c.y, d.y), ceiling = std::max(c.y, d.y);
+    const engine::Rect own = GetLocalRect();
+    engine::Layout layout = _text.GetLayout();
+    const float height = layout.size.y + NotePlatePad.y * 2;
+    // Below the board first: the lesson's words then read on the way to the
+    // toggle. Above only when the bottom has no room for them.
+    const bool below = low - Margin - height >= floor || low - floor >= ceiling - high;
+    layout.anchorMin.y = layout.anchorMax.y = 0;
+    layout.pivot.y = below ? 1.f : 0.f;
+    layout.position.y = below ? low - Margin - NotePlatePad.y - own.y : high + Margin + NotePlatePad.y - own.y;
+    _text.SetLayout(layout);
+    FitPlate();
+}
+
 void GameplayIrisMask::FitPlate() {
     // The plate takes the note's box with room around it, wherever the note stands.
     _plate.SetActive(!_text.GetText().empty());
@@ -223,6 +246,8 @@ TutorialFocus::TutorialFocus(std::string name, const std::string& text, Place pl
                         game::L10NString("UI/general.tap_to_continue", "Tap to continue").LocalizedValue());
     _tapToContinue->SetActive(false);
 }
+
+void TutorialFocus::SetText(const std::string& text) { _text.SetText(text); }
 
 void TutorialFocus::ShowTapToContinue() {
     if (!_tapToContinue || _tapToContinue->IsActiveSelf()) return;

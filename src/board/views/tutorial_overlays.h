@@ -65,6 +65,10 @@ public:
     engine::Node& FrontCanvasGroup() { return _front; }
     void SetText(const std::string& text);
     const std::string& GetText() const { return _text.GetText(); }
+    /// Moves the note just below `world` (a rectangle in world space: the
+    /// board), or just above it when there is no room below, so it covers
+    /// nothing in it.
+    void PlaceNoteClearOf(const engine::Rect& world);
 
 private:
     void RaiseTarget();
@@ -91,6 +95,7 @@ public:
     enum class Place { Top, Center, Bottom };
     TutorialFocus(std::string name, const std::string& text, Place place, bool awaitsTap = false);
     const std::string& GetText() const { return _text.GetText(); }
+    void SetText(const std::string& text);
     void ShowTapToContinue();
     bool IsTapToContinueShown() const;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/app.h"
 #include "engine/log.h"
 #include "engine/tween.h"
 #include "engine/ui/image.h"
@@ -267,7 +266,9 @@ void LeaderboardEntriesDisplay::ReleaseNextRow(float offset, float each) {
     ++_siblingMovementIndex;
     row->ResetRankToSavedRank();
     _playerEntry->LowerRankByOne();
-    engine::tween::AnchorMoveY(*row, laidOut, each).Eased(engine::Ease::OutQuad);
+    // Half a rank's time: at the height of its climb the player's row passes
+    // a rank in about that, and the row keeps up with it.
+    engine::tween::AnchorMoveY(*row, laidOut, each / 2).Eased(engine::Ease::OutQuad);
 }
 
 engine::Routine LeaderboardEntriesDisplay::AnimateOnlyPlayerEntry(bool focusOnPlayer, int previousPlayerRank) {
@@ -289,8 +290,10 @@ engine::Routine LeaderboardEntriesDisplay::AnimateOnlyPlayerEntry(bool focusOnPl
                                        _minPlayerAnimationTime, _maxPlayerAnimationTime);
         if (timing.animated) {
             SetLayoutEnabled(false);
-            const engine::Vec2 screen = engine::app::Get().ScreenSize();
-            const float offset = screen.x / std::max(1.f, screen.y) * ONE_RANK_OFFSET_VALUE_PERCENTAGE;
+            // A passed row starts down once the player's row is half-way up
+            // to it, so the two cross and the row fills the place the player
+            // leaves: the rows close up around the player, no place stands empty.
+            const float offset = (LeaderboardEntryDisplay::RowHeight + Spacing) / 2;
             player->CustomRank(previousPlayerRank);
             _movedRows.clear();
             for (int j = previousPlayerRank; j >= previousPlayerRank - timing.ranks + 1; --j) {

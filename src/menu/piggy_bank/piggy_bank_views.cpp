@@ -51,6 +51,9 @@ PiggyBankButton::PiggyBankButton()
     _ring.Add<ui::Label>("Piggy", theme::Sized(theme::Body, 96), engine::Fill()).SetText(kPiggy);
     _bar.SetTouchable(false);
     _bar.GetLabel().SetFontSize(theme::TextSmall);
+    // The numbers stand right of the fill's round start, which a young bank
+    // shows as a lone dot: they never sit on it.
+    _bar.GetLabel().SetLayout(engine::Fill(56, 0, 12, 0));
     _notif.SetRaycastTarget(false);
     _notif.Add<ui::Label>("Mark", theme::Number, engine::Fill()).SetText("!");
     _button.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(); });

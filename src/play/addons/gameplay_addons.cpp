@@ -6,6 +6,7 @@
 #include "engine/prefs.h"
 #include "engine/ui/image.h"
 #include "hub/foundation/l10n_string.h"
+#include "hub/foundation/string_extension.h"
 #include "hub/game_manager.h"
 #include "hub/main_level/game_main_level_manager.h"
 #include "menu/daily_challenge/game_daily_challenge_manager.h"
@@ -103,6 +104,30 @@ void TutorialBoosterGameplayAddon::FlyIconToButton(GameplayManager& gm, float la
     });
 }
 
+std::string TutorialWitnessGameplayAddon::WitnessIntroText(const game::CoinRVPayOption& option) {
+    // The witness's help is paid for: the note says its price as the tuning
+    // sets it, so the balloon's price is no surprise.
+    const int cost = option.CoinCost();
+    if (option.IsCoinActive() && cost > 0) {
+        const game::L10NString text =
+            option.IsRVActive()
+                ? game::L10NString("UI/tutorial.witness_intro_coins_or_video",
+                                   "A witness! Tap them, then pay {0}\u00a0coins or watch a video, to learn the truth "
+                                   "about one of the cards.")
+                : game::L10NString(
+                      "UI/tutorial.witness_intro_coins",
+                      "A witness! Tap them and pay {0}\u00a0coins to learn the truth about one of the cards.");
+        return game::StringExtension::FormatArgs(text.LocalizedValue(), cost);
+    }
+    if (option.IsRVActive())
+        return game::L10NString("UI/tutorial.witness_intro_video",
+                                "A witness! Tap them and watch a video to learn the truth about one of the cards.")
+            .LocalizedValue();
+    return game::L10NString("UI/tutorial.witness_intro",
+                            "A witness! Tap them to learn the truth about one of the cards.")
+        .LocalizedValue();
+}
+
 void TutorialWitnessGameplayAddon::OnLevelIntroEnded(GameplayManager& gm, bool isProgressLoaded) {
     game::GameManager* hub = game::GameManager::Instance();
     // Its level is a main level: other modes only borrow the main progress for their witness count.
@@ -113,10 +138,7 @@ void TutorialWitnessGameplayAddon::OnLevelIntroEnded(GameplayManager& gm, bool i
     board::GameplayIrisMask* mask = views.WitnessIrisMask();
     board::GameplayIrisBlocker* blocker = views.GetIrisBlocker();
     if (!blocker) return;
-    if (mask)
-        mask->SetText(game::L10NString("UI/tutorial.witness_intro",
-                                       "A witness! Tap them to learn the truth about one of the cards.")
-                          .LocalizedValue());
+    if (mask) mask->SetText(WitnessIntroText(levels.WitnessAskPayOption));
     engine::Ref<GameplayManager> ref(gm);
     blocker->AnimateShow(
         [this, ref] {

@@ -6,6 +6,7 @@
 
 #include "engine/node.h"
 #include "hub/foundation/game_item.h"
+#include "services/ads/coin_rv_pay_option.h"
 
 namespace board {
 class Slot;
@@ -92,6 +93,8 @@ public:
     TutorialWitnessGameplayAddon() : BaseGameplayAddon("TutorialWitnessAddon") {}
     void OnLevelIntroEnded(GameplayManager& gm, bool isProgressLoaded) override;
     float ShowDuration = 0.3f;
+    /// The note's words, with the price of asking a witness under `option`.
+    static std::string WitnessIntroText(const game::CoinRVPayOption& option);
 
 private:
     void OnWitnessIrisHidden(GameplayManager& gm);

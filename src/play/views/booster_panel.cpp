@@ -1,6 +1,7 @@
 #include "play/views/booster_panel.h"
 
 #include "engine/assets.h"
+#include "engine/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "hub/foundation/kit_views.h"
@@ -129,8 +130,23 @@ void BoosterPanel::ImmediateHide() {
 
 void BoosterPanel::SetButtonInteractable(bool value) { _close.SetInteractable(value); }
 
+bool BoosterPanel::IsUnderATouch() const {
+    for (const engine::Touch& touch : engine::input::Touches()) {
+        engine::input::RaycastAll(touch.position, _hits);
+        if (!_hits.empty() && (_hits.front() == this || _hits.front()->IsDescendantOf(*this))) return true;
+    }
+    return false;
+}
+
 void BoosterPanel::Update(float dt) {
     if (!_isTicking || !_isShow) return;
+    // The countdown is for a panel left alone: a finger on it (pressing a
+    // booster, reading its count) starts the full time again once it lifts,
+    // so the panel never slides away from under the hand that uses it.
+    if (IsUnderATouch()) {
+        ResetAutoHideTick();
+        return;
+    }
     _autoHideTick -= dt;
     if (_autoHideTick <= 0) AutoHideCallback.Emit();
 }

@@ -42,7 +42,8 @@ private:
 
 /// A column of booster buttons with a close button on top. While shown and
 /// ticking, it counts `AutoHideDuration` down and then raises
-/// `AutoHideCallback` every frame until its owner hides it.
+/// `AutoHideCallback` every frame until its owner hides it; a touch held on
+/// the panel holds the count at its start.
 class BoosterPanel : public engine::Node {
 public:
     BoosterPanel();
@@ -68,8 +69,10 @@ public:
     float HideDuration = 0.3f, HideX = 220;
 
 private:
+    bool IsUnderATouch() const;
     ui::Image& _back;
     ui::Button& _close;
+    mutable std::vector<engine::Node*> _hits;
     std::vector<BoosterButton*> _buttons;
     engine::Tween _tween;
     float _autoHideTick = 8;

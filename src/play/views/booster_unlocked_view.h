@@ -22,7 +22,7 @@ public:
     void OnPointer(engine::PointerEvent& event) override;
     float HideableDelay = 2;
     /// How bright the "Tap to continue" cue stands while the card still takes no tap.
-    static constexpr float WaitingCueOpacity = 0.45f;
+    static constexpr float WaitingCueOpacity = 0.7f;
 
 private:
     ui::Image& _shade;

@@ -100,7 +100,7 @@ WinResultView::WinResultView(game::AudioManager* audio)
                                           game::L10NString("UI/general.continue", "Continue").LocalizedValue())),
       // Where the buttons will come, until they come: a tap meanwhile hurries the flourish on.
       _hurryHint(
-          Content().Add<ui::Label>("HurryHint", theme::Caption, engine::Top(0, {LoneButton.x, LoneButton.y}),
+          Content().Add<ui::Label>("HurryHint", theme::Body, engine::Top(0, {LoneButton.x, LoneButton.y}),
                                    game::L10NString("UI/result.tap_to_hurry", "Tap to speed up").LocalizedValue())),
       _coinView(Add<game::CurrencyView>("ResultCoins", engine::TopLeft({30, 30}, {250, 88}),
                                         engine::Sprite::Emoji("\U0001FA99"))),
@@ -392,7 +392,8 @@ void WinResultView::ShowLeaving() {
     ui::ButtonStyle busy = theme::GoldButton;
     busy.disabledFace = busy.face;
     _continue.SetStyle(busy);
-    _continue.SetText("\u23F3 " + game::L10NString("UI/general.continue", "Continue").LocalizedValue());
+    // The words say what the wait is: the next screen is on its way.
+    _continue.SetText("\u23F3 " + game::L10NString("UI/result.leaving", "Loading…").LocalizedValue());
     _leaving.Kill();
     _leaving = engine::Sequence(*this)
                    .Append(engine::tween::Scale(_continue, 1.05f, 0.35f).Eased(engine::Ease::InOutSine))

@@ -51,8 +51,8 @@ public:
     void RefreshRewardItemViews(const std::vector<game::GameItem>& rewards);
     void SetButtonInteractable(bool value);
     /// After Continue: the buttons take no more presses, and Continue, kept
-    /// gold with an hourglass, beats gently, so the player sees that the game
-    /// is on its way (an advert or the way home may take a moment).
+    /// gold, reads "⏳ Loading…" and beats gently, so the player sees why
+    /// nothing moves yet (an advert or the way home may take a moment).
     void ShowLeaving();
     void ImmediateHide();
     bool IsShown() const { return _shown; }
