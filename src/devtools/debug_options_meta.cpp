@@ -214,7 +214,7 @@ void AddSpin(DebugOptions& o) {
         [] { return ReadHub([](GameManager& hub) { return hub.SpinManager().GetProgressData().Number; }, 0); },
         [](int v) {
             WithHub([&](GameManager& hub) {
-                hub.SpinManager().GetProgressData().Number = v;
+                hub.SpinManager().GetProgressData().SetNumber(v);
                 hub.SpinManager().RefreshSpinData();
             });
         });

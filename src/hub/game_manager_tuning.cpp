@@ -184,7 +184,7 @@ void GameManager::UpdateBalancyConfigs() {
     // Energy
     if (const auto* energy = DataEditor::Get<Config::Energy>()) {
         _energy->SetIsSystemActive(energy->IsActive);
-        _energy->Data.RefillInterval = energy->RefillInterval;
+        _energy->Data.SetRefillInterval(energy->RefillInterval);
         UpdatePayOption(_energy->RefillPayOption, energy->RefillPayOption());
     } else {
         Missing("UpdateBalancyConfigs: DataEditor-Energy is null!");

@@ -57,7 +57,7 @@ void RegisterHubCommands() {
                 return playtest::Fail("energy takes a whole number: energy 0");
             energy.SetCurrEnergy(n);
             // A unit used now restarts the refill interval, as spending from full does.
-            energy.Data.RefillStartEpoch = EnergyData::Now();
+            energy.Data.SetRefillStartEpoch(EnergyData::Now());
             energy.SaveCurrentValues();
         }
         energy.Data.RecalcThenApply();

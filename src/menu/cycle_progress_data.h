@@ -40,6 +40,11 @@ public:
     int32_t ClampedValue() const;
     int32_t GetTargetRemaining() const;
 
+    void SetNumber(int32_t v) { Number = v; }
+    void SetCurrentValue(int32_t v) { CurrentValue = v; }
+    void SetTargetValue(int32_t v) { TargetValue = v; }
+    void SetStartEpoch(int32_t v) { StartEpoch = v; }
+    void SetClaimEpoch(int32_t v) { ClaimEpoch = v; }
     /// Adds `n` and answers the new value, held at the ends of int32 rather
     /// than wrapping round: a record read from a damaged save may hold any number.
     int32_t AddCurrentValue(int32_t n);

@@ -44,7 +44,7 @@ protected:
         energy().SetIsSystemActive(true);
         energy().RefillPayOption = game::CoinRVPayOption(true, 1, 40, true, 1);
         energy().SetCurrEnergy(energyHeld);
-        energy().Data.RefillStartEpoch = game::EnergyData::Now();
+        energy().Data.SetRefillStartEpoch(game::EnergyData::Now());
         hub->InventoryManager().SetItem(game::GameItemType::Coin, coins);
     }
     game::GameEnergyManager& energy() { return hub->EnergyManager(); }
@@ -140,7 +140,7 @@ TEST_F(RefillTest, PayOptionsChooseTheButtons) {
 TEST_F(RefillTest, TheCounterShowsEnergyCountdownFullAndUnlimited) {
     Open(4, 0);
     auto& view = menu->EnergyView();
-    energy().Data.RefillStartEpoch = game::EnergyData::Now() - 1000;
+    energy().Data.SetRefillStartEpoch(game::EnergyData::Now() - 1000);
     view.RefreshFromHub();
     EXPECT_EQ(view.QtyText().GetText(), "4");
     EXPECT_TRUE(view.DurationText().IsActiveSelf());

@@ -79,7 +79,7 @@ DailyRewardData AllDailyRewardStrategy::CreateData(const std::vector<GameItem>& 
         if (i > 0 && states[i - 1] != DailyRewardItemState::Claimed) state = DailyRewardItemState::Locked;
         states.push_back(state);
     }
-    data.ItemStates = states;
+    data.SetItemStates(states);
     return data;
 }
 
@@ -106,7 +106,7 @@ DailyRewardData HexaDailyRewardStrategy::CreateData(const std::vector<GameItem>&
     if (now - e1 > TierCooldown) {
         states.push_back(DailyRewardItemState::Claimable);
         for (size_t i = 2; i < count; ++i) states.push_back(DailyRewardItemState::Locked);
-        data.ItemStates = states;
+        data.SetItemStates(states);
         return data;
     }
     states.push_back(DailyRewardItemState::Claimed);
@@ -119,7 +119,7 @@ DailyRewardData HexaDailyRewardStrategy::CreateData(const std::vector<GameItem>&
         bool newer = claims.GetClaimEpoch(static_cast<int>(i)) > claims.GetClaimEpoch(static_cast<int>(i) - 1);
         states.push_back(newer ? DailyRewardItemState::Claimed : DailyRewardItemState::Claimable);
     }
-    data.ItemStates = states;
+    data.SetItemStates(states);
     data.NextResetTime = EpochToDateTime(e1 + TierCooldown);
     return data;
 }

@@ -48,6 +48,8 @@ public:
     void Deserialize(const std::string& text) override;
     void ResetAllData() { ClaimNumber = 1, ClaimData = DailyRewardClaimData(); }
     void AddClaimNumber(int32_t amount) { ClaimNumber += amount; }
+    void SetClaimNumber(int32_t value) { ClaimNumber = value; }
+    void SetClaimData(DailyRewardClaimData data) { ClaimData = std::move(data); }
 };
 
 /// The row's state, computed on every query and never saved.
@@ -58,6 +60,7 @@ struct DailyRewardData {
     bool IsItem1TierIncluded = true;
     std::optional<DateTime> NextItem1ReadyTime, NextResetTime;
 
+    void SetItemStates(const std::vector<DailyRewardItemState>& states) { ItemStates = states; }
     bool AnyClaimable() const;
 };
 

@@ -35,6 +35,11 @@ public:
     void SetFromPersonalData(const EnergyPersonalData& record);
 
     void SetCurrEnergy(int32_t value);
+    void SetMaxEnergy(int32_t value) { MaxEnergy = value; }
+    void SetRefillStartEpoch(int32_t value) { RefillStartEpoch = value; }
+    void SetRefillInterval(int32_t value) { RefillInterval = value; }
+    void SetEternalStartEpoch(int32_t value) { EternalStartEpoch = value; }
+    void SetEternalDuration(int32_t value) { EternalDuration = value; }
     void AddRefillStartEpoch(int32_t seconds) { RefillStartEpoch += seconds; }
     void AddEternalDuration(int32_t seconds) { EternalDuration += seconds; }
     bool IsDepleted() const { return CurrEnergy <= 0; }

@@ -42,6 +42,8 @@ public:
         LevelNumber = 1;
     }
     void ProgressLevel() { ++LevelNumber; }
+    void SetChapterNumber(int n) { ChapterNumber = n; }
+    void SetLevelNumber(int n) { LevelNumber = n; }
 
 private:
     std::map<int, int> _attemptMap;
