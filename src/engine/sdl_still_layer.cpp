@@ -19,10 +19,6 @@ constexpr float Reach = 2;
 constexpr size_t MaxQuads = 16;
 // Up to this many triangles of a large shape are told apart.
 constexpr size_t MaxTriangles = 512;
-// Frames in a row a command must be drawn the same before it is pictured:
-// a screen that opens, or rows that come in one after another, would have
-// the picture made again in each of their frames.
-constexpr int StillFrames = 4;
 
 uint64_t Mix(uint64_t h, uint64_t word) {
     h ^= word + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
@@ -70,7 +66,6 @@ void StillLayer::Look(const DrawList& list, const SDL_Vertex* verts, int w, int 
     const size_t vertexCount = list.Vertices().size();
     const Box screen{-Reach, -Reach, static_cast<float>(w) + Reach, static_cast<float>(h) + Reach};
     _now.resize(commands.size());
-    _age.resize(commands.size());
     _sources.resize(commands.size());
     _firstBox.resize(commands.size() + 1);
     _boxes.clear();
@@ -168,8 +163,6 @@ void StillLayer::Look(const DrawList& list, const SDL_Vertex* verts, int w, int 
         }
     }
     _firstBox[commands.size()] = static_cast<uint32_t>(_boxes.size());
-    for (size_t c = 0; c < commands.size(); ++c)
-        _age[c] = c < _before.size() && _now[c] == _before[c] ? std::min(255, _ageBefore[c] + 1) : 1;
     _nowW = w;
     _nowH = h;
     _nowClear = clear;
@@ -206,8 +199,8 @@ bool StillLayer::Kept() const {
 
 bool StillLayer::Worth(const DrawList& list) {
     if (_beforeW != _nowW || _beforeH != _nowH || _beforeClear != _nowClear) return false;
-    // Each command (a group: all of it) is held when it is as in the last
-    // few frames and nothing left out before it reaches it; what is left out
+    // Each command (a group: all of it) is held when it is as in the frame
+    // before and nothing left out before it reaches it; what is left out
     // keeps out what it reaches after it.
     const auto& groups = list.Groups();
     _want.assign(_now.size(), 0);
@@ -219,7 +212,8 @@ bool StillLayer::Worth(const DrawList& list) {
         if (g < groups.size() && groups[g].firstCommand == c)
             end = std::min(_now.size(), c + std::max<size_t>(1, groups[g].commandCount));
         bool still = true;
-        for (size_t k = c; k < end && still; ++k) still = _age[k] >= StillFrames && !Reaches(_out, k);
+        for (size_t k = c; k < end && still; ++k)
+            still = k < _before.size() && _now[k] == _before[k] && !Reaches(_out, k);
         if (still) {
             std::fill(_want.begin() + static_cast<std::ptrdiff_t>(c), _want.begin() + static_cast<std::ptrdiff_t>(end),
                       1);
@@ -300,7 +294,6 @@ void StillLayer::Blit(const SDL_Rect* area) {
 
 void StillLayer::EndFrame() {
     std::swap(_now, _before);
-    std::swap(_age, _ageBefore);
     _beforeW = _nowW;
     _beforeH = _nowH;
     _beforeClear = _nowClear;
@@ -329,9 +322,8 @@ size_t StillLayer::Release() {
     _held.clear();
     _heldSources.clear();
     // What follows starts afresh: nothing is pictured before it was drawn
-    // the same a few times again.
+    // the same twice again.
     _before.clear();
-    _ageBefore.clear();
     _beforeW = _beforeH = 0;
     return bytes;
 }

@@ -26,9 +26,8 @@ namespace engine {
 /// colour, opacity, text, picture, children, whether it shows, a tween or an
 /// animation moving it) changes a command and gives the picture up; what
 /// changes elsewhere leaves it as it is. A command is pictured only when it
-/// was the same in the last few frames, so what animates every frame is
-/// drawn as it is and never pictured, and a screen that opens is not
-/// pictured again in each of its first frames; and only when no command drawn before it
+/// was the same in the frame before, so what animates every frame is drawn
+/// as it is and never pictured; and only when no command drawn before it
 /// and left out of the picture reaches its pixels, so that drawing the
 /// picture first changes nothing. A group of the list is held whole or not
 /// at all.
@@ -108,7 +107,6 @@ private:
     std::vector<uint32_t> _heldSources;   // the pictures its commands draw from, sorted
     std::vector<uint32_t> _sources;       // the picture each of this frame's commands draws from
     std::vector<uint64_t> _now, _before;  // this frame's commands and the last one's
-    std::vector<int> _age, _ageBefore;    // frames in a row each was drawn the same
     std::vector<Box> _boxes;              // the pixels this frame's commands may reach, a few boxes each
     std::vector<uint32_t> _firstBox;      // each command's first box; one more for the end
     mutable std::vector<Box> _out;        // what the commands left out reach, while a choice is made

@@ -31,9 +31,7 @@ void RenderUntilPictured(Renderer& renderer, Draw draw, Color clear) {
     size_t last = static_cast<size_t>(-1);
     for (int i = 0; i < 60 && renderer.CachedBytes() != last; ++i) {
         last = renderer.CachedBytes();
-        // More frames than a still part of the frame waits before the
-        // software renderer pictures it.
-        for (int k = 0; k < 5; ++k) renderer.Render(draw(), clear);
+        for (int k = 0; k < 3; ++k) renderer.Render(draw(), clear);
     }
 }
 

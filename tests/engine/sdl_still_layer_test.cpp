@@ -72,7 +72,7 @@ TEST(StillLayer, AChangeUnderThePictureMakesItAgainAndAChangeBesideItDoesNot) {
     }
     // backdrop, icon, panel, badge, label
     ASSERT_EQ(scene.Build().Commands().size(), 5u);
-    EXPECT_EQ(layer.still.MadeCount(), 1u) << "made once the frame had been seen four times, then kept";
+    EXPECT_EQ(layer.still.MadeCount(), 1u) << "made once the frame had been seen twice, then kept";
     EXPECT_TRUE(layer.still.Kept());
     for (size_t c : {0u, 1u, 2u, 4u}) EXPECT_TRUE(layer.still.Holds(c)) << c;
     EXPECT_FALSE(layer.still.Holds(3)) << "what moves is drawn over the picture";
@@ -84,10 +84,9 @@ TEST(StillLayer, AChangeUnderThePictureMakesItAgainAndAChangeBesideItDoesNot) {
     EXPECT_EQ(layer.still.MadeCount(), 2u);
     EXPECT_FALSE(layer.still.Holds(2));
     EXPECT_TRUE(layer.still.Holds(0));
-    // Once it has held still for a few frames, the picture takes it back.
-    for (int i = 0; i < 2; ++i) layer.Frame(scene.Build());
-    EXPECT_FALSE(layer.still.Holds(2)) << "not in the frames right after the change";
+    // Once it holds still again, the picture takes it back.
     layer.Frame(scene.Build());
+    EXPECT_EQ(layer.still.MadeCount(), 3u);
     EXPECT_TRUE(layer.still.Holds(2));
 
     // Another window size: the picture stands for nothing.
