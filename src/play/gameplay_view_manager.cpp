@@ -91,7 +91,9 @@ GameplayViewManager::GameplayViewManager()
       HintUnlockedView(Add<BoosterUnlockedView>(
           "HintUnlocked", "\U0001F4A1",
           game::L10NString("UI/booster_unlock.hint_title", "Hint unlocked!").LocalizedValue(),
-          game::L10NString("UI/booster_unlock.hint_desc", "A hint opens the next card you tap, and it is always right.")
+          game::L10NString(
+              "UI/booster_unlock.hint_desc",
+              "Tap \U0001F4A1 at the bottom right, then tap a card: the hint opens it, and it is always right.")
               .LocalizedValue())),
       FreezeUnlockedView(Add<BoosterUnlockedView>(
           "FreezeUnlocked", "\u2744\uFE0F",

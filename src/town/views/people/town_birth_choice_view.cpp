@@ -7,6 +7,7 @@
 #include "hub/foundation/game_item_view.h"
 #include "hub/foundation/int_extension.h"
 #include "hub/foundation/kit_views.h"
+#include "hub/foundation/l10n_string.h"
 #include "hub/foundation/pay_button.h"
 #include "hub/foundation/string_extension.h"
 #include "hub/foundation/theme.h"
@@ -32,7 +33,9 @@ TownBirthChoiceItem::TownBirthChoiceItem(int index, const engine::Layout& layout
     // The candidate is only a picture here: it cannot be dragged.
     _townPerson.SetCanvasGroupClickable(false);
     _townPerson.RemoveTag("Person");
-    _pickNormalButton.SetOffer("");
+    // Each button names what it buys, beside its price: a price alone reads as
+    // a second person rather than a second way to pay for this one.
+    _pickNormalButton.SetOffer(PickWord());
     _pickNormalButton.Pressed.Connect(*this, [this] { PickCallback.Emit(*this, GameItemType::None); });
     _pickCoinButton.Pressed.Connect(*this, [this] { PickCallback.Emit(*this, GameItemType::Coin); });
     _pickAdButton.Pressed.Connect(*this, [this] { PickCallback.Emit(*this, GameItemType::Ads); });
@@ -47,15 +50,17 @@ void TownBirthChoiceItem::SetupView(const TownPersonData& record) {
 }
 
 void TownBirthChoiceItem::UpdatePayButtons(const CoinRVPayOption& option) {
-    ShowPaySide(_pickCoinButton, option, PaySide::Coins, "");
-    ShowPaySide(_pickAdButton, option, PaySide::Advert, "");
+    ShowPaySide(_pickCoinButton, option, PaySide::Coins, PickWord());
+    ShowPaySide(_pickAdButton, option, PaySide::Advert, PickWord());
     const bool coin = option.IsCoinActive(), ad = option.IsRVActive();
     // Both sides on: the coin button above the advert one.
     _pickCoinButton.SetLayout(engine::Bottom(ad ? 132.f : 0.f, {300, 120}));
     _pickNormalButton.SetActive(!coin && !ad);
 }
 
-void TownBirthChoiceItem::SetCoinPriceText(int price) { _pickCoinButton.SetOffer("", price); }
+void TownBirthChoiceItem::SetCoinPriceText(int price) { _pickCoinButton.SetOffer(PickWord(), price); }
+
+std::string TownBirthChoiceItem::PickWord() { return L10NString("UI/town.birth_pick", "Pick").LocalizedValue(); }
 
 // ---- view -------------------------------------------------------------------------
 

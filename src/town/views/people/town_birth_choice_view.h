@@ -46,6 +46,9 @@ public:
     engine::Signal<TownBirthChoiceItem&, GameItemType> PickCallback;
 
 private:
+    /// The word every pick button reads beside its price.
+    static std::string PickWord();
+
     ui::Label& _titleText;
     TownPerson& _townPerson;
     PayButton& _pickNormalButton;
