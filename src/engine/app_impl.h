@@ -17,6 +17,7 @@ struct App::Impl {
     Color lastClear;
     bool forceDraw = true;
     int stillFrames = 0;               // frames in a row whose draw list came out as the one before
+    int settlingFrames = 0;            // of those, drawn again while the renderer's pictures of it were made
     bool eventSeen = false;            // an event arrived since the draw list was last built
     bool resting = false;              // the loop runs one frame in a few, each of them looked at
     const void* shownScene = nullptr;  // the scene the last frame drew, known by address only

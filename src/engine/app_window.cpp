@@ -53,6 +53,8 @@ constexpr double RasterMsPerFrame = 3;
 // The first drawn frames of a scene switched to, which open behind its
 // loading cover: what has no picture yet may wait for a later one.
 constexpr int HiddenFramesOfAScene = 6;
+// Times a still list is drawn again while the renderer settles its pictures.
+constexpr int MostSettlingFrames = 6;
 
 // Hands the heap's free pages back once a sweep has freed pictures: the small
 // ones live among other blocks, and glibc returns only the heap's free top.
@@ -240,10 +242,18 @@ void App::Draw(bool present) {
     const Color clear = ClearColour();
     const bool part = !same && !impl.forceDraw && clear == impl.lastClear && next.ChangedArea(last, changed);
     impl.current = 1 - impl.current;
-    if (!same && _renderer) {
+    // A list that came out the same is drawn again, a few times at most,
+    // while the renderer is still making its pictures of it: the frames
+    // after, drawn from them, cost a copy.
+    impl.settlingFrames = same ? impl.settlingFrames : 0;
+    const bool settle = same && _renderer && impl.settlingFrames < MostSettlingFrames && _renderer->Settling();
+    if (settle) ++impl.settlingFrames;
+    if ((!same || settle) && _renderer) {
         impl.forceDraw = false;
         // What moved is redrawn, where the renderer keeps the frame before.
-        if (part)
+        if (settle)
+            _renderer->Settle(next, clear);
+        else if (part)
             _renderer->RenderArea(next, clear, changed);
         else
             _renderer->Render(next, clear);
@@ -299,6 +309,12 @@ void App::PumpEvents() {
                     default:
                         break;  // losing focus neither pauses nor quits
                 }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+                // The pictures the renderer drew for itself are gone with its
+                // targets: they are dropped, and the frame is drawn whole.
+                if (_renderer) _renderer->ReleaseCached();
+                _impl->forceDraw = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)

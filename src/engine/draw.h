@@ -156,6 +156,13 @@ public:
     /// The colour of the last rendered frame at a screen pixel (origin lower
     /// left); false where the renderer cannot read back. Tests check pictures with it.
     virtual bool ReadPixel(Vec2 screen, Color& out) const { return false; }
+    /// Whether drawing the last list again would make pictures of it that
+    /// the frames after would draw from (the still part of the frame, not
+    /// yet as it stays): worth a frame while nothing moves.
+    virtual bool Settling() const { return false; }
+    /// Draws the list whole while nothing moves, making what pictures of it
+    /// it can, however long that takes.
+    virtual void Settle(const DrawList& list, Color clear) { Render(list, clear); }
     /// Bytes the renderer keeps between frames of its own making (pictures
     /// of what it drew), besides the pictures it was given; for the memory figures.
     virtual size_t CachedBytes() const { return 0; }

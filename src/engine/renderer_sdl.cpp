@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/sdl_pictures.h"
 #include "engine/sdl_spans.h"
+#include "engine/sdl_still_layer.h"
 #include "engine/sdl_triangles.h"
 #include "engine/shape_cache.h"
 #include "engine/texture_store.h"
@@ -40,12 +41,15 @@ public:
         // draws the triangles faster than it switches targets.
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
-            SDL_RenderTargetSupported(_renderer))
+            SDL_RenderTargetSupported(_renderer)) {
             _shapes.emplace(_renderer, std::max<size_t>(ShapeCacheScreens * 4 * static_cast<size_t>(OutputSize().x) *
                                                             static_cast<size_t>(OutputSize().y),
                                                         4u << 20));
+            _still.emplace(_renderer, _target ? _target->format->format : SDL_GetWindowPixelFormat(_window));
+        }
     }
     ~SdlRenderer() override {
+        _still.reset();
         _shapes.reset();
         _raster.Release();
         for (auto& [id, tex] : _textures) SDL_DestroyTexture(tex);
@@ -107,7 +111,13 @@ public:
         return true;
     }
 
-    size_t CachedBytes() const override { return _shapes ? _shapes->Bytes() : 0; }
+    bool Settling() const override { return _settling; }
+    void Settle(const DrawList& list, Color clear) override {
+        if (_shapes) _shapes->SetUnhurried(true);
+        Draw(list, clear, nullptr);
+        if (_shapes) _shapes->SetUnhurried(false);
+    }
+    size_t CachedBytes() const override { return (_shapes ? _shapes->Bytes() : 0) + (_still ? _still->Bytes() : 0); }
     size_t ReleaseCached() override {
         PruneTextures();
         // The buffers a busy screen grew go with it.
@@ -115,7 +125,7 @@ public:
         for (auto* buffer : {&_part, &_split, &_turned, &_groupKey}) std::vector<uint32_t>().swap(*buffer);
         std::vector<int>().swap(_rebased);
         _fan.Release();
-        return _shapes ? _shapes->ReleaseAll() : 0;
+        return (_shapes ? _shapes->ReleaseAll() : 0) + (_still ? _still->Release() : 0);
     }
 
 private:
@@ -123,16 +133,6 @@ private:
     // the frame already there.
     void Draw(const DrawList& list, Color clear, const SDL_Rect* area) {
         PruneTextures();
-        SDL_RenderSetClipRect(_renderer, area);
-        SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
-        if (area) {
-            // A clear ignores the clip: the area is filled instead, replacing what was there.
-            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRect(_renderer, area);
-            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-        } else {
-            SDL_RenderClear(_renderer);
-        }
         const float height = OutputSize().y;
         const auto& verts = list.Vertices();
         _sdlVerts.resize(verts.size());
@@ -142,18 +142,74 @@ private:
                             {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                             {v.uv.x, v.uv.y}};
         }
-        _nextShape = 0;
+        const SDL_Rect screen{0, 0, static_cast<int>(OutputSize().x), static_cast<int>(height)};
+        const SDL_Rect drawn = area ? *area : screen;
+        const size_t seen = _shapes ? FirstSeen(list, _sdlVerts.data(), drawn) : 0;
+        FindCovers(list, _sdlVerts.data(), height, _covers);
+        const uint32_t rgba = uint32_t{ToByte(clear.r)} << 24 | uint32_t{ToByte(clear.g)} << 16 |
+                              uint32_t{ToByte(clear.b)} << 8 | ToByte(clear.a);
+        // The still part of the frame, from its picture; made again where it
+        // changed and a large part of the frame is drawn anyway. Under a
+        // loading cover there is nothing to see, and nothing to keep.
+        bool still = false;
+        if (_still) {
+            _still->Look(list, _sdlVerts.data(), screen.w, screen.h, rgba);
+            const bool large =
+                !area || 2 * static_cast<long>(area->w) * area->h >= static_cast<long>(screen.w) * screen.h;
+            still = seen == 0 && _still->Kept();
+            if (seen == 0 && large && _still->Worth(list) && _still->Begin(rgba)) {
+                // Only what the picture holds may hide a part of it: what
+                // is drawn over it may move off later.
+                const size_t postponed = _shapes->Postponed();
+                DrawCommands(list, seen, nullptr, Only::Still);
+                _still->End(_shapes->Postponed() == postponed);
+                still = true;
+            }
+        }
+        SDL_RenderSetClipRect(_renderer, area);
+        if (still) {
+            _still->Blit(area);
+        } else {
+            SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+            // A clear ignores the clip: the area is filled instead, replacing what was there.
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            if (area)
+                SDL_RenderFillRect(_renderer, area);
+            else
+                SDL_RenderClear(_renderer);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        }
+        DrawCommands(list, seen, area, still ? Only::Moving : Only::All);
+        // A frame drawn in part, or not from the picture, or from one not yet
+        // as it stays, leaves the still part to be settled by a whole one.
+        _settling = _still && (area || seen == 0) && !(still && _still->Settled());
+        _covers.clear();
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        if (_shapes) _shapes->EndFrame();
+        if (_still) _still->EndFrame();
+    }
+
+    // Which of the list's commands are drawn: all, or only those the still
+    // layer holds (into its picture), or only the others (over its copy).
+    enum class Only { All, Still, Moving };
+
+    // Draws the list's commands: those before `seen` lie under a loading
+    // cover and only have their pictures made.
+    void DrawCommands(const DrawList& list, size_t seen, const SDL_Rect* area, Only only) {
         const auto& commands = list.Commands();
         const auto& groups = list.Groups();
-        SDL_Rect drawn{0, 0, static_cast<int>(OutputSize().x), static_cast<int>(height)};
-        if (area) drawn = *area;
-        const size_t seen = _shapes ? FirstSeen(list, drawn) : 0;
-        FindCovers(list, _sdlVerts.data(), height, _covers);
+        _nextShape = 0;
+        _coversHeld = only == Only::Still;
         size_t g = 0;
         for (size_t c = 0; c < commands.size(); ++c) {
             while (g < groups.size() && groups[g].firstCommand < c) ++g;
             const bool group =
                 g < groups.size() && groups[g].firstCommand == c && c + groups[g].commandCount <= commands.size();
+            // The layer holds a group whole or not at all.
+            if (only != Only::All && _still->Holds(c) != (only == Only::Still)) {
+                if (group) c += groups[g].commandCount - 1;
+                continue;
+            }
             if (c < seen) {
                 // Hidden: only its pictures are made, within the frame's time
                 // for them, ready for when the cover lifts.
@@ -175,9 +231,7 @@ private:
             DrawOne(list, commands[c], area);
             _coveredCommand = NoCommand;
         }
-        _covers.clear();
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        if (_shapes) _shapes->EndFrame();
+        _coversHeld = false;
     }
 
     // Draws one command, its clip moved by the offset in effect (while a
@@ -220,7 +274,7 @@ private:
             // when clipped away, so those outside the area are left out.
             _part.clear();
             for (uint32_t t = 0; t + 3 <= count; t += 3)
-                if (Touches(first + t, clip)) _part.insert(_part.end(), first + t, first + t + 3);
+                if (Touches(_sdlVerts.data(), first + t, clip)) _part.insert(_part.end(), first + t, first + t + 3);
             if (_part.empty()) return;
             first = _part.data();
             count = static_cast<uint32_t>(_part.size());
@@ -267,7 +321,10 @@ private:
     // Whether the triangles lie wholly under a cover drawn after them: after
     // the list's shape `shape`, or without one after the command drawn now.
     bool Hidden(const uint32_t* indices, uint32_t count, size_t shape = NoCommand) const {
-        auto later = [&](const Cover& k) { return shape != NoCommand ? k.shape > shape : k.command > _coveredCommand; };
+        auto later = [&](const Cover& k) {
+            return (!_coversHeld || _still->Holds(k.command)) &&
+                   (shape != NoCommand ? k.shape > shape : k.command > _coveredCommand);
+        };
         if (_covers.empty() || !later(_covers.back())) return false;
         SDL_FRect b;
         if (!TrianglesBox(_sdlVerts.data(), indices, count, b)) return false;
@@ -282,36 +339,9 @@ private:
         const SDL_FRect b{static_cast<float>(bounds.x), static_cast<float>(bounds.y), static_cast<float>(bounds.w),
                           static_cast<float>(bounds.h)};
         for (const Cover& k : _covers)
-            if (k.command >= c + group.commandCount && k.Hides(b)) return true;
+            if (k.command >= c + group.commandCount && (!_coversHeld || _still->Holds(k.command)) && k.Hides(b))
+                return true;
         return false;
-    }
-
-    // The first command that can be seen in `drawn`: the one holding the last
-    // opaque upright four-cornered shape unclipped over all of it (a loading
-    // cover), under which nothing shows; else 0.
-    size_t FirstSeen(const DrawList& list, const SDL_Rect& drawn) const {
-        const auto& shapes = list.Shapes();
-        const auto& commands = list.Commands();
-        const uint32_t* indices = list.Indices().data();
-        for (size_t s = shapes.size(); s-- > 0;) {
-            const DrawShape& shape = shapes[s];
-            SDL_FRect box;
-            if (!OpaqueBox(_sdlVerts.data(), indices + shape.firstIndex, shape.indexCount, box)) continue;
-            const float x0 = box.x, y0 = box.y, x1 = box.x + box.w, y1 = box.y + box.h;
-            // Its inside's pixels, as the rasteriser cuts its corners.
-            if (static_cast<int>(x0) > drawn.x || static_cast<int>(y0) > drawn.y ||
-                static_cast<int>(x1) < drawn.x + drawn.w || static_cast<int>(y1) < drawn.y + drawn.h)
-                continue;
-            for (size_t c = commands.size(); c-- > 0;) {
-                const DrawCommand& cmd = commands[c];
-                if (cmd.firstIndex > shape.firstIndex) continue;
-                const bool holds = cmd.texture == 0 && cmd.clip.w < 0 &&
-                                   shape.firstIndex + shape.indexCount <= cmd.firstIndex + cmd.indexCount;
-                return holds ? c : 0;
-            }
-            return 0;
-        }
-        return 0;
     }
 
     // Draws a group of commands from one picture of them, made (or found)
@@ -351,7 +381,7 @@ private:
         });
         if (!picture.texture || hidden) return false;
         SetClip(area);
-        Blit(picture);
+        BlitPicture(_renderer, picture);
         return true;
     }
 
@@ -365,7 +395,8 @@ private:
         _part.clear();
         auto keep = [&](uint32_t from, uint32_t to) {
             for (uint32_t t = from; t + 3 <= to; t += 3)
-                if (!area || Touches(indices + t, *area)) _part.insert(_part.end(), indices + t, indices + t + 3);
+                if (!area || Touches(_sdlVerts.data(), indices + t, *area))
+                    _part.insert(_part.end(), indices + t, indices + t + 3);
         };
         auto flush = [&] {
             if (_part.empty()) return;
@@ -381,6 +412,11 @@ private:
             keep(at, shape.firstIndex);
             at = shape.firstIndex + shape.indexCount;
             if (MissesBounds(_sdlVerts.data(), indices + shape.firstIndex, shape.indexCount, target)) continue;
+            // A wholly transparent shape (a touch catcher over the screen)
+            // leaves every pixel as it was, yet costs the rasteriser each one.
+            if (std::all_of(indices + shape.firstIndex, indices + shape.firstIndex + shape.indexCount,
+                            [&](uint32_t i) { return _sdlVerts[i].color.a == 0; }))
+                continue;
             if (_coveredCommand != NoCommand && Hidden(indices + shape.firstIndex, shape.indexCount, _nextShape))
                 continue;
             // An opaque rectangle over half the screen, of one colour or a
@@ -424,7 +460,7 @@ private:
             const SDL_Rect to{picture.x, picture.y, picture.w, picture.h};
             if (area && !SDL_HasIntersection(&to, area)) continue;
             flush();
-            Blit(picture);
+            BlitPicture(_renderer, picture);
         }
         keep(at, end);
         flush();
@@ -451,37 +487,14 @@ private:
     // time. False when the command is to be drawn as triangles.
     bool DrawPicture(const DrawList& list, const DrawCommand& cmd, SDL_Texture* tex, const SDL_Rect* area) {
         const uint32_t* indices = list.Indices().data() + cmd.firstIndex;
-        if (cmd.indexCount == 6 && !Scaled(indices, tex)) return false;
+        if (cmd.indexCount == 6 && !Scaled(_sdlVerts.data(), indices, tex)) return false;
         const ShapeCache::Picture picture =
             _shapes->Find(_sdlVerts.data(), _sdlVerts.size(), indices, cmd.indexCount, tex, cmd.texture);
         RestoreClip();
         if (!picture.texture) return false;
         const SDL_Rect to{picture.x, picture.y, picture.w, picture.h};
-        if (!area || SDL_HasIntersection(&to, area)) Blit(picture);
+        if (!area || SDL_HasIntersection(&to, area)) BlitPicture(_renderer, picture);
         return true;
-    }
-
-    // Copies a picture's opaque part as it is and blends the rest around it.
-    void Blit(const ShapeCache::Picture& p) {
-        if (p.opaqueW <= 0 || p.opaqueH <= 0) {
-            const SDL_Rect to{p.x, p.y, p.w, p.h};
-            SDL_RenderCopy(_renderer, p.texture, nullptr, &to);
-            return;
-        }
-        auto copy = [&](int x, int y, int w, int h) {
-            if (w <= 0 || h <= 0) return;
-            const SDL_Rect from{x, y, w, h}, to{p.x + x, p.y + y, w, h};
-            SDL_RenderCopy(_renderer, p.texture, &from, &to);
-        };
-        // SDL takes the blend mode as each copy is queued.
-        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
-        copy(p.opaqueX, p.opaqueY, p.opaqueW, p.opaqueH);
-        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-        const int right = p.opaqueX + p.opaqueW, bottom = p.opaqueY + p.opaqueH;
-        copy(0, 0, p.w, p.opaqueY);
-        copy(0, bottom, p.w, p.h - bottom);
-        copy(0, p.opaqueY, p.opaqueX, p.opaqueH);
-        copy(right, p.opaqueY, p.w - right, p.opaqueH);
     }
 
     // Hands SDL only the vertices the triangles use: it checks the texture
@@ -513,26 +526,6 @@ private:
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         return true;
-    }
-
-    // Whether a quad shows its texture at another size than the texture's.
-    bool Scaled(const uint32_t* quad, SDL_Texture* tex) const {
-        int w = 0, h = 0;
-        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
-        const SDL_Vertex &a = _sdlVerts[quad[0]], &c = _sdlVerts[quad[2]];
-        const float dw = std::fabs(c.position.x - a.position.x), dh = std::fabs(c.position.y - a.position.y);
-        const float sw = std::fabs(c.tex_coord.x - a.tex_coord.x) * w,
-                    sh = std::fabs(c.tex_coord.y - a.tex_coord.y) * h;
-        return std::fabs(dw - sw) > 0.5f || std::fabs(dh - sh) > 0.5f;
-    }
-
-    // Whether the triangle's bounds meet the rectangle.
-    bool Touches(const uint32_t* tri, const SDL_Rect& r) const {
-        const SDL_FPoint a = _sdlVerts[tri[0]].position, b = _sdlVerts[tri[1]].position, c = _sdlVerts[tri[2]].position;
-        const float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
-        const float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
-        return x1 >= static_cast<float>(r.x) && x0 <= static_cast<float>(r.x + r.w) && y1 >= static_cast<float>(r.y) &&
-               y0 <= static_cast<float>(r.y + r.h);
     }
 
     static bool Fail(const char* path) {
@@ -572,6 +565,7 @@ private:
         // Scaled pictures of a released picture would only wait to be evicted.
         std::sort(_released.begin(), _released.end());
         if (_shapes) _shapes->ReleaseSources(_released);
+        if (_still) _still->ReleaseSources(_released);
     }
 
     SDL_Renderer* _renderer;
@@ -595,6 +589,9 @@ private:
     static constexpr size_t NoCommand = static_cast<size_t>(-1);
     std::vector<Cover> _covers;          // the list's opaque rectangles, in drawing order
     size_t _coveredCommand = NoCommand;  // the command drawn now, outside a group's picture
+    bool _coversHeld = false;            // only covers the still layer holds hide anything (its picture is being made)
+    std::optional<StillLayer> _still;
+    bool _settling = false;  // the still layer was not drawn from, or not as it stays
     uint64_t _seenGeneration = 0;
 };
 

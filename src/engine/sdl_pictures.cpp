@@ -140,6 +140,31 @@ void FindCovers(const DrawList& list, const SDL_Vertex* verts, float height, std
     }
 }
 
+size_t FirstSeen(const DrawList& list, const SDL_Vertex* verts, const SDL_Rect& drawn) {
+    const auto& shapes = list.Shapes();
+    const auto& commands = list.Commands();
+    const uint32_t* indices = list.Indices().data();
+    for (size_t s = shapes.size(); s-- > 0;) {
+        const DrawShape& shape = shapes[s];
+        SDL_FRect box;
+        if (!OpaqueBox(verts, indices + shape.firstIndex, shape.indexCount, box)) continue;
+        const float x0 = box.x, y0 = box.y, x1 = box.x + box.w, y1 = box.y + box.h;
+        // Its inside's pixels, as the rasteriser cuts its corners.
+        if (static_cast<int>(x0) > drawn.x || static_cast<int>(y0) > drawn.y ||
+            static_cast<int>(x1) < drawn.x + drawn.w || static_cast<int>(y1) < drawn.y + drawn.h)
+            continue;
+        for (size_t c = commands.size(); c-- > 0;) {
+            const DrawCommand& cmd = commands[c];
+            if (cmd.firstIndex > shape.firstIndex) continue;
+            const bool holds = cmd.texture == 0 && cmd.clip.w < 0 &&
+                               shape.firstIndex + shape.indexCount <= cmd.firstIndex + cmd.indexCount;
+            return holds ? c : 0;
+        }
+        return 0;
+    }
+    return 0;
+}
+
 bool GroupBounds(const DrawList& list, const DrawGroup& group, const SDL_Vertex* verts, size_t vertexCount,
                  SDL_Rect& picture, std::pair<uint32_t, uint32_t>& vertices) {
     const auto& commands = list.Commands();
@@ -195,6 +220,23 @@ void GroupKey(const DrawList& list, const DrawGroup& group, const SDL_Vertex* ve
     const DrawCommand& last = commands[group.firstCommand + group.commandCount - 1];
     for (uint32_t i = first.firstIndex; i < last.firstIndex + last.indexCount; ++i)
         key.push_back(indices[i] - vertices.first);
+}
+
+bool Scaled(const SDL_Vertex* verts, const uint32_t* quad, SDL_Texture* tex) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    const SDL_Vertex &a = verts[quad[0]], &c = verts[quad[2]];
+    const float dw = std::fabs(c.position.x - a.position.x), dh = std::fabs(c.position.y - a.position.y);
+    const float sw = std::fabs(c.tex_coord.x - a.tex_coord.x) * w, sh = std::fabs(c.tex_coord.y - a.tex_coord.y) * h;
+    return std::fabs(dw - sw) > 0.5f || std::fabs(dh - sh) > 0.5f;
+}
+
+bool Touches(const SDL_Vertex* verts, const uint32_t* tri, const SDL_Rect& r) {
+    const SDL_FPoint a = verts[tri[0]].position, b = verts[tri[1]].position, c = verts[tri[2]].position;
+    const float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
+    const float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
+    return x1 >= static_cast<float>(r.x) && x0 <= static_cast<float>(r.x + r.w) && y1 >= static_cast<float>(r.y) &&
+           y0 <= static_cast<float>(r.y + r.h);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 struct SDL_FRect;
 struct SDL_Rect;
+struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace engine {
@@ -52,6 +53,12 @@ struct Cover {
 /// kept, so that checking against them is cheap.
 void FindCovers(const DrawList& list, const SDL_Vertex* verts, float height, std::vector<Cover>& out);
 
+/// The first command of the list that can be seen in `drawn` (SDL pixels;
+/// `verts` the list's vertices in them): the one holding the last opaque
+/// upright four-cornered shape unclipped over all of it (a loading cover),
+/// under which nothing shows; else 0.
+size_t FirstSeen(const DrawList& list, const SDL_Vertex* verts, const SDL_Rect& drawn);
+
 /// The whole pixels a group of the list covers, with a pixel of margin for
 /// soft edges (`picture`), and the first and last of `verts` it uses; false
 /// when the group is broken or not finite.
@@ -65,5 +72,12 @@ bool GroupBounds(const DrawList& list, const DrawGroup& group, const SDL_Vertex*
 void GroupKey(const DrawList& list, const DrawGroup& group, const SDL_Vertex* verts,
               std::pair<uint32_t, uint32_t> vertices, const SDL_Rect& picture, float height,
               std::vector<uint32_t>& key);
+
+/// Whether the quad `quad[0..6)` of `verts` shows `tex` at another size
+/// than the texture's own (by more than half a pixel).
+bool Scaled(const SDL_Vertex* verts, const uint32_t* quad, SDL_Texture* tex);
+
+/// Whether the box of the triangle `tri[0..3)` of `verts` meets `r`.
+bool Touches(const SDL_Vertex* verts, const uint32_t* tri, const SDL_Rect& r);
 
 }  // namespace engine

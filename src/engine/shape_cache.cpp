@@ -128,7 +128,13 @@ ShapeCache::Picture ShapeCache::Kept(Picture at, uint64_t hash, const std::vecto
 }
 
 bool ShapeCache::MayMake(uint64_t hash, size_t bytes) {
-    return SeenBefore(hash) && !_makingGroup && !OverBudget() && MakeRoom(bytes);
+    const bool seen = SeenBefore(hash);
+    if (_makingGroup) return false;
+    if (!seen || OverBudget()) {
+        ++_postponed;
+        return false;
+    }
+    return MakeRoom(bytes);
 }
 
 bool ShapeCache::SeenBefore(uint64_t hash) {
@@ -374,7 +380,7 @@ void ShapeCache::FindOpaque(Picture& at) {
     at.opaqueH = best.h;
 }
 
-bool ShapeCache::OverBudget() const { return _madeMs >= MakingMsPerFrame; }
+bool ShapeCache::OverBudget() const { return !_unhurried && _madeMs >= MakingMsPerFrame; }
 
 void ShapeCache::Spent(std::chrono::steady_clock::time_point started) {
     _madeMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -393,6 +399,28 @@ void ShapeCache::EndFrame() {
         _bytes -= e.second.bytes;
         return true;
     });
+}
+
+void BlitPicture(SDL_Renderer* renderer, const ShapeCache::Picture& p) {
+    if (p.opaqueW <= 0 || p.opaqueH <= 0) {
+        const SDL_Rect to{p.x, p.y, p.w, p.h};
+        SDL_RenderCopy(renderer, p.texture, nullptr, &to);
+        return;
+    }
+    auto copy = [&](int x, int y, int w, int h) {
+        if (w <= 0 || h <= 0) return;
+        const SDL_Rect from{x, y, w, h}, to{p.x + x, p.y + y, w, h};
+        SDL_RenderCopy(renderer, p.texture, &from, &to);
+    };
+    // SDL takes the blend mode as each copy is queued.
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+    copy(p.opaqueX, p.opaqueY, p.opaqueW, p.opaqueH);
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    const int right = p.opaqueX + p.opaqueW, bottom = p.opaqueY + p.opaqueH;
+    copy(0, 0, p.w, p.opaqueY);
+    copy(0, bottom, p.w, p.h - bottom);
+    copy(0, p.opaqueY, p.opaqueX, p.opaqueH);
+    copy(right, p.opaqueY, p.w - right, p.opaqueH);
 }
 
 }  // namespace engine

@@ -76,6 +76,13 @@ public:
     /// pictures are gone: nothing can draw them again.
     void ReleaseSources(const std::vector<uint32_t>& sourceIds);
 
+    /// Lifts the time a frame may spend making pictures (a frame drawn
+    /// while nothing moves, whose length nobody sees), or sets it back.
+    void SetUnhurried(bool unhurried) { _unhurried = unhurried; }
+    /// How many times a picture was put off to a later frame (not drawn the
+    /// frame before, or no time left in this one): what is drawn meanwhile
+    /// is not yet what later frames draw, though it looks the same.
+    size_t Postponed() const { return _postponed; }
     /// Bytes held: pixels and what tells the shapes apart.
     size_t Bytes() const { return _bytes; }
     size_t Count() const { return _entries.size(); }
@@ -114,6 +121,8 @@ private:
     uint64_t _frame = 1;
     double _madeMs = 0;         // spent making pictures in this frame
     bool _makingGroup = false;  // a group's picture is being drawn
+    size_t _postponed = 0;
+    bool _unhurried = false;
     std::unordered_map<uint64_t, Entry> _entries;
     std::unordered_map<uint64_t, uint64_t> _seen;  // shape without a picture -> the frame it was last drawn in
     std::vector<uint32_t> _key;
@@ -125,5 +134,9 @@ private:
     FanRows _fan;                        // the inside of the shape pictured now
     ShapeRaster _raster;                 // the shape pictured now, through one scratch picture
 };
+
+/// Copies a picture to the renderer's target: its opaque part as it is, and
+/// the rest blended around it.
+void BlitPicture(SDL_Renderer* renderer, const ShapeCache::Picture& picture);
 
 }  // namespace engine

@@ -273,7 +273,9 @@ TEST(OffscreenRenderer, WhatACoverHidesIsPicturedNotDrawn) {
     // cards, the cover and its glyph are all there is.
     EXPECT_LT(pictured, 2u * 64 * 84 * 4 + 204u * 164 * 4 + 24 * 24 * 4 + 16384);  // and their keys
     cached->Render(open, clear);
-    EXPECT_EQ(cached->CachedBytes(), pictured);  // drawn from them, none made
+    // Drawn from them, and no picture made but that of the frame's still
+    // bottom: the backdrop and the cards, the same under the cover before.
+    EXPECT_EQ(cached->CachedBytes(), pictured + 160u * 120 * 4);
     fresh->Render(open, clear);
     ExpectSamePixels(*cached, *fresh, size, 0.015f, 1, "opened");
 }
@@ -379,7 +381,10 @@ TEST(OffscreenRenderer, AnOpaqueBackdropIsDrawnAsRowsWithoutAPicture) {
     ASSERT_TRUE(renderer);
     RenderUntilPictured(
         *renderer, [&] { return frame(false); }, Color::Black());
-    EXPECT_EQ(renderer->CachedBytes(), 0u) << "the backdrop alone holds nothing";
+    // Once the frame holds still it is kept whole, as one picture of the
+    // screen; beside it, the backdrop alone holds nothing.
+    const size_t screen = 4 * static_cast<size_t>(size.x * size.y);
+    EXPECT_EQ(renderer->CachedBytes(), screen) << "the backdrop alone holds nothing";
     for (int y = 2; y + 2 < size.y; y += 7)
         for (int x = 0; x < size.x; x += 31) {
             Color c;
@@ -389,8 +394,8 @@ TEST(OffscreenRenderer, AnOpaqueBackdropIsDrawnAsRowsWithoutAPicture) {
         }
     RenderUntilPictured(
         *renderer, [&] { return frame(true); }, Color::Black());
-    EXPECT_GT(renderer->CachedBytes(), 0u);
-    EXPECT_LT(renderer->CachedBytes(), static_cast<size_t>(size.x * size.y)) << "only the card's picture";
+    EXPECT_GT(renderer->CachedBytes(), screen);
+    EXPECT_LT(renderer->CachedBytes() - screen, static_cast<size_t>(size.x * size.y)) << "only the card's picture";
 }
 
 // A picture of a large part of the frame that is no longer drawn goes after
