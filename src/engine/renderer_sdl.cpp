@@ -114,6 +114,7 @@ public:
         std::vector<SDL_Vertex>().swap(_sdlVerts);
         for (auto* buffer : {&_part, &_split, &_turned, &_groupKey}) std::vector<uint32_t>().swap(*buffer);
         std::vector<int>().swap(_rebased);
+        _fan.Release();
         return _shapes ? _shapes->ReleaseAll() : 0;
     }
 
@@ -382,6 +383,22 @@ private:
             if (MissesBounds(_sdlVerts.data(), indices + shape.firstIndex, shape.indexCount, target)) continue;
             if (_coveredCommand != NoCommand && Hidden(indices + shape.firstIndex, shape.indexCount, _nextShape))
                 continue;
+            // An opaque rectangle over half the screen, of one colour or a
+            // vertical gradient (a backdrop, a page), is drawn as rows, copied
+            // about as fast as its picture would be blitted, which would hold
+            // a sixth of the budget. A rounded one keeps its picture: its soft
+            // edge is many thin triangles, which SDL draws slowly.
+            if (shape.indexCount <= ManyTriangles * 3 &&
+                CoversHalfTheScreen(indices + shape.firstIndex, shape.indexCount)) {
+                const uint32_t fan =
+                    _fan.Take(_sdlVerts.data(), _sdlVerts.size(), indices + shape.firstIndex, shape.indexCount, target);
+                if (fan > 0 && _fan.Opaque()) {
+                    flush();
+                    _fan.Fill(_renderer);
+                    keep(shape.firstIndex + fan, at);
+                    continue;
+                }
+            }
             const ShapeCache::Picture picture =
                 _shapes->Find(_sdlVerts.data(), _sdlVerts.size(), indices + shape.firstIndex, shape.indexCount);
             RestoreClip();
@@ -411,6 +428,22 @@ private:
         }
         keep(at, end);
         flush();
+    }
+
+    // Whether the box of triangles `indices[0..count)` is half the output's
+    // area or more.
+    bool CoversHalfTheScreen(const uint32_t* indices, uint32_t count) const {
+        if (count < 3) return false;
+        float x0 = _sdlVerts[indices[0]].position.x, x1 = x0, y0 = _sdlVerts[indices[0]].position.y, y1 = y0;
+        for (uint32_t i = 1; i < count; ++i) {
+            const SDL_FPoint& p = _sdlVerts[indices[i]].position;
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        const Vec2 out = OutputSize();
+        return (x1 - x0) * (y1 - y0) * 2 >= out.x * out.y;
     }
 
     // Draws a textured command from a picture of it as drawn, where it is

@@ -212,6 +212,15 @@ uint32_t FanRows::Take(const SDL_Vertex* verts, size_t vertexCount, const uint32
     return count;
 }
 
+bool FanRows::Opaque() const {
+    return std::all_of(_rows.begin(), _rows.end(), [](const Row& r) { return Channel(r.color, 3) == 255; });
+}
+
+void FanRows::Release() {
+    std::vector<Row>().swap(_rows);
+    std::vector<SDL_Rect>().swap(_rects);
+}
+
 void FanRows::Fill(SDL_Renderer* renderer) {
     // Rows alike in place and colour stack into one rectangle; each run of
     // one colour is one call.

@@ -41,6 +41,12 @@ public:
     /// Fills the rows taken with the renderer's blend mode and clip, as the
     /// triangles would have been drawn; the draw colour is changed.
     void Fill(SDL_Renderer* renderer);
+    /// Whether every row taken is opaque: filled as a copy, many times
+    /// faster than blended.
+    bool Opaque() const;
+    /// Lets go of the memory the rows took: a large circle's fan leaves
+    /// thousands of them, kept for the next shape until then.
+    void Release();
 
 private:
     struct Row {

@@ -40,6 +40,12 @@ size_t EntryBytes(const ShapeCache::Picture& at, size_t keyWords) {
 constexpr double MakingMsPerFrame = 4;
 // Drawn frames after which a picture not drawn in them is given up.
 constexpr uint64_t MaxIdleFrames = 120;
+// The same for a picture of a large part of the screen (this share of the
+// budget or more): a backdrop that changed tint, or slid a fraction of a
+// pixel, leaves a picture that is not drawn again, and a few of those held
+// for two seconds would be most of the budget.
+constexpr uint64_t MaxIdleFramesLarge = 10;
+constexpr size_t LargeShareOfBudget = 16;
 
 }  // namespace
 
@@ -300,6 +306,11 @@ size_t ShapeCache::ReleaseAll() {
     _entries.clear();
     _seen.clear();
     _bytes = 0;
+    // So do the buffers the pictures of a busy screen grew.
+    for (auto* buffer : {&_key, &_localIndices, &_localSplit, &_localTurned, &_pixels})
+        std::vector<uint32_t>().swap(*buffer);
+    std::vector<SDL_Vertex>().swap(_local);
+    _fan.Release();
     return before;
 }
 
@@ -376,7 +387,8 @@ void ShapeCache::EndFrame() {
     if (_seen.size() > 2048) std::erase_if(_seen, [&](const auto& s) { return s.second + 1 < _frame; });
     // Pictures of a screen left behind go, rather than wait for the budget.
     std::erase_if(_entries, [&](auto& e) {
-        if (e.second.lastFrame + MaxIdleFrames >= _frame) return false;
+        const uint64_t idle = e.second.bytes * LargeShareOfBudget >= _budget ? MaxIdleFramesLarge : MaxIdleFrames;
+        if (e.second.lastFrame + idle >= _frame) return false;
         SDL_DestroyTexture(e.second.texture);
         _bytes -= e.second.bytes;
         return true;

@@ -59,7 +59,12 @@ struct CachedTexture {
 
 struct Store {
     bool ready = false;
-    MappedFile data[SlotCount];  // the font files, mapped; fonts read from memory
+    // The text faces' files, mapped; fonts read from memory. The emoji face
+    // is read from its file instead, as the font asks for its parts: its
+    // glyphs lie scattered over some 11 MB, and a page of the mapping touched
+    // for one of them would stay counted until the screen changes.
+    MappedFile data[SlotCount];
+    std::string emojiPath;
     std::map<FontKey, TTF_Font*> fonts;
     std::map<FontKey, long> fontUsed;  // the frame each open font was last asked for
     std::list<FontKey> fontOrder;      // least recently opened first
@@ -84,7 +89,7 @@ Store& S() {
 
 TTF_Font* Font(int slot, int size, int outline = 0) {
     Store& s = S();
-    if (!s.ready || s.data[slot].Empty()) return nullptr;
+    if (!s.ready || (slot == EmojiSlot ? s.emojiPath.empty() : s.data[slot].Empty())) return nullptr;
     if (slot == EmojiSlot) size = EmojiStrike, outline = 0;
     FontKey key{slot, std::clamp(size, 1, 1000), outline};
     s.fontUsed[key] = time::FrameCount();
@@ -96,7 +101,9 @@ TTF_Font* Font(int slot, int size, int outline = 0) {
         s.fonts.erase(old);
         s.fontUsed.erase(old);
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(s.data[slot].Data(), static_cast<int>(s.data[slot].Size()));
+    SDL_RWops* rw = slot == EmojiSlot ? SDL_RWFromFile(s.emojiPath.c_str(), "rb")
+                                      : SDL_RWFromConstMem(s.data[slot].Data(), static_cast<int>(s.data[slot].Size()));
+    if (!rw) return nullptr;
     TTF_Font* f = TTF_OpenFontRW(rw, 1, key.size);
     if (!f) return nullptr;
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
@@ -399,6 +406,7 @@ bool Init(const std::string& contentRoot) {
     const char* keys[SlotCount] = {"regular",        "medium",       "bold", "fallbackRegular",
                                    "fallbackMedium", "fallbackBold", "emoji"};
     std::string missing;
+    s.emojiPath.clear();
     for (int slot = 0; slot < SlotCount; ++slot) {
         s.data[slot].Reset();
         const auto& candidates = list[keys[slot]];
@@ -407,16 +415,22 @@ bool Init(const std::string& contentRoot) {
                 if (!c.is_string()) continue;
                 std::filesystem::path p = c.get<std::string>();
                 if (p.is_relative()) p = std::filesystem::path(contentRoot) / p;
-                // Mapped, not read: the emoji face is about 11 MB, of which
-                // a game draws a few hundred glyphs.
+                if (slot == EmojiSlot) {
+                    std::error_code error;
+                    if (std::filesystem::file_size(p, error) > 0 && !error) s.emojiPath = p.string();
+                    if (!s.emojiPath.empty()) break;
+                    continue;
+                }
                 s.data[slot] = MappedFile(p.string());
                 if (!s.data[slot].Empty()) break;
             }
-        if (s.data[slot].Empty()) missing += (missing.empty() ? "" : ", ") + std::string(keys[slot]);
+        if (slot == EmojiSlot ? s.emojiPath.empty() : s.data[slot].Empty())
+            missing += (missing.empty() ? "" : ", ") + std::string(keys[slot]);
     }
     if (!missing.empty()) {
         log::Error("Text: fonts not found (" + missing + "); install the font packages named in " + listPath);
         for (auto& d : s.data) d.Reset();
+        s.emojiPath.clear();
         return false;
     }
     s.ready = true;
@@ -457,6 +471,7 @@ void Shutdown() {
     s.fontOrder.clear();
     s.mainCovers.clear();
     for (auto& d : s.data) d.Reset();
+    s.emojiPath.clear();
     s.ready = false;
 }
 

@@ -225,14 +225,12 @@ protected:
     game::GameManager* Hub() const;
     /// The reminder that shines the boosters (or a mode's own hint button).
     BoosterHighlighter& Highlighter() { return _highlighter; }
-    /// Joins an add-on (a child of the controller or of the scene) after the built-in ones.
-    void AddGameplayAddon(BaseGameplayAddon& addon) { _addons.push_back(&addon); }
 
 public:
-    /// The same, for the scene that assembles a mode's controller.
-    void JoinGameplayAddon(BaseGameplayAddon& addon) { AddGameplayAddon(addon); }
+    /// Joins an add-on (a child of the controller or of the scene) after the
+    /// built-in ones: the scene does so as it assembles a mode's controller.
+    void JoinGameplayAddon(BaseGameplayAddon& addon) { _addons.push_back(&addon); }
 
-protected:
 private:
     // start and intro
     void WireScene();
@@ -254,8 +252,6 @@ private:
     engine::Tween AnimateLoadingThenStartLevel();
     /// The scene's background, tinted by the toggle (none outside a gameplay scene).
     GameplayBackground* Background();
-    /// A coin payment: short of coins, the shop opens (scrolled to its
-    /// bottom) and nothing is paid; else `cost` coins are taken at once.
 
     // moves
     void AfterFlip(board::Slot& slot, board::SlotOpenType openType, bool isCorrect, OpenEffect effect,
@@ -272,6 +268,14 @@ private:
 
     // win
     engine::Tween AnimateWinLevel();
+    /// The cards still closed open one after another, 0.1 s apart, as a step
+    /// of `seq`; with `countCombo` each shows the combo count it reaches.
+    void AppendOpenClosedSlots(engine::Tween& seq, board::LevelCard& level, bool countCombo);
+    /// A step of `seq` at which the board's innocent cards clear together.
+    static void AppendClearInnocentSlots(engine::Tween& seq, const engine::Ref<board::LevelCard>& level);
+    /// The moment both wins share: a haptic, the cards' win animation, and the
+    /// result panel coming up with the combo row. Returns the panel's show.
+    engine::Tween ShowWinResult(const engine::Ref<board::LevelCard>& level, std::vector<game::GameItem>& rewards);
     engine::Tween AnimateWinLevelDefault();
     /// A win that earned league trophies: the board stays framed for play and
     /// the result shows the trophy and the league table.

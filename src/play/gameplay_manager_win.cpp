@@ -158,18 +158,14 @@ void GameplayManager::OnLevelCompleted(bool isWin) {
                                             level->Life(), FullPayload(false));
 }
 
-engine::Tween GameplayManager::AnimateWinLevelDefault() {
-    board::LevelCard* level = CurrentLevel();
-    auto seq = engine::Sequence(*this);
-    if (!level) return seq;
-    _views.FreezeEffectGO.AnimateHide();
-    seq.Append(_views.AnimateHideGroups());
-    const auto closed = level->GetClosedSlots();
+void GameplayManager::AppendOpenClosedSlots(engine::Tween& seq, board::LevelCard& level, bool countCombo) {
+    const auto closed = level.GetClosedSlots();
     // The left-over cards extend the combo: their texts count up to its end.
     const int comboStart = Combo().ComboCount - static_cast<int>(closed.size()) + 1;
     for (size_t i = 0; i < closed.size(); ++i) {
         auto open = AnimateOpenSlot(*closed[i], board::SlotOpenType::Manual, true, OpenEffect::None, std::nullopt);
-        if (Combo().IsFeatureEnabled() && comboStart + static_cast<int>(i) >= GameComboManager::TriggerShowCombo) {
+        if (countCombo && Combo().IsFeatureEnabled() &&
+            comboStart + static_cast<int>(i) >= GameComboManager::TriggerShowCombo) {
             engine::Ref<board::Slot> card(*closed[i]);
             const int count = comboStart + static_cast<int>(i);
             open.OnComplete([this, card, count] {
@@ -183,12 +179,35 @@ engine::Tween GameplayManager::AnimateWinLevelDefault() {
             seq.Join(open);
         }
     }
-    // The innocent cards clear together as the 0.3 s pause begins.
-    engine::Ref<board::LevelCard> ref(level);
-    seq.AppendCallback([ref] {
-        if (auto* lv = ref.Get())
+}
+
+void GameplayManager::AppendClearInnocentSlots(engine::Tween& seq, const engine::Ref<board::LevelCard>& level) {
+    seq.AppendCallback([level] {
+        if (auto* lv = level.Get())
             for (board::Slot* s : lv->GetClearableInnocentSlots()) s->AnimateChangeState(board::SlotState::Cleared);
     });
+}
+
+engine::Tween GameplayManager::ShowWinResult(const engine::Ref<board::LevelCard>& level,
+                                             std::vector<GameItem>& rewards) {
+    if (GameManager* hub = Hub()) hub->HapticManager().HapticSuccess();
+    if (auto* lv = level.Get()) lv->StartSlotsWinAnimation();
+    GameComboManager& combo = Combo();
+    _views.WinResult.SetComboResult({combo.IsFeatureEnabled(), combo.IsPerfectCombo, combo.HighestComboCount,
+                                     IsComboBonusGranted() ? combo.TotalComboCoinReward : 0});
+    return _views.WinResult.AnimateShow(rewards, GetWinDoubleItemTypes());
+}
+
+engine::Tween GameplayManager::AnimateWinLevelDefault() {
+    board::LevelCard* level = CurrentLevel();
+    auto seq = engine::Sequence(*this);
+    if (!level) return seq;
+    _views.FreezeEffectGO.AnimateHide();
+    seq.Append(_views.AnimateHideGroups());
+    AppendOpenClosedSlots(seq, *level, true);
+    // The innocent cards clear together as the 0.3 s pause begins.
+    engine::Ref<board::LevelCard> ref(level);
+    AppendClearInnocentSlots(seq, ref);
     seq.AppendInterval(0.3f);
     engine::Tween frame = engine::Sequence(*this);
     FrameCamera(_resultArranger, 0, false, &frame, 0.6f);
@@ -196,13 +215,8 @@ engine::Tween GameplayManager::AnimateWinLevelDefault() {
     if (IsHighlightCriminalOnWin()) seq.Append(level->AnimateHighlightCriminals());
     seq.AppendInterval(0.1f);
     seq.AppendCallback([this, ref] {
-        if (GameManager* hub = Hub()) hub->HapticManager().HapticSuccess();
-        if (auto* lv = ref.Get()) lv->StartSlotsWinAnimation();
         auto rewards = GetResultRewards();
-        GameComboManager& combo = Combo();
-        _views.WinResult.SetComboResult({combo.IsFeatureEnabled(), combo.IsPerfectCombo, combo.HighestComboCount,
-                                         IsComboBonusGranted() ? combo.TotalComboCoinReward : 0});
-        auto show = _views.WinResult.AnimateShow(rewards, GetWinDoubleItemTypes());
+        auto show = ShowWinResult(ref, rewards);
         // A panel of another height than the board was framed for (stars, a
         // double offer, no combo row) frames the board again just above it.
         const float covered = _views.WinResult.CoveredHeight() + ResultBoardGap;

@@ -35,29 +35,12 @@ engine::Tween GameplayManager::AnimateWinLevelWithLeague() {
     seq.Append(frame);
     engine::Ref<board::LevelCard> ref(level);
     // The innocent cards clear as the left-over cards begin to open.
-    seq.AppendCallback([ref] {
-        if (auto* lv = ref.Get())
-            for (board::Slot* s : lv->GetClearableInnocentSlots()) s->AnimateChangeState(board::SlotState::Cleared);
-    });
-    const auto closed = level->GetClosedSlots();
-    for (size_t i = 0; i < closed.size(); ++i) {
-        auto open = AnimateOpenSlot(*closed[i], board::SlotOpenType::Manual, true, OpenEffect::None, std::nullopt);
-        if (i == 0) {
-            seq.Append(open);
-        } else {
-            open.Delay(static_cast<float>(i) * 0.1f);
-            seq.Join(open);
-        }
-    }
+    AppendClearInnocentSlots(seq, ref);
+    AppendOpenClosedSlots(seq, *level, false);
     if (IsHighlightCriminalOnWin()) seq.Append(level->AnimateHighlightCriminals());
     seq.AppendCallback([this, ref] {
-        if (game::GameManager* hub = Hub()) hub->HapticManager().HapticSuccess();
-        if (auto* lv = ref.Get()) lv->StartSlotsWinAnimation();
         auto rewards = GetResultRewards();
-        GameComboManager& combo = Combo();
-        _views.WinResult.SetComboResult({combo.IsFeatureEnabled(), combo.IsPerfectCombo, combo.HighestComboCount,
-                                         IsComboBonusGranted() ? combo.TotalComboCoinReward : 0});
-        auto show = _views.WinResult.AnimateShow(rewards, GetWinDoubleItemTypes());
+        auto show = ShowWinResult(ref, rewards);
         // The table takes the board's place: the cards fade out under it.
         if (auto* lv = ref.Get()) engine::tween::Fade(*lv, 0, 0.3f);
         show.OnComplete([this, ref] {

@@ -362,3 +362,59 @@ TEST(OffscreenRenderer, WhatAnOpaquePanelHidesIsNeitherDrawnNorPictured) {
     ASSERT_TRUE(withHouse->ReadPixel({55, 50}, under) && withHouse->ReadPixel({20, 20}, beside));
     EXPECT_FALSE(Near(under, beside));
 }
+
+// An opaque backdrop over the frame is drawn as rows, each the gradient's
+// colour there, and holds no picture; the card on it still has its own.
+TEST(OffscreenRenderer, AnOpaqueBackdropIsDrawnAsRowsWithoutAPicture) {
+    const Vec2 size{160, 120};
+    const Rect backdrop{-2, -2, 164, 124};
+    const Color top{0.2f, 0.4f, 0.8f, 1}, bottom{0.05f, 0.1f, 0.3f, 1};
+    auto frame = [&](bool card) {
+        DrawList l;
+        l.FillRoundRectGradient(backdrop, 0, top, bottom);
+        if (card) l.FillRoundRect({20, 20, 40, 30}, 8, {1, 0.96f, 0.89f, 1});
+        return l;
+    };
+    auto renderer = MakeOffscreenRenderer(size);
+    ASSERT_TRUE(renderer);
+    RenderUntilPictured(
+        *renderer, [&] { return frame(false); }, Color::Black());
+    EXPECT_EQ(renderer->CachedBytes(), 0u) << "the backdrop alone holds nothing";
+    for (int y = 2; y + 2 < size.y; y += 7)
+        for (int x = 0; x < size.x; x += 31) {
+            Color c;
+            ASSERT_TRUE(renderer->ReadPixel({x + 0.5f, y + 0.5f}, c));
+            const Color want = Color::Lerp(bottom, top, (y + 0.5f - backdrop.y) / backdrop.h);
+            ASSERT_TRUE(Near(c, want)) << x << "," << y;
+        }
+    RenderUntilPictured(
+        *renderer, [&] { return frame(true); }, Color::Black());
+    EXPECT_GT(renderer->CachedBytes(), 0u);
+    EXPECT_LT(renderer->CachedBytes(), static_cast<size_t>(size.x * size.y)) << "only the card's picture";
+}
+
+// A picture of a large part of the frame that is no longer drawn goes after
+// a few frames; a small one not drawn stays for the two seconds all do.
+TEST(OffscreenRenderer, ALargePictureNoLongerDrawnGoesSoon) {
+    const Vec2 size{320, 240};
+    auto frame = [](bool panel, bool badge) {
+        DrawList l;
+        if (panel) l.FillRoundRect({10, 5, 300, 230}, 16, {0.9f, 0.85f, 0.7f, 1});
+        if (badge) l.FillCircle({40, 40}, 12, {0.9f, 0.2f, 0.2f, 1});
+        l.FillRoundRect({250, 20, 40, 30}, 8, {1, 0.96f, 0.89f, 1});
+        return l;
+    };
+    auto renderer = MakeOffscreenRenderer(size);
+    ASSERT_TRUE(renderer);
+    RenderUntilPictured(
+        *renderer, [&] { return frame(false, true); }, Color::Black());
+    const size_t small = renderer->CachedBytes();
+    RenderUntilPictured(
+        *renderer, [&] { return frame(true, true); }, Color::Black());
+    const size_t withPanel = renderer->CachedBytes();
+    ASSERT_GT(withPanel, small + 300 * 200 * 4) << "the panel is pictured";
+    // Neither the panel nor the badge is drawn from here on.
+    const DrawList rest = frame(false, false);
+    for (int i = 0; i < 12; ++i) renderer->Render(rest, Color::Black());
+    EXPECT_EQ(renderer->CachedBytes(), small) << "the panel's picture went, the badge's stayed";
+}

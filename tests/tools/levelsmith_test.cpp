@@ -1,6 +1,7 @@
 // The shipped levels, checked as the player meets them: every clue true (a
 // liar's false), its words made from its logical form in both languages, and
 // every level solvable by deduction alone at its difficulty.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -133,6 +134,29 @@ TEST(LevelCheck, RejectsTextsThatSaySomethingElse) {
     auto problems = CheckLevel(WriteLevel(doc), &en, &es).problems;
     EXPECT_TRUE(Mentions(problems, "Spanish text '{S0-1} es criminal'"));
     EXPECT_TRUE(Mentions(problems, "English text '<missing>'"));
+}
+
+TEST(LevelCheck, SaysWhichCharacterOfADifferingTextIsOff) {
+    LevelDoc doc = Tiny(2, 2, Bit(2), {Named(1, 0), Named(2, 1), Named(3, 0), std::nullopt}, false);
+    Texts en, es;
+    for (const Text& t : LevelTexts(doc)) en[t.key] = t.en, es[t.key] = t.es;
+    // A no-break space prints as a plain one: only its name and code tell them apart.
+    std::string& text = en[doc.ClueKey(2)];
+    const size_t space = text.find(' ');
+    ASSERT_NE(space, std::string::npos) << text;
+    const size_t place = 1 + std::count_if(text.begin(), text.begin() + static_cast<long>(space),
+                                           [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    text.replace(space, 1, "\u00A0");
+    auto problems = CheckLevel(WriteLevel(doc), &en, &es).problems;
+    EXPECT_TRUE(Mentions(problems, fmt::format("character {} is a no-break space (U+00A0) where a plain space (U+0020) "
+                                               "belongs",
+                                               place)))
+        << (problems.empty() ? "" : problems[0]);
+    // A text cut short ends where the rest belongs.
+    text = text.substr(0, space);
+    problems = CheckLevel(WriteLevel(doc), &en, &es).problems;
+    EXPECT_TRUE(Mentions(problems, fmt::format("character {} is the end of the text where a plain space", place)))
+        << (problems.empty() ? "" : problems[0]);
 }
 
 TEST(LevelCheck, HoldsTutorialStepsToWhatThePlayerKnows) {

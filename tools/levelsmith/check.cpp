@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "levelsmith/candidates.h"
 #include "levelsmith/clue_text.h"
@@ -40,6 +43,56 @@ bool PortraitPerson(const std::string& name, Gender& gender, Job& job) {
     for (int j = 1; j < kJobCount; ++j)
         if (SnakeCase(JobName(static_cast<Job>(j))) == head) job = static_cast<Job>(j);
     return true;  // a job outside the clear ones counts as none: clues never name it
+}
+
+/// One character of a UTF-8 text: its code point and its bytes. A stray
+/// byte stands for itself.
+struct Character {
+    char32_t code;
+    std::string_view bytes;
+};
+
+std::vector<Character> Characters(std::string_view text) {
+    std::vector<Character> out;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 0;
+        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        bool whole = length > 0 && i + length <= text.size();
+        for (size_t k = 1; whole && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            whole = (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (!whole) code = lead;
+        const size_t taken = whole ? length : 1;
+        out.push_back({code, text.substr(i, taken)});
+        i += taken;
+    }
+    return out;
+}
+
+/// A character by name and code, so that two that print alike read apart.
+std::string Describe(const Character& c) {
+    if (c.code == U' ') return "a plain space (U+0020)";
+    if (c.code == U'\u00A0') return "a no-break space (U+00A0)";
+    return fmt::format("'{}' (U+{:04X})", c.bytes, static_cast<uint32_t>(c.code));
+}
+
+/// Where `text` first departs from `wanted`: the character's place (counted
+/// in characters, from 1) and what stands there in each, by name and code.
+std::string FirstDifference(std::string_view text, std::string_view wanted) {
+    const std::vector<Character> a = Characters(text), b = Characters(wanted);
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i].bytes == b[i].bytes) ++i;
+    const std::string has = i < a.size() ? Describe(a[i]) : "the end of the text";
+    const std::string wants = i < b.size() ? Describe(b[i]) : "the end of the text";
+    return fmt::format("character {} is {} where {} belongs", i + 1, has, wants);
+}
+
+/// "'text' does not say 'wanted'", with where the two part.
+std::string DoesNotSay(const std::string& text, const std::string& wanted) {
+    return fmt::format("'{}' does not say '{}': {}", text, wanted, FirstDifference(text, wanted));
 }
 
 }  // namespace
@@ -155,11 +208,11 @@ CheckResult CheckLevel(const std::string& json, const Texts* en, const Texts* es
             if (text == words->en) bad.push_back(fmt::format("cards {} and {} say the same", other, card.id));
         said.emplace_back(card.id, words->en);
         if (words->en != data.at("text"))
-            bad.push_back(fmt::format("card {}: text '{}' does not say '{}'", card.id, data.at("text"), words->en));
+            bad.push_back(fmt::format("card {}: text {}", card.id, DoesNotSay(data.at("text"), words->en)));
         if (auto t = lookup(en, words->key); t && *t != words->en)
-            bad.push_back(fmt::format("card {}: English text '{}' does not say '{}'", card.id, *t, words->en));
+            bad.push_back(fmt::format("card {}: English text {}", card.id, DoesNotSay(*t, words->en)));
         if (auto t = lookup(es, words->key); t && *t != words->es)
-            bad.push_back(fmt::format("card {}: Spanish text '{}' does not say '{}'", card.id, *t, words->es));
+            bad.push_back(fmt::format("card {}: Spanish text {}", card.id, DoesNotSay(*t, words->es)));
         Mask answer = 0;
         if (data.count("answer")) {
             std::string list = data.at("answer");
@@ -184,7 +237,8 @@ CheckResult CheckLevel(const std::string& json, const Texts* en, const Texts* es
     }
     for (const auto& t : {level.title, level.intro})
         if (t) {
-            if (auto e = lookup(en, t->key); e && *e != t->en) bad.push_back(fmt::format("text {} differs", t->key));
+            if (auto e = lookup(en, t->key); e && *e != t->en)
+                bad.push_back(fmt::format("text {}: {}", t->key, DoesNotSay(*e, t->en)));
             if (auto s = lookup(es, t->key); s && *s == "<missing>")
                 bad.push_back(fmt::format("no Spanish {}", t->key));
         }

@@ -1,25 +1,16 @@
 #include "hub/foundation/popup.h"
 
 #include "engine/time.h"
-
 #include "engine/ui/button.h"
-
 #include "engine/ui/image.h"
 #include "engine/ui/widgets.h"
 #include "hub/foundation/theme.h"
 
 namespace game {
 
-namespace {
-ui::ShapeStyle ShadeStyle() {
-    ui::ShapeStyle s;
-    s.fill = theme::Shade;
-    return s;
-}
-}  // namespace
-
 Popup::Popup(std::string name, const engine::Layout& layout)
-    : engine::Node(std::move(name), layout), _shade(Add<ui::Image>("Shade", ShadeStyle(), engine::Fill(-400))) {
+    : engine::Node(std::move(name), layout),
+      _shade(Add<ui::Image>("Shade", theme::Flat(theme::Shade), engine::Fill(-400))) {
     // The shade reaches past the canvas so that side bars are dimmed too.
     _shade.SetRaycastTarget(true);
 }

@@ -110,12 +110,7 @@ void DailyRewardHomeEntry::OnHomeActive(bool active) {
 void DailyRewardHomeEntry::RefreshButton() {
     GameDailyRewardManager* rewards = Rewards();
     if (!rewards) return;
-    const bool available = rewards->IsAvailable();
-    _button.SetActive(available);
-    if (available)
-        _button.ImmediateShow();
-    else
-        _button.ImmediateHide();
+    _button.SetPresent(rewards->IsAvailable());
     RefreshNotif();
 }
 

@@ -123,32 +123,13 @@ void DailyRewardLinkView::SetLinkActive(bool value) {
 // ---- the side button ------------------------------------------------------------------
 
 DailyRewardButton::DailyRewardButton()
-    : Node("DailyRewardButton",
-           engine::Layout{{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-SideButtonSlide::HideX, 10}, {200, 200}}),
+    : SideButton("DailyRewardButton", HomeRail::Right, 10),
       _button(Add<ui::Button>("DailyRewardOpenButton", theme::IconButton, engine::Top(0, {180, 180}), "\U0001F381")),
       _notif(Add<ui::Image>("Notif", theme::BadgeDot, engine::TopLeft({-8, -8}, {56, 56}))) {
     _button.GetLabel().SetFontSize(96);
     _notif.SetRaycastTarget(false);
     _notif.Add<ui::Label>("Mark", theme::Number, engine::Fill()).SetText("!");
     _button.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(); });
-}
-
-void DailyRewardButton::ImmediateShow() { SideButtonSlide::Place(*this, HomeRail::Right, true); }
-void DailyRewardButton::ImmediateHide() { SideButtonSlide::Place(*this, HomeRail::Right, false); }
-
-engine::Tween DailyRewardButton::AnimateShow() {
-    _slide.Kill();
-    return _slide = SideButtonSlide::Show(*this, HomeRail::Right);
-}
-
-engine::Tween DailyRewardButton::AnimateHide() {
-    _slide.Kill();
-    return _slide = SideButtonSlide::Hide(*this, HomeRail::Right);
-}
-
-engine::Tween DailyRewardButton::AnimateEntrance() {
-    ImmediateHide();
-    return AnimateShow();
 }
 
 void DailyRewardButton::SetNotifActive(bool value) { _notif.SetActive(value); }

@@ -9,6 +9,7 @@
 #include "engine/ui/fwd.h"
 #include "hub/foundation/game_item.h"
 #include "menu/daily_reward/daily_reward_data.h"
+#include "menu/home/side_button.h"
 
 namespace game {
 
@@ -62,14 +63,9 @@ private:
 };
 
 /// The side button on the right rail, with a dot while a gift waits.
-class DailyRewardButton : public engine::Node {
+class DailyRewardButton : public SideButton {
 public:
     DailyRewardButton();
-    void ImmediateShow();
-    void ImmediateHide();
-    engine::Tween AnimateShow();
-    engine::Tween AnimateHide();
-    engine::Tween AnimateEntrance();
     void SetNotifActive(bool value);
     bool IsNotifActive() const;
     void SetButtonInteractable(bool value);
@@ -79,7 +75,6 @@ public:
 private:
     ui::Button& _button;
     ui::Image& _notif;
-    engine::Tween _slide;
 };
 
 }  // namespace game

@@ -208,13 +208,11 @@ engine::Tween RefillEnergyPopup::AnimateRefill(const EnergyData& after) {
     return seq;
 }
 
-}  // namespace game
-
-namespace game {
 void RegisterRefillEnergyScreens() {
     static bool done = false;
     if (done) return;
     done = true;
     ScreenHost::Register<RefillEnergyPopup>([] { return std::make_unique<RefillEnergyPopup>(); });
 }
+
 }  // namespace game

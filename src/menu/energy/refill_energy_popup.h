@@ -93,9 +93,7 @@ private:
     engine::Tween _tickTween;
 };
 
-}  // namespace game
-
-namespace game {
 /// Registers the refill dialog with the screen host (once).
 void RegisterRefillEnergyScreens();
+
 }  // namespace game

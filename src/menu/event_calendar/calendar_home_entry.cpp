@@ -99,10 +99,8 @@ void CalendarHomeEntry::OnHomeActive(bool active) {
     auto* hub = GameManager::Instance();
     for (const Calendar& c : _calendars) {
         // In place at once when the home screen opens on a running calendar.
-        if (hub && hub->CalendarManager().IsEventActive(c.button->CalendarName()) && !c.button->IsShown()) {
-            c.button->SetActive(true);
-            c.button->ImmediateShow();
-        }
+        if (hub && hub->CalendarManager().IsEventActive(c.button->CalendarName()) && !c.button->IsShown())
+            c.button->SetPresent(true);
     }
     RefreshButtons();
     _tick = engine::Sequence(*this)

@@ -91,8 +91,7 @@ const std::string& ItemView::DayText() const { return _dayText.GetText(); }
 // ---- the side button -------------------------------------------------------------------
 
 CalendarButton::CalendarButton(std::string calendarName, const std::string& glyph, CalendarView& calendarView)
-    : Node("CalendarButton_" + calendarName,
-           engine::Layout{{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-SideButtonSlide::HideX, 10}, {200, 200}}),
+    : SideButton("CalendarButton_" + calendarName, HomeRail::Right, 10),
       _calendarName(std::move(calendarName)),
       _button(Add<ui::Button>("CalendarOpenButton", theme::IconButton, engine::Top(0, {180, 180}), glyph)),
       _timerText(Add<ui::Image>("TimerPlate", theme::Flat(theme::NightDeep.WithAlpha(0.85f), 28),
@@ -126,7 +125,7 @@ void CalendarButton::RefreshView() {
     GameCalendarManager& calendars = hub->CalendarManager();
     if (calendars.IsEventActive(_calendarName)) {
         SetActive(true);
-        if (!_isShow) AnimateShow();
+        if (!IsShown()) AnimateShow();
         const EventCalendar::CalendarData* data = calendars.GetCalendarData(_calendarName);
         const std::optional<DateTime> end = data ? data->EndDateTime() : std::nullopt;
         const int64_t left = end ? static_cast<int64_t>((*end - DateTimeExtension::GetGameNow()).TotalSeconds()) : -1;
@@ -135,10 +134,10 @@ void CalendarButton::RefreshView() {
         if (dot != _notif.IsActiveSelf()) _notif.SetActive(dot);
     } else {
         _notif.SetActive(false);
-        if (_isShow) {
+        if (IsShown()) {
             // Out, then off, so that its place on the rail is given back.
             AnimateHide().OnComplete([this] { SetActive(false); });
-        } else if (IsActiveSelf() && !_slide.IsPlaying()) {
+        } else if (IsActiveSelf() && !IsSliding()) {
             SetActive(false);
         }
     }
@@ -155,32 +154,5 @@ bool CalendarButton::HasNotif() {
 }
 
 bool CalendarButton::IsNotifActive() const { return _notif.IsActiveSelf(); }
-
-void CalendarButton::ImmediateShow() {
-    _isShow = true;
-    SideButtonSlide::Place(*this, HomeRail::Right, true);
-}
-
-void CalendarButton::ImmediateHide() {
-    _isShow = false;
-    SideButtonSlide::Place(*this, HomeRail::Right, false);
-}
-
-engine::Tween CalendarButton::AnimateShow() {
-    _isShow = true;
-    _slide.Kill();
-    return _slide = SideButtonSlide::Show(*this, HomeRail::Right);
-}
-
-engine::Tween CalendarButton::AnimateHide() {
-    _isShow = false;
-    _slide.Kill();
-    return _slide = SideButtonSlide::Hide(*this, HomeRail::Right);
-}
-
-engine::Tween CalendarButton::AnimateEntrance() {
-    ImmediateHide();
-    return AnimateShow();
-}
 
 }  // namespace game::EventCalendar

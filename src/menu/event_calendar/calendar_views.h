@@ -11,6 +11,7 @@
 #include "engine/tween.h"
 #include "engine/ui/fwd.h"
 #include "menu/event_calendar/calendar_data.h"
+#include "menu/home/side_button.h"
 
 namespace game::EventCalendar {
 
@@ -53,7 +54,7 @@ private:
 /// left, and lights its dot while a day (or an added reason) waits. A press
 /// raises `ButtonClickedCallback` (the owner's feedback), then opens the
 /// calendar's dialog.
-class CalendarButton : public engine::Node {
+class CalendarButton : public SideButton {
 public:
     CalendarButton(std::string calendarName, const std::string& glyph, CalendarView& calendarView);
     const std::string& CalendarName() const { return _calendarName; }
@@ -67,12 +68,6 @@ public:
     void HandleButtonClicked();
     /// Shows the calendar's dialog, animated; nothing once the dialog has gone.
     void ShowCalendarView();
-    void ImmediateShow();
-    void ImmediateHide();
-    engine::Tween AnimateShow();
-    engine::Tween AnimateHide();
-    engine::Tween AnimateEntrance();
-    bool IsShown() const { return _isShow; }
     ui::Button& GetButton() { return _button; }
     engine::Signal<> ButtonClickedCallback;
 
@@ -81,10 +76,8 @@ private:
     ui::Button& _button;
     ui::Label& _timerText;
     ui::Image& _notif;
-    bool _isShow = false;
     std::vector<NotifFunc> _extraNotifFuncs;
     engine::Ref<CalendarView> _calendarView;
-    engine::Tween _slide;
 };
 
 }  // namespace game::EventCalendar

@@ -10,25 +10,26 @@ std::vector<HomeEntries::Registration>& Registrations() {
     return all;
 }
 
-float EdgeX(HomeRail rail, float x) { return rail == HomeRail::Left ? x : -x; }
-float ShownX(HomeRail rail) {
-    return EdgeX(rail, rail == HomeRail::Left ? SideButtonSlide::ShowX : SideButtonSlide::RightShowX);
-}
 }  // namespace
+
+float SideButtonSlide::AnchoredX(HomeRail rail, bool shown) {
+    if (rail == HomeRail::Left) return shown ? ShowX : HideX;
+    return shown ? -RightShowX : -HideX;
+}
 
 engine::Tween SideButtonSlide::Show(engine::Node& button, HomeRail rail) {
     auto seq = engine::Sequence(button);
-    seq.Append(engine::tween::AnchorMoveX(button, ShownX(rail), Duration));
+    seq.Append(engine::tween::AnchorMoveX(button, AnchoredX(rail, true), Duration));
     seq.Join(engine::tween::Scale(button, 1, Duration).From(FromScale).Delay(ScaleDelay));
     return seq;
 }
 
 engine::Tween SideButtonSlide::Hide(engine::Node& button, HomeRail rail) {
-    return engine::tween::AnchorMoveX(button, EdgeX(rail, HideX), Duration);
+    return engine::tween::AnchorMoveX(button, AnchoredX(rail, false), Duration);
 }
 
 void SideButtonSlide::Place(engine::Node& button, HomeRail rail, bool shown) {
-    button.SetPosition({shown ? ShownX(rail) : EdgeX(rail, HideX), button.GetPosition().y});
+    button.SetPosition({AnchoredX(rail, shown), button.GetPosition().y});
 }
 
 void HomeEntries::Register(const std::string& feature, int order, Factory make) {

@@ -34,6 +34,8 @@ inline constexpr const char* HomeRailReachTag = "rail_reach";
 struct SideButtonSlide {
     static constexpr float HideX = -110, ShowX = 70, RightShowX = 124, Duration = 0.4f, FromScale = 1.2f,
                            ScaleDelay = 0.2f;
+    /// The anchored x of a button on `rail`, in or out.
+    static float AnchoredX(HomeRail rail, bool shown);
     static engine::Tween Show(engine::Node& button, HomeRail rail);
     static engine::Tween Hide(engine::Node& button, HomeRail rail);
     static void Place(engine::Node& button, HomeRail rail, bool shown);

@@ -38,7 +38,7 @@ std::vector<GameItem> PayOut(GameManager& hub) {
     std::vector<GameItem> rewards{GameItem(GameItemType::Coin, d.TargetValue)};
     std::vector<GameItem> granted = rewards;
     hub.ProcessGameItems(granted);
-    d.SetClaimEpoch(now);
+    d.ClaimEpoch = now;
     hub.GetAnalyticManager().ClaimPiggyBank(d);
     piggy.RefreshPiggyBankData();
     return rewards;
@@ -109,13 +109,8 @@ void PiggyBankHomeEntry::RefreshButton() {
     GamePiggyBankManager* piggy = Piggy();
     if (!piggy) return;
     const bool started = piggy->GetPiggyBankData().IsStarted();
-    _button.SetActive(started);
-    if (started) {
-        _button.ImmediateShow();
-        _button.UpdateViewByCurrentData(piggy);
-    } else {
-        _button.ImmediateHide();
-    }
+    _button.SetPresent(started);
+    if (started) _button.UpdateViewByCurrentData(piggy);
 }
 
 void PiggyBankHomeEntry::OnPiggyBankBreakClicked() {

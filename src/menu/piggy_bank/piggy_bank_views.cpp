@@ -40,8 +40,7 @@ ui::ShapeStyle Ring(bool ready) {
 // ---- the side button -----------------------------------------------------------------
 
 PiggyBankButton::PiggyBankButton()
-    : Node("PiggyBankButton",
-           engine::Layout{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {SideButtonSlide::HideX, 10}, {200, 200}}),
+    : SideButton("PiggyBankButton", HomeRail::Left, 10),
       _button(Add<ui::Button>("PiggyBankOpenButton", theme::IconButton, engine::Top(0, {180, 180}))),
       // A gold halo behind the piggy once it is full.
       _ring(_button.Add<ui::Image>("Ring", Ring(false), engine::Fill(18))),
@@ -59,24 +58,6 @@ PiggyBankButton::PiggyBankButton()
     _notif.Add<ui::Label>("Mark", theme::Number, engine::Fill()).SetText("!");
     _button.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(); });
     SetReadyViewActive(false);
-}
-
-void PiggyBankButton::ImmediateShow() { SideButtonSlide::Place(*this, HomeRail::Left, true); }
-void PiggyBankButton::ImmediateHide() { SideButtonSlide::Place(*this, HomeRail::Left, false); }
-
-engine::Tween PiggyBankButton::AnimateShow() {
-    _slide.Kill();
-    return _slide = SideButtonSlide::Show(*this, HomeRail::Left);
-}
-
-engine::Tween PiggyBankButton::AnimateHide() {
-    _slide.Kill();
-    return _slide = SideButtonSlide::Hide(*this, HomeRail::Left);
-}
-
-engine::Tween PiggyBankButton::AnimateEntrance() {
-    ImmediateHide();
-    return AnimateShow();
 }
 
 void PiggyBankButton::UpdateViewByCurrentData(GamePiggyBankManager* piggy) {

@@ -10,6 +10,7 @@
 #include "engine/ui/fwd.h"
 #include "hub/foundation/popup.h"
 #include "hub/foundation/spawn_fly_receiver.h"
+#include "menu/home/side_button.h"
 
 namespace game {
 
@@ -26,16 +27,11 @@ struct PiggyBankLook {
 
 /// A side button on the left rail: the piggy, a bar with "350/700" or
 /// "FULL", and a mark while full. It slides as every side button does.
-class PiggyBankButton : public engine::Node {
+class PiggyBankButton : public SideButton {
 public:
     static constexpr const char* BarValueFormat = "<color=#FFFF00>{0}</color>/{1}";
 
     PiggyBankButton();
-    void ImmediateShow();
-    void ImmediateHide();
-    engine::Tween AnimateShow();
-    engine::Tween AnimateHide();
-    engine::Tween AnimateEntrance();
     /// From the service's current piggy bank; does nothing without it.
     void UpdateViewByCurrentData(GamePiggyBankManager* piggy);
     void UpdateView(const CycleProgressData& data);
@@ -58,7 +54,7 @@ private:
     ProgressPill& _bar;
     ui::Image& _notif;
     std::string _iconState;
-    engine::Tween _slide, _barTween, _twitch;
+    engine::Tween _barTween, _twitch;
 };
 
 /// Where flying piggy coins land: the button twitches for each and its bar

@@ -39,8 +39,7 @@ float NodeFraction(int j, int n) { return n > 1 ? static_cast<float>(j) / static
 // ---- the home button ---------------------------------------------------------------
 
 ScoutHomeButton::ScoutHomeButton()
-    : Node("ScoutHomeButton",
-           engine::Layout{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {SideButtonSlide::HideX, 0}, {200, 200}}),
+    : SideButton("ScoutHomeButton", HomeRail::Left, 0),
       _button(Add<ui::Button>("EscapeRoomButton", theme::IconButton, engine::Fill(), "\U0001F5DD\uFE0F")),
       _notif(Add<ui::Image>("Notif", theme::BadgeDot, engine::TopRight({-8, -8}, {56, 56}))),
       // The time left reads on a dark plate under the button, clear of the
@@ -56,31 +55,13 @@ ScoutHomeButton::ScoutHomeButton()
     _timer.Expired.Connect(*this, [this] { OnExpired(); });
 }
 
-engine::Tween ScoutHomeButton::AnimateShow() {
-    _slide.Kill();
-    return _slide = SideButtonSlide::Show(*this, HomeRail::Left);
-}
-
-engine::Tween ScoutHomeButton::AnimateHide() {
-    _slide.Kill();
-    return _slide = SideButtonSlide::Hide(*this, HomeRail::Left);
-}
-
-void ScoutHomeButton::ImmediateShow() { SideButtonSlide::Place(*this, HomeRail::Left, true); }
-void ScoutHomeButton::ImmediateHide() { SideButtonSlide::Place(*this, HomeRail::Left, false); }
-
-engine::Tween ScoutHomeButton::AnimateEntrance() {
-    ImmediateHide();
-    return AnimateShow();
-}
-
 void ScoutHomeButton::ScheduleTick(DateTime end) {
     _end = end;
     _timer.SetSource(*this, [this] { return SecondsLeft(_end); });
 }
 
 void ScoutHomeButton::OnExpired() {
-    if (GetPosition().x > SideButtonSlide::HideX && !_slide.IsPlaying()) AnimateHide();
+    if (GetPosition().x > SideButtonSlide::HideX && !IsSliding()) AnimateHide();
 }
 
 void ScoutHomeButton::StopTick() { _timer.ClearSource(); }

@@ -12,6 +12,7 @@
 #include "hub/foundation/game_item.h"
 #include "hub/foundation/pay_button.h"
 #include "hub/foundation/popup.h"
+#include "menu/home/side_button.h"
 
 namespace game {
 
@@ -20,15 +21,10 @@ class DialogFrame;
 class GameScoutCaseManager;
 
 /// The home button on the left rail: time left and a badge while a level is
-/// left to play. It slides as every side button does (`SideButtonSlide`).
-class ScoutHomeButton : public engine::Node {
+/// left to play. It slides as every side button does (`SideButton`).
+class ScoutHomeButton : public SideButton {
 public:
     ScoutHomeButton();
-    engine::Tween AnimateShow();
-    engine::Tween AnimateHide();
-    void ImmediateShow();
-    void ImmediateHide();
-    engine::Tween AnimateEntrance();
     /// Refreshes the label every second; slides out once the end has passed.
     void ScheduleTick(DateTime end);
     void StopTick();
@@ -42,7 +38,6 @@ private:
     ui::Image& _notif;
     CountdownLabel& _timer;
     DateTime _end = DateTime::MinValue();
-    engine::Tween _slide;
 };
 
 /// One chapter at a time: picture pieces lit for the levels done, a bar of

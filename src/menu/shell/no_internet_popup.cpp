@@ -32,13 +32,11 @@ void NoInternetPopup::RefreshTexts() {
     _actionButton.SetText(_action.LocalizedValue());
 }
 
-}  // namespace game
-
-namespace game {
 void RegisterNoInternetScreens() {
     static bool done = false;
     if (done) return;
     done = true;
     ScreenHost::Register<NoInternetPopup>([] { return std::make_unique<NoInternetPopup>(); });
 }
+
 }  // namespace game

@@ -30,9 +30,7 @@ private:
     ui::Button& _actionButton;
 };
 
-}  // namespace game
-
-namespace game {
 /// Registers the no-internet dialog with the screen host (once).
 void RegisterNoInternetScreens();
+
 }  // namespace game

@@ -13,12 +13,6 @@
 namespace game {
 
 namespace {
-ui::ShapeStyle DimStyle() {
-    ui::ShapeStyle s;
-    s.fill = theme::Shade;
-    return s;
-}
-
 std::map<std::string, ScreenHost::OfferFactory>& OfferFactories() {
     static std::map<std::string, ScreenHost::OfferFactory> factories;
     return factories;
@@ -37,7 +31,7 @@ void Feedback() {
 ScreenHost::ScreenHost(std::string name)
     : engine::Node(std::move(name), engine::Fill()),
       // Reaches past the canvas, as a dialog's own shade does.
-      _dim(Add<ui::Image>("OfferDim", DimStyle(), engine::Fill(-400))),
+      _dim(Add<ui::Image>("OfferDim", theme::Flat(theme::Shade), engine::Fill(-400))),
       _offerLayer(Add<engine::Node>("Offers", engine::Fill())) {
     _dim.SetRaycastTarget(true);
     _dim.SetActive(false);

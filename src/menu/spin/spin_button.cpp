@@ -15,7 +15,7 @@
 namespace game {
 
 SpinButton::SpinButton()
-    : Node("SpinButton", engine::Layout{{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-SideButtonSlide::HideX, 10}, {200, 200}}),
+    : SideButton("SpinButton", HomeRail::Right, 10),
       _button(Add<ui::Button>("SpinWheelButton", theme::IconButton, engine::Top(0, {180, 180}), "\U0001F3A1")),
       _bar(Add<ProgressPill>("Bar", engine::Bottom(-34, {190, 56}))),
       // The balloon speaks from the button's left, towards the screen's middle.
@@ -29,24 +29,6 @@ SpinButton::SpinButton()
     _balloon.SetTouchable(false);
     _balloon.SetScale(0);
     _button.Clicked.Connect(*this, [this] { ButtonClickedCallback.Emit(); });
-}
-
-void SpinButton::ImmediateShow() { SideButtonSlide::Place(*this, HomeRail::Right, true); }
-void SpinButton::ImmediateHide() { SideButtonSlide::Place(*this, HomeRail::Right, false); }
-
-engine::Tween SpinButton::AnimateShow() {
-    _slide.Kill();
-    return _slide = SideButtonSlide::Show(*this, HomeRail::Right);
-}
-
-engine::Tween SpinButton::AnimateHide() {
-    _slide.Kill();
-    return _slide = SideButtonSlide::Hide(*this, HomeRail::Right);
-}
-
-engine::Tween SpinButton::AnimateEntrance() {
-    ImmediateHide();
-    return AnimateShow();
 }
 
 engine::Tween SpinButton::AnimateShowBalloon() {

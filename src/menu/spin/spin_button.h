@@ -5,6 +5,7 @@
 #include "engine/signal.h"
 #include "engine/tween.h"
 #include "engine/ui/fwd.h"
+#include "menu/home/side_button.h"
 
 namespace game {
 
@@ -12,18 +13,13 @@ class ProgressPill;
 class GameSpinManager;
 
 /// A button on the right rail that slides as every side button does
-/// (`SideButtonSlide`). Its owner links the press.
-class SpinButton : public engine::Node {
+/// (`SideButton`). Its owner links the press.
+class SpinButton : public SideButton {
 public:
     static constexpr const char* BarValueFormat = "<color=#FFFF00>{0}</color>/{1}";
     static constexpr float BalloonShowDuration = 4;
 
     SpinButton();
-    void ImmediateShow();
-    void ImmediateHide();
-    engine::Tween AnimateShow();
-    engine::Tween AnimateHide();
-    engine::Tween AnimateEntrance();
     /// Pops the balloon in, holds it `BalloonShowDuration`, pops it out.
     engine::Tween AnimateShowBalloon();
     void AnimateHideBalloon();
@@ -45,7 +41,7 @@ private:
     ProgressPill& _bar;
     engine::Node& _balloon;
     ui::Label& _balloonText;
-    engine::Tween _slide, _balloonTween;
+    engine::Tween _balloonTween;
 };
 
 }  // namespace game

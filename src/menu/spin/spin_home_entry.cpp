@@ -143,15 +143,11 @@ void SpinHomeEntry::OnHomeActive(bool active) {
 void SpinHomeEntry::RefreshButton() {
     GameSpinManager* spin = Spin();
     if (!spin) return;
-    if (spin->GetProgressData().IsStarted()) {
-        _button.SetActive(true);
-        _button.ImmediateShow();
-        _button.UpdateViewByCurrentData(spin);
-        if (_isFirstActive && _context.Hub.MainLevelManager().LevelNumber() == spin->MinLevelReq()) ShowBalloon();
-    } else {
-        _button.SetActive(false);
-        _button.ImmediateHide();
-    }
+    const bool started = spin->GetProgressData().IsStarted();
+    _button.SetPresent(started);
+    if (!started) return;
+    _button.UpdateViewByCurrentData(spin);
+    if (_isFirstActive && _context.Hub.MainLevelManager().LevelNumber() == spin->MinLevelReq()) ShowBalloon();
 }
 
 void SpinHomeEntry::ShowBalloon() {
@@ -186,8 +182,8 @@ void SpinHomeEntry::OnSpinPopupSpinClicked() {
         hub->ProcessGameItems(items);
         GameSpinManager& s = hub->SpinManager();
         hub->GetAnalyticManager().ClaimSpinReward(false, s.GetProgressData(), reward);
-        s.GetProgressData().SetClaimEpoch(
-            static_cast<int32_t>(DateTimeExtension::ToEpoch(DateTimeExtension::GetGameNow())));
+        s.GetProgressData().ClaimEpoch =
+            static_cast<int32_t>(DateTimeExtension::ToEpoch(DateTimeExtension::GetGameNow()));
         s.RefreshSpinData();
         me->_spinning = false;
         auto seq = engine::Sequence(me->_popup);

@@ -28,7 +28,7 @@
 namespace play {
 
 GameplayScoutCaseManager::GameplayScoutCaseManager(GameplaySceneParts parts)
-    : GameplayManager(parts),
+    : GameplaySideModeManager(parts, "escape"),
       _mechanisms(parts.views.Add<ScoutMechanismManager>(&parts.audio)),
       _hintButton(parts.views.BotGroupView.Add<ScoutHintButton>()),
       _ruleBookButton(

@@ -3,7 +3,7 @@
 // mode, with its mechanism panel.
 #include <string>
 
-#include "play/gameplay_manager.h"
+#include "play/modes/gameplay_side_mode_manager.h"
 
 namespace play {
 
@@ -19,7 +19,7 @@ enum class BoosterButtonState;
 /// and offers no retry, progress is never saved. The toggle and the boosters
 /// are hidden: every tapped card is judged innocent, so the locked
 /// (criminal) cards open only through the mechanisms' right answers.
-class GameplayScoutCaseManager : public GameplayManager {
+class GameplayScoutCaseManager : public GameplaySideModeManager {
 public:
     explicit GameplayScoutCaseManager(GameplaySceneParts parts);
 
@@ -31,24 +31,17 @@ public:
     /// Escape-room cards keep the default template: never the tall card.
     std::function<std::unique_ptr<board::Slot>()> GetOverrideSlotPrefab() override { return {}; }
     void SetLevelWinReward(board::Level& level) override;
-    bool CanGoToMenu() override { return true; }
     bool CanDoubleReward() override { return true; }
-    bool CanRetry() override { return false; }
-    bool IsLevelIntAdEligible() override { return true; }
     bool IsLevelNoAdsOfferEligible() override { return false; }
-    bool CanShowStoreReview() override { return false; }
-    std::string GetReviveBannerOfferPlacement() override { return "escape_fail"; }
+    /// Hints are the only booster an escape room sells.
     std::string GetBuyBoosterBannerOfferPlacement(game::GameItemType) override { return "escape_buy_hint"; }
-    bool OpenMoreSlotsOnRetry() override { return false; }
     std::pair<bool, float> GetLevelTimerModeData(board::Level&) override { return {false, 0.f}; }
     std::string GetTimerOfferTitle() override { return {}; }
-    bool IsUseEnergy() override { return false; }
     void FinalizeLevelWinReward() override {}
     bool IsComboBonusGranted() override { return false; }
     void RecordGameplayWin() override;
     /// A fail for good ends the play that was paid for.
     void HandleLevelFail() override;
-    void EndLevelWin() override { GoToMainMenu(); }
     std::string GetSaveLevelProgressPrefKey() override { return "PrefKey_ScoutCaseProgress"; }
     bool IsLevelProgressSavable() override { return false; }
     void OnInputManagerClickSlot(board::Slot& slot) override;

@@ -48,10 +48,6 @@ bool GameplayDailyChallengeManager::IsLevelNoAdsOfferEligible() {
     return hub && hub->DailyChallengeManager().IsNoAdsOfferEligible();
 }
 
-std::string GameplayDailyChallengeManager::GetBuyBoosterBannerOfferPlacement(game::GameItemType type) {
-    return type == game::GameItemType::TimeFreeze ? "dc_buy_time_freeze" : "dc_buy_hint";
-}
-
 std::pair<bool, float> GameplayDailyChallengeManager::GetLevelTimerModeData(board::Level& level) {
     game::GameManager* hub = Hub();
     if (!hub) return {false, 0.f};

@@ -58,10 +58,6 @@ bool GameplayStoryManager::IsLevelNoAdsOfferEligible() {
     return hub && hub->StoryManager().IsNoAdsOfferEligible();
 }
 
-std::string GameplayStoryManager::GetBuyBoosterBannerOfferPlacement(game::GameItemType type) {
-    return type == game::GameItemType::TimeFreeze ? "story_buy_time_freeze" : "story_buy_hint";
-}
-
 void GameplayStoryManager::FinalizeLevelWinReward() {
     game::GameManager* hub = Hub();
     board::LevelCard* level = CurrentLevel();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "hub/foundation/game_item.h"
-#include "play/gameplay_manager.h"
+#include "play/modes/gameplay_side_mode_manager.h"
 
 namespace play {
 
@@ -16,9 +16,10 @@ std::optional<std::vector<game::GameItem>> StoryWinReward(std::vector<game::Game
 
 /// Story levels: never timed, never saved, no retry and no energy; a win
 /// marks the story completed and pays only for lives kept above the best win.
-class GameplayStoryManager : public GameplayManager {
+class GameplayStoryManager : public GameplaySideModeManager {
 public:
-    GameplayStoryManager(GameplaySceneParts parts, game::GameplayMode mode) : GameplayManager(parts), _mode(mode) {}
+    GameplayStoryManager(GameplaySceneParts parts, game::GameplayMode mode)
+        : GameplaySideModeManager(parts, "story"), _mode(mode) {}
 
     game::GameplayMode Mode() const override { return _mode; }
     int GetUpdatedLevelAttemptCount() override;
@@ -26,21 +27,12 @@ public:
     std::string GetAnalyticLevelName() override;
     void SetLevelWinReward(board::Level&) override {}
     game::CoinRVPayOption GetRevivePayOption() override;
-    bool CanGoToMenu() override { return true; }
-    bool CanRetry() override { return false; }
-    bool IsLevelIntAdEligible() override { return true; }
     bool IsLevelNoAdsOfferEligible() override;
-    bool CanShowStoreReview() override { return false; }
-    std::string GetReviveBannerOfferPlacement() override { return "story_fail"; }
-    std::string GetBuyBoosterBannerOfferPlacement(game::GameItemType type) override;
-    bool OpenMoreSlotsOnRetry() override { return false; }
     std::pair<bool, float> GetLevelTimerModeData(board::Level&) override { return {false, 0.f}; }
-    bool IsUseEnergy() override { return false; }
     void FinalizeLevelWinReward() override;
     bool IsComboBonusGranted() override { return false; }
     void RecordGameplayWin() override;
     void HandleLevelFail() override;
-    void EndLevelWin() override { GoToMainMenu(); }
     std::string GetSaveLevelProgressPrefKey() override { return "PrefKey_StoryProgress"; }
     bool IsLevelProgressSavable() override { return false; }
 

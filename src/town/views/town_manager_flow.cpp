@@ -1,6 +1,5 @@
 // The town content's ways out, its record, what the home screen and the
 // developer tools ask of it, its analytics payloads and its playtest answer.
-#include <fmt/format.h>
 
 #include "engine/json.h"
 #include "engine/playtest.h"
@@ -21,6 +20,7 @@
 #include "town/views/town_camera_manager.h"
 #include "town/views/town_hud.h"
 #include "town/views/town_manager.h"
+#include "town/views/town_payloads.h"
 #include "town/views/town_view.h"
 
 namespace game {
@@ -164,24 +164,11 @@ void TownManager::OnCameraManagerSelectBuilding(Building* building) {
 }
 
 void TownManager::FillAddiMissionData(AddiData& addiData, const engine::Json&) {
-    if (!addiData.IsObject()) addiData = engine::Json::Object();
-    const int n = GetTownIndex(_focusTown) + 1;
-    auto mission = engine::Json::Object();
-    mission.Set("mission_type", "meta");
-    mission.Set("mission_name", fmt::format("{}_{}", "meta", n));
-    mission.Set("mission_id", n);
-    mission.Set("mission_attempt", 1);
-    addiData.Set("mission_data", mission);
+    FillTownMissionData(addiData, GetTownIndex(_focusTown) + 1);
 }
 
 void TownManager::FillAddiEconomyData(AddiData& addiData) {
-    if (!addiData.IsObject()) addiData = engine::Json::Object();
-    auto* hub = GameManager::Instance();
-    auto economy = engine::Json::Object();
-    economy.Set("meta_currency_balance", hub ? hub->InventoryManager().GetItemQuantity(GameItemType::Hammer) : 0);
-    economy.Set("coin_balance", hub ? hub->InventoryManager().GetItemQuantity(GameItemType::Coin) : 0);
-    economy.Set("coin_spent", _focusTown ? _focusTown->GetTown().CoinSpent() : 0);
-    addiData.Set("economy_data", economy);
+    FillTownEconomyData(addiData, GameItemType::Hammer, _focusTown ? _focusTown->GetTown().CoinSpent() : 0);
 }
 
 namespace {

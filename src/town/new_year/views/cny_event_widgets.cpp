@@ -66,8 +66,7 @@ void CalendarGODeactivator::TryCheck() {
 // ---- home button ---------------------------------------------------------------------
 
 CNYTownButton::CNYTownButton(MainMenuContentManager* contents, FullLoadingViewHolder* holder)
-    : Node("CNYTownButton",
-           engine::Layout{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {SideButtonSlide::ShowX, 0}, {200, 200}}),
+    : SideButton("CNYTownButton", HomeRail::Left, 0, true),
       _contentManager(contents),
       _loadingViewHolder(holder),
       _button(Add<ui::Button>("CNYTownOpenButton", theme::IconButton, engine::Top(0, {180, 180}))) {

@@ -11,6 +11,7 @@
 #include "engine/ui/fwd.h"
 #include "hub/foundation/loading_views.h"
 #include "hub/foundation/popup.h"
+#include "menu/home/side_button.h"
 #include "menu/shell/main_menu_content.h"
 #include "town/views/people/town_birth_choice_view.h"
 
@@ -60,8 +61,9 @@ private:
 
 /// The home screen's way into the event town: a lantern button that covers
 /// the screen with the holder's view, switches to the content `CNYTown` (42)
-/// while covered, and uncovers it.
-class CNYTownButton : public engine::Node {
+/// while covered, and uncovers it. It stands in on the left rail and slides
+/// in again each time the home screen shows.
+class CNYTownButton : public SideButton {
 public:
     CNYTownButton(MainMenuContentManager* contents, FullLoadingViewHolder* holder);
     void OnButtonClicked();

@@ -56,7 +56,7 @@ CNYTownHomeEntry::CNYTownHomeEntry(HomeEntryContext& context)
 }
 
 void CNYTownHomeEntry::OnHomeActive(bool active) {
-    if (active && _button.IsActiveSelf()) SideButtonSlide::Show(_button, HomeRail::Left);
+    if (active && _button.IsActiveSelf()) _button.AnimateShow();
 }
 
 }  // namespace game

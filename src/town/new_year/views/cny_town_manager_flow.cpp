@@ -1,6 +1,5 @@
 // The event town content's builds, completion, chests, reclaim of broken
 // ingots, analytics payloads and playtest answers.
-#include <fmt/format.h>
 
 #include <memory>
 
@@ -31,6 +30,7 @@
 #include "town/views/people/town_balloon.h"
 #include "town/views/town_camera_manager.h"
 #include "town/views/town_manager.h"
+#include "town/views/town_payloads.h"
 #include "town/views/town_view.h"
 
 namespace game {
@@ -320,24 +320,11 @@ void CNYTownManager::OnReclaimIngotPopupReclaim() {
 // ---- analytics ------------------------------------------------------------------------------
 
 void CNYTownManager::FillAddiMissionData(AddiData& addiData, const engine::Json&) {
-    if (!addiData.IsObject()) addiData = engine::Json::Object();
-    const int n = GetTownAnalyticNumber();
-    auto mission = engine::Json::Object();
-    mission.Set("mission_type", "meta");
-    mission.Set("mission_name", fmt::format("{0}_{1}", "meta", n));
-    mission.Set("mission_id", n);
-    mission.Set("mission_attempt", 1);
-    addiData.Set("mission_data", mission);
+    FillTownMissionData(addiData, GetTownAnalyticNumber());
 }
 
 void CNYTownManager::FillAddiEconomyData(AddiData& addiData) {
-    if (!addiData.IsObject()) addiData = engine::Json::Object();
-    auto* hub = GameManager::Instance();
-    auto economy = engine::Json::Object();
-    economy.Set("meta_currency_balance", hub ? hub->InventoryManager().GetItemQuantity(GameItemType::Ingot) : 0);
-    economy.Set("coin_balance", hub ? hub->InventoryManager().GetItemQuantity(GameItemType::Coin) : 0);
-    economy.Set("coin_spent", _town ? _town->GetTown().CoinSpent() : 0);
-    addiData.Set("economy_data", economy);
+    FillTownEconomyData(addiData, GameItemType::Ingot, _town ? _town->GetTown().CoinSpent() : 0);
 }
 
 // ---- playtest ---------------------------------------------------------------------------------
