@@ -57,6 +57,8 @@ public:
     /// at random when a level is made, and a resumed level shows the same ones.
     static constexpr const char* PrefKeySavePeople = "people";
     static constexpr const char* PrefKeySaveWitnessTip = "witness_tip";
+    /// The face of the witness on show; a record without it gives a fresh one.
+    static constexpr const char* PrefKeySaveWitnessPortrait = "witness_portrait";
 
     explicit LevelCard(std::string name = {}, LevelContent content = {});
 
@@ -98,6 +100,9 @@ public:
     /// with the progress. Level play sets it when the tip is paid for and
     /// clears it when the witness leaves with the tip worked out.
     std::optional<WitnessTipData> BoughtWitnessTip;
+    /// The face of the witness on show, kept with the progress so that a
+    /// resumed level brings back the same witness; cleared when it leaves.
+    std::optional<PortraitModel> WitnessPortrait;
 
     // ---- escape room ----------------------------------------------------------------
     const ScoutHintData* GetPossibleScoutHintData() const;

@@ -104,6 +104,7 @@ std::string LevelCard::GetLevelProgressString() const {
             people.Set(card->SlotId(), card->PersonToJSON());
     json.Set(PrefKeySavePeople, people);
     if (BoughtWitnessTip) json.Set(PrefKeySaveWitnessTip, BoughtWitnessTip->ToJSON());
+    if (WitnessPortrait) json.Set(PrefKeySaveWitnessPortrait, WitnessPortrait->ToJSON());
     return json.Dump();
 }
 
@@ -152,6 +153,7 @@ void LevelCard::InternalLoadLevelProgress(const engine::Json& record) {
     if (BoughtWitnessTip)
         for (const std::string& id : BoughtWitnessTip->AnswerSlotIds)
             if (Slot* s = GetSlot(id); !s || s->IsEmptySlot()) BoughtWitnessTip.reset();
+    WitnessPortrait = PortraitModel::FromJSON(record[PrefKeySaveWitnessPortrait]);
 }
 
 engine::Json WitnessTipData::ToJSON() const {

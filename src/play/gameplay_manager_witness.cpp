@@ -103,6 +103,7 @@ void GameplayManager::AppendWitnessRefresh(engine::Tween& seq) {
     if (!level || !_witnessManager.IsWitnessClueCompleted()) return;
     // The tip is worked out: the next witness is a new one, for sale.
     level->BoughtWitnessTip.reset();
+    level->WitnessPortrait.reset();
     auto sub = engine::Sequence(*this);
     sub.Append(_witnessManager.AnimateHideWitness());
     sub.AppendCallback([this] { _views.WitnessView.SetActive(false); });

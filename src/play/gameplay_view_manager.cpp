@@ -212,8 +212,11 @@ void GameplayViewManager::ShowBoardDimCaption(float duration) {
     if (!BoardDim.IsActiveSelf()) return;
     _captionTween.Kill();
     SetCaptionShown(true);
-    BoardDimCaption.SetOpacity(duration > 0 ? 0.f : 1.f);
-    if (duration > 0) _captionTween = engine::tween::Fade(BoardDimCaption, 1.f, duration);
+    // The caption lies over cards and their names: it grows in whole rather
+    // than fading, so its words are never on a see-through plate.
+    BoardDimCaption.SetOpacity(1.f);
+    BoardDimCaption.SetScale(duration > 0 ? 0.6f : 1.f);
+    if (duration > 0) _captionTween = engine::tween::Scale(BoardDimCaption, 1.f, duration).Eased(engine::Ease::OutBack);
 }
 
 void GameplayViewManager::SetBoardLit(bool lit, float duration) {

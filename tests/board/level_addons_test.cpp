@@ -142,8 +142,9 @@ TEST_F(Addons, ACriminalStepPointsAtTheToggleFirstAndAnswersAnEarlyTap) {
     lv.OnLevelIntroStart(false);
     lv.OnLevelIntroEnd(false);
     run(1);
-    // The text and the finger wait on the toggle's criminal side, not on the card.
-    EXPECT_EQ(focusText(), "Tap Bad, then tap the card.");
+    // The text and the finger wait on the toggle's criminal side, not on the
+    // card; the step's own words come with the switch.
+    EXPECT_EQ(focusText().rfind("To catch a criminal, first tap ", 0), 0u);
     EXPECT_GT(screen.toggle.GetDrawOrder(), screen.blocker.GetDrawOrder());  // bright above the shade
     EXPECT_NE(screen.criminal.Find("ToggleFinger"), nullptr);
     EXPECT_EQ(At("S0-1").Find("Finger"), nullptr);
@@ -159,7 +160,7 @@ TEST_F(Addons, ACriminalStepPointsAtTheToggleFirstAndAnswersAnEarlyTap) {
     EXPECT_FLOAT_EQ(At("S0-1").GetRotation(), 0.f);
     EXPECT_FLOAT_EQ(screen.criminal.GetScale().x, 1.f);
 
-    // Switched: the same text stays, and the finger moves to the card.
+    // Switched: the step's own words take the note, and the finger moves to the card.
     lv.OnOpenModeSwitched(false);
     run(0.1f);
     EXPECT_EQ(focusText(), "Tap Bad, then tap the card.");

@@ -96,7 +96,8 @@ TEST_F(WinResultCombo, BonusBadgeDropsIntoThePiggyItemWhichCountsUp) {
     EXPECT_EQ(view->ComboInfo().Title().GetText(), "Best Combo");
     EXPECT_EQ(view->ComboInfo().Value().GetText(), "6");
     EXPECT_FALSE(view->ComboInfo().PerfectParticle().IsActiveSelf());
-    EXPECT_TRUE(view->PiggyInfoButton().IsActiveSelf());
+    // The info button stands where the badge will rest: it comes once the badge is in.
+    EXPECT_FALSE(view->PiggyInfoButton().IsActiveSelf());
     EXPECT_FALSE(view->PerfectBanner().IsActiveSelf());
     EXPECT_EQ(PiggyText(), "15");
     EXPECT_EQ(view->PiggyLevelReward(), 15);
@@ -105,8 +106,19 @@ TEST_F(WinResultCombo, BonusBadgeDropsIntoThePiggyItemWhichCountsUp) {
     EXPECT_TRUE(view->ComboBadge().IsActiveSelf());
     EXPECT_EQ(view->ComboBadge().Value().GetText(), "<sprite name=SpriteAsset_Coin>7");
     EXPECT_EQ(PiggyText(), "15");
-    Run(1.5f);
+    // At rest it covers neither the combo row above nor the item's amount below.
+    Run(0.3f);
+    const engine::Rect badge = view->ComboBadge().GetWorldRect();
+    for (const engine::Node* text : {static_cast<const engine::Node*>(&view->ComboInfo().Value()),
+                                     static_cast<const engine::Node*>(&view->PiggyItemView().GetText())}) {
+        const engine::Rect r = text->GetWorldRect();
+        EXPECT_TRUE(badge.y >= r.y + r.h - 0.03f || r.y >= badge.y + badge.h - 0.03f)
+            << text->GetName() << ": badge [" << badge.y << ", " << badge.y + badge.h << "] text [" << r.y << ", "
+            << r.y + r.h << "]";
+    }
+    Run(1.2f);
     EXPECT_FALSE(view->ComboBadge().IsActiveSelf());
+    EXPECT_TRUE(view->PiggyInfoButton().IsActiveSelf());
     Run(0.6f);
     EXPECT_EQ(PiggyText(), "22");
     EXPECT_FALSE(show.IsValid() && show.IsPlaying());

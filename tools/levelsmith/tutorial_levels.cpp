@@ -113,9 +113,9 @@ LevelDoc TutorialLevel(int number) {
         Json steps = Json::array();
         steps.push_back(TutorialStep(doc, "step1", {b.Cell(0, 1)}, "Open the card that the clue says is innocent.",
                                      "Abre la carta que según la pista es inocente."));
-        steps.push_back(TutorialStep(
-            doc, "toggle", {b.Cell(0, 2)}, "This clue names a criminal! Tap 😈\u00A0Bad first, then tap the card.",
-            "¡Esta pista señala a un criminal! Toca 😈\u00A0Malo primero y luego toca la carta."));
+        steps.push_back(TutorialStep(doc, "toggle", {b.Cell(0, 2)},
+                                     "This clue names a criminal! Now tap the card to catch them.",
+                                     "¡Esta pista señala a un criminal! Ahora toca la carta para atraparlo."));
         steps.push_back(
             TutorialStep(doc, "step3", {b.Cell(1, 1), b.Cell(1, 2)},
                          "Even criminals tell the truth here: open both cards with 😇\u00A0Good.",

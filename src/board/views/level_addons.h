@@ -134,6 +134,8 @@ private:
     void AnswerRefusedTap(Slot& slot, const TutorialStep& step);
     /// What the note says after a refused tap: switch first, or tap the card shown.
     std::string RefusedTapText(bool needsSwitch);
+    /// The toggle's side still to tap, as it reads on screen, its icon kept with its word.
+    std::string SideToTapWords();
     LevelPlayScreen* Screen() const;
 
     int _activeStepIndex = 0;

@@ -114,15 +114,18 @@ std::string TutorialCardLevelAddon::RefusedTapText(bool needsSwitch) {
     if (!needsSwitch)
         return L10NString("UI/tutorial.tap_finger_card", "Not that one: tap the card the finger points at.")
             .LocalizedValue();
-    // Named as the toggle's side reads on screen, its icon kept with its word.
+    return game::StringExtension::FormatArgs(
+        L10NString("UI/tutorial.switch_first", "Not yet! First tap {0} below, then tap the\u00a0card.")
+            .LocalizedValue(),
+        SideToTapWords());
+}
+
+std::string TutorialCardLevelAddon::SideToTapWords() {
     std::string words;
     if (auto* side = dynamic_cast<ui::Button*>(Screen() ? Screen()->GetToggleSide(!_isOpenMode) : nullptr))
         words = side->GetLabel().GetText();
     if (const auto space = words.find(' '); space != std::string::npos) words.replace(space, 1, "\u00a0");
-    return game::StringExtension::FormatArgs(
-        L10NString("UI/tutorial.switch_first", "Not yet! First tap {0} below, then tap the\u00a0card.")
-            .LocalizedValue(),
-        words);
+    return words;
 }
 
 void TutorialCardLevelAddon::OnSlotOpenStart(Slot& slot) {
@@ -317,6 +320,13 @@ void TutorialCardLevelAddon::ActivateSteps(int index) {
         // waits for that, not only once it is done.
         _stepTween.AppendCallback([this, step] {
             ShowFocus(step);
+            // Until the side is chosen the note asks for that alone; the
+            // step's own words, about the card, come with the switch.
+            if (auto* focus = _focus.Get(); focus && NeedsSwitch(step))
+                focus->SetText(game::StringExtension::FormatArgs(
+                    L10NString("UI/tutorial.switch_prompt", "To catch a criminal, first tap {0} below.")
+                        .LocalizedValue(),
+                    SideToTapWords()));
             ActivateStepFingers(step);  // targets stay bright
             if (auto* s = Screen()) s->SetBoardLit(true, 0.2f);
         });

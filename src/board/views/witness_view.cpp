@@ -208,13 +208,18 @@ void WitnessManager::UpdateWitnessPortraitAndOffer(Level& level) {
     auto* card = dynamic_cast<LevelCard*>(&level);
     auto* w = GetWitness();
     if (!card || !w) return;
-    if (const auto* repo = card->Content().Portraits) {
+    if (card->WitnessPortrait) {
+        w->ApplyPortraitModel(*card->WitnessPortrait);
+    } else if (const auto* repo = card->Content().Portraits) {
         const auto onBoard = card->GetSlotSprites();
         std::vector<const PortraitConfig*> fresh;
         for (const auto* c : repo->GetOccupationConfigs(false))
             if (!c->IsPartsHasSprites(PortraitPartType::FullBody, onBoard)) fresh.push_back(c);
         engine::random::Get().Shuffle(fresh);
-        if (!fresh.empty()) w->ApplyPortraitModel(fresh.front()->GetRandomPortraitModel());
+        if (!fresh.empty()) {
+            w->ApplyPortraitModel(fresh.front()->GetRandomPortraitModel());
+            card->WitnessPortrait = w->PortraitModelShown();
+        }
     }
     if (const auto* templates = card->Content().Templates)
         w->SetOfferText(templates->GetWitnessOfferL10N().LocalizedValue());

@@ -136,10 +136,11 @@ void ComboInfoBlock::Set(const ComboResult& combo) {
 // ---- combo bonus badge ------------------------------------------------------
 
 ComboBonusBadge::ComboBonusBadge(float restY)
-    : Node("ComboBonus", engine::Center({0, restY}, {220, 100})),
+    // Low enough to rest between the combo row and the item's amount.
+    : Node("ComboBonus", engine::Center({0, restY}, {220, 88})),
       _restY(restY),
-      _title(Add<ui::Label>("ComboBonusTitle", Outlined(28), engine::Top(4, {206, 38}))),
-      _value(Add<ui::Label>("ComboBonusValue", Outlined(42, theme::Gold), engine::Top(40, {206, 52}))) {
+      _title(Add<ui::Label>("ComboBonusTitle", Outlined(28), engine::Top(2, {206, 36}))),
+      _value(Add<ui::Label>("ComboBonusValue", Outlined(40, theme::Gold), engine::Top(34, {206, 48}))) {
     ui::ShapeStyle back;
     back.fill = theme::Red;
     back.gradientTop = theme::RedTop;

@@ -112,8 +112,9 @@ WinResultView::WinResultView(game::AudioManager* audio)
       _perfectBanner(Add<PerfectComboBanner>()),
       _stars(Content().Add<ResultStarsBlock>(engine::Top(0, {700, 130}))),
       _comboInfo(Content().Add<ComboInfoBlock>(engine::TopLeft({6, 0}, {560, ComboRow}))),
-      // The badge rests over the piggy item's top, under the combo row.
-      _comboBadge(_rewardBox.Add<ComboBonusBadge>(RewardItem.y / 2 + 24)),
+      // The badge rests over the piggy item's picture, between the combo row
+      // above and the item's amount below, covering neither.
+      _comboBadge(_rewardBox.Add<ComboBonusBadge>(RewardItem.y / 2 - 60)),
       _tooltip(Add<PiggyTooltip>(engine::Center({}, {440, 132}))),
       _piggyInfo(_rewardBox.Add<ui::Button>("PiggyInfo", theme::RoundButton, engine::Center({70, 80}, {88, 88}), "i")),
       _piggy(HubPiggyBank()),
@@ -209,7 +210,10 @@ void WinResultView::UpdateRewardView(std::vector<game::GameItem>& rewards,
     for (size_t i = 0; i < shown.size(); ++i)
         shown[i]->SetPosition({(static_cast<float>(i) - (static_cast<float>(shown.size()) - 1) / 2) * 210, 0});
     const float piggyX = _itemViews[2]->GetPosition().x;
-    _piggyInfo.SetActive(comboShown && _itemViews[2]->IsActiveSelf());
+    // While the combo bonus's badge drops in it lies where the info button
+    // stands: the button comes once the badge is in (AppendComboBonus).
+    _piggyInfo.SetActive(false);
+    _piggyInfoDue = comboShown && _itemViews[2]->IsActiveSelf();
     _piggyInfo.SetPosition({piggyX + 78, RewardItem.y / 2 - 20});
     _comboBadge.SetPosition({piggyX, _comboBadge.RestY()});
     _noRewardText.SetActive(shown.empty());
@@ -285,7 +289,10 @@ engine::Tween WinResultView::AnimateShow(std::vector<game::GameItem>& rewards,
     seq.Append(engine::tween::Scale(_rewardBox, 1, 0.3f).Eased(engine::Ease::OutBack, 1.5f));
     _league->JoinShow(seq);
     if (_isUsingStars) _stars.AppendShow(seq, _audio);
-    if (_combo.featureEnabled && _combo.bonus > 0) AppendComboBonus(seq);
+    if (_combo.featureEnabled && _combo.bonus > 0)
+        AppendComboBonus(seq);
+    else
+        _piggyInfo.SetActive(_piggyInfoDue);
     _showHideTween = seq;
     return seq;
 }

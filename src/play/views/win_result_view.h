@@ -128,6 +128,7 @@ private:
     game::PiggyBankSpawnReceiver& _piggyReceiver;
     ComboResult _combo;
     int _piggyLevelReward = 0;
+    bool _piggyInfoDue = false;  ///< the info button shows once the combo bonus is in
     bool _isUsingStars = false;
     bool _withReward = true, _doubleActive = true, _shown = false;
     engine::Tween _showHideTween;

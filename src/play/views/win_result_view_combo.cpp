@@ -16,12 +16,15 @@ void WinResultView::AppendComboBonus(engine::Tween& seq) {
     const float restY = badge.RestY();
     const float x = badge.GetPosition().x;
     seq.AppendInterval(0.5f);
+    // It rises out of the piggy item's picture to its place above it: the row
+    // under the items (their amounts, then the hint or the buttons) holds
+    // words that a badge passing over them would cover.
     seq.AppendCallback([&badge, x] {
         badge.SetScale(0.25f);
-        badge.SetPosition({x, -140});
+        badge.SetPosition({x, 0});
         badge.SetActive(true);
     });
-    seq.Append(engine::tween::AnchorMoveY(badge, -70, 0.25f).Eased(engine::Ease::Linear));
+    seq.Append(engine::tween::AnchorMoveY(badge, restY, 0.25f).Eased(engine::Ease::Linear));
     seq.Join(engine::tween::Scale(badge, 1.1f, 0.1f).Eased(engine::Ease::Linear));
     seq.Append(engine::tween::AnchorMoveY(badge, restY, 0.25f).Eased(engine::Ease::Linear));
     seq.Join(engine::tween::Scale(badge, 1, 0.25f).Eased(engine::Ease::Linear));
@@ -33,6 +36,7 @@ void WinResultView::AppendComboBonus(engine::Tween& seq) {
     seq.Join(engine::tween::Scale(badge, 0.25f, 0.25f).Eased(engine::Ease::InQuad));
     seq.AppendCallback([this, &badge] {
         badge.SetActive(false);
+        _piggyInfo.SetActive(_piggyInfoDue);
         game::AudioManagerExtension::PlayWithGlobalFallback(_audio, AudioClipType::ComboBonusHide);
     });
     const int from = _piggyLevelReward;
